@@ -1,0 +1,46 @@
+# Helpers shared by every CMakeLists of the project.
+
+# Adds one static library from every source below the given folders (globbed, so that adding a
+# class needs no CMake edit).
+function(zentorra_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;LINK" ${ARGN})
+  set(_sources "")
+  foreach(_dir IN LISTS ARG_DIRS)
+    file(GLOB_RECURSE _found CONFIGURE_DEPENDS
+         "${_dir}/*.cpp" "${_dir}/*.h" "${_dir}/*.ui" "${_dir}/*.qrc")
+    list(APPEND _sources ${_found})
+  endforeach()
+  set(_compiled ${_sources})
+  list(FILTER _compiled INCLUDE REGEX "\\.(cpp|ui|qrc)$")
+  if(_compiled STREQUAL "")
+    # A layer that has no classes yet still takes part in the link graph.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${ARG_DIRS})
+    target_link_libraries(${name} INTERFACE ${ARG_LINK})
+    return()
+  endif()
+  add_library(${name} STATIC ${_sources})
+  target_include_directories(${name} PUBLIC ${ARG_DIRS})
+  target_link_libraries(${name} PUBLIC ${ARG_LINK})
+  set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS "${ARG_DIRS}")
+endfunction()
+
+# One QtTest executable per tests/<dir>/test_*.cpp, registered with CTest under the label.
+# Tests run on the offscreen platform with a throwaway home so that they never touch a real profile.
+function(zentorra_tests dir label)
+  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  file(GLOB _tests CONFIGURE_DEPENDS "${dir}/test_*.cpp")
+  foreach(_src IN LISTS _tests)
+    get_filename_component(_name "${_src}" NAME_WE)
+    set(_target "${label}_${_name}")
+    add_executable(${_target} "${_src}")
+    target_link_libraries(${_target} PRIVATE ${ARG_LINK} Qt6::Test)
+    target_compile_definitions(${_target} PRIVATE
+      ZENTORRA_SOURCE_ROOT="${ZENTORRA_SOURCE_ROOT}"
+      ZENTORRA_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
+      ZENTORRA_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    add_test(NAME ${_target} COMMAND ${_target})
+    set_tests_properties(${_target} PROPERTIES LABELS "${label}" TIMEOUT 600
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.multimedia*=false;ZENTORRA_TESTING=1")
+  endforeach()
+endfunction()
