@@ -1,0 +1,58 @@
+#include "DataDir.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr auto ARGUMENT = "--data-dir="_L1;
+constexpr auto ENVIRONMENT = "ZENTORRA_DATA_DIR";
+} // namespace
+
+QString &DataDir::_path()
+{
+    static QString path;
+    return path;
+}
+
+QString DataDir::resolve(const QStringList &arguments)
+{
+    for (const QString &argument : arguments) {
+        if (argument.startsWith(ARGUMENT) && argument.size() > ARGUMENT.size())
+            return QDir::cleanPath(argument.mid(ARGUMENT.size()));
+    }
+    const QString from_env = qEnvironmentVariable(ENVIRONMENT);
+    if (!from_env.isEmpty())
+        return QDir::cleanPath(from_env);
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString DataDir::path()
+{
+    QString &path = _path();
+    if (path.isEmpty()) {
+        const QStringList arguments =
+            QCoreApplication::instance() ? QCoreApplication::arguments() : QStringList();
+        path = resolve(arguments);
+    }
+    return path;
+}
+
+void DataDir::set_path(const QString &dir)
+{
+    _path() = QDir::cleanPath(dir);
+}
+
+QString DataDir::file(const QString &name)
+{
+    const QString dir = path();
+    QDir().mkpath(dir);
+    return QDir(dir).filePath(name);
+}
+
+void DataDir::reset()
+{
+    _path().clear();
+}
