@@ -1,0 +1,22 @@
+#pragma once
+
+#include "PointsBreakdown.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+// The verdict on one answer of a round.
+struct AnswerResult {
+    QString question_id;
+    bool correct = false;
+    double seconds = 0.0;          // rounded to 0.01 s
+    bool timed_out = false;
+    PointsBreakdown points;
+    bool already_scored = false;
+    int streak = 0;                // after this answer
+    QJsonValue correct_response;   // the question's answer, or null
+
+    static AnswerResult from_json(const QJsonObject &record);
+    QJsonObject to_json() const;
+};

@@ -1,0 +1,64 @@
+#include "Hints.h"
+
+#include "AnswerChecker.h"
+#include "JsonValues.h"
+
+#include <QJsonArray>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <random>
+
+using namespace Qt::StringLiterals;
+
+HintData Hints::local_hint(const Question &question, const HintState &state, const QString &lang)
+{
+    const QString type = question.type();
+    if (type == u"choice")
+        return choice_hint(question);
+    if (type == u"input" || type == u"letters")
+        return letter_hint(question, state, lang);
+    if (type == u"difference")
+        return difference_hint(question, state);
+    return HintData();
+}
+
+HintData Hints::choice_hint(const Question &question)
+{
+    const qsizetype count = question.options().size();
+    const int answer = JsonValues::whole(question.answer(), -1);
+    QList<int> wrong;
+    for (int i = 0; i < count; ++i) {
+        if (i != answer)
+            wrong.append(i);
+    }
+    if (wrong.isEmpty())
+        return HintData();
+    std::shuffle(wrong.begin(), wrong.end(), *QRandomGenerator::global());
+    wrong.resize(std::min<qsizetype>(wrong.size(), count >= 4 ? 2 : 1));
+    QJsonArray remove;
+    for (int index : wrong)
+        remove.append(index);
+    return HintData{{u"remove"_s, remove}};
+}
+
+HintData Hints::letter_hint(const Question &question, const HintState &state, const QString &lang)
+{
+    // Never beyond the second-to-last letter, so the last one is always left to the player.
+    const QStringList letters = AnswerChecker::characters(AnswerChecker::correct_text(question, lang));
+    const int position = std::min<int>(std::max(0, JsonValues::whole(state.value(u"letters"))),
+                                      int(letters.size()) - 2);
+    const QString letter = position >= 0 ? letters.at(position) : QString();
+    return HintData{{u"position"_s, position}, {u"letter"_s, letter}};
+}
+
+HintData Hints::difference_hint(const Question &question, const HintState &state)
+{
+    const QList<int> found = AnswerChecker::int_list(state.value(u"found"));
+    const QList<int> answer = AnswerChecker::int_list(question.answer());
+    for (int index : answer) {
+        if (!found.contains(index))
+            return HintData{{u"reveal"_s, index}};
+    }
+    return HintData();
+}

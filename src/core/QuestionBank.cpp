@@ -1,0 +1,130 @@
+#include "QuestionBank.h"
+
+#include "ContentRoot.h"
+#include "CoreLog.h"
+#include "JsonFile.h"
+#include "QuestionValidator.h"
+#include "SectionCatalog.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr bool DRAFTS_IN_THIS_BUILD =
+#if !defined(NDEBUG) || defined(QT_DEBUG)
+    true;
+#else
+    false;
+#endif
+
+} // namespace
+
+bool QuestionBank::_include_drafts = DRAFTS_IN_THIS_BUILD;
+QList<Question> QuestionBank::_all;
+QHash<QString, QList<Question>> QuestionBank::_by_stage;
+QStringList QuestionBank::_invalid_files;
+int QuestionBank::_skipped_records = 0;
+
+QString QuestionBank::stage_key(const QString &section_id, int stage)
+{
+    return section_id + u':' + QString::number(stage);
+}
+
+QString QuestionBank::file_of(const QString &section_id)
+{
+    return ContentRoot::file(DIR + section_id + u".json"_s);
+}
+
+void QuestionBank::clear()
+{
+    _all.clear();
+    _by_stage.clear();
+    _invalid_files.clear();
+    _skipped_records = 0;
+}
+
+void QuestionBank::reload()
+{
+    clear();
+    const QList<Section> sections = SectionCatalog::all();
+    for (const Section &section : sections) {
+        const QString path = file_of(section.id());
+        const JsonFile file = JsonFile::read(path);
+        if (file.status() == JsonFile::Status::Missing)
+            continue;
+        if (!file.ok()) {
+            qCCritical(lc_core).noquote() << u"QuestionBank: invalid JSON in " + path;
+            _invalid_files.append(path);
+            continue;
+        }
+        const QJsonArray records = file.object().value(u"questions").toArray();
+        for (const QJsonValue &value : records) {
+            if (!value.isObject()) {
+                ++_skipped_records;
+                qCWarning(lc_core).noquote() << u"QuestionBank: skipped a record that is not an object in " + path;
+                continue;
+            }
+            QJsonObject record = value.toObject();
+            record.insert(u"section"_s, section.id());
+            const Question question(record);
+            _all.append(question);
+            _by_stage[stage_key(section.id(), question.stage())].append(question);
+        }
+    }
+    // Stable, so that questions of equal order keep their file order.
+    for (QList<Question> &questions : _by_stage) {
+        std::stable_sort(questions.begin(), questions.end(),
+                         [](const Question &a, const Question &b) { return a.order() < b.order(); });
+    }
+}
+
+void QuestionBank::ensure_loaded()
+{
+    if (_all.isEmpty())
+        reload();
+}
+
+QList<Question> QuestionBank::all_questions()
+{
+    ensure_loaded();
+    return _all;
+}
+
+bool QuestionBank::is_playable(const Question &question)
+{
+    const QString status = question.status();
+    return status == u"approved" || (_include_drafts && status == u"draft");
+}
+
+QList<Question> QuestionBank::stage_questions(const QString &section_id, int stage)
+{
+    ensure_loaded();
+    QList<Question> playable;
+    const QList<Question> questions = _by_stage.value(stage_key(section_id, stage));
+    for (const Question &question : questions) {
+        if (is_playable(question))
+            playable.append(question);
+    }
+    return playable;
+}
+
+bool QuestionBank::stage_ready(const QString &section_id, int stage)
+{
+    return stage_questions(section_id, stage).size() >= SectionCatalog::questions_per_stage();
+}
+
+QStringList QuestionBank::validate(const QList<Question> &questions)
+{
+    return QuestionValidator().validate(questions);
+}
+
+void QuestionBank::reset()
+{
+    clear();
+    _include_drafts = DRAFTS_IN_THIS_BUILD;
+}

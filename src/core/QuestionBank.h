@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Question.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Every question of every section, loaded from one file per section, indexed by stage and ordered.
+// Records are shared: whoever gets a question from the bank holds the same record the bank holds.
+// Loaded lazily; while no question at all is loaded, every use reads the files again.
+class QuestionBank {
+public:
+    static inline const QString DIR = QStringLiteral("data/questions/");
+    static inline const QStringList TYPES{QStringLiteral("choice"), QStringLiteral("input"),
+                                          QStringLiteral("letters"), QStringLiteral("difference")};
+    static inline const QStringList DIFFICULTIES{QStringLiteral("easy"), QStringLiteral("medium"),
+                                                 QStringLiteral("hard")};
+    static inline const QStringList LANGS{QStringLiteral("ar"), QStringLiteral("tr"), QStringLiteral("en")};
+
+    // On in debug builds, off in release builds: drafts (and questions without status) become playable.
+    static bool include_drafts() { return _include_drafts; }
+    static void set_include_drafts(bool on) { _include_drafts = on; }
+
+    static void reload();
+    static QList<Question> all_questions();
+    static bool is_playable(const Question &question);
+    static QList<Question> stage_questions(const QString &section_id, int stage);
+    static bool stage_ready(const QString &section_id, int stage);
+    static QStringList validate(const QList<Question> &questions);
+
+    static QString stage_key(const QString &section_id, int stage);
+    static QString file_of(const QString &section_id);   // the question file of a section
+
+    // What the last reload could not use: question files that are not a JSON object, and records that
+    // are not objects (skipped), each as its path; the content tool reports them.
+    static QStringList invalid_files() { return _invalid_files; }
+    static int skipped_records() { return _skipped_records; }
+
+    // Forgets everything loaded and restores the build's draft setting.
+    static void reset();
+
+private:
+    static void ensure_loaded();
+    static void clear();
+
+    static bool _include_drafts;
+    static QList<Question> _all;
+    static QHash<QString, QList<Question>> _by_stage;
+    static QStringList _invalid_files;
+    static int _skipped_records;
+};

@@ -1,0 +1,156 @@
+#include "QuestionValidator.h"
+
+#include "AnswerChecker.h"
+#include "JsonValues.h"
+#include "Locale.h"
+#include "QuestionBank.h"
+#include "SectionCatalog.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+
+using namespace Qt::StringLiterals;
+
+QStringList QuestionValidator::validate(const QList<Question> &questions)
+{
+    _messages.clear();
+    for (const Question &question : questions)
+        check(question);
+    return _messages;
+}
+
+void QuestionValidator::report(const QString &message)
+{
+    _messages.append(_prefix + message);
+}
+
+void QuestionValidator::check(const Question &question)
+{
+    _prefix = u'[' + question.id() + u"] "_s;
+    check_id(question);
+    check_header(question);
+    check_text(question);
+    check_duplicate(question);
+    const QString type = question.type();
+    if (type == u"choice")
+        check_choice(question);
+    else if (type == u"input")
+        check_input(question);
+    else if (type == u"letters")
+        check_letters(question);
+    else if (type == u"difference")
+        check_difference(question);
+}
+
+void QuestionValidator::check_id(const Question &question)
+{
+    const QString id = question.id();
+    if (id.isEmpty() || _ids.contains(id))
+        report(u"missing or duplicate id"_s);
+    _ids.insert(id);
+}
+
+void QuestionValidator::check_header(const Question &question)
+{
+    if (!QuestionBank::TYPES.contains(question.type()))
+        report(u"unknown type"_s);
+    if (!QuestionBank::DIFFICULTIES.contains(question.difficulty()))
+        report(u"bad difficulty"_s);
+    const int stage = question.stage();
+    if (stage < 1 || stage > SectionCatalog::stages_of(question.section()))
+        report(u"bad stage"_s);
+}
+
+void QuestionValidator::check_text(const Question &question)
+{
+    // Each language must carry its own text: neither "all" nor English stands in here. A text that is
+    // not a map carries no language of its own, so it misses all three.
+    const QJsonObject text = question.text().toObject();
+    for (const QString &lang : QuestionBank::LANGS) {
+        const QJsonValue value = text.value(lang);
+        if (value.isUndefined() || Locale::text_in(value, lang).trimmed().isEmpty())
+            report(u"missing text "_s + lang);
+    }
+}
+
+void QuestionValidator::check_duplicate(const Question &question)
+{
+    static const QString EMPTY_JSON_TEXT = JsonValues::compact(QString());
+    const auto json_of = [&question](const QString &key) {
+        return question.contains(key) ? JsonValues::compact(question.value(key)) : EMPTY_JSON_TEXT;
+    };
+    const QJsonValue text = question.text();
+    const QString english = Locale::text_in(text.isObject() ? text.toObject().value(u"en") : text, u"en"_s);
+    const QString signature = english.toLower() + json_of(u"figure"_s) + json_of(u"memorize"_s)
+                              + json_of(u"options"_s) + json_of(u"answer"_s) + json_of(u"changes"_s)
+                              + question.picture();
+    const auto previous = _signatures.constFind(signature);
+    if (previous != _signatures.constEnd())
+        report(u"duplicate of "_s + previous.value());
+    _signatures.insert(signature, question.id());
+}
+
+void QuestionValidator::check_choice(const Question &question)
+{
+    const QJsonArray options = question.options();
+    if (options.size() < 3 || options.size() > 4) {
+        report(u"choice needs 3 or 4 options"_s);
+    } else {
+        const int answer = JsonValues::whole(question.answer(), -1);
+        if (answer < 0 || answer >= options.size())
+            report(u"answer index out of range"_s);
+    }
+    for (const QString &lang : QuestionBank::LANGS) {
+        QSet<QString> seen;
+        for (const QJsonValue &option : options) {
+            const QString key = Question::option_is_figure(option)
+                                    ? JsonValues::compact(option.toObject().value(u"figure"))
+                                    : Locale::text_in(option, lang);
+            if (key.trimmed().isEmpty())
+                report(u"empty option "_s + lang);
+            else if (seen.contains(key))
+                report(u"duplicate option (%1): %2"_s.arg(lang, key));
+            seen.insert(key);
+        }
+    }
+}
+
+void QuestionValidator::check_input(const Question &question)
+{
+    for (const QString &lang : QuestionBank::LANGS) {
+        if (AnswerChecker::accepted_answers(question, lang).isEmpty())
+            report(u"no accepted answer "_s + lang);
+    }
+}
+
+void QuestionValidator::check_letters(const Question &question)
+{
+    for (const QString &lang : QuestionBank::LANGS) {
+        if (AnswerChecker::characters(AnswerChecker::letters_word(question, lang)).size() < 2)
+            report(u"no letters word "_s + lang);
+    }
+}
+
+void QuestionValidator::check_difference(const Question &question)
+{
+    if (question.contains(u"picture"_s)) {
+        const qsizetype spots = question.spots().size();
+        const QList<int> answer = AnswerChecker::int_list(question.answer());
+        bool every_spot = spots > 0 && answer.size() == spots;
+        for (qsizetype i = 0; every_spot && i < spots; ++i)
+            every_spot = answer.at(i) == i;
+        if (!every_spot)
+            report(u"picture answer must list every spot"_s);
+        for (const QString &side : {u"a"_s, u"b"_s}) {
+            const QString path = question.photo_path(side);
+            if (path.isEmpty() || !QFileInfo::exists(path))
+                report(u"missing picture "_s + question.picture());
+        }
+        return;
+    }
+    if (!question.contains(u"figure"_s) || !question.contains(u"changes"_s))
+        report(u"difference needs figure and changes"_s);
+    else if (question.answer().toArray().size() != question.changes().size())
+        report(u"answer must list every changed item"_s);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Section.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+// The sections file: which sections exist, in display order, and how many stages and questions they
+// have. Read lazily at first use and kept for the run; while nothing could be read, every use tries again.
+class SectionCatalog {
+public:
+    static inline const QString PATH = QStringLiteral("data/sections.json");
+    static constexpr int DEFAULT_STAGES_PER_SECTION = 30;
+    static constexpr int DEFAULT_QUESTIONS_PER_STAGE = 5;
+
+    static QList<Section> all();
+    static Section get_section(const QString &id);   // empty when unknown
+    static int stages_per_section();
+    static int stages_of(const QString &id);
+    static int questions_per_stage();
+
+    static void reset();
+
+private:
+    static const QJsonObject &data();
+    static int stages_in(const QJsonObject &data);
+    static QJsonObject _data;
+};

@@ -1,0 +1,13 @@
+#include "MemoryProgress.h"
+
+#include "QuestionBank.h"
+
+int MemoryProgress::stars(const QString &section_id, int stage) const
+{
+    return _stars.value(QuestionBank::stage_key(section_id, stage), 0);
+}
+
+void MemoryProgress::set_stars(const QString &section_id, int stage, int stars)
+{
+    _stars.insert(QuestionBank::stage_key(section_id, stage), stars);
+}
