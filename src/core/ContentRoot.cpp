@@ -9,7 +9,7 @@ QString ContentRoot::_path;
 QString ContentRoot::path()
 {
     if (_path.isEmpty())
-        _path = resolve();
+        _path = resolve(QCoreApplication::instance() ? QCoreApplication::arguments() : QStringList());
     return _path;
 }
 
@@ -23,15 +23,12 @@ QString ContentRoot::file(const QString &relative)
     return path() + u'/' + relative;
 }
 
-QString ContentRoot::resolve()
+QString ContentRoot::resolve(const QStringList &arguments)
 {
     static const QString OPTION = QStringLiteral("--content=");
-    if (QCoreApplication::instance()) {
-        const QStringList arguments = QCoreApplication::arguments();
-        for (const QString &argument : arguments) {
-            if (argument.startsWith(OPTION) && argument.size() > OPTION.size())
-                return QDir::cleanPath(QDir(argument.mid(OPTION.size())).absolutePath());
-        }
+    for (const QString &argument : arguments) {
+        if (argument.startsWith(OPTION) && argument.size() > OPTION.size())
+            return QDir::cleanPath(QDir(argument.mid(OPTION.size())).absolutePath());
     }
     const QString from_env = qEnvironmentVariable("ZENTORRA_CONTENT");
     if (!from_env.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The folder that holds data/, config/ and assets/. Resolved once, on first use, from the command line
 // option --content=DIR, else the environment variable ZENTORRA_CONTENT, else ../share/zentorra next to
@@ -12,7 +13,9 @@ public:
     static void set_path(const QString &dir);
     static QString file(const QString &relative);
 
+    // The resolution for a given command line; path() uses the application's.
+    static QString resolve(const QStringList &arguments);
+
 private:
-    static QString resolve();
     static QString _path;
 };

@@ -1,0 +1,54 @@
+#include "ContentRoot.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+class TestContentRoot : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        qunsetenv("ZENTORRA_CONTENT");
+        ContentRoot::set_path(QString());
+    }
+
+    void command_line_option_wins_over_environment()
+    {
+        QTemporaryDir option, env;
+        qputenv("ZENTORRA_CONTENT", env.path().toUtf8());
+        QCOMPARE(ContentRoot::resolve({u"zentorra"_s, u"--content="_s + option.path()}),
+                 QDir::cleanPath(option.path()));
+    }
+
+    void environment_wins_over_the_source_tree()
+    {
+        QTemporaryDir env;
+        qputenv("ZENTORRA_CONTENT", env.path().toUtf8());
+        QCOMPARE(ContentRoot::resolve({u"zentorra"_s}), QDir::cleanPath(env.path()));
+        // An empty option is no choice at all.
+        QCOMPARE(ContentRoot::resolve({u"--content="_s}), QDir::cleanPath(env.path()));
+    }
+
+    void source_tree_is_the_last_resort()
+    {
+        // The test binary has no ../share/zentorra beside it.
+        QCOMPARE(ContentRoot::resolve({}), QDir::cleanPath(QStringLiteral(ZENTORRA_SOURCE_ROOT)));
+    }
+
+    void set_path_and_file()
+    {
+        QTemporaryDir dir;
+        ContentRoot::set_path(dir.path() + u"/./"_s);
+        QCOMPARE(ContentRoot::path(), QDir::cleanPath(dir.path()));
+        QCOMPARE(ContentRoot::file(u"data/sections.json"_s), QDir::cleanPath(dir.path()) + u"/data/sections.json"_s);
+        ContentRoot::set_path(QString());
+        QCOMPARE(ContentRoot::path(), QDir::cleanPath(QStringLiteral(ZENTORRA_SOURCE_ROOT)));
+    }
+};
+
+QTEST_MAIN(TestContentRoot)
+#include "test_content_root.moc"
