@@ -1,0 +1,273 @@
+#include "Backend.h"
+
+#include "BackendLog.h"
+#include "Clock.h"
+#include "HttpTransport.h"
+#include "SessionCrypto.h"
+
+#include <QCoroSignal>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString AUTH_REFRESH = u"/auth/v1/token?grant_type=refresh_token"_s;
+const QString AUTH_SIGNUP = u"/auth/v1/signup"_s;
+const QString RPC_PREFIX = u"/rest/v1/rpc/"_s;
+const QString PLAYERS_PREFIX = u"/rest/v1/players?id=eq."_s;
+
+// Any JSON text, scalars included; null for an empty or invalid body.
+QJsonValue parse_body(const QString &body)
+{
+    if (body.isEmpty())
+        return QJsonValue::Null;
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray("[") + body.toUtf8() + ']', &error);
+    if (error.error != QJsonParseError::NoError || doc.array().size() != 1)
+        return QJsonValue::Null;
+    return doc.array().first();
+}
+
+QString error_text(int code, const QJsonValue &data)
+{
+    if (code == 0)
+        return u"offline"_s;
+    if (data.isObject()) {
+        const QJsonObject object = data.toObject();
+        for (const QLatin1StringView key : {"message"_L1, "error_description"_L1, "msg"_L1}) {
+            const QString text = object.value(key).toString();
+            if (!text.isEmpty())
+                return text;
+        }
+    }
+    return u"error %1"_s.arg(code);
+}
+
+bool is_final(int code)
+{
+    return code >= 1 && code <= 499;
+}
+
+// A function name becomes part of the address; the queue file can be edited by hand.
+bool is_function_name(const QString &name)
+{
+    static const QRegularExpression pattern(u"^[A-Za-z0-9_]+$"_s);
+    return pattern.match(name).hasMatch();
+}
+
+} // namespace
+
+Backend::Backend(const BackendConfig &config, const QString &data_dir, Clock &clock, QObject *parent)
+    : QObject(parent), _clock(clock), _url(config.url), _anon_key(config.anon_key),
+      _store(QDir(data_dir).filePath(SESSION_PATH),
+             SessionCrypto::device_passphrase(config.session_prefix, SessionCrypto::this_device_id())),
+      _pending(QDir(data_dir).filePath(PENDING_PATH))
+{
+    if (const auto stored = _store.load())
+        _session = *stored;
+    _pending.load();
+}
+
+bool Backend::_has_valid_token() const
+{
+    return !_session.access_token.isEmpty() && _clock.unix_seconds() < _session.expires_at - EXPIRY_MARGIN_S;
+}
+
+QCoro::Task<QString> Backend::ensure_session()
+{
+    if (!is_configured())
+        co_return u"not_configured"_s;
+    if (_has_valid_token())
+        co_return QString();
+    if (_renewing) {
+        // Renewal tokens are single-use: a second renewal with the same one could revoke the session.
+        const QString outcome = co_await qCoro(this, &Backend::session_renewed);
+        co_return outcome;
+    }
+    QPointer<Backend> alive(this);
+    _renewing = true;
+    const QString outcome = co_await _renew();
+    if (!alive)
+        co_return outcome;
+    _renewing = false;
+    Q_EMIT session_renewed(outcome);
+    co_return outcome;
+}
+
+QCoro::Task<QString> Backend::_renew()
+{
+    QPointer<Backend> alive(this);
+    if (!_session.refresh_token.isEmpty()) {
+        QJsonObject body;
+        body.insert(u"refresh_token"_s, _session.refresh_token);
+        const Outcome refresh = co_await _http(u"POST"_s, AUTH_REFRESH, body, false);
+        if (!alive)
+            co_return u"offline"_s;
+        if (refresh.ok) {
+            _take_tokens(refresh.data.toObject());
+            co_return QString();
+        }
+        if (!is_final(refresh.code))
+            co_return u"offline"_s;
+        qCInfo(lc_backend) << "session renewal refused with status" << refresh.code << "- signing up anew";
+    }
+    QJsonObject body;
+    body.insert(u"data"_s, QJsonObject());
+    const Outcome signup = co_await _http(u"POST"_s, AUTH_SIGNUP, body, false);
+    if (!alive)
+        co_return u"offline"_s;
+    if (signup.ok) {
+        _take_tokens(signup.data.toObject());
+        co_return QString();
+    }
+    if (signup.code == 0)
+        co_return u"offline"_s;
+    qCWarning(lc_backend) << "anonymous sign-up refused with status" << signup.code;
+    co_return u"auth_failed"_s;
+}
+
+void Backend::_take_tokens(const QJsonObject &auth)
+{
+    _session.access_token = auth.value(u"access_token"_s).toString();
+    if (auth.contains(u"refresh_token"_s))
+        _session.refresh_token = auth.value(u"refresh_token"_s).toString();
+    const QJsonValue expires_in = auth.value(u"expires_in"_s);
+    _session.expires_at =
+        _clock.unix_seconds() + (expires_in.isDouble() ? qint64(expires_in.toDouble()) : DEFAULT_EXPIRES_IN_S);
+    const QJsonObject user = auth.value(u"user"_s).toObject();
+    if (user.contains(u"id"_s))
+        _session.user_id = user.value(u"id"_s).toString();
+    _store.save(_session);
+}
+
+QCoro::Task<RpcResult> Backend::call_rpc(QString name, QJsonObject params)
+{
+    const Outcome outcome = co_await _call(std::move(name), std::move(params));
+    co_return RpcResult{outcome.ok, outcome.data, outcome.error};
+}
+
+QCoro::Task<Backend::Outcome> Backend::_call(QString name, QJsonObject params)
+{
+    if (!is_function_name(name))
+        co_return Outcome{false, 0, QJsonValue::Null, u"bad_function"_s};
+    QPointer<Backend> alive(this);
+    const QString session_error = co_await ensure_session();
+    if (!session_error.isEmpty() || !alive)
+        co_return Outcome{false, 0, QJsonValue::Null, session_error.isEmpty() ? u"offline"_s : session_error};
+    Outcome outcome = co_await _http(u"POST"_s, RPC_PREFIX + name, params, true);
+    if (outcome.code == 401 && alive) {
+        _session.expires_at = 0;
+        const QString renewal = co_await ensure_session();
+        if (renewal.isEmpty() && alive)
+            outcome = co_await _http(u"POST"_s, RPC_PREFIX + name, params, true);
+    }
+    co_return outcome;
+}
+
+QCoro::Task<RpcResult> Backend::update_settings(QJsonObject fields)
+{
+    QPointer<Backend> alive(this);
+    const QString session_error = co_await ensure_session();
+    if (!session_error.isEmpty() || !alive)
+        co_return RpcResult{false, QJsonValue::Null, u"offline"_s};
+    const QString user = QString::fromLatin1(QUrl::toPercentEncoding(_session.user_id));
+    const Outcome outcome = co_await _http(u"PATCH"_s, PLAYERS_PREFIX + user, fields, true);
+    co_return RpcResult{outcome.ok, QJsonValue::Null, outcome.error};
+}
+
+QCoro::Task<Backend::Outcome> Backend::_http(QString method, QString path, QJsonObject body, bool with_user)
+{
+    const QString bearer =
+        with_user && !_session.access_token.isEmpty() ? _session.access_token : _anon_key;
+    QStringList headers;
+    headers << u"apikey: "_s + _anon_key << u"Content-Type: application/json"_s
+            << u"Authorization: Bearer "_s + bearer;
+    const QString payload = QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
+    const QString address = _url + path;
+
+    QPointer<Backend> alive(this);
+    HttpReply reply;
+    for (int attempt = 1; attempt <= ATTEMPTS; ++attempt) {
+        reply = co_await _send(method, address, headers, payload);
+        if (!alive)
+            co_return Outcome{};
+        if (is_final(reply.code))
+            break;
+        qCInfo(lc_backend).nospace().noquote() << method << ' ' << path.section(u'?', 0, 0) << " attempt " << attempt
+                                     << " got " << (reply.code == 0 ? u"no response"_s : QString::number(reply.code));
+        co_await _clock.sleep(BACKOFF_STEP_MS * attempt / 1000.0);
+        if (!alive)
+            co_return Outcome{};
+    }
+
+    _set_online(reply.code != 0);
+    Outcome outcome;
+    outcome.code = reply.code;
+    outcome.data = parse_body(reply.body);
+    outcome.ok = reply.code >= 200 && reply.code <= 299;
+    if (!outcome.ok)
+        outcome.error = error_text(reply.code, outcome.data);
+    co_return outcome;
+}
+
+QCoro::Task<HttpReply> Backend::_send(QString method, QString url, QStringList headers, QString body)
+{
+    if (_transport)
+        co_return co_await _transport(method, url, headers, body);
+    co_return co_await HttpTransport::send(method, url, headers, body);
+}
+
+void Backend::_set_online(bool online)
+{
+    if (online == _online)
+        return;
+    _online = online;
+    Q_EMIT online_changed(online);
+    if (online)
+        flush_pending();
+}
+
+void Backend::queue_action(const QString &name, const QJsonObject &params)
+{
+    if (_pending.add({name, params}))
+        qCInfo(lc_backend) << "queued" << name << "- now" << _pending.count() << "waiting";
+}
+
+QCoro::Task<> Backend::flush_pending()
+{
+    if (_flushing || _pending.is_empty() || !is_configured())
+        co_return;
+    QPointer<Backend> alive(this);
+    _flushing = true;
+    while (!_pending.is_empty()) {
+        const PendingAction action = _pending.first();
+        if (!is_function_name(action.name)) {
+            _pending.remove(action);
+            continue;
+        }
+        const Outcome outcome = co_await _call(action.name, action.params);
+        if (!alive)
+            co_return;
+        // Not delivered (no answer, no session, or a server that failed rather than refused): keep it
+        // first and try again when the service is back. Only a refusal drops it.
+        if (!is_final(outcome.code))
+            break;
+        if (!outcome.ok)
+            qCInfo(lc_backend) << "queued" << action.name << "refused:" << outcome.error;
+        _pending.remove(action);
+    }
+    _flushing = false;
+}
+
+void Backend::clear_session()
+{
+    _session = Session{};
+    _store.remove();
+    _pending.clear();
+}

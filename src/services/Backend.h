@@ -1,0 +1,87 @@
+#pragma once
+
+#include "BackendConfig.h"
+#include "HttpReply.h"
+#include "PendingQueue.h"
+#include "RpcResult.h"
+#include "Session.h"
+#include "SessionStore.h"
+
+#include <QJsonObject>
+#include <QObject>
+
+class Clock;
+
+// The one client of the online service: anonymous sign-up and renewal, the game's server functions,
+// the player's settings row. Keeps the device's session sealed in its data folder, knows whether the
+// service answered last time, and keeps the calls that could not be delivered to send them again.
+class Backend : public QObject {
+    Q_OBJECT
+public:
+    static inline const QString SESSION_PATH = QStringLiteral("session.dat");
+    static inline const QString PENDING_PATH = QStringLiteral("pending.json");
+    static constexpr int ATTEMPTS = 3;
+    // The wait after attempt n is n times this: 0.6, 1.2 and 1.8 s.
+    static constexpr int BACKOFF_STEP_MS = 600;
+    // A token this close to its expiry is renewed before use.
+    static constexpr qint64 EXPIRY_MARGIN_S = 60;
+    static constexpr qint64 DEFAULT_EXPIRES_IN_S = 3600;
+
+    // Loads the session and the queue from the data folder.
+    Backend(const BackendConfig &config, const QString &data_dir, Clock &clock, QObject *parent = nullptr);
+
+    const QString &url() const { return _url; }
+    const QString &anon_key() const { return _anon_key; }
+    bool online() const { return _online; }
+    bool is_configured() const { return !_url.isEmpty() && !_anon_key.isEmpty(); }
+    const QString &user_id() const { return _session.user_id; }
+    int pending_count() const { return _pending.count(); }
+    const QList<PendingAction> &pending() const { return _pending.actions(); }
+
+    // Replaces the network, for tests that script the service's answers.
+    void set_transport(Transport transport) { _transport = std::move(transport); }
+
+    // "" when a usable session exists afterwards, else "not_configured", "offline" or "auth_failed".
+    QCoro::Task<QString> ensure_session();
+    QCoro::Task<RpcResult> call_rpc(QString name, QJsonObject params = {});
+    // Writes the fields into the player's row; `data` stays null.
+    QCoro::Task<RpcResult> update_settings(QJsonObject fields);
+
+    void queue_action(const QString &name, const QJsonObject &params);
+    // Sends the queued calls in order; callers start it and do not wait.
+    QCoro::Task<> flush_pending();
+    // Forgets the account on this device: the next call signs up anew.
+    void clear_session();
+
+Q_SIGNALS:
+    void online_changed(bool online);
+    // Ends a renewal, with what ensure_session returns; callers that found one running wait for it.
+    void session_renewed(const QString &outcome);
+
+private:
+    struct Outcome {
+        bool ok = false;
+        int code = 0;
+        QJsonValue data;
+        QString error;
+    };
+
+    QCoro::Task<QString> _renew();
+    QCoro::Task<Outcome> _call(QString name, QJsonObject params);
+    QCoro::Task<Outcome> _http(QString method, QString path, QJsonObject body, bool with_user);
+    QCoro::Task<HttpReply> _send(QString method, QString url, QStringList headers, QString body);
+    void _take_tokens(const QJsonObject &auth);
+    void _set_online(bool online);
+    bool _has_valid_token() const;
+
+    Clock &_clock;
+    QString _url;
+    QString _anon_key;
+    bool _online = true;
+    Transport _transport;
+    Session _session;
+    SessionStore _store;
+    PendingQueue _pending;
+    bool _flushing = false;
+    bool _renewing = false;
+};

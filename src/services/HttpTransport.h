@@ -1,0 +1,13 @@
+#pragma once
+
+#include "HttpReply.h"
+
+// The real network behind the backend. Every attempt gets its own request and its own connection,
+// released when it completes, so that a connection the server dropped is never reused.
+class HttpTransport {
+public:
+    static constexpr double TIMEOUT_S = 12.0;
+
+    static QCoro::Task<HttpReply> send(const QString &method, const QString &url, const QStringList &headers,
+                                const QString &body);
+};

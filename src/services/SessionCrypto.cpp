@@ -1,0 +1,113 @@
+#include "SessionCrypto.h"
+
+#include <QCryptographicHash>
+#include <QSysInfo>
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <memory>
+
+namespace {
+
+constexpr char MAGIC[] = "ZTS1";
+constexpr int MAGIC_LEN = 4;
+constexpr int SALT_LEN = 16;
+constexpr int NONCE_LEN = 12;
+constexpr int TAG_LEN = 16;
+constexpr int KEY_LEN = 32;
+constexpr int KDF_ROUNDS = 100000;
+constexpr int HEADER_LEN = MAGIC_LEN + SALT_LEN + NONCE_LEN;
+
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+std::optional<QByteArray> derive_key(const QString &passphrase, const QByteArray &salt)
+{
+    const QByteArray secret = passphrase.toUtf8();
+    QByteArray key(KEY_LEN, Qt::Uninitialized);
+    if (PKCS5_PBKDF2_HMAC(secret.constData(), int(secret.size()),
+                          reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()),
+                          KDF_ROUNDS, EVP_sha256(), KEY_LEN, reinterpret_cast<unsigned char *>(key.data())) != 1)
+        return std::nullopt;
+    return key;
+}
+
+unsigned char *bytes(QByteArray &array)
+{
+    return reinterpret_cast<unsigned char *>(array.data());
+}
+
+const unsigned char *bytes(const QByteArray &array)
+{
+    return reinterpret_cast<const unsigned char *>(array.constData());
+}
+
+} // namespace
+
+QByteArray SessionCrypto::seal(const QByteArray &plain, const QString &passphrase)
+{
+    QByteArray salt(SALT_LEN, Qt::Uninitialized);
+    QByteArray nonce(NONCE_LEN, Qt::Uninitialized);
+    if (RAND_bytes(bytes(salt), SALT_LEN) != 1 || RAND_bytes(bytes(nonce), NONCE_LEN) != 1)
+        return {};
+    const auto key = derive_key(passphrase, salt);
+    if (!key)
+        return {};
+    const QByteArray header = QByteArray(MAGIC, MAGIC_LEN) + salt + nonce;
+
+    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    QByteArray cipher(plain.size(), Qt::Uninitialized);
+    QByteArray tag(TAG_LEN, Qt::Uninitialized);
+    int len = 0;
+    int tail = 0;
+    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, NONCE_LEN, nullptr) != 1 ||
+        EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, bytes(*key), bytes(nonce)) != 1 ||
+        EVP_EncryptUpdate(ctx.get(), nullptr, &len, bytes(header), int(header.size())) != 1 ||
+        EVP_EncryptUpdate(ctx.get(), bytes(cipher), &len, bytes(plain), int(plain.size())) != 1 ||
+        EVP_EncryptFinal_ex(ctx.get(), bytes(cipher) + len, &tail) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, TAG_LEN, bytes(tag)) != 1)
+        return {};
+    cipher.truncate(len + tail);
+    return header + cipher + tag;
+}
+
+std::optional<QByteArray> SessionCrypto::open(const QByteArray &sealed, const QString &passphrase)
+{
+    if (sealed.size() < HEADER_LEN + TAG_LEN || !sealed.startsWith(QByteArray(MAGIC, MAGIC_LEN)))
+        return std::nullopt;
+    const QByteArray header = sealed.left(HEADER_LEN);
+    const QByteArray salt = sealed.mid(MAGIC_LEN, SALT_LEN);
+    const QByteArray nonce = sealed.mid(MAGIC_LEN + SALT_LEN, NONCE_LEN);
+    const QByteArray cipher = sealed.mid(HEADER_LEN, sealed.size() - HEADER_LEN - TAG_LEN);
+    QByteArray tag = sealed.right(TAG_LEN);
+    const auto key = derive_key(passphrase, salt);
+    if (!key)
+        return std::nullopt;
+
+    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    QByteArray plain(cipher.size(), Qt::Uninitialized);
+    int len = 0;
+    int tail = 0;
+    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, NONCE_LEN, nullptr) != 1 ||
+        EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, bytes(*key), bytes(nonce)) != 1 ||
+        EVP_DecryptUpdate(ctx.get(), nullptr, &len, bytes(header), int(header.size())) != 1 ||
+        EVP_DecryptUpdate(ctx.get(), bytes(plain), &len, bytes(cipher), int(cipher.size())) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, TAG_LEN, bytes(tag)) != 1 ||
+        EVP_DecryptFinal_ex(ctx.get(), bytes(plain) + len, &tail) != 1)
+        return std::nullopt;
+    plain.truncate(len + tail);
+    return plain;
+}
+
+QString SessionCrypto::device_passphrase(const QString &prefix, const QString &device_id)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash((prefix + device_id).toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+QString SessionCrypto::this_device_id()
+{
+    return QString::fromUtf8(QSysInfo::machineUniqueId());
+}

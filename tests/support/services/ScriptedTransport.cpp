@@ -1,0 +1,73 @@
+#include "ScriptedTransport.h"
+
+#include <QJsonDocument>
+
+using namespace Qt::StringLiterals;
+
+QString ScriptedTransport::Request::header(const QString &name) const
+{
+    const QString prefix = name + u": "_s;
+    for (const QString &line : headers)
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size());
+    return {};
+}
+
+QJsonObject ScriptedTransport::Request::json() const
+{
+    return QJsonDocument::fromJson(body.toUtf8()).object();
+}
+
+void ScriptedTransport::script(const QString &route, const QList<HttpReply> &replies)
+{
+    for (auto &entry : _routes) {
+        if (entry.first == route) {
+            entry.second = replies;
+            return;
+        }
+    }
+    _routes.append({route, replies});
+}
+
+Transport ScriptedTransport::transport()
+{
+    return [this](const QString &method, const QString &url, const QStringList &headers,
+                  const QString &body) -> QCoro::Task<HttpReply> {
+        _sent.append({method, url, headers, body});
+        co_return _next(url);
+    };
+}
+
+QList<ScriptedTransport::Request> ScriptedTransport::sent_to(const QString &fragment) const
+{
+    QList<Request> found;
+    for (const Request &request : _sent)
+        if (request.url.contains(fragment))
+            found.append(request);
+    return found;
+}
+
+HttpReply ScriptedTransport::_next(const QString &url)
+{
+    for (auto &entry : _routes) {
+        if (!url.contains(entry.first) || entry.second.isEmpty())
+            continue;
+        return entry.second.size() > 1 ? entry.second.takeFirst() : entry.second.first();
+    }
+    return {};
+}
+
+HttpReply ScriptedTransport::json(int code, const QJsonObject &body)
+{
+    return {code, QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact))};
+}
+
+HttpReply ScriptedTransport::tokens(const QString &access, const QString &refresh, const QString &user_id,
+                                    int expires_in)
+{
+    return json(200, {{u"access_token"_s, access},
+                      {u"refresh_token"_s, refresh},
+                      {u"expires_in"_s, expires_in},
+                      {u"token_type"_s, u"bearer"_s},
+                      {u"user"_s, QJsonObject{{u"id"_s, user_id}}}});
+}
