@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <utility>
+
+// The player's preferences on this device. The file holds only the keys that were set; every other
+// key reads its default. Each change writes the whole file and is announced afterwards.
+class Settings : public QObject {
+    Q_OBJECT
+public:
+    static inline const QString SECTION = QStringLiteral("prefs");
+    static inline const QString FILE_NAME = QStringLiteral("settings.cfg");
+    static inline const QString LANGUAGE = QStringLiteral("language");
+    static inline const QString SFX_ENABLED = QStringLiteral("sfx_enabled");
+    static inline const QString SFX_VOLUME = QStringLiteral("sfx_volume");
+    static inline const QString NOTIFICATIONS_ENABLED = QStringLiteral("notifications_enabled");
+    // In the order a reset announces them.
+    static const QList<std::pair<QString, QVariant>> &defaults();
+
+    // Reads the file at the path (the data folder's settings.cfg when empty) once, as at start.
+    explicit Settings(const QString &storage_path = QString(), QObject *parent = nullptr);
+
+    QVariant get_value(const QString &key) const;
+    void set_value(const QString &key, const QVariant &value);
+    bool has_chosen_language() const { return !language().isEmpty(); }
+    void reset();
+    void load_settings();
+
+    QString language() const { return get_value(LANGUAGE).toString(); }
+    bool sfx_enabled() const { return get_value(SFX_ENABLED).toBool(); }
+    double sfx_volume() const { return get_value(SFX_VOLUME).toDouble(); }
+    bool notifications_enabled() const { return get_value(NOTIFICATIONS_ENABLED).toBool(); }
+
+    // Moving the file neither reloads nor clears: the next write puts the values in memory there.
+    QString storage_path() const { return _storage_path; }
+    void set_storage_path(const QString &path) { _storage_path = path; }
+
+Q_SIGNALS:
+    void changed(const QString &key, const QVariant &value);
+
+private:
+    void write() const;
+
+    QString _storage_path;
+    QVariantMap _store;
+};

@@ -1,0 +1,471 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="ACCOUNT_CODE_CREATE">
+        <source>Create code</source>
+        <translation>Create code</translation>
+    </message>
+    <message id="ACCOUNT_CODE_INFO">
+        <source>Create a code to move your progress to another device.</source>
+        <translation>Create a code to move your progress to another device.</translation>
+    </message>
+    <message id="ACCOUNT_CODE_REPLACES">
+        <source>A new code replaces the previous one.</source>
+        <translation>A new code replaces the previous one.</translation>
+    </message>
+    <message id="ACCOUNT_CODE_TITLE">
+        <source>Recovery code</source>
+        <translation>Recovery code</translation>
+    </message>
+    <message id="ACCOUNT_COPIED">
+        <source>Code copied</source>
+        <translation>Code copied</translation>
+    </message>
+    <message id="ACCOUNT_COPY">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="ACCOUNT_TITLE">
+        <source>Account</source>
+        <translation>Account</translation>
+    </message>
+    <message id="ANSWER_CORRECT_WAS">
+        <source>The answer was: {answer}</source>
+        <translation>The answer was: {answer}</translation>
+    </message>
+    <message id="ANSWER_SUBMIT">
+        <source>Check</source>
+        <translation>Check</translation>
+    </message>
+    <message id="ANSWER_TYPE_HERE">
+        <source>Type your answer</source>
+        <translation>Type your answer</translation>
+    </message>
+    <message id="ANSWER_UNDO">
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message id="APP_TITLE">
+        <source>Zentorra</source>
+        <translation>Zentorra</translation>
+    </message>
+    <message id="APP_VERSION">
+        <source>Version {v}</source>
+        <translation>Version {v}</translation>
+    </message>
+    <message id="CHARS_CHOSEN">
+        <source>Chosen</source>
+        <translation>Chosen</translation>
+    </message>
+    <message id="CHARS_LOCKED">
+        <source>Complete {n} stages to unlock</source>
+        <translation>Complete {n} stages to unlock</translation>
+    </message>
+    <message id="CHARS_LOCKED_SHORT">
+        <source>This character is still locked</source>
+        <translation>This character is still locked</translation>
+    </message>
+    <message id="CHARS_PICK">
+        <source>Choose</source>
+        <translation>Choose</translation>
+    </message>
+    <message id="CHARS_TITLE">
+        <source>Characters</source>
+        <translation>Characters</translation>
+    </message>
+    <message id="CHAR_BILO">
+        <source>Bilo</source>
+        <translation>Bilo</translation>
+    </message>
+    <message id="CHAR_MIRA">
+        <source>Mira</source>
+        <translation>Mira</translation>
+    </message>
+    <message id="CHAR_RAFI">
+        <source>Rafi</source>
+        <translation>Rafi</translation>
+    </message>
+    <message id="CHAR_SAMI">
+        <source>Sami</source>
+        <translation>Sami</translation>
+    </message>
+    <message id="COMBO">
+        <source>Combo ×{n}</source>
+        <translation>Combo ×{n}</translation>
+    </message>
+    <message id="COMMON_BACK">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="COMMON_CANCEL">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="COMMON_EXIT">
+        <source>Exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message id="CONNECTION_LOST">
+        <source>No connection. Please try again.</source>
+        <translation>No connection. Please try again.</translation>
+    </message>
+    <message id="CONNECTION_NEEDED">
+        <source>An internet connection is needed to continue.</source>
+        <translation>An internet connection is needed to continue.</translation>
+    </message>
+    <message id="CONNECTION_RETRY">
+        <source>Weak connection, trying again…</source>
+        <translation>Weak connection, trying again…</translation>
+    </message>
+    <message id="CREDITS">
+        <source>Made with love for curious minds.</source>
+        <translation>Made with love for curious minds.</translation>
+    </message>
+    <message id="DELETE_CONFIRM">
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message id="DELETE_MESSAGE">
+        <source>Your profile, points and progress will be erased for good. This cannot be undone.</source>
+        <translation>Your profile, points and progress will be erased for good. This cannot be undone.</translation>
+    </message>
+    <message id="DELETE_TITLE">
+        <source>Delete all data?</source>
+        <translation>Delete all data?</translation>
+    </message>
+    <message id="DIFF_FOUND">
+        <source>Found {found} of {total}</source>
+        <translation>Found {found} of {total}</translation>
+    </message>
+    <message id="FEEDBACK_ALREADY_SCORED">
+        <source>Already scored</source>
+        <translation>Already scored</translation>
+    </message>
+    <message id="FEEDBACK_CORRECT">
+        <source>Correct!</source>
+        <translation>Correct!</translation>
+    </message>
+    <message id="FEEDBACK_TIMEOUT">
+        <source>Time's up!</source>
+        <translation>Time's up!</translation>
+    </message>
+    <message id="FEEDBACK_WRONG">
+        <source>Not quite!</source>
+        <translation>Not quite!</translation>
+    </message>
+    <message id="HINT_BUTTON">
+        <source>Hint ({n})</source>
+        <translation>Hint ({n})</translation>
+    </message>
+    <message id="HINT_BUY_CONFIRM">
+        <source>Buy</source>
+        <translation>Buy</translation>
+    </message>
+    <message id="HINT_BUY_MESSAGE">
+        <source>You have no hints left. Buy one for {price} points?</source>
+        <translation>You have no hints left. Buy one for {price} points?</translation>
+    </message>
+    <message id="HINT_BUY_TITLE">
+        <source>Buy a hint?</source>
+        <translation>Buy a hint?</translation>
+    </message>
+    <message id="HINT_NONE">
+        <source>You have no hints left</source>
+        <translation>You have no hints left</translation>
+    </message>
+    <message id="HINT_NOT_USEFUL">
+        <source>A hint won't help here</source>
+        <translation>A hint won't help here</translation>
+    </message>
+    <message id="LANG_AR">
+        <source>العربية</source>
+        <translation>العربية</translation>
+    </message>
+    <message id="LANG_EN">
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message id="LANG_PICK_TITLE">
+        <source>Choose your language</source>
+        <translation>Choose your language</translation>
+    </message>
+    <message id="LANG_TR">
+        <source>Türkçe</source>
+        <translation>Türkçe</translation>
+    </message>
+    <message id="LEAVE_CONFIRM">
+        <source>Leave</source>
+        <translation>Leave</translation>
+    </message>
+    <message id="LEAVE_MESSAGE">
+        <source>Your progress in this round will be lost.</source>
+        <translation>Your progress in this round will be lost.</translation>
+    </message>
+    <message id="LEAVE_TITLE">
+        <source>Leave the stage?</source>
+        <translation>Leave the stage?</translation>
+    </message>
+    <message id="LEGAL_COMING">
+        <source>The terms of use are coming soon</source>
+        <translation>The terms of use are coming soon</translation>
+    </message>
+    <message id="LOADING">
+        <source>Loading…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message id="MAP_PROGRESS">
+        <source>{done} of {total} stages</source>
+        <translation>{done} of {total} stages</translation>
+    </message>
+    <message id="MAP_TITLE">
+        <source>Sections</source>
+        <translation>Sections</translation>
+    </message>
+    <message id="MEMORIZE_TITLE">
+        <source>Memorise this!</source>
+        <translation>Memorise this!</translation>
+    </message>
+    <message id="MENU_HELLO">
+        <source>Hello, {name}!</source>
+        <translation>Hello, {name}!</translation>
+    </message>
+    <message id="MENU_PLAY">
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message id="MENU_SETTINGS">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="MENU_SHOP">
+        <source>Shop</source>
+        <translation>Shop</translation>
+    </message>
+    <message id="NICK_CONTINUE">
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
+    <message id="NICK_ERR_CHARS">
+        <source>Use only letters, numbers, spaces, _ and -</source>
+        <translation>Use only letters, numbers, spaces, _ and -</translation>
+    </message>
+    <message id="NICK_ERR_LONG">
+        <source>That name is too long (16 characters at most)</source>
+        <translation>That name is too long (16 characters at most)</translation>
+    </message>
+    <message id="NICK_ERR_SHORT">
+        <source>That name is too short (at least 2 characters)</source>
+        <translation>That name is too short (at least 2 characters)</translation>
+    </message>
+    <message id="NICK_PLACEHOLDER">
+        <source>Your nickname</source>
+        <translation>Your nickname</translation>
+    </message>
+    <message id="NICK_TITLE">
+        <source>What's your name?</source>
+        <translation>What's your name?</translation>
+    </message>
+    <message id="ONLINE_ONLY">
+        <source>This works only with the online service.</source>
+        <translation>This works only with the online service.</translation>
+    </message>
+    <message id="RESTORE_BAD_CODE">
+        <source>That code wasn't found</source>
+        <translation>That code wasn't found</translation>
+    </message>
+    <message id="RESTORE_CHECK">
+        <source>Check code</source>
+        <translation>Check code</translation>
+    </message>
+    <message id="RESTORE_CONFIRM_MSG">
+        <source>Restore the profile of {name} with {points} points and {stages} completed stages?</source>
+        <translation>Restore the profile of {name} with {points} points and {stages} completed stages?</translation>
+    </message>
+    <message id="RESTORE_DO">
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message id="RESTORE_DONE">
+        <source>Your progress is back!</source>
+        <translation>Your progress is back!</translation>
+    </message>
+    <message id="RESTORE_INFO">
+        <source>Enter the recovery code from your other device.</source>
+        <translation>Enter the recovery code from your other device.</translation>
+    </message>
+    <message id="RESTORE_OVERWRITE_MSG">
+        <source>The progress on this device will be replaced and lost.</source>
+        <translation>The progress on this device will be replaced and lost.</translation>
+    </message>
+    <message id="RESTORE_OVERWRITE_TITLE">
+        <source>Replace this device's progress?</source>
+        <translation>Replace this device's progress?</translation>
+    </message>
+    <message id="RESTORE_TITLE">
+        <source>Restore progress</source>
+        <translation>Restore progress</translation>
+    </message>
+    <message id="RESTORE_TOO_MANY">
+        <source>Too many tries. Please wait a little.</source>
+        <translation>Too many tries. Please wait a little.</translation>
+    </message>
+    <message id="RESULT_BONUS">
+        <source>Stage bonus</source>
+        <translation>Stage bonus</translation>
+    </message>
+    <message id="RESULT_CORRECT">
+        <source>Correct answers</source>
+        <translation>Correct answers</translation>
+    </message>
+    <message id="RESULT_FAILED">
+        <source>So close! Try again</source>
+        <translation>So close! Try again</translation>
+    </message>
+    <message id="RESULT_NEXT">
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message id="RESULT_PASSED">
+        <source>Well done!</source>
+        <translation>Well done!</translation>
+    </message>
+    <message id="RESULT_PENDING">
+        <source>Saved on this device; it will be sent when you are back online.</source>
+        <translation>Saved on this device; it will be sent when you are back online.</translation>
+    </message>
+    <message id="RESULT_POINTS">
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message id="RESULT_REPLAY">
+        <source>Play again</source>
+        <translation>Play again</translation>
+    </message>
+    <message id="RESULT_REPLAY_NOTE">
+        <source>You already earned the points for these questions.</source>
+        <translation>You already earned the points for these questions.</translation>
+    </message>
+    <message id="RESULT_STAGES">
+        <source>Stages</source>
+        <translation>Stages</translation>
+    </message>
+    <message id="RESULT_WRONG">
+        <source>Wrong answers</source>
+        <translation>Wrong answers</translation>
+    </message>
+    <message id="SAVING">
+        <source>Saving…</source>
+        <translation>Saving…</translation>
+    </message>
+    <message id="SECTION_COLORS">
+        <source>Colours</source>
+        <translation>Colours</translation>
+    </message>
+    <message id="SECTION_DIFFERENCES">
+        <source>Spot the difference</source>
+        <translation>Spot the difference</translation>
+    </message>
+    <message id="SECTION_GENERAL">
+        <source>General knowledge</source>
+        <translation>General knowledge</translation>
+    </message>
+    <message id="SECTION_LOGIC">
+        <source>Logic</source>
+        <translation>Logic</translation>
+    </message>
+    <message id="SECTION_MATH">
+        <source>Maths</source>
+        <translation>Maths</translation>
+    </message>
+    <message id="SECTION_MEMORY">
+        <source>Memory</source>
+        <translation>Memory</translation>
+    </message>
+    <message id="SECTION_SCIENCE">
+        <source>Science</source>
+        <translation>Science</translation>
+    </message>
+    <message id="SECTION_WORDS">
+        <source>Words</source>
+        <translation>Words</translation>
+    </message>
+    <message id="SERVER_ERROR">
+        <source>Something went wrong. Please try again.</source>
+        <translation>Something went wrong. Please try again.</translation>
+    </message>
+    <message id="SETTINGS_DELETE">
+        <source>Delete all data</source>
+        <translation>Delete all data</translation>
+    </message>
+    <message id="SETTINGS_LANGUAGE">
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message id="SETTINGS_NOTIFICATIONS">
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message id="SETTINGS_PRIVACY">
+        <source>Privacy policy</source>
+        <translation>Privacy policy</translation>
+    </message>
+    <message id="SETTINGS_RESTORE">
+        <source>Account recovery</source>
+        <translation>Account recovery</translation>
+    </message>
+    <message id="SETTINGS_SOUND">
+        <source>Sound effects</source>
+        <translation>Sound effects</translation>
+    </message>
+    <message id="SETTINGS_TERMS">
+        <source>Terms of use</source>
+        <translation>Terms of use</translation>
+    </message>
+    <message id="SETTINGS_TITLE">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="SHOP_BOUGHT">
+        <source>Hint bought!</source>
+        <translation>Hint bought!</translation>
+    </message>
+    <message id="SHOP_BUY">
+        <source>Buy for {price}</source>
+        <translation>Buy for {price}</translation>
+    </message>
+    <message id="SHOP_HINT_DESC">
+        <source>A hint removes wrong options, reveals a letter or shows a difference.</source>
+        <translation>A hint removes wrong options, reveals a letter or shows a difference.</translation>
+    </message>
+    <message id="SHOP_HINT_TITLE">
+        <source>Hint</source>
+        <translation>Hint</translation>
+    </message>
+    <message id="SHOP_NOT_ENOUGH">
+        <source>Not enough points</source>
+        <translation>Not enough points</translation>
+    </message>
+    <message id="SHOP_OWNED">
+        <source>You have: {n}</source>
+        <translation>You have: {n}</translation>
+    </message>
+    <message id="SPLASH_STUDIO">
+        <source>Zentorra Studio</source>
+        <translation>Zentorra Studio</translation>
+    </message>
+    <message id="STAGE_LOCKED">
+        <source>Finish the previous stage first</source>
+        <translation>Finish the previous stage first</translation>
+    </message>
+    <message id="STAGE_NOT_READY">
+        <source>This stage is coming soon</source>
+        <translation>This stage is coming soon</translation>
+    </message>
+    <message id="STAGE_SUMMARY">
+        <source>{done}/{total} stages · {stars}/{max} stars</source>
+        <translation>{done}/{total} stages · {stars}/{max} stars</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,471 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name></name>
+    <message id="ACCOUNT_CODE_CREATE">
+        <source>Create code</source>
+        <translation>Kod oluştur</translation>
+    </message>
+    <message id="ACCOUNT_CODE_INFO">
+        <source>Create a code to move your progress to another device.</source>
+        <translation>İlerlemeni başka bir cihaza taşımak için bir kod oluştur.</translation>
+    </message>
+    <message id="ACCOUNT_CODE_REPLACES">
+        <source>A new code replaces the previous one.</source>
+        <translation>Yeni bir kod, öncekinin yerini alır.</translation>
+    </message>
+    <message id="ACCOUNT_CODE_TITLE">
+        <source>Recovery code</source>
+        <translation>Kurtarma kodu</translation>
+    </message>
+    <message id="ACCOUNT_COPIED">
+        <source>Code copied</source>
+        <translation>Kod kopyalandı</translation>
+    </message>
+    <message id="ACCOUNT_COPY">
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message id="ACCOUNT_TITLE">
+        <source>Account</source>
+        <translation>Hesap</translation>
+    </message>
+    <message id="ANSWER_CORRECT_WAS">
+        <source>The answer was: {answer}</source>
+        <translation>Doğru cevap: {answer}</translation>
+    </message>
+    <message id="ANSWER_SUBMIT">
+        <source>Check</source>
+        <translation>Kontrol et</translation>
+    </message>
+    <message id="ANSWER_TYPE_HERE">
+        <source>Type your answer</source>
+        <translation>Cevabını buraya yaz</translation>
+    </message>
+    <message id="ANSWER_UNDO">
+        <source>Undo</source>
+        <translation>Geri al</translation>
+    </message>
+    <message id="APP_TITLE">
+        <source>Zentorra</source>
+        <translation>Zentorra</translation>
+    </message>
+    <message id="APP_VERSION">
+        <source>Version {v}</source>
+        <translation>Sürüm {v}</translation>
+    </message>
+    <message id="CHARS_CHOSEN">
+        <source>Chosen</source>
+        <translation>Seçili</translation>
+    </message>
+    <message id="CHARS_LOCKED">
+        <source>Complete {n} stages to unlock</source>
+        <translation>Açmak için {n} bölüm tamamla</translation>
+    </message>
+    <message id="CHARS_LOCKED_SHORT">
+        <source>This character is still locked</source>
+        <translation>Bu karakter henüz kilitli</translation>
+    </message>
+    <message id="CHARS_PICK">
+        <source>Choose</source>
+        <translation>Seç</translation>
+    </message>
+    <message id="CHARS_TITLE">
+        <source>Characters</source>
+        <translation>Karakterler</translation>
+    </message>
+    <message id="CHAR_BILO">
+        <source>Bilo</source>
+        <translation>Bilo</translation>
+    </message>
+    <message id="CHAR_MIRA">
+        <source>Mira</source>
+        <translation>Mira</translation>
+    </message>
+    <message id="CHAR_RAFI">
+        <source>Rafi</source>
+        <translation>Rafi</translation>
+    </message>
+    <message id="CHAR_SAMI">
+        <source>Sami</source>
+        <translation>Sami</translation>
+    </message>
+    <message id="COMBO">
+        <source>Combo ×{n}</source>
+        <translation>Kombo ×{n}</translation>
+    </message>
+    <message id="COMMON_BACK">
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message id="COMMON_CANCEL">
+        <source>Cancel</source>
+        <translation>Vazgeç</translation>
+    </message>
+    <message id="COMMON_EXIT">
+        <source>Exit</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message id="CONNECTION_LOST">
+        <source>No connection. Please try again.</source>
+        <translation>Bağlantı yok. Lütfen tekrar dene.</translation>
+    </message>
+    <message id="CONNECTION_NEEDED">
+        <source>An internet connection is needed to continue.</source>
+        <translation>Devam etmek için internet bağlantısı gerekiyor.</translation>
+    </message>
+    <message id="CONNECTION_RETRY">
+        <source>Weak connection, trying again…</source>
+        <translation>Bağlantı zayıf, yeniden deneniyor…</translation>
+    </message>
+    <message id="CREDITS">
+        <source>Made with love for curious minds.</source>
+        <translation>Meraklı zihinler için sevgiyle yapıldı.</translation>
+    </message>
+    <message id="DELETE_CONFIRM">
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message id="DELETE_MESSAGE">
+        <source>Your profile, points and progress will be erased for good. This cannot be undone.</source>
+        <translation>Profilin, puanların ve ilerlemen kalıcı olarak silinecek. Bu işlem geri alınamaz.</translation>
+    </message>
+    <message id="DELETE_TITLE">
+        <source>Delete all data?</source>
+        <translation>Tüm veriler silinsin mi?</translation>
+    </message>
+    <message id="DIFF_FOUND">
+        <source>Found {found} of {total}</source>
+        <translation>Bulunan: {found}/{total}</translation>
+    </message>
+    <message id="FEEDBACK_ALREADY_SCORED">
+        <source>Already scored</source>
+        <translation>Puanını zaten aldın</translation>
+    </message>
+    <message id="FEEDBACK_CORRECT">
+        <source>Correct!</source>
+        <translation>Doğru!</translation>
+    </message>
+    <message id="FEEDBACK_TIMEOUT">
+        <source>Time's up!</source>
+        <translation>Süre doldu!</translation>
+    </message>
+    <message id="FEEDBACK_WRONG">
+        <source>Not quite!</source>
+        <translation>Yanlış!</translation>
+    </message>
+    <message id="HINT_BUTTON">
+        <source>Hint ({n})</source>
+        <translation>İpucu ({n})</translation>
+    </message>
+    <message id="HINT_BUY_CONFIRM">
+        <source>Buy</source>
+        <translation>Satın al</translation>
+    </message>
+    <message id="HINT_BUY_MESSAGE">
+        <source>You have no hints left. Buy one for {price} points?</source>
+        <translation>Hiç ipucun kalmadı. {price} puana bir ipucu almak ister misin?</translation>
+    </message>
+    <message id="HINT_BUY_TITLE">
+        <source>Buy a hint?</source>
+        <translation>İpucu alınsın mı?</translation>
+    </message>
+    <message id="HINT_NONE">
+        <source>You have no hints left</source>
+        <translation>Hiç ipucun kalmadı</translation>
+    </message>
+    <message id="HINT_NOT_USEFUL">
+        <source>A hint won't help here</source>
+        <translation>Burada ipucu işe yaramaz</translation>
+    </message>
+    <message id="LANG_AR">
+        <source>العربية</source>
+        <translation>العربية</translation>
+    </message>
+    <message id="LANG_EN">
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message id="LANG_PICK_TITLE">
+        <source>Choose your language</source>
+        <translation>Dilini seç</translation>
+    </message>
+    <message id="LANG_TR">
+        <source>Türkçe</source>
+        <translation>Türkçe</translation>
+    </message>
+    <message id="LEAVE_CONFIRM">
+        <source>Leave</source>
+        <translation>Çık</translation>
+    </message>
+    <message id="LEAVE_MESSAGE">
+        <source>Your progress in this round will be lost.</source>
+        <translation>Bu turdaki ilerlemen kaybolacak.</translation>
+    </message>
+    <message id="LEAVE_TITLE">
+        <source>Leave the stage?</source>
+        <translation>Bölümden çıkılsın mı?</translation>
+    </message>
+    <message id="LEGAL_COMING">
+        <source>The terms of use are coming soon</source>
+        <translation>Kullanım koşulları yakında burada</translation>
+    </message>
+    <message id="LOADING">
+        <source>Loading…</source>
+        <translation>Yükleniyor…</translation>
+    </message>
+    <message id="MAP_PROGRESS">
+        <source>{done} of {total} stages</source>
+        <translation>{done}/{total} bölüm</translation>
+    </message>
+    <message id="MAP_TITLE">
+        <source>Sections</source>
+        <translation>Kategoriler</translation>
+    </message>
+    <message id="MEMORIZE_TITLE">
+        <source>Memorise this!</source>
+        <translation>Bunu aklında tut!</translation>
+    </message>
+    <message id="MENU_HELLO">
+        <source>Hello, {name}!</source>
+        <translation>Merhaba {name}!</translation>
+    </message>
+    <message id="MENU_PLAY">
+        <source>Play</source>
+        <translation>Oyna</translation>
+    </message>
+    <message id="MENU_SETTINGS">
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message id="MENU_SHOP">
+        <source>Shop</source>
+        <translation>Mağaza</translation>
+    </message>
+    <message id="NICK_CONTINUE">
+        <source>Continue</source>
+        <translation>Devam</translation>
+    </message>
+    <message id="NICK_ERR_CHARS">
+        <source>Use only letters, numbers, spaces, _ and -</source>
+        <translation>Yalnızca harf, rakam, boşluk, _ ve - kullan</translation>
+    </message>
+    <message id="NICK_ERR_LONG">
+        <source>That name is too long (16 characters at most)</source>
+        <translation>Bu ad çok uzun (en fazla 16 karakter)</translation>
+    </message>
+    <message id="NICK_ERR_SHORT">
+        <source>That name is too short (at least 2 characters)</source>
+        <translation>Bu ad çok kısa (en az 2 karakter)</translation>
+    </message>
+    <message id="NICK_PLACEHOLDER">
+        <source>Your nickname</source>
+        <translation>Takma adın</translation>
+    </message>
+    <message id="NICK_TITLE">
+        <source>What's your name?</source>
+        <translation>Adın ne?</translation>
+    </message>
+    <message id="ONLINE_ONLY">
+        <source>This works only with the online service.</source>
+        <translation>Bu özellik yalnızca çevrim içi hizmetle çalışır.</translation>
+    </message>
+    <message id="RESTORE_BAD_CODE">
+        <source>That code wasn't found</source>
+        <translation>Bu kod bulunamadı</translation>
+    </message>
+    <message id="RESTORE_CHECK">
+        <source>Check code</source>
+        <translation>Kodu kontrol et</translation>
+    </message>
+    <message id="RESTORE_CONFIRM_MSG">
+        <source>Restore the profile of {name} with {points} points and {stages} completed stages?</source>
+        <translation>{name} profili geri yüklensin mi? Puan: {points}, tamamlanan bölüm: {stages}.</translation>
+    </message>
+    <message id="RESTORE_DO">
+        <source>Restore</source>
+        <translation>Geri yükle</translation>
+    </message>
+    <message id="RESTORE_DONE">
+        <source>Your progress is back!</source>
+        <translation>İlerlemen geri yüklendi!</translation>
+    </message>
+    <message id="RESTORE_INFO">
+        <source>Enter the recovery code from your other device.</source>
+        <translation>Diğer cihazında oluşturduğun kurtarma kodunu gir.</translation>
+    </message>
+    <message id="RESTORE_OVERWRITE_MSG">
+        <source>The progress on this device will be replaced and lost.</source>
+        <translation>Bu cihazdaki ilerlemenin yerini yenisi alacak ve eskisi kaybolacak.</translation>
+    </message>
+    <message id="RESTORE_OVERWRITE_TITLE">
+        <source>Replace this device's progress?</source>
+        <translation>Bu cihazdaki ilerleme değiştirilsin mi?</translation>
+    </message>
+    <message id="RESTORE_TITLE">
+        <source>Restore progress</source>
+        <translation>İlerlemeyi geri yükle</translation>
+    </message>
+    <message id="RESTORE_TOO_MANY">
+        <source>Too many tries. Please wait a little.</source>
+        <translation>Çok fazla deneme yaptın. Lütfen biraz bekle.</translation>
+    </message>
+    <message id="RESULT_BONUS">
+        <source>Stage bonus</source>
+        <translation>Bölüm bonusu</translation>
+    </message>
+    <message id="RESULT_CORRECT">
+        <source>Correct answers</source>
+        <translation>Doğru cevaplar</translation>
+    </message>
+    <message id="RESULT_FAILED">
+        <source>So close! Try again</source>
+        <translation>Az kaldı! Tekrar dene</translation>
+    </message>
+    <message id="RESULT_NEXT">
+        <source>Next</source>
+        <translation>Sonraki</translation>
+    </message>
+    <message id="RESULT_PASSED">
+        <source>Well done!</source>
+        <translation>Harika!</translation>
+    </message>
+    <message id="RESULT_PENDING">
+        <source>Saved on this device; it will be sent when you are back online.</source>
+        <translation>Sonuç bu cihaza kaydedildi; bağlantı gelince gönderilecek.</translation>
+    </message>
+    <message id="RESULT_POINTS">
+        <source>Points</source>
+        <translation>Puan</translation>
+    </message>
+    <message id="RESULT_REPLAY">
+        <source>Play again</source>
+        <translation>Tekrar oyna</translation>
+    </message>
+    <message id="RESULT_REPLAY_NOTE">
+        <source>You already earned the points for these questions.</source>
+        <translation>Bu soruların puanını daha önce almıştın.</translation>
+    </message>
+    <message id="RESULT_STAGES">
+        <source>Stages</source>
+        <translation>Bölümler</translation>
+    </message>
+    <message id="RESULT_WRONG">
+        <source>Wrong answers</source>
+        <translation>Yanlış cevaplar</translation>
+    </message>
+    <message id="SAVING">
+        <source>Saving…</source>
+        <translation>Kaydediliyor…</translation>
+    </message>
+    <message id="SECTION_COLORS">
+        <source>Colours</source>
+        <translation>Renkler</translation>
+    </message>
+    <message id="SECTION_DIFFERENCES">
+        <source>Spot the difference</source>
+        <translation>Farkı bul</translation>
+    </message>
+    <message id="SECTION_GENERAL">
+        <source>General knowledge</source>
+        <translation>Genel kültür</translation>
+    </message>
+    <message id="SECTION_LOGIC">
+        <source>Logic</source>
+        <translation>Mantık</translation>
+    </message>
+    <message id="SECTION_MATH">
+        <source>Maths</source>
+        <translation>Matematik</translation>
+    </message>
+    <message id="SECTION_MEMORY">
+        <source>Memory</source>
+        <translation>Hafıza</translation>
+    </message>
+    <message id="SECTION_SCIENCE">
+        <source>Science</source>
+        <translation>Bilim</translation>
+    </message>
+    <message id="SECTION_WORDS">
+        <source>Words</source>
+        <translation>Kelimeler</translation>
+    </message>
+    <message id="SERVER_ERROR">
+        <source>Something went wrong. Please try again.</source>
+        <translation>Bir şeyler ters gitti. Lütfen tekrar dene.</translation>
+    </message>
+    <message id="SETTINGS_DELETE">
+        <source>Delete all data</source>
+        <translation>Tüm verileri sil</translation>
+    </message>
+    <message id="SETTINGS_LANGUAGE">
+        <source>Language</source>
+        <translation>Dil</translation>
+    </message>
+    <message id="SETTINGS_NOTIFICATIONS">
+        <source>Notifications</source>
+        <translation>Bildirimler</translation>
+    </message>
+    <message id="SETTINGS_PRIVACY">
+        <source>Privacy policy</source>
+        <translation>Gizlilik politikası</translation>
+    </message>
+    <message id="SETTINGS_RESTORE">
+        <source>Account recovery</source>
+        <translation>Hesap kurtarma</translation>
+    </message>
+    <message id="SETTINGS_SOUND">
+        <source>Sound effects</source>
+        <translation>Ses efektleri</translation>
+    </message>
+    <message id="SETTINGS_TERMS">
+        <source>Terms of use</source>
+        <translation>Kullanım koşulları</translation>
+    </message>
+    <message id="SETTINGS_TITLE">
+        <source>Settings</source>
+        <translation>Ayarlar</translation>
+    </message>
+    <message id="SHOP_BOUGHT">
+        <source>Hint bought!</source>
+        <translation>İpucu satın alındı!</translation>
+    </message>
+    <message id="SHOP_BUY">
+        <source>Buy for {price}</source>
+        <translation>{price} puana al</translation>
+    </message>
+    <message id="SHOP_HINT_DESC">
+        <source>A hint removes wrong options, reveals a letter or shows a difference.</source>
+        <translation>İpucu yanlış seçenekleri kaldırır, bir harfi açar ya da bir farkı gösterir.</translation>
+    </message>
+    <message id="SHOP_HINT_TITLE">
+        <source>Hint</source>
+        <translation>İpucu</translation>
+    </message>
+    <message id="SHOP_NOT_ENOUGH">
+        <source>Not enough points</source>
+        <translation>Yeterli puanın yok</translation>
+    </message>
+    <message id="SHOP_OWNED">
+        <source>You have: {n}</source>
+        <translation>Sende: {n}</translation>
+    </message>
+    <message id="SPLASH_STUDIO">
+        <source>Zentorra Studio</source>
+        <translation>Zentorra Stüdyosu</translation>
+    </message>
+    <message id="STAGE_LOCKED">
+        <source>Finish the previous stage first</source>
+        <translation>Önce bir önceki bölümü bitir</translation>
+    </message>
+    <message id="STAGE_NOT_READY">
+        <source>This stage is coming soon</source>
+        <translation>Bu bölüm çok yakında</translation>
+    </message>
+    <message id="STAGE_SUMMARY">
+        <source>{done}/{total} stages · {stars}/{max} stars</source>
+        <translation>Bölüm {done}/{total} · Yıldız {stars}/{max}</translation>
+    </message>
+</context>
+</TS>
