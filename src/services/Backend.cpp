@@ -192,7 +192,7 @@ QCoro::Task<Backend::Outcome> Backend::_http(QString method, QString path, QJson
     const QString address = _url + path;
 
     QPointer<Backend> alive(this);
-    HttpReply reply;
+    SendResult reply;
     for (int attempt = 1; attempt <= ATTEMPTS; ++attempt) {
         reply = co_await _send(method, address, headers, payload);
         if (!alive)
@@ -216,7 +216,7 @@ QCoro::Task<Backend::Outcome> Backend::_http(QString method, QString path, QJson
     co_return outcome;
 }
 
-QCoro::Task<HttpReply> Backend::_send(QString method, QString url, QStringList headers, QString body)
+QCoro::Task<SendResult> Backend::_send(QString method, QString url, QStringList headers, QString body)
 {
     if (_transport)
         co_return co_await _transport(method, url, headers, body);

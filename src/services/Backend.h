@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BackendConfig.h"
-#include "HttpReply.h"
+#include "SendResult.h"
 #include "PendingQueue.h"
 #include "RpcResult.h"
 #include "Session.h"
@@ -69,7 +69,7 @@ private:
     QCoro::Task<QString> _renew();
     QCoro::Task<Outcome> _call(QString name, QJsonObject params);
     QCoro::Task<Outcome> _http(QString method, QString path, QJsonObject body, bool with_user);
-    QCoro::Task<HttpReply> _send(QString method, QString url, QStringList headers, QString body);
+    QCoro::Task<SendResult> _send(QString method, QString url, QStringList headers, QString body);
     void _take_tokens(const QJsonObject &auth);
     void _set_online(bool online);
     bool _has_valid_token() const;

@@ -25,7 +25,7 @@ bool is_complete(const QNetworkReply &reply)
 
 } // namespace
 
-QCoro::Task<HttpReply> HttpTransport::send(const QString &method, const QString &url,
+QCoro::Task<SendResult> HttpTransport::send(const QString &method, const QString &url,
                                            const QStringList &headers, const QString &body)
 {
     QNetworkRequest request{QUrl(url)};
@@ -48,15 +48,15 @@ QCoro::Task<HttpReply> HttpTransport::send(const QString &method, const QString 
     else
         reply = network->post(request, payload);
     if (!reply)
-        co_return HttpReply{};
+        co_return SendResult{};
 
     QPointer<QNetworkReply> watched(reply);
     co_await reply;
     if (!watched)
-        co_return HttpReply{};
+        co_return SendResult{};
     // The reply goes with its manager when this frame ends.
     if (!is_complete(*reply))
-        co_return HttpReply{};
-    co_return HttpReply{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+        co_return SendResult{};
+    co_return SendResult{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
                         QString::fromUtf8(reply->readAll())};
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HttpReply.h"
+#include "SendResult.h"
 
 // The real network behind the backend. Every attempt gets its own request and its own connection,
 // released when it completes, so that a connection the server dropped is never reused.
@@ -8,6 +8,6 @@ class HttpTransport {
 public:
     static constexpr double TIMEOUT_S = 12.0;
 
-    static QCoro::Task<HttpReply> send(const QString &method, const QString &url, const QStringList &headers,
+    static QCoro::Task<SendResult> send(const QString &method, const QString &url, const QStringList &headers,
                                 const QString &body);
 };

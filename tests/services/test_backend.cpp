@@ -28,7 +28,7 @@ Session valid_session(const FakeClock &clock, qint64 seconds_left = 3600)
     return {u"access-A"_s, u"refresh-A"_s, clock.unix_seconds() + seconds_left, u"user-A"_s};
 }
 
-HttpReply error_body(int code, const QJsonObject &body)
+SendResult error_body(int code, const QJsonObject &body)
 {
     return ScriptedTransport::json(code, body);
 }
@@ -325,20 +325,20 @@ void TestBackend::unreachable_refresh_keeps_tokens()
 
 void TestBackend::signup_outcomes_data()
 {
-    QTest::addColumn<HttpReply>("reply");
+    QTest::addColumn<SendResult>("reply");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("requests");
     QTest::newRow("success") << ScriptedTransport::tokens(u"a"_s, u"r"_s, u"u"_s) << QString() << 1;
     QTest::newRow("refused 422") << error_body(422, {{u"msg"_s, u"Anonymous sign-ins are disabled"_s}})
                                  << u"auth_failed"_s << 1;
     QTest::newRow("rate limited") << error_body(429, {}) << u"auth_failed"_s << 1;
-    QTest::newRow("no response") << HttpReply{} << u"offline"_s << 3;
-    QTest::newRow("server failing") << HttpReply{503, QString()} << u"auth_failed"_s << 3;
+    QTest::newRow("no response") << SendResult{} << u"offline"_s << 3;
+    QTest::newRow("server failing") << SendResult{503, QString()} << u"auth_failed"_s << 3;
 }
 
 void TestBackend::signup_outcomes()
 {
-    QFETCH(HttpReply, reply);
+    QFETCH(SendResult, reply);
     QFETCH(QString, expected);
     QFETCH(int, requests);
     BackendDevice device;
@@ -388,29 +388,29 @@ void TestBackend::a_401_renewed_once_succeeds()
 
 void TestBackend::attempts_and_waits_data()
 {
-    QTest::addColumn<QList<HttpReply>>("replies");
+    QTest::addColumn<QList<SendResult>>("replies");
     QTest::addColumn<int>("attempts");
     QTest::addColumn<QList<double>>("waits");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("404 once") << QList<HttpReply>{error_body(404, {{u"message"_s, u"Could not find"_s}})} << 1
+    QTest::newRow("404 once") << QList<SendResult>{error_body(404, {{u"message"_s, u"Could not find"_s}})} << 1
                               << QList<double>{} << u"Could not find"_s;
-    QTest::newRow("409 once") << QList<HttpReply>{{409, QString()}} << 1 << QList<double>{} << u"error 409"_s;
+    QTest::newRow("409 once") << QList<SendResult>{{409, QString()}} << 1 << QList<double>{} << u"error 409"_s;
     QTest::newRow("503 three times")
-        << QList<HttpReply>{error_body(503, {{u"message"_s, u"first"_s}}), error_body(503, {{u"message"_s, u"second"_s}}),
+        << QList<SendResult>{error_body(503, {{u"message"_s, u"first"_s}}), error_body(503, {{u"message"_s, u"second"_s}}),
                             error_body(503, {{u"message"_s, u"third"_s}})}
         << 3 << QList<double>{0.6, 1.2, 1.8} << u"third"_s;
-    QTest::newRow("no response") << QList<HttpReply>{{0, QString()}} << 3 << QList<double>{0.6, 1.2, 1.8}
+    QTest::newRow("no response") << QList<SendResult>{{0, QString()}} << 3 << QList<double>{0.6, 1.2, 1.8}
                                  << u"offline"_s;
-    QTest::newRow("500 then success") << QList<HttpReply>{{500, QString()}, {200, u"true"_s}} << 2
+    QTest::newRow("500 then success") << QList<SendResult>{{500, QString()}, {200, u"true"_s}} << 2
                                       << QList<double>{0.6} << QString();
-    QTest::newRow("dropped then refused") << QList<HttpReply>{{0, QString()}, {0, QString()}, {400, QString()}} << 3
+    QTest::newRow("dropped then refused") << QList<SendResult>{{0, QString()}, {0, QString()}, {400, QString()}} << 3
                                           << QList<double>{0.6, 1.2} << u"error 400"_s;
 }
 
 void TestBackend::attempts_and_waits()
 {
-    QFETCH(QList<HttpReply>, replies);
+    QFETCH(QList<SendResult>, replies);
     QFETCH(int, attempts);
     QFETCH(QList<double>, waits);
     QFETCH(QString, error);
@@ -458,21 +458,21 @@ void TestBackend::error_text_precedence()
 
 void TestBackend::bodies_of_answers_data()
 {
-    QTest::addColumn<HttpReply>("reply");
+    QTest::addColumn<SendResult>("reply");
     QTest::addColumn<QJsonValue>("data");
-    QTest::newRow("204 empty") << HttpReply{204, QString()} << QJsonValue(QJsonValue::Null);
-    QTest::newRow("200 empty") << HttpReply{200, QString()} << QJsonValue(QJsonValue::Null);
-    QTest::newRow("bare string") << HttpReply{200, u"\"ABCD-1234\""_s} << QJsonValue(u"ABCD-1234"_s);
-    QTest::newRow("bare number") << HttpReply{200, u"42"_s} << QJsonValue(42);
-    QTest::newRow("bare null") << HttpReply{200, u"null"_s} << QJsonValue(QJsonValue::Null);
-    QTest::newRow("array") << HttpReply{200, u"[1,2]"_s} << QJsonValue(QJsonArray{1, 2});
-    QTest::newRow("not JSON") << HttpReply{200, u"ok"_s} << QJsonValue(QJsonValue::Null);
-    QTest::newRow("two values") << HttpReply{200, u"1,2"_s} << QJsonValue(QJsonValue::Null);
+    QTest::newRow("204 empty") << SendResult{204, QString()} << QJsonValue(QJsonValue::Null);
+    QTest::newRow("200 empty") << SendResult{200, QString()} << QJsonValue(QJsonValue::Null);
+    QTest::newRow("bare string") << SendResult{200, u"\"ABCD-1234\""_s} << QJsonValue(u"ABCD-1234"_s);
+    QTest::newRow("bare number") << SendResult{200, u"42"_s} << QJsonValue(42);
+    QTest::newRow("bare null") << SendResult{200, u"null"_s} << QJsonValue(QJsonValue::Null);
+    QTest::newRow("array") << SendResult{200, u"[1,2]"_s} << QJsonValue(QJsonArray{1, 2});
+    QTest::newRow("not JSON") << SendResult{200, u"ok"_s} << QJsonValue(QJsonValue::Null);
+    QTest::newRow("two values") << SendResult{200, u"1,2"_s} << QJsonValue(QJsonValue::Null);
 }
 
 void TestBackend::bodies_of_answers()
 {
-    QFETCH(HttpReply, reply);
+    QFETCH(SendResult, reply);
     QFETCH(QJsonValue, data);
     BackendDevice device;
     device.seal_session(valid_session(device.clock));
@@ -539,7 +539,7 @@ void TestBackend::overlapping_calls_share_one_renewal()
     // Deliver answers only after a turn of the event loop, so that both calls are under way together.
     const Transport scripted = device.net.transport();
     device.backend->set_transport([scripted](const QString &m, const QString &u, const QStringList &h,
-                                             const QString &b) -> QCoro::Task<HttpReply> {
+                                             const QString &b) -> QCoro::Task<SendResult> {
         QTimer timer;
         timer.setSingleShot(true);
         timer.start(5);

@@ -18,7 +18,7 @@ QJsonObject ScriptedTransport::Request::json() const
     return QJsonDocument::fromJson(body.toUtf8()).object();
 }
 
-void ScriptedTransport::script(const QString &route, const QList<HttpReply> &replies)
+void ScriptedTransport::script(const QString &route, const QList<SendResult> &replies)
 {
     for (auto &entry : _routes) {
         if (entry.first == route) {
@@ -32,7 +32,7 @@ void ScriptedTransport::script(const QString &route, const QList<HttpReply> &rep
 Transport ScriptedTransport::transport()
 {
     return [this](const QString &method, const QString &url, const QStringList &headers,
-                  const QString &body) -> QCoro::Task<HttpReply> {
+                  const QString &body) -> QCoro::Task<SendResult> {
         _sent.append({method, url, headers, body});
         co_return _next(url);
     };
@@ -47,7 +47,7 @@ QList<ScriptedTransport::Request> ScriptedTransport::sent_to(const QString &frag
     return found;
 }
 
-HttpReply ScriptedTransport::_next(const QString &url)
+SendResult ScriptedTransport::_next(const QString &url)
 {
     for (auto &entry : _routes) {
         if (!url.contains(entry.first) || entry.second.isEmpty())
@@ -57,12 +57,12 @@ HttpReply ScriptedTransport::_next(const QString &url)
     return {};
 }
 
-HttpReply ScriptedTransport::json(int code, const QJsonObject &body)
+SendResult ScriptedTransport::json(int code, const QJsonObject &body)
 {
     return {code, QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact))};
 }
 
-HttpReply ScriptedTransport::tokens(const QString &access, const QString &refresh, const QString &user_id,
+SendResult ScriptedTransport::tokens(const QString &access, const QString &refresh, const QString &user_id,
                                     int expires_in)
 {
     return json(200, {{u"access_token"_s, access},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HttpReply.h"
+#include "SendResult.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -22,7 +22,7 @@ public:
         QJsonObject json() const;
     };
 
-    void script(const QString &route, const QList<HttpReply> &replies);
+    void script(const QString &route, const QList<SendResult> &replies);
     Transport transport();
 
     const QList<Request> &sent() const { return _sent; }
@@ -30,14 +30,14 @@ public:
     QList<Request> sent_to(const QString &fragment) const;
     void forget_sent() { _sent.clear(); }
 
-    static HttpReply json(int code, const QJsonObject &body);
+    static SendResult json(int code, const QJsonObject &body);
     // An auth answer as the service gives it.
-    static HttpReply tokens(const QString &access, const QString &refresh, const QString &user_id,
+    static SendResult tokens(const QString &access, const QString &refresh, const QString &user_id,
                             int expires_in = 3600);
 
 private:
-    HttpReply _next(const QString &url);
+    SendResult _next(const QString &url);
 
-    QList<QPair<QString, QList<HttpReply>>> _routes;
+    QList<QPair<QString, QList<SendResult>>> _routes;
     QList<Request> _sent;
 };
