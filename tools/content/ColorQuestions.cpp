@@ -1,0 +1,299 @@
+#include "ColorQuestions.h"
+
+#include "FigureScatter.h"
+#include "FigureVocabulary.h"
+#include "RecordMaker.h"
+
+#include <QJsonDocument>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Look = FigureScatter::Look;
+
+QString compact(const QJsonObject &o)
+{
+    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+}
+
+QString capitalized(const QString &s)
+{
+    return s.left(1).toUpper() + s.mid(1);
+}
+
+// The grid grows with the stage so that later figures hold more to look through.
+FigureScatter scatter_for(SeededRandom &rng, int stage)
+{
+    if (stage <= 10)
+        return FigureScatter(rng, 3, 2);
+    if (stage <= 20)
+        return FigureScatter(rng, 4, 3);
+    return FigureScatter(rng, 4, 4);
+}
+
+int items_for(SeededRandom &rng, int stage)
+{
+    if (stage <= 10)
+        return rng.range(3, 5);
+    if (stage <= 20)
+        return rng.range(5, 8);
+    return rng.range(8, 12);
+}
+
+QList<QJsonValue> color_options(const QString &right, QStringList others)
+{
+    others.removeAll(right);
+    QList<QJsonValue> out{FigureVocabulary::color(right).name.json()};
+    for (int i = 0; i < 3; ++i)
+        out << FigureVocabulary::color(others.at(i)).name.json();
+    return out;
+}
+
+QList<QJsonValue> shape_options(const QString &right, QStringList others)
+{
+    others.removeAll(right);
+    QList<QJsonValue> out{FigureVocabulary::shape(right).name.json()};
+    for (int i = 0; i < 3; ++i)
+        out << FigureVocabulary::shape(others.at(i)).name.json();
+    return out;
+}
+
+// Shapes of the figure first, so that the wrong options are ones the player can see.
+QStringList present_first(SeededRandom &rng, const QList<Look> &looks, bool shapes, const QStringList &all)
+{
+    QStringList seen;
+    for (const Look &l : looks) {
+        const QString k = shapes ? l.shape : l.color;
+        if (!seen.contains(k))
+            seen.append(k);
+    }
+    rng.shuffle(seen);
+    QStringList rest = rng.sample(all, int(all.size()));
+    for (const QString &k : rest)
+        if (!seen.contains(k))
+            seen.append(k);
+    return seen;
+}
+
+// A paint-mixing fact: two paints and the colour they make.
+struct Paint {
+    QString key;
+    Term name;   // as an option
+    Term the;    // inside a sentence
+};
+
+const QList<Paint> &paints()
+{
+    static const QList<Paint> list{
+        {u"red"_s, {u"أحمر"_s, u"Kırmızı"_s, u"Red"_s}, {u"الأحمر"_s, u"kırmızı"_s, u"red"_s}},
+        {u"yellow"_s, {u"أصفر"_s, u"Sarı"_s, u"Yellow"_s}, {u"الأصفر"_s, u"sarı"_s, u"yellow"_s}},
+        {u"blue"_s, {u"أزرق"_s, u"Mavi"_s, u"Blue"_s}, {u"الأزرق"_s, u"mavi"_s, u"blue"_s}},
+        {u"white"_s, {u"أبيض"_s, u"Beyaz"_s, u"White"_s}, {u"الأبيض"_s, u"beyaz"_s, u"white"_s}},
+        {u"black"_s, {u"أسود"_s, u"Siyah"_s, u"Black"_s}, {u"الأسود"_s, u"siyah"_s, u"black"_s}},
+        {u"orange"_s, {u"برتقالي"_s, u"Turuncu"_s, u"Orange"_s}, {u"البرتقالي"_s, u"turuncu"_s, u"orange"_s}},
+        {u"green"_s, {u"أخضر"_s, u"Yeşil"_s, u"Green"_s}, {u"الأخضر"_s, u"yeşil"_s, u"green"_s}},
+        {u"purple"_s, {u"بنفسجي"_s, u"Mor"_s, u"Purple"_s}, {u"البنفسجي"_s, u"mor"_s, u"purple"_s}},
+        {u"pink"_s, {u"وردي"_s, u"Pembe"_s, u"Pink"_s}, {u"الوردي"_s, u"pembe"_s, u"pink"_s}},
+        {u"gray"_s, {u"رمادي"_s, u"Gri"_s, u"Grey"_s}, {u"الرمادي"_s, u"gri"_s, u"grey"_s}},
+        {u"brown"_s, {u"بني"_s, u"Kahverengi"_s, u"Brown"_s}, {u"البني"_s, u"kahverengi"_s, u"brown"_s}},
+    };
+    return list;
+}
+
+const Paint &paint(const QString &key)
+{
+    for (const Paint &p : paints())
+        if (p.key == key)
+            return p;
+    return paints().first();
+}
+
+struct Mix {
+    QString a, b, result;
+};
+
+const QList<Mix> &mixes()
+{
+    static const QList<Mix> list{
+        {u"red"_s, u"yellow"_s, u"orange"_s}, {u"blue"_s, u"yellow"_s, u"green"_s},
+        {u"red"_s, u"blue"_s, u"purple"_s},   {u"red"_s, u"white"_s, u"pink"_s},
+        {u"black"_s, u"white"_s, u"gray"_s},
+    };
+    return list;
+}
+
+Term pair_name(const Mix &m)
+{
+    const Paint &a = paint(m.a), &b = paint(m.b);
+    return {a.the.ar + u" و"_s + b.the.ar, a.name.tr + u" ve "_s + b.the.tr, a.name.en + u" and "_s + b.the.en};
+}
+
+} // namespace
+
+MadeQuestion ColorQuestions::make(SeededRandom &rng, int stage, int slot)
+{
+    switch (slot) {
+    case 0:
+        return shape_of_color(rng, stage);
+    case 1:
+        return color_of_shape(rng, stage);
+    case 2:
+        return find_colored_shape(rng, stage);
+    case 3:
+        return count(rng, stage);
+    default:
+        return stage % 2 == 0 ? mixing(rng, stage) : count_colors(rng, stage);
+    }
+}
+
+MadeQuestion ColorQuestions::shape_of_color(SeededRandom &rng, int stage)
+{
+    FigureScatter grid = scatter_for(rng, stage);
+    const QStringList colors = rng.sample(FigureVocabulary::color_keys(), 8);
+    const QString target = colors.first();
+    const QString shape = rng.pick(FigureVocabulary::shape_keys());
+    QList<Look> looks{{shape, target}};
+    // Every other item has another colour, so exactly one item answers the question.
+    const int n = items_for(rng, stage);
+    for (int i = 1; i < n; ++i)
+        looks.append({rng.pick(FigureVocabulary::shape_keys()), colors.at(rng.range(1, 7))});
+    const QJsonObject figure = grid.figure(looks);
+    const FigureColor &c = FigureVocabulary::color(target);
+    const Term text = Term{u"ما الشكل الذي لونه %1؟"_s, u"Hangi şekil %1?"_s, u"Which shape is %1?"_s}.arg(c.word);
+    QJsonObject record = RecordMaker::choice(
+        rng, text, shape_options(shape, present_first(rng, looks, true, FigureVocabulary::shape_keys())));
+    record.insert(u"figure"_s, figure);
+    return {record, u"shape_of:"_s + target + compact(figure)};
+}
+
+MadeQuestion ColorQuestions::color_of_shape(SeededRandom &rng, int stage)
+{
+    FigureScatter grid = scatter_for(rng, stage);
+    const QStringList shapes = FigureVocabulary::shape_keys();
+    const QString target = rng.pick(shapes);
+    const QString color = rng.pick(FigureVocabulary::color_keys());
+    QList<Look> looks{{target, color}};
+    QStringList others = shapes;
+    others.removeAll(target);
+    const int n = items_for(rng, stage);
+    for (int i = 1; i < n; ++i)
+        looks.append({rng.pick(others), rng.pick(FigureVocabulary::color_keys())});
+    const QJsonObject figure = grid.figure(looks);
+    const FigureShape &s = FigureVocabulary::shape(target);
+    const Term text{u"ما لون "_s + s.the.ar + u"؟"_s, s.name.tr + u" ne renk?"_s,
+                    u"What colour is the "_s + s.the.en + u"?"_s};
+    QJsonObject record = RecordMaker::choice(
+        rng, text, color_options(color, present_first(rng, looks, false, FigureVocabulary::color_keys())));
+    record.insert(u"figure"_s, figure);
+    return {record, u"color_of:"_s + target + compact(figure)};
+}
+
+MadeQuestion ColorQuestions::find_colored_shape(SeededRandom &rng, int stage)
+{
+    const QStringList s = rng.sample(FigureVocabulary::shape_keys(), 3);
+    const QStringList c = rng.sample(FigureVocabulary::color_keys(), 3);
+    // The wrong options share the colour or the shape with the right one, more so later on.
+    QList<QJsonValue> options{FigureVocabulary::single_option(s[0], c[0]),
+                              FigureVocabulary::single_option(s[0], c[1]),
+                              FigureVocabulary::single_option(s[1], c[0])};
+    options << (stage > 15 ? FigureVocabulary::single_option(s[0], c[2])
+                           : FigureVocabulary::single_option(s[2], c[2]));
+    const Term target = FigureVocabulary::colored_shape(FigureVocabulary::shape(s[0]), FigureVocabulary::color(c[0]));
+    const Term text{u"أين "_s + target.ar + u"؟"_s, capitalized(target.tr) + u" hangisi?"_s,
+                    u"Which one is "_s + target.en + u"?"_s};
+    QString meaning = u"find:"_s;
+    for (const QJsonValue &o : options)
+        meaning += compact(o.toObject());
+    return {RecordMaker::choice(rng, text, options), meaning};
+}
+
+MadeQuestion ColorQuestions::count(SeededRandom &rng, int stage)
+{
+    FigureScatter grid = scatter_for(rng, stage);
+    const QStringList shapes = rng.sample(FigureVocabulary::shape_keys(), stage <= 10 ? 2 : 3);
+    const QStringList colors = rng.sample(FigureVocabulary::color_keys(), stage <= 10 ? 2 : 3);
+    const int n = qMin(grid.capacity(), items_for(rng, stage) + 1);
+    QList<Look> looks;
+    for (int i = 0; i < n; ++i)
+        looks.append({rng.pick(shapes), rng.pick(colors)});
+    const QJsonObject figure = grid.figure(looks);
+    // What is counted: a shape early, a colour in the middle stages, both at once late.
+    const int kind = stage <= 10 ? 0 : stage <= 20 ? rng.range(0, 1) : rng.range(1, 2);
+    const FigureShape &s = FigureVocabulary::shape(looks.first().shape);
+    const FigureColor &c = FigureVocabulary::color(looks.first().color);
+    int answer = 0;
+    for (const Look &l : looks)
+        answer += (kind != 1 ? l.shape == s.key : true) && (kind != 0 ? l.color == c.key : true);
+    Term text;
+    if (kind == 0)
+        text = Term{u"كم عدد %1 في الصورة؟"_s, u"Resimde kaç tane %1 var?"_s, u"How many %1 are in the picture?"_s}.arg(s.many);
+    else if (kind == 1)
+        text = Term{u"كم شكلًا لونه %1 في الصورة؟"_s, u"Resimde kaç tane %1 şekil var?"_s,
+                    u"How many %1 shapes are in the picture?"_s}.arg(c.word);
+    else
+        text = Term{u"كم عدد %1 التي لونها %2؟"_s, u"Resimde kaç tane %2 %1 var?"_s,
+                    u"How many %2 %1 are in the picture?"_s}.arg(s.many, c.word);
+    const bool typed = stage > 10 && rng.chance(50);
+    QJsonObject record = typed ? RecordMaker::number_input(text, answer)
+                               : RecordMaker::choice(rng, text, RecordMaker::number_options(rng, answer, {answer + 1, answer - 1, n}));
+    record.insert(u"figure"_s, figure);
+    if (stage > 15)
+        record.insert(u"time_limit"_s, typed ? 25 : 20);
+    return {record, u"count:"_s + text.en + compact(figure)};
+}
+
+MadeQuestion ColorQuestions::count_colors(SeededRandom &rng, int stage)
+{
+    FigureScatter grid = scatter_for(rng, stage);
+    const int kinds = stage <= 10 ? rng.range(2, 3) : rng.range(3, 6);
+    const QStringList colors = rng.sample(FigureVocabulary::color_keys(), kinds);
+    const int n = qMin(grid.capacity(), qMax(kinds + 1, items_for(rng, stage)));
+    QList<Look> looks;
+    for (int i = 0; i < n; ++i)   // every chosen colour at least once
+        looks.append({rng.pick(FigureVocabulary::shape_keys()), i < kinds ? colors.at(i) : rng.pick(colors)});
+    const QJsonObject figure = grid.figure(looks);
+    static const Term text{u"كم لونًا مختلفًا في الصورة؟"_s, u"Resimde kaç farklı renk var?"_s,
+                           u"How many different colours are in the picture?"_s};
+    QJsonObject record = RecordMaker::choice(rng, text, RecordMaker::number_options(rng, kinds, {kinds + 1, kinds - 1, n}));
+    record.insert(u"figure"_s, figure);
+    return {record, u"colors:"_s + compact(figure)};
+}
+
+MadeQuestion ColorQuestions::mixing(SeededRandom &rng, int stage)
+{
+    // Fifteen questions in all: every fact asked for its result in words, for its result as a
+    // colour swatch, and backwards for the two paints.
+    const int index = (stage / 2 - 1) % 15;
+    const Mix &m = mixes().at(index % 5);
+    const int form = index / 5;
+    const Paint &a = paint(m.a), &b = paint(m.b), &result = paint(m.result);
+    if (form == 2) {
+        const Term text{u"أيّ لونين نمزجهما لنحصل على "_s + result.the.ar + u"؟"_s,
+                        u"Hangi iki renk karıştırılınca "_s + result.the.tr + u" elde edilir?"_s,
+                        u"Which two colours make "_s + result.the.en + u" when mixed?"_s};
+        QList<QJsonValue> options{pair_name(m).json()};
+        QList<Mix> others = mixes();
+        others.removeAt(index % 5);
+        rng.shuffle(others);
+        for (int i = 0; i < 3; ++i)
+            options << pair_name(others.at(i)).json();
+        return {RecordMaker::choice(rng, text, options), u"mix:back:"_s + m.result};
+    }
+    const Term text{u"ما اللون الذي نحصل عليه عند مزج "_s + a.the.ar + u" مع "_s + b.the.ar + u"؟"_s,
+                    a.name.tr + u" ile "_s + b.the.tr + u" karıştırılınca hangi renk elde edilir?"_s,
+                    u"Which colour do you get when you mix "_s + a.the.en + u" and "_s + b.the.en + u" paint?"_s};
+    // Wrong answers never include the two paints themselves, nor a swatch that could pass for
+    // the right one (red beside pink).
+    QStringList wrong{u"orange"_s, u"green"_s, u"purple"_s, u"pink"_s, u"gray"_s, u"brown"_s, u"red"_s, u"blue"_s, u"yellow"_s};
+    wrong.removeAll(m.a);
+    wrong.removeAll(m.b);
+    wrong.removeAll(m.result);
+    if (m.result == u"pink"_s)
+        wrong.removeAll(u"red"_s);
+    wrong = rng.sample(wrong, 3);
+    QList<QJsonValue> options;
+    for (const QString &k : QStringList{m.result} + wrong)
+        options << (form == 0 ? QJsonValue(paint(k).name.json()) : QJsonValue(FigureVocabulary::single_option(u"circle"_s, k)));
+    return {RecordMaker::choice(rng, text, options), u"mix:%1:"_s.arg(form) + m.result};
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "QuestionSet.h"
+#include "SeededRandom.h"
+
+// Colour and shape questions on drawn figures (which shape has a colour, what colour a shape
+// has, counting), and the paint-mixing facts.
+class ColorQuestions {
+public:
+    static MadeQuestion make(SeededRandom &rng, int stage, int slot);
+
+private:
+    static MadeQuestion shape_of_color(SeededRandom &rng, int stage);
+    static MadeQuestion color_of_shape(SeededRandom &rng, int stage);
+    static MadeQuestion find_colored_shape(SeededRandom &rng, int stage);
+    static MadeQuestion count(SeededRandom &rng, int stage);
+    static MadeQuestion count_colors(SeededRandom &rng, int stage);
+    static MadeQuestion mixing(SeededRandom &rng, int stage);
+};

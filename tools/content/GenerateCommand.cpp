@@ -1,0 +1,115 @@
+#include "GenerateCommand.h"
+
+#include "ColorQuestions.h"
+#include "DifferenceQuestions.h"
+#include "LogicQuestions.h"
+#include "MathQuestions.h"
+#include "MemoryQuestions.h"
+#include "QuestionSet.h"
+#include "SeededRandom.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// FNV-1a of the section id: each section draws from its own sequence, so that changing one
+// generator leaves the other files as they are.
+quint64 seed_of(const QString &section)
+{
+    quint64 h = 0xCBF29CE484222325ull;
+    for (char c : section.toUtf8()) {
+        h ^= quint8(c);
+        h *= 0x100000001B3ull;
+    }
+    return h;
+}
+
+bool write_json(const QString &path, const QJsonObject &doc, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = u"cannot write "_s + path;
+        return false;
+    }
+    file.write(QJsonDocument(doc).toJson(QJsonDocument::Indented));
+    if (!file.commit()) {
+        *error = u"cannot write "_s + path;
+        return false;
+    }
+    return true;
+}
+
+struct Counts {
+    int stages = 30;
+    int per_stage = 5;
+    QMap<QString, int> stages_of;
+};
+
+Counts read_counts(const QString &dir, QString *error)
+{
+    Counts counts;
+    QFile file(QDir(dir).filePath(u"data/sections.json"_s));
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = u"cannot read "_s + file.fileName();
+        return counts;
+    }
+    const QJsonObject doc = QJsonDocument::fromJson(file.readAll()).object();
+    counts.stages = doc.value(u"stages_per_section"_s).toInt(30);
+    counts.per_stage = doc.value(u"questions_per_stage"_s).toInt(5);
+    for (const QJsonValue &s : doc.value(u"sections"_s).toArray())
+        counts.stages_of.insert(s.toObject().value(u"id"_s).toString(),
+                                s.toObject().value(u"stages"_s).toInt(counts.stages));
+    return counts;
+}
+
+} // namespace
+
+int GenerateCommand::run(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    const QString dir = args.value(0, u"."_s);
+    QString error;
+    const Counts counts = read_counts(dir, &error);
+    const QList<DifferenceQuestions::Photo> photos = DifferenceQuestions::read_photos(dir, &error);
+    if (!error.isEmpty()) {
+        err << error << Qt::endl;
+        return 2;
+    }
+    const int difference_stages = counts.stages_of.value(u"differences"_s, counts.stages);
+    const DifferenceQuestions differences(photos, difference_stages);
+    using Make = MadeQuestion (*)(SeededRandom &, int, int);
+    const QList<QPair<QString, Make>> generators{
+        {u"logic"_s, &LogicQuestions::make},
+        {u"math"_s, &MathQuestions::make},
+        {u"colors"_s, &ColorQuestions::make},
+        {u"memory"_s, &MemoryQuestions::make},
+    };
+    auto generate = [&](const QString &section, const QuestionSet::Maker &maker) {
+        QuestionSet set(section, counts.stages_of.value(section, counts.stages), counts.per_stage);
+        if (!set.fill(maker)) {
+            err << section << u": ran out of distinct questions"_s << Qt::endl;
+            return false;
+        }
+        const QString relative = u"data/questions/"_s + section + u".json"_s;
+        QString write_error;
+        if (!write_json(QDir(dir).filePath(relative), set.document(), &write_error)) {
+            err << write_error << Qt::endl;
+            return false;
+        }
+        out << u"wrote %1 (%2 questions)"_s.arg(relative).arg(set.document().value(u"questions"_s).toArray().size()) << Qt::endl;
+        return true;
+    };
+    for (const auto &[section, make] : generators) {
+        SeededRandom rng(seed_of(section));
+        if (!generate(section, [&rng, make](int s, int k) { return make(rng, s, k); }))
+            return 1;
+    }
+    SeededRandom rng(seed_of(u"differences"_s));
+    if (!generate(u"differences"_s, [&](int s, int k) { return differences.make(rng, s, k); }))
+        return 1;
+    return 0;
+}

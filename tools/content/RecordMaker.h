@@ -1,0 +1,22 @@
+#pragma once
+
+#include "SeededRandom.h"
+#include "Term.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+
+// Builds the question records generators share, so that every section writes choice and
+// typed questions the same way.
+class RecordMaker {
+public:
+    // A choice question whose options arrive correct answer first; they are shuffled here.
+    static QJsonObject choice(SeededRandom &rng, const Term &text, QList<QJsonValue> options);
+    // A typed answer; numbers are accepted as written in ASCII digits in every language.
+    static QJsonObject number_input(const Term &text, int answer);
+    // Options for a number: the answer first, then three distinct non-negative near misses.
+    static QList<QJsonValue> number_options(SeededRandom &rng, int answer, QList<int> near_misses);
+    static QJsonValue number(int n);
+    static QString list_text(const QList<int> &numbers, const QString &separator);
+};

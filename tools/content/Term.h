@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+// One text of the content in the three languages it must cover.
+struct Term {
+    QString ar;
+    QString tr;
+    QString en;
+
+    QJsonObject json() const;
+    // Fills %1, %2, ... of every language with the matching language of each argument.
+    Term arg(const Term &a) const;
+    Term arg(const Term &a, const Term &b) const;
+    Term arg(const Term &a, const Term &b, const Term &c) const;
+    Term arg(const QString &same_in_all) const;
+
+    static Term all(const QString &text) { return {text, text, text}; }
+};
