@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Database.h"
+#include "HttpCall.h"
+#include "HttpReply.h"
+#include "RequestAuth.h"
+#include "SchemaCache.h"
+
+// The REST half of the surface: POST /rest/v1/rpc/<function> and PATCH /rest/v1/<table>, each in
+// one transaction as the caller's role with the caller's claims, answered as PostgREST answers.
+class RestService {
+public:
+    explicit RestService(Database &db);
+
+    HttpReply handle(const HttpCall &call, const RequestAuth::Caller &caller);
+
+    static HttpReply error_reply(const SqlOutcome &outcome, const QString &role);
+
+private:
+    HttpReply rpc(const QString &name, const HttpCall &call, const RequestAuth::Caller &caller);
+    HttpReply patch(const QString &table, const HttpCall &call, const RequestAuth::Caller &caller);
+    // Sets the role and the request settings of the transaction, as PostgREST does.
+    SqlOutcome enter(Database::Transaction &tx, const HttpCall &call, const RequestAuth::Caller &caller);
+
+    Database &_db;
+    SchemaCache _schema;
+};

@@ -1,0 +1,87 @@
+// The local gateway: serves the hosted service's auth and REST surface over a PostgreSQL that
+// holds the game's migrations. Binds 127.0.0.1 unless told otherwise.
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <cstdio>
+
+#include "GatewayLog.h"
+#include "GatewayServer.h"
+#include "Jwt.h"
+
+namespace {
+
+constexpr qsizetype MIN_SECRET = 32;
+
+}   // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("zentorra-gateway");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Local auth and REST gateway. The JWT secret is read from "
+                                     "the environment variable ZENTORRA_JWT_SECRET.");
+    parser.addHelpOption();
+    const QCommandLineOption host(QString("host"), "Address to bind (default 127.0.0.1).", "address", "127.0.0.1");
+    const QCommandLineOption port(QString("port"), "Port to bind; 0 picks a free one.", "port", "54321");
+    const QCommandLineOption port_file(QString("port-file"), "Write the bound port to this file.", "file");
+    const QCommandLineOption pg_host(QString("pg-host"), "Database host or socket folder.", "host", "/var/run/postgresql");
+    const QCommandLineOption pg_port(QString("pg-port"), "Database port.", "port", "5432");
+    const QCommandLineOption pg_database(QString("pg-database"), "Database name.", "name", "postgres");
+    const QCommandLineOption expiry(QString("jwt-expiry"), "Access token lifetime in seconds.", "seconds", "3600");
+    const QCommandLineOption signups(QString("signup-limit"), "Anonymous sign-ups per address and hour.", "count", "30");
+    const QCommandLineOption workers(QString("workers"), "Database worker threads.", "count", "16");
+    const QCommandLineOption faults(QString("faults"), "Offer the fault switch (loopback only).");
+    const QCommandLineOption anon_key(QString("print-anon-key"), "Print the project's public key and exit.");
+    parser.addOptions({host, port, port_file, pg_host, pg_port, pg_database, expiry, signups, workers,
+                       faults, anon_key});
+    parser.process(app);
+
+    GatewayOptions options;
+    options.jwt_secret = qgetenv("ZENTORRA_JWT_SECRET");
+    if (options.jwt_secret.size() < MIN_SECRET) {
+        std::fprintf(stderr, "zentorra-gateway: ZENTORRA_JWT_SECRET must hold at least %d characters\n",
+                     int(MIN_SECRET));
+        return 2;
+    }
+    if (parser.isSet(anon_key)) {
+        std::printf("%s\n", Jwt(options.jwt_secret).anon_key().constData());
+        return 0;
+    }
+    options.host = QHostAddress(parser.value(host));
+    options.port = quint16(parser.value(port).toUInt());
+    options.port_file = parser.value(port_file);
+    options.pg_host = parser.value(pg_host);
+    options.pg_port = parser.value(pg_port).toInt();
+    options.pg_database = parser.value(pg_database);
+    options.jwt_expiry_s = qMax(1, parser.value(expiry).toInt());
+    options.signup_limit_per_hour = qMax(0, parser.value(signups).toInt());
+    options.workers = qBound(1, parser.value(workers).toInt(), 128);
+    options.faults = parser.isSet(faults);
+    if (options.host.isNull()) {
+        std::fprintf(stderr, "zentorra-gateway: bad --host\n");
+        return 2;
+    }
+    if (options.faults && !options.host.isLoopback())
+        qCWarning(GATEWAY_LOG) << "the fault switch is only offered on a loopback address; ignored";
+
+    GatewayServer server(options);
+    const quint16 bound = server.start();
+    if (bound == 0) {
+        std::fprintf(stderr, "zentorra-gateway: cannot listen on %s:%s\n", qPrintable(parser.value(host)),
+                     qPrintable(parser.value(port)));
+        return 1;
+    }
+    if (!options.port_file.isEmpty()) {
+        QSaveFile file(options.port_file);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(QByteArray::number(bound) + '\n');
+            file.commit();
+        }
+    }
+    qCInfo(GATEWAY_LOG) << "listening on" << options.host.toString() << bound;
+    return app.exec();
+}

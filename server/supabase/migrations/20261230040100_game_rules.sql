@@ -1,0 +1,363 @@
+-- The game's rules on the server: answer normalisation and judging, pricing, stage readiness.
+-- They mirror the offline game exactly, so that a round scores the same online and offline.
+-- Helpers live in the private schema; none of them is reachable through the REST surface.
+
+create function zentorra.normalize(p_text text) returns text
+language sql immutable strict parallel safe
+set search_path = ''
+as $$
+  select pg_catalog.regexp_replace(
+    pg_catalog.lower(
+      pg_catalog.translate(
+        pg_catalog.regexp_replace(
+          pg_catalog.regexp_replace(p_text, '^[\x01-\x20]+|[\x01-\x20]+$', '', 'g'),
+          '[\u064b-\u0652\u0640]', '', 'g'),
+        E'\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669'
+          || E'\u06f0\u06f1\u06f2\u06f3\u06f4\u06f5\u06f6\u06f7\u06f8\u06f9'
+          || E'\u0623\u0625\u0622\u0671\u0629\u0649\u0130\u0049\u0131',
+        '0123456789' || '0123456789' || E'\u0627\u0627\u0627\u0627\u0647\u064a' || 'iii')
+      collate "C.utf8"),
+    ' {2,}', ' ', 'g')
+$$;
+
+-- A JSON value read as a whole number, cut toward zero; anything that is not a number reads as 0,
+-- so that hostile input can never make a judgement fail.
+create function zentorra.to_int(p_value jsonb) returns bigint
+language sql immutable parallel safe
+set search_path = ''
+as $$
+  select case
+    when pg_catalog.jsonb_typeof(p_value) = 'number'
+      then pg_catalog.trunc(least(greatest((p_value #>> '{}')::numeric,
+                                                                 -9e18), 9e18))::bigint
+    when pg_catalog.jsonb_typeof(p_value) = 'string'
+         and (p_value #>> '{}') ~ '^\s*[+-]?[0-9]{1,18}(\.[0-9]*)?\s*$'
+      then pg_catalog.trunc((p_value #>> '{}')::numeric)::bigint
+    else 0
+  end
+$$;
+
+-- A JSON value as the text a player would have typed: strings as they are, numbers as written.
+create function zentorra.as_text(p_value jsonb) returns text
+language sql immutable parallel safe
+set search_path = ''
+as $$
+  select case pg_catalog.jsonb_typeof(p_value)
+    when 'string' then p_value #>> '{}'
+    when 'null' then null
+    else p_value::text
+  end
+$$;
+
+-- A localized value: the language's own key, then "all", then "en"; a key that is present decides.
+create function zentorra.pick(p_value jsonb, p_lang text) returns jsonb
+language sql immutable parallel safe
+set search_path = ''
+as $$
+  select case
+    when pg_catalog.jsonb_typeof(p_value) <> 'object' then p_value
+    when p_value ? p_lang then p_value -> p_lang
+    when p_value ? 'all' then p_value -> 'all'
+    when p_value ? 'en' then p_value -> 'en'
+    else null
+  end
+$$;
+
+create function zentorra.sorted_ints(p_list jsonb) returns bigint[]
+language sql immutable parallel safe
+set search_path = ''
+as $$
+  select coalesce(pg_catalog.array_agg(zentorra.to_int(e) order by zentorra.to_int(e)), '{}')
+    from pg_catalog.jsonb_array_elements(
+      case when pg_catalog.jsonb_typeof(p_list) = 'array' then p_list else '[]'::jsonb end) e
+$$;
+
+create function zentorra.accepted_answers(p_question jsonb, p_lang text) returns jsonb
+language sql immutable parallel safe
+set search_path = ''
+as $$
+  select case
+    when pg_catalog.jsonb_typeof(v) = 'array' then v
+    when v is null or pg_catalog.jsonb_typeof(v) = 'null' then '[]'::jsonb
+    else pg_catalog.jsonb_build_array(v)
+  end
+  from (select case
+                 when pg_catalog.jsonb_typeof(p_question -> 'answer') = 'object'
+                   then coalesce(p_question -> 'answer' -> p_lang, p_question -> 'answer' -> 'all',
+                                 p_question -> 'answer' -> 'en', '[]'::jsonb)
+                 else p_question -> 'answer'
+               end as v) a
+$$;
+
+create function zentorra.letters_word(p_question jsonb, p_lang text) returns text
+language sql immutable parallel safe
+set search_path = ''
+as $$
+  select case
+    when pg_catalog.jsonb_typeof(p_question -> 'answer') = 'object'
+      then coalesce(zentorra.as_text(coalesce(p_question -> 'answer' -> p_lang,
+                                              p_question -> 'answer' -> 'all',
+                                              p_question -> 'answer' -> 'en')), '')
+    else ''
+  end
+$$;
+
+create function zentorra.is_correct(p_question jsonb, p_response jsonb, p_lang text)
+returns boolean
+language plpgsql immutable parallel safe
+set search_path = ''
+as $$
+declare
+  v_type text := coalesce(p_question ->> 'type', 'choice');
+  v_given text;
+begin
+  if p_response is null or pg_catalog.jsonb_typeof(p_response) = 'null' then
+    return false;
+  end if;
+  if v_type = 'choice' then
+    return pg_catalog.jsonb_typeof(p_response) = 'number'
+       and zentorra.to_int(p_response) = zentorra.to_int(p_question -> 'answer');
+  elsif v_type = 'input' then
+    v_given := zentorra.normalize(zentorra.as_text(p_response));
+    return exists (
+      select 1 from pg_catalog.jsonb_array_elements(zentorra.accepted_answers(p_question, p_lang)) a
+       where zentorra.normalize(zentorra.as_text(a)) = v_given);
+  elsif v_type = 'letters' then
+    return zentorra.normalize(zentorra.as_text(p_response))
+         = zentorra.normalize(zentorra.letters_word(p_question, p_lang));
+  elsif v_type = 'difference' then
+    return pg_catalog.jsonb_typeof(p_response) = 'array'
+       and zentorra.sorted_ints(p_response) = zentorra.sorted_ints(p_question -> 'answer');
+  end if;
+  return false;
+end
+$$;
+
+-- A whole-number rule, cut toward zero, or the fallback when absent or not a number.
+create function zentorra.rule_int(p_key text, p_fallback integer) returns integer
+language sql stable parallel safe
+set search_path = ''
+as $$
+  select coalesce(
+    (select case when pg_catalog.jsonb_typeof(r.value) = 'number'
+                 then pg_catalog.trunc((r.value #>> '{}')::numeric)::integer end
+       from public.game_rules r where r.key = p_key),
+    p_fallback)
+$$;
+
+create function zentorra.rule(p_key text) returns jsonb
+language sql stable parallel safe
+set search_path = ''
+as $$
+  select r.value from public.game_rules r where r.key = p_key
+$$;
+
+create function zentorra.combo_bonus(p_streak integer) returns integer
+language sql stable parallel safe
+set search_path = ''
+as $$
+  select case when p_streak < zentorra.rule_int('combo_start', 2) then 0
+              else least(
+                     (p_streak - zentorra.rule_int('combo_start', 2) + 1)
+                       * zentorra.rule_int('combo_step', 1),
+                     zentorra.rule_int('combo_max', 5))
+         end
+$$;
+
+-- The first tier, in the order the rules list them, whose time covers the seconds taken.
+create function zentorra.speed_bonus(p_seconds double precision) returns integer
+language sql stable parallel safe
+set search_path = ''
+as $$
+  select coalesce(
+    (select pg_catalog.trunc((t.tier ->> 'points')::numeric)::integer
+       from pg_catalog.jsonb_array_elements(
+              case when pg_catalog.jsonb_typeof(zentorra.rule('speed_bonus')) = 'array'
+                   then zentorra.rule('speed_bonus') else '[]'::jsonb end)
+            with ordinality as t(tier, n)
+      where (t.tier ->> 'within_seconds')::double precision >= p_seconds
+      order by t.n
+      limit 1),
+    0)
+$$;
+
+create function zentorra.answer_points(p_correct boolean, p_seconds double precision,
+                                       p_streak integer, p_already_scored boolean)
+returns jsonb
+language plpgsql stable parallel safe
+set search_path = ''
+as $$
+declare
+  v_base integer := 0;
+  v_speed integer := 0;
+  v_combo integer := 0;
+  v_penalty integer := 0;
+begin
+  if not p_already_scored then
+    if p_correct then
+      v_base := zentorra.rule_int('points_correct', 5);
+      v_speed := zentorra.speed_bonus(p_seconds);
+      v_combo := zentorra.combo_bonus(p_streak);
+    else
+      v_penalty := -zentorra.rule_int('wrong_penalty', 2);
+    end if;
+  end if;
+  return pg_catalog.jsonb_build_object('base', v_base, 'speed', v_speed, 'combo', v_combo,
+                                       'penalty', v_penalty,
+                                       'total', v_base + v_speed + v_combo + v_penalty);
+end
+$$;
+
+create function zentorra.stars_for(p_correct integer) returns integer
+language sql stable parallel safe
+set search_path = ''
+as $$
+  select coalesce(
+    (select case when pg_catalog.jsonb_typeof(r -> p_correct::text) = 'number'
+                 then pg_catalog.trunc((r ->> p_correct::text)::numeric)::integer end
+       from (select zentorra.rule('stars_by_correct') as r) s
+      where pg_catalog.jsonb_typeof(r) = 'object'),
+    0)
+$$;
+
+create function zentorra.passed(p_correct integer) returns boolean
+language sql stable parallel safe
+set search_path = ''
+as $$
+  select p_correct >= zentorra.rule_int('pass_min_correct', 3)
+$$;
+
+create function zentorra.stage_bonus(p_old_stars integer, p_stars integer) returns integer
+language sql stable parallel safe
+set search_path = ''
+as $$
+  select greatest(0, p_stars - p_old_stars) * zentorra.rule_int('stage_bonus_per_new_star', 5)
+$$;
+
+create function zentorra.setting_int(p_key text, p_fallback integer) returns integer
+language sql stable parallel safe
+set search_path = ''
+as $$
+  select coalesce(
+    (select case when pg_catalog.jsonb_typeof(s.value) = 'number'
+                 then pg_catalog.trunc((s.value #>> '{}')::numeric)::integer end
+       from public.content_settings s where s.key = p_key),
+    p_fallback)
+$$;
+
+create function zentorra.stages_of(p_section text) returns integer
+language sql stable parallel safe
+set search_path = ''
+as $$
+  select coalesce((select s.stages from public.sections s where s.id = p_section),
+                  zentorra.setting_int('stages_per_section', 30))
+$$;
+
+-- Approved questions are always playable; drafts (or questions without a status) only where the
+-- deployment's content settings include drafts, as a debug build of the game does.
+create function zentorra.stage_questions(p_section text, p_stage integer)
+returns setof public.questions
+language sql stable parallel safe
+set search_path = ''
+as $$
+  select q.* from public.questions q
+   where q.section = p_section and q.stage = p_stage
+     and (q.status = 'approved'
+          or (q.status = 'draft'
+              and coalesce((select s.value = 'true'::jsonb from public.content_settings s
+                             where s.key = 'include_drafts'), false)))
+   order by q.sort_order, q.id
+$$;
+
+-- What a player may see of a question before answering it: no answer; letter tiles and the word's
+-- length in its place.
+create function zentorra.public_question(p_question jsonb) returns jsonb
+language plpgsql volatile
+set search_path = ''
+as $$
+declare
+  v_out jsonb := p_question - 'answer';
+  v_tiles jsonb := '{}';
+  v_length jsonb := '{}';
+  v_lang text;
+  v_word jsonb;
+begin
+  if coalesce(p_question ->> 'type', 'choice') <> 'letters' then
+    return v_out;
+  end if;
+  v_out := v_out - 'extra';
+  if pg_catalog.jsonb_typeof(p_question -> 'answer') = 'object' then
+    for v_lang, v_word in select * from pg_catalog.jsonb_each(p_question -> 'answer') loop
+      v_length := v_length || pg_catalog.jsonb_build_object(
+        v_lang, pg_catalog.char_length(coalesce(zentorra.as_text(v_word), '')));
+      v_tiles := v_tiles || pg_catalog.jsonb_build_object(v_lang, (
+        select coalesce(pg_catalog.string_agg(c, '' order by pg_catalog.random()), '')
+          from pg_catalog.regexp_split_to_table(
+                 coalesce(zentorra.as_text(v_word), '')
+                   || coalesce(zentorra.as_text(zentorra.pick(p_question -> 'extra', v_lang)), ''),
+                 '') c
+         where c <> ''));
+    end loop;
+  end if;
+  if pg_catalog.jsonb_typeof(p_question -> 'tiles') = 'object' then
+    v_tiles := p_question -> 'tiles';
+  end if;
+  if pg_catalog.jsonb_typeof(p_question -> 'length') = 'object' then
+    v_length := v_length || (p_question -> 'length');
+  end if;
+  return v_out || pg_catalog.jsonb_build_object('tiles', v_tiles, 'length', v_length);
+end
+$$;
+
+-- The hint for a question in the state the player's widget reports; an empty object when there is
+-- nothing to give.
+create function zentorra.hint_for(p_question jsonb, p_state jsonb, p_lang text) returns jsonb
+language plpgsql volatile
+set search_path = ''
+as $$
+declare
+  v_type text := coalesce(p_question ->> 'type', 'choice');
+  v_state jsonb := case when pg_catalog.jsonb_typeof(p_state) = 'object' then p_state else '{}' end;
+  v_options integer;
+  v_text text;
+  v_position integer;
+  v_reveal bigint;
+begin
+  if v_type = 'choice' then
+    v_options := case when pg_catalog.jsonb_typeof(p_question -> 'options') = 'array'
+                      then pg_catalog.jsonb_array_length(p_question -> 'options') else 0 end;
+    return pg_catalog.jsonb_build_object('remove', (
+      select coalesce(pg_catalog.jsonb_agg(i), '[]')
+        from (select i from pg_catalog.generate_series(0, v_options - 1) i
+               where i <> zentorra.to_int(p_question -> 'answer')
+               order by pg_catalog.random()
+               limit case when v_options >= 4 then 2 else 1 end) w));
+  elsif v_type in ('input', 'letters') then
+    if v_type = 'input' then
+      v_text := coalesce(zentorra.as_text(zentorra.accepted_answers(p_question, p_lang) -> 0), '');
+    else
+      v_text := zentorra.letters_word(p_question, p_lang);
+    end if;
+    v_position := least(
+      greatest(zentorra.to_int(v_state -> 'letters'), -1)::integer,
+      pg_catalog.char_length(v_text) - 2);
+    return pg_catalog.jsonb_build_object(
+      'position', v_position,
+      'letter', case when v_position < 0 then ''
+                     else pg_catalog.substr(v_text, v_position + 1, 1) end);
+  elsif v_type = 'difference' then
+    select a into v_reveal
+      from pg_catalog.unnest(zentorra.sorted_ints(p_question -> 'answer')) a
+     where a <> all (zentorra.sorted_ints(v_state -> 'found'))
+     order by a
+     limit 1;
+    if v_reveal is null then
+      return '{}'::jsonb;
+    end if;
+    return pg_catalog.jsonb_build_object('reveal', v_reveal);
+  end if;
+  return '{}'::jsonb;
+end
+$$;
+
+revoke execute on all functions in schema zentorra from public;
