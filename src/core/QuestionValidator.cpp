@@ -149,7 +149,8 @@ void QuestionValidator::check_difference(const Question &question)
         }
         return;
     }
-    if (!question.contains(u"figure"_s) || !question.contains(u"changes"_s))
+    // A figure that is not a record or changes that are not a list are as good as absent.
+    if (!question.has_figure() || !question.value(u"changes"_s).isArray())
         report(u"difference needs figure and changes"_s);
     else if (question.answer().toArray().size() != question.changes().size())
         report(u"answer must list every changed item"_s);

@@ -68,6 +68,18 @@ void ContentFixture::write_file(const QString &relative, const QByteArray &bytes
     reset_core();
 }
 
+QString ContentFixture::fixture_path(const QString &fixture)
+{
+    return QStringLiteral(ZENTORRA_SOURCE_ROOT "/tests/core/fixtures/") + fixture;
+}
+
+void ContentFixture::copy_fixture(const QString &fixture, const QString &relative)
+{
+    QFile file(fixture_path(fixture));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    write_file(relative, file.readAll());
+}
+
 void ContentFixture::reset_core()
 {
     SectionCatalog::reset();
