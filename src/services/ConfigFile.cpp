@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -19,6 +20,13 @@ namespace {
 
 QString quoted(const QString &text)
 {
+    // Most texts (ids, stage keys) need no escaping; they are written directly, which keeps saving
+    // a large profile cheap.
+    const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() >= 0x20 && c != u'"' && c != u'\\' && !c.isSurrogate();
+    });
+    if (plain)
+        return u'"' % text % u'"';
     // The JSON writer escapes quotes, backslashes and control characters and keeps other text as UTF-8.
     const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(array.mid(1, array.size() - 2));

@@ -1,0 +1,310 @@
+#include "Player.h"
+
+#include "ConfigFile.h"
+#include "DataDir.h"
+#include "JsonValues.h"
+#include "RoundSummary.h"
+#include "Scoring.h"
+#include "SectionCatalog.h"
+
+#include <QFile>
+#include <QJsonArray>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString PROFILE = u"profile"_s;
+const QString PROGRESS = u"progress"_s;
+const QString SHOP = u"shop"_s;
+
+// A whole number from a stored value, cut toward zero and kept within int; anything that is not a
+// number gives the fallback.
+int stored_whole(const QVariant &value, int fallback)
+{
+    const ConfigFile::Kind kind = ConfigFile::kind(value);
+    if (kind != ConfigFile::Kind::Whole && kind != ConfigFile::Kind::Real)
+        return fallback;
+    const double number = std::trunc(value.toDouble());
+    if (std::isnan(number))
+        return fallback;
+    return int(std::clamp<double>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+QVariantMap stored_map(const QVariant &value)
+{
+    return ConfigFile::kind(value) == ConfigFile::Kind::Map ? value.toMap() : QVariantMap();
+}
+
+// Removes leading and trailing characters up to U+0020 (spaces, tabs, line breaks, other controls).
+QStringView without_blank_edges(const QString &raw)
+{
+    qsizetype begin = 0, end = raw.size();
+    while (begin < end && raw[begin].unicode() <= 0x20)
+        ++begin;
+    while (end > begin && raw[end - 1].unicode() <= 0x20)
+        --end;
+    return QStringView(raw).sliced(begin, end - begin);
+}
+
+int clamped_sum(qint64 a, qint64 b)
+{
+    return int(std::clamp<qint64>(a + b, 0, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+Player::Player(const QString &storage_path, QObject *parent)
+    : QObject(parent), _storage_path(storage_path.isEmpty() ? DataDir::file(FILE_NAME) : storage_path)
+{
+    load_data();
+}
+
+QString Player::stage_key(const QString &section_id, int stage)
+{
+    return section_id % u':' % QString::number(stage);
+}
+
+QString Player::validate_nickname(const QString &raw)
+{
+    const QList<uint> code_points = without_blank_edges(raw).toUcs4();
+    if (code_points.size() < NICK_MIN)
+        return u"NICK_ERR_SHORT"_s;
+    if (code_points.size() > NICK_MAX)
+        return u"NICK_ERR_LONG"_s;
+    for (const uint c : code_points) {
+        if (c == u' ' || c == u'_' || c == u'-')
+            continue;
+        switch (QChar::category(char32_t(c))) {
+        case QChar::Letter_Uppercase:
+        case QChar::Letter_Lowercase:
+        case QChar::Letter_Titlecase:
+        case QChar::Letter_Modifier:
+        case QChar::Letter_Other:
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+        case QChar::Number_DecimalDigit:
+        case QChar::Number_Letter:
+        case QChar::Number_Other:
+            continue;
+        default:
+            return u"NICK_ERR_CHARS"_s;
+        }
+    }
+    return {};
+}
+
+int Player::stars(const QString &section_id, int stage) const
+{
+    return _stars.value(stage_key(section_id, stage)).toInt();
+}
+
+bool Player::is_completed(const QString &section_id, int stage) const
+{
+    return _stars.contains(stage_key(section_id, stage));
+}
+
+bool Player::is_unlocked(const QString &section_id, int stage) const
+{
+    return stage <= 1 || is_completed(section_id, stage - 1);
+}
+
+int Player::completed_count(const QString &section_id) const
+{
+    const int stages = SectionCatalog::stages_of(section_id);
+    int count = 0;
+    for (int stage = 1; stage <= stages; ++stage)
+        count += is_completed(section_id, stage) ? 1 : 0;
+    return count;
+}
+
+int Player::total_stars(const QString &section_id) const
+{
+    const int stages = SectionCatalog::stages_of(section_id);
+    int sum = 0;
+    for (int stage = 1; stage <= stages; ++stage)
+        sum += stars(section_id, stage);
+    return sum;
+}
+
+bool Player::is_character_unlocked(const QString &character_id) const
+{
+    return total_completed() >= Scoring::unlock_at(character_id);
+}
+
+void Player::set_defaults()
+{
+    _nickname.clear();
+    _points = 0;
+    _hints = Scoring::starting_hints();
+    _companion = DEFAULT_COMPANION;
+    _stars.clear();
+    _scored.clear();
+    _purchases.clear();
+}
+
+void Player::load_data()
+{
+    set_defaults();
+    ConfigFile file;
+    if (file.load(_storage_path)) {
+        const QVariant nickname = file.value(PROFILE, u"nickname"_s);
+        if (ConfigFile::kind(nickname) == ConfigFile::Kind::Text)
+            _nickname = nickname.toString();
+        _points = qMax(0, stored_whole(file.value(PROFILE, u"points"_s), 0));
+        _hints = qMax(0, stored_whole(file.value(PROFILE, u"hints"_s), _hints));
+        const QVariant companion = file.value(PROFILE, u"companion"_s);
+        if (ConfigFile::kind(companion) == ConfigFile::Kind::Text)
+            _companion = companion.toString();
+        _stars = stored_map(file.value(PROGRESS, u"stars"_s));
+        for (auto it = _stars.begin(); it != _stars.end(); ++it)
+            *it = stored_whole(*it, 0); // a completed stage stays completed whatever its value
+        _scored = stored_map(file.value(PROGRESS, u"scored"_s));
+        _purchases = stored_map(file.value(SHOP, u"purchases"_s));
+    }
+    Q_EMIT changed();
+}
+
+bool Player::save() const
+{
+    ConfigFile file;
+    file.set_value(PROFILE, u"nickname"_s, _nickname);
+    file.set_value(PROFILE, u"points"_s, _points);
+    file.set_value(PROFILE, u"hints"_s, _hints);
+    file.set_value(PROFILE, u"companion"_s, _companion);
+    file.set_value(PROGRESS, u"stars"_s, _stars);
+    file.set_value(PROGRESS, u"scored"_s, _scored);
+    file.set_value(SHOP, u"purchases"_s, _purchases);
+    return file.save(_storage_path);
+}
+
+void Player::commit()
+{
+    // A failed write keeps the change in memory; the next save catches the file up.
+    save();
+    Q_EMIT changed();
+}
+
+void Player::set_points(int points)
+{
+    if (points == _points)
+        return;
+    _points = points;
+    commit();
+}
+
+void Player::set_hints(int hints)
+{
+    if (hints == _hints)
+        return;
+    _hints = hints;
+    commit();
+}
+
+bool Player::set_nickname(const QString &raw, bool persist)
+{
+    if (!validate_nickname(raw).isEmpty())
+        return false;
+    _nickname = without_blank_edges(raw).toString();
+    if (persist)
+        save();
+    Q_EMIT changed();
+    return true;
+}
+
+void Player::raise_stars(const QString &key, int stars)
+{
+    _stars.insert(key, qMax(_stars.value(key, 0).toInt(), stars));
+}
+
+void Player::apply_round(const RoundSummary &summary)
+{
+    for (const QString &id : summary.newly_scored)
+        _scored.insert(id, true);
+    _points = clamped_sum(_points, summary.total_points);
+    if (summary.passed)
+        raise_stars(stage_key(summary.section_id, summary.stage), summary.stars);
+    commit();
+}
+
+void Player::apply_server_profile(const QJsonObject &profile)
+{
+    _nickname = JsonValues::string(profile.value(u"nickname"));
+    _points = JsonValues::whole(profile.value(u"points"), 0);
+    _hints = JsonValues::whole(profile.value(u"hints"), 0);
+    _companion = JsonValues::string(profile.value(u"companion"), DEFAULT_COMPANION);
+    _stars.clear();
+    const QJsonObject stars = profile.value(u"stars").toObject();
+    for (auto it = stars.constBegin(); it != stars.constEnd(); ++it)
+        _stars.insert(it.key(), JsonValues::whole(it.value()));
+    _scored.clear();
+    const QJsonArray scored = profile.value(u"scored").toArray();
+    for (const QJsonValue &id : scored)
+        _scored.insert(id.toVariant().toString(), true);
+    commit();
+}
+
+void Player::apply_server_summary(const QJsonObject &summary)
+{
+    const QJsonArray scored = summary.value(u"newly_scored").toArray();
+    for (const QJsonValue &id : scored)
+        _scored.insert(id.toVariant().toString(), true);
+    if (summary.contains(u"points_now"))
+        _points = JsonValues::whole(summary.value(u"points_now"), _points);
+    if (JsonValues::flag(summary.value(u"passed"))) {
+        const QString key = stage_key(JsonValues::string(summary.value(u"section_id")),
+                                      JsonValues::whole(summary.value(u"stage")));
+        raise_stars(key, JsonValues::whole(summary.value(u"stars")));
+    }
+    commit();
+}
+
+QString Player::buy_hint(const QString &purchase_id)
+{
+    if (_purchases.contains(purchase_id))
+        return {};
+    const int price = Scoring::hint_price();
+    if (_points < price)
+        return u"SHOP_NOT_ENOUGH"_s;
+    _points -= price;
+    _hints += 1;
+    _purchases.insert(purchase_id, true);
+    commit();
+    return {};
+}
+
+bool Player::use_hint()
+{
+    if (_hints <= 0)
+        return false;
+    _hints -= 1;
+    commit();
+    return true;
+}
+
+bool Player::set_companion(const QString &character_id)
+{
+    if (!CHARACTERS.contains(character_id) || !is_character_unlocked(character_id))
+        return false;
+    _companion = character_id;
+    commit();
+    return true;
+}
+
+void Player::reset_all()
+{
+    set_defaults();
+    QFile::remove(_storage_path);
+    Q_EMIT changed();
+}
+
+void Player::debug_set_stars(const QString &section_id, int stage, int value)
+{
+    _stars.insert(stage_key(section_id, stage), qBound(1, value, 3));
+    Q_EMIT changed();
+}
