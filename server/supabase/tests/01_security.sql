@@ -1,0 +1,60 @@
+-- Row-level security, function privileges and the settings-only update path.
+begin;
+select plan(13);
+
+select is(
+  (select count(*)::int from pg_class c join pg_namespace n on n.oid = c.relnamespace
+    where n.nspname = 'public' and c.relkind = 'r' and not c.relrowsecurity),
+  0, 'every table of the game has row-level security');
+
+select is(
+  (select count(*)::int from pg_proc p join pg_namespace n on n.oid = p.pronamespace
+    where n.nspname = 'public' and p.prokind = 'f'
+      and not exists (select 1 from pg_depend d where d.objid = p.oid and d.deptype = 'e')
+      and not (p.prosecdef and p.proconfig @> array['search_path=""'])),
+  0, 'every public function is security definer with an empty search path');
+
+select is(
+  (select count(*)::int from pg_proc p join pg_namespace n on n.oid = p.pronamespace
+    where n.nspname = 'public' and p.prokind = 'f'
+      and not exists (select 1 from pg_depend d where d.objid = p.oid and d.deptype = 'e')
+      and (has_function_privilege('anon', p.oid, 'execute')
+           or not has_function_privilege('authenticated', p.oid, 'execute'))),
+  0, 'game functions are for signed-in players only');
+
+select ok(not has_schema_privilege('authenticated', 'zentorra', 'usage'),
+          'the helper schema is not reachable through the API roles');
+
+select ok(not has_table_privilege('authenticated', 'public.questions', 'select'),
+          'questions (with their answers) cannot be read directly');
+
+select ok(not has_column_privilege('authenticated', 'public.players', 'points', 'update')
+          and has_column_privilege('authenticated', 'public.players', 'language', 'update'),
+          'players may change their settings columns only');
+
+select tests.new_player('First') as first \gset
+select tests.new_player('Second') as second \gset
+
+select tests.use(:'first');
+select is(tests.call('(select count(*) from public.players)'), '1',
+          'a player sees only their own row');
+select is(tests.call(format('(select nickname from public.players where id = %L)', :'second')), null,
+          'the other player''s row is invisible');
+
+select tests.use(:'first');
+select is(tests.exec(format('update public.players set language = %L where id = %L', 'tr', :'second')), 0,
+          'updating another player''s row changes nothing');
+select is(tests.exec(format('update public.players set language = %L where id = %L', 'ar', :'first')), 1,
+          'while the player''s own row takes the change');
+select is((select language from public.players where id = :'second'), 'en',
+          'the other player''s settings are untouched');
+
+select throws_ok(
+  format($$select tests.exec(%L)$$, format('update public.players set points = 999 where id = %L', :'first')),
+  '42501', null, 'points cannot be written through the table');
+
+select throws_ok($$select tests.call('(select count(*) from public.attempts)')$$, '42501', null,
+                 'attempts are not readable through the table');
+
+select * from finish();
+rollback;

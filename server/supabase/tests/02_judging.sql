@@ -1,0 +1,58 @@
+-- Answer normalisation (the vectors shared with the game), judging by type and pricing.
+begin;
+select * from no_plan();
+
+select is(zentorra.normalize(v.input), v.expected, 'normalize: ' || v.note)
+  from tests.normalize_vectors v;
+select cmp_ok((select count(*)::int from tests.normalize_vectors), '>', 0, 'the shared vectors are loaded');
+
+create temp table cases (question jsonb, response jsonb, lang text, expected boolean, label text);
+insert into cases values
+  ('{"type":"choice","answer":2}', '2', 'en', true, 'choice index as a whole number'),
+  ('{"type":"choice","answer":2.0}', '2.0', 'en', true, 'choice index stored as a real'),
+  ('{"type":"choice","answer":2}', '"2"', 'en', false, 'choice index as text is never correct'),
+  ('{"answer":1}', '1', 'en', true, 'a missing type reads as choice'),
+  ('{"type":"input","answer":{"tr":["İstanbul"],"all":["Paris"]}}', '"  ISTANBUL "', 'tr', true, 'input normalised in the language'),
+  ('{"type":"input","answer":{"tr":["İstanbul"],"all":["Paris"]}}', '"paris"', 'ar', true, 'input falls back to all'),
+  ('{"type":"input","answer":{"en":["cat"]}}', '"cat"', 'tr', true, 'input falls back to en'),
+  ('{"type":"input","answer":{"ar":["قط"]}}', '"cat"', 'en', false, 'no entry for the language: nothing is correct'),
+  ('{"type":"input","answer":["12"]}', '"١٢"', 'en', true, 'Arabic-Indic digits match'),
+  ('{"type":"input","answer":"مدرسه"}', '"مَدْرَسَةٌ"', 'ar', true, 'one accepted text; marks and teh marbuta'),
+  ('{"type":"input","answer":[12]}', '12', 'en', true, 'numbers compare as text'),
+  ('{"type":"letters","answer":{"all":"MOON"}}', '"moon"', 'en', true, 'letters word ignoring case'),
+  ('{"type":"letters","answer":{"all":"MOON"}}', '"MOO"', 'en', false, 'letters word must be complete'),
+  ('{"type":"difference","answer":[0,2]}', '[2,0]', 'en', true, 'differences in any order'),
+  ('{"type":"difference","answer":[0,2]}', '[0,0,2]', 'en', false, 'differences keep multiplicities'),
+  ('{"type":"difference","answer":[0,2]}', '"0,2"', 'en', false, 'differences need a list'),
+  ('{"type":"choice","answer":0}', 'null', 'en', false, 'a timed-out answer is wrong'),
+  ('{"type":"input","answer":["x"]}', null, 'en', false, 'no response is wrong'),
+  ('{"type":"puzzle","answer":0}', '0', 'en', false, 'an unknown type is never correct');
+select is(zentorra.is_correct(question, response, lang), expected, 'judging: ' || label) from cases;
+
+select is(zentorra.speed_bonus(s), b, format('speed bonus of %s s', s))
+  from (values (2.5::float8, 3), (3.0, 3), (3.01, 1), (6.0, 1), (7.0, 0)) v(s, b);
+select is(zentorra.combo_bonus(s), b, format('combo bonus of a streak of %s', s))
+  from (values (1, 0), (2, 1), (3, 2), (5, 4), (6, 5), (9, 5)) v(s, b);
+select is(zentorra.answer_points(false, 1, 0, true) ->> 'total', '0',
+          'a wrong answer on a scored question costs nothing');
+select is(zentorra.answer_points(true, 1, 4, true) ->> 'total', '0',
+          'a right answer on a scored question pays nothing');
+select is(zentorra.answer_points(true, 2.5, 3, false),
+          '{"base":5,"speed":3,"combo":2,"penalty":0,"total":10}'::jsonb, 'a quick third right answer');
+select is(zentorra.answer_points(false, 2.5, 0, false),
+          '{"base":0,"speed":0,"combo":0,"penalty":-2,"total":-2}'::jsonb, 'a wrong answer');
+select is(zentorra.stage_bonus(o, n), b, format('stage bonus from %s to %s stars', o, n))
+  from (values (2, 3, 5), (3, 1, 0), (0, 3, 15)) v(o, n, b);
+select is(zentorra.stars_for(4), 2, 'stars are read by the count as text');
+
+-- The rules as the rules file gives them, with a tier order that makes the second tier unreachable.
+update public.game_rules set value = '[{"within_seconds":6,"points":1},{"within_seconds":3,"points":3}]'
+ where key = 'speed_bonus';
+select is(zentorra.speed_bonus(2.0), 1, 'tiers are used in file order, never sorted');
+delete from public.game_rules;
+select is(zentorra.answer_points(true, 1, 1, false) ->> 'total', '5', 'without rules a right answer is worth 5');
+select is(zentorra.answer_points(false, 1, 0, false) ->> 'total', '-2', 'without rules a wrong one costs 2');
+select is(zentorra.stars_for(5), 0, 'without stars_by_correct a round earns no stars');
+
+select * from finish();
+rollback;
