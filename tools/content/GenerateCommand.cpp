@@ -1,15 +1,16 @@
 #include "GenerateCommand.h"
 
 #include "ColorQuestions.h"
+#include "ContentRoot.h"
 #include "DifferenceQuestions.h"
 #include "LogicQuestions.h"
 #include "MathQuestions.h"
 #include "MemoryQuestions.h"
 #include "QuestionSet.h"
+#include "SectionCatalog.h"
 #include "SeededRandom.h"
 
 #include <QDir>
-#include <QFile>
 #include <QJsonDocument>
 #include <QSaveFile>
 
@@ -44,43 +45,24 @@ bool write_json(const QString &path, const QJsonObject &doc, QString *error)
     return true;
 }
 
-struct Counts {
-    int stages = 30;
-    int per_stage = 5;
-    QMap<QString, int> stages_of;
-};
-
-Counts read_counts(const QString &dir, QString *error)
-{
-    Counts counts;
-    QFile file(QDir(dir).filePath(u"data/sections.json"_s));
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = u"cannot read "_s + file.fileName();
-        return counts;
-    }
-    const QJsonObject doc = QJsonDocument::fromJson(file.readAll()).object();
-    counts.stages = doc.value(u"stages_per_section"_s).toInt(30);
-    counts.per_stage = doc.value(u"questions_per_stage"_s).toInt(5);
-    for (const QJsonValue &s : doc.value(u"sections"_s).toArray())
-        counts.stages_of.insert(s.toObject().value(u"id"_s).toString(),
-                                s.toObject().value(u"stages"_s).toInt(counts.stages));
-    return counts;
-}
-
 } // namespace
 
 int GenerateCommand::run(const QStringList &args, QTextStream &out, QTextStream &err)
 {
-    const QString dir = args.value(0, u"."_s);
+    const QString dir = args.isEmpty() ? ContentRoot::path() : args.first();
+    ContentRoot::set_path(dir);
+    SectionCatalog::reset();
+    if (SectionCatalog::all().isEmpty()) {
+        err << u"cannot read "_s << QDir(dir).filePath(SectionCatalog::PATH) << Qt::endl;
+        return 2;
+    }
     QString error;
-    const Counts counts = read_counts(dir, &error);
     const QList<DifferenceQuestions::Photo> photos = DifferenceQuestions::read_photos(dir, &error);
     if (!error.isEmpty()) {
         err << error << Qt::endl;
         return 2;
     }
-    const int difference_stages = counts.stages_of.value(u"differences"_s, counts.stages);
-    const DifferenceQuestions differences(photos, difference_stages);
+    const DifferenceQuestions differences(photos, SectionCatalog::stages_of(u"differences"_s));
     using Make = MadeQuestion (*)(SeededRandom &, int, int);
     const QList<QPair<QString, Make>> generators{
         {u"logic"_s, &LogicQuestions::make},
@@ -89,7 +71,7 @@ int GenerateCommand::run(const QStringList &args, QTextStream &out, QTextStream 
         {u"memory"_s, &MemoryQuestions::make},
     };
     auto generate = [&](const QString &section, const QuestionSet::Maker &maker) {
-        QuestionSet set(section, counts.stages_of.value(section, counts.stages), counts.per_stage);
+        QuestionSet set(section, SectionCatalog::stages_of(section), SectionCatalog::questions_per_stage());
         if (!set.fill(maker)) {
             err << section << u": ran out of distinct questions"_s << Qt::endl;
             return false;
