@@ -1,7 +1,8 @@
 #include "GenerateCommand.h"
 
 #include "ColorQuestions.h"
-#include "ContentRoot.h"
+#include "Console.h"
+#include "ContentDir.h"
 #include "DifferenceQuestions.h"
 #include "LogicQuestions.h"
 #include "MathQuestions.h"
@@ -47,11 +48,12 @@ bool write_json(const QString &path, const QJsonObject &doc, QString *error)
 
 } // namespace
 
-int GenerateCommand::run(const QStringList &args, QTextStream &out, QTextStream &err)
+int GenerateCommand::run(const QStringList &arguments)
 {
-    const QString dir = args.isEmpty() ? ContentRoot::path() : args.first();
-    ContentRoot::set_path(dir);
-    SectionCatalog::reset();
+    QTextStream &out = Console::out();
+    QTextStream &err = Console::err();
+    const ContentDir content(arguments.value(0));
+    const QString dir = content.path();
     if (SectionCatalog::all().isEmpty()) {
         err << u"cannot read "_s << QDir(dir).filePath(SectionCatalog::PATH) << Qt::endl;
         return 2;

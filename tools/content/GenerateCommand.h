@@ -1,12 +1,11 @@
 #pragma once
 
 #include <QStringList>
-#include <QTextStream>
 
 // `zentorra-content generate [CONTENT_DIR]`: writes the question files of the sections whose
 // questions are made by rule. The seeds are fixed, so running it again gives the same bytes;
 // a change to a generator shows up as a reviewable diff of the files.
 class GenerateCommand {
 public:
-    static int run(const QStringList &args, QTextStream &out, QTextStream &err);
+    static int run(const QStringList &arguments);
 };

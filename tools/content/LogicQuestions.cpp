@@ -286,7 +286,7 @@ MadeQuestion LogicQuestions::pattern(SeededRandom &rng, int stage)
 
 MadeQuestion LogicQuestions::odd_one_out(SeededRandom &rng, int stage)
 {
-    static const Term text{u"أيّ واحد مختلف عن البقية؟"_s, u"Hangisi diğerlerinden farklı?"_s,
+    static const Term text{u"أيّها مختلف عن البقية؟"_s, u"Hangisi diğerlerinden farklı?"_s,
                            u"Which one is different from the others?"_s};
     const int band = (stage - 1) / 8;   // 0 .. 3
     const int kind = rng.range(band, band + 1);

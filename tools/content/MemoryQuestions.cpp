@@ -161,7 +161,7 @@ MadeQuestion MemoryQuestions::triple_card(SeededRandom &rng, int stage)
     const int pairs = pairs_for(rng, stage);
     const QList<Look> looks = distinct_looks(rng, pairs + 1);
     const QJsonObject figure = card_grid(rng, stage, looks.mid(1), {looks.first(), looks.first(), looks.first()});
-    static const Term text{u"أيّ بطاقة تظهر 3 مرات؟"_s, u"Hangi kart 3 kez var?"_s, u"Which card appears 3 times?"_s};
+    static const Term text{u"أيّ بطاقة تظهر 3 مرات؟"_s, u"Hangi karttan 3 tane var?"_s, u"Which card appears 3 times?"_s};
     QList<QJsonValue> options{card(looks.first())};
     for (int i = 1; i < qMin(4, int(looks.size())); ++i)   // cards that are on the grid
         options << card(looks.at(i));
