@@ -1,0 +1,89 @@
+#pragma once
+
+#include "ScreenTable.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantMap>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class FadeCover;
+class ModalDialog;
+class Player;
+class Settings;
+class Toast;
+
+// Owns what is on the screen: one screen at a time, opened by name, a history for going back, the
+// fades between screens, and the overlay above them with toasts and the confirmation dialog.
+class Router : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int FADE_MS = 150;          // each half of a fade
+    static constexpr int TOAST_IN_MS = 150;
+    static constexpr int TOAST_HOLD_MS = 1800;
+    static constexpr int TOAST_OUT_MS = 300;
+
+    Router(Settings &settings, Player &player, QObject *parent = nullptr);
+    ~Router() override;
+
+    // The widget that holds the screen and the overlay; the window shows it.
+    QWidget *view() const;
+    ScreenTable &screens() { return _screens; }
+
+    void go(const QString &name, const QVariantMap &params = {});
+    void go_root(const QString &name, const QVariantMap &params = {}, bool animate = true);
+    void replace(const QString &name, const QVariantMap &params = {});
+    bool back();
+    bool is_busy() const { return _busy; }
+    QString next_after_splash() const;
+
+    void toast(const QString &text);
+    void confirm(const QString &title_key, const QString &message, const QString &confirm_key,
+                 std::function<void()> action, bool danger = true);
+    void close_modal();
+    bool has_modal() const;
+
+    QString current() const { return _current; }
+    QVariantMap params() const { return _params; }
+    QWidget *screen() const { return _screen; }
+    int history_size() const { return int(_stack.size()); }
+    bool auto_navigation_enabled = true;
+
+    Toast *current_toast() const;
+    ModalDialog *modal() const;
+
+Q_SIGNALS:
+    void screen_changed(const QString &name);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Entry {
+        QString screen;
+        QVariantMap params;
+    };
+
+    bool known(const QString &name) const;
+    void change(const QString &name, const QVariantMap &params, bool animate);
+    void show_screen(const QString &name, const QVariantMap &params, bool animate);
+    void after_frames(int frames, std::function<void()> then);
+    void fade_to(qreal opacity, std::function<void()> then);
+    void finish_change();
+    void place_toast();
+
+    Settings &_settings;
+    Player &_player;
+    ScreenTable _screens;
+    std::unique_ptr<QWidget> _view;
+    FadeCover *_fade = nullptr;
+    QPointer<QWidget> _screen;
+    QPointer<Toast> _toast;
+    QPointer<ModalDialog> _modal;
+    QList<Entry> _stack;
+    QString _current;
+    QVariantMap _params;
+    bool _busy = false;
+};

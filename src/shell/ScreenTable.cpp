@@ -1,0 +1,24 @@
+#include "ScreenTable.h"
+
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+ScreenTable::ScreenTable()
+{
+    // One line per screen class, e.g. add<SettingsScreen>(u"settings"_s);
+}
+
+const QStringList &ScreenTable::names()
+{
+    static const QStringList all{u"splash"_s,       u"language"_s, u"nickname"_s, u"main_menu"_s,
+                                 u"level_map"_s,    u"stage_select"_s, u"settings"_s, u"question"_s,
+                                 u"result"_s,       u"shop"_s,     u"characters"_s, u"account"_s};
+    return all;
+}
+
+QWidget *ScreenTable::create(const QString &name) const
+{
+    const auto it = _factories.constFind(name);
+    return it == _factories.constEnd() ? nullptr : (*it)();
+}

@@ -1,0 +1,50 @@
+#include "ButtonBox.h"
+
+#include "UITokens.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+ButtonBox ButtonBox::button_box(const QColor &face, const QColor &edge, bool pressed)
+{
+    ButtonBox box;
+    box.face = face;
+    box.edge = edge;
+    box.radius = UITokens::RADIUS;
+    box.depth = pressed ? 2 : UITokens::BUTTON_DEPTH;
+    const qreal sink = UITokens::BUTTON_DEPTH - box.depth;
+    box.content = QMarginsF(UITokens::BUTTON_PAD_X, UITokens::BUTTON_PAD_Y + sink,
+                            UITokens::BUTTON_PAD_X, UITokens::BUTTON_PAD_Y + box.depth);
+    return box;
+}
+
+void ButtonBox::paint(QPainter &p, const QRectF &rect) const
+{
+    if (rect.isEmpty())
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const qreal r = std::min({radius, rect.width() / 2, rect.height() / 2});
+    // The edge is the whole rounded box in the edge colour; the face covers it except for the
+    // bottom band, whose height is the depth. Only the bottom border therefore shows.
+    p.setBrush(edge);
+    p.drawRoundedRect(rect, r, r);
+    QRectF face_rect = rect.adjusted(0, 0, 0, -depth);
+    const qreal fr = std::min({r, face_rect.width() / 2, face_rect.height() / 2});
+    p.setBrush(face);
+    p.drawRoundedRect(face_rect, fr, fr);
+    p.restore();
+}
+
+QColor ButtonBox::lightened(const QColor &c, qreal amount)
+{
+    return QColor::fromRgbF(c.redF() + (1 - c.redF()) * amount, c.greenF() + (1 - c.greenF()) * amount,
+                            c.blueF() + (1 - c.blueF()) * amount, c.alphaF());
+}
+
+QColor ButtonBox::darkened(const QColor &c, qreal amount)
+{
+    return QColor::fromRgbF(c.redF() * (1 - amount), c.greenF() * (1 - amount), c.blueF() * (1 - amount),
+                            c.alphaF());
+}

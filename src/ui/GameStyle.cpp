@@ -1,0 +1,317 @@
+#include "GameStyle.h"
+
+#include "GameFonts.h"
+#include "OutlinedLabel.h"
+#include "UITokens.h"
+#include "Variation.h"
+
+#include <QAbstractScrollArea>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QStyleOption>
+
+using namespace Qt::StringLiterals;
+using namespace UITokens;
+
+namespace {
+
+// The last font and colour the style gave an element, so that a later polish (a variation change,
+// the first show) can tell a value set by the screen's code from one the style set itself.
+const char *THEME_FONT = "_theme_font";
+const char *THEME_COLOR = "_theme_color";
+
+
+} // namespace
+
+GameStyle::GameStyle()
+    : QProxyStyle(QStyleFactory::create(u"Fusion"_s))
+{
+}
+
+void GameStyle::polish(QPalette &palette)
+{
+    palette = ThemeBuilder::palette();
+}
+
+void GameStyle::polish(QWidget *widget)
+{
+    QProxyStyle::polish(widget);
+    const QString variation = Variation::of(widget);
+    if (qobject_cast<QPushButton *>(widget)) {
+        widget->setAttribute(Qt::WA_Hover);
+        polish_font(widget, GameFonts::bold(FONT_BUTTON));
+    } else if (qobject_cast<QAbstractButton *>(widget)) {
+        // Switch-style toggles: regular body text on no box.
+        widget->setAttribute(Qt::WA_Hover);
+        polish_font(widget, GameFonts::regular(FONT_BODY));
+        polish_color(widget, QPalette::ButtonText, INK);
+        polish_color(widget, QPalette::WindowText, INK);
+    } else if (qobject_cast<QLabel *>(widget)) {
+        const auto look = ThemeBuilder::label_look(variation);
+        polish_font(widget, GameFonts::make(look.weight, look.size));
+        polish_color(widget, QPalette::WindowText, look.color);
+    } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        polish_font(widget, GameFonts::regular(FONT_BUTTON));
+        edit->setTextMargins(16, 16, 16, 16);
+    } else if (auto *area = qobject_cast<QAbstractScrollArea *>(widget)) {
+        area->setFrameShape(QFrame::NoFrame);
+        area->setAutoFillBackground(false);
+        area->viewport()->setAutoFillBackground(false);
+    } else if (auto panel = ThemeBuilder::panel_look(variation); panel && qobject_cast<QFrame *>(widget)) {
+        widget->setContentsMargins(panel->margins);
+    }
+    // A scroll area paints the page it holds with the window colour; the game's pages are see-through.
+    if (widget->parentWidget() && qobject_cast<QAbstractScrollArea *>(widget->parentWidget()->parentWidget()))
+        widget->setAutoFillBackground(false);
+}
+
+void GameStyle::unpolish(QWidget *widget)
+{
+    if (qobject_cast<QFrame *>(widget) && !qobject_cast<QLabel *>(widget)
+        && !qobject_cast<QAbstractScrollArea *>(widget))
+        widget->setContentsMargins(0, 0, 0, 0);
+    QProxyStyle::unpolish(widget);
+}
+
+void GameStyle::polish_font(QWidget *widget, const QFont &font) const
+{
+    const QVariant mine = widget->property(THEME_FONT);
+    const bool set_by_code = widget->testAttribute(Qt::WA_SetFont)
+                             && !(mine.isValid() && mine.value<QFont>() == widget->font());
+    if (set_by_code)
+        return;
+    widget->setFont(font);
+    widget->setProperty(THEME_FONT, font);
+}
+
+void GameStyle::polish_color(QWidget *widget, QPalette::ColorRole role, const QColor &color) const
+{
+    const QVariant mine = widget->property(THEME_COLOR);
+    const bool set_by_code = widget->testAttribute(Qt::WA_SetPalette)
+                             && !(mine.isValid() && mine.value<QColor>() == widget->palette().color(role));
+    if (set_by_code)
+        return;
+    QPalette pal = widget->palette();
+    pal.setColor(role, color);
+    widget->setPalette(pal);
+    widget->setProperty(THEME_COLOR, color);
+}
+
+ThemeBuilder::ButtonState GameStyle::button_state(const QStyleOption &option)
+{
+    if (!(option.state & State_Enabled))
+        return ThemeBuilder::ButtonState::Disabled;
+    if (option.state & (State_Sunken | State_On))
+        return ThemeBuilder::ButtonState::Pressed;
+    if (option.state & State_MouseOver)
+        return ThemeBuilder::ButtonState::Hovered;
+    return ThemeBuilder::ButtonState::Normal;
+}
+
+void GameStyle::draw_push_button(const QStyleOptionButton &option, QPainter &p, const QWidget *widget) const
+{
+    const auto look = ThemeBuilder::button_look(Variation::of(widget));
+    const auto state = button_state(option);
+    const ButtonBox box = ThemeBuilder::button_state_box(look, state);
+    box.paint(p, option.rect);
+
+    const QRectF content = QRectF(option.rect).marginsRemoved(box.content);
+    const QColor color = ThemeBuilder::button_text(look, state);
+    const QFontMetrics fm = option.fontMetrics;
+    QPixmap icon;
+    if (!option.icon.isNull()) {
+        const qreal dpr = widget ? widget->devicePixelRatio() : p.device()->devicePixelRatioF();
+        icon = option.icon.pixmap(option.iconSize, dpr, QIcon::Normal);
+    }
+    const QSizeF icon_size = icon.isNull() ? QSizeF() : icon.deviceIndependentSize();
+    const qreal gap = (!icon.isNull() && !option.text.isEmpty()) ? ThemeBuilder::ICON_GAP : 0;
+    const qreal room = std::max<qreal>(0, content.width() - icon_size.width() - gap);
+    const QString text = fm.elidedText(option.text, Qt::ElideRight, int(room));
+    const qreal text_w = text.isEmpty() ? 0 : fm.horizontalAdvance(text);
+    const qreal total = icon_size.width() + gap + text_w;
+    const bool rtl = option.direction == Qt::RightToLeft;
+    qreal x = content.left() + (content.width() - total) / 2;
+    const auto place_icon = [&] {
+        if (icon.isNull())
+            return;
+        // Icons take the text colour: they are drawn as masks, like the theme's font colour.
+        QPixmap tinted(icon.size());
+        tinted.setDevicePixelRatio(icon.devicePixelRatio());
+        tinted.fill(Qt::transparent);
+        QPainter tp(&tinted);
+        tp.drawPixmap(0, 0, icon);
+        tp.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tp.fillRect(tinted.rect(), color);
+        tp.end();
+        p.drawPixmap(QPointF(x, content.center().y() - icon_size.height() / 2), tinted);
+        x += icon_size.width() + gap;
+    };
+    const auto place_text = [&] {
+        if (text.isEmpty())
+            return;
+        p.setPen(color);
+        p.drawText(QRectF(x, content.top(), text_w + 1, content.height()), Qt::AlignVCenter | Qt::AlignLeft, text);
+        x += text_w + gap;
+    };
+    if (rtl) {
+        place_text();
+        place_icon();
+    } else {
+        place_icon();
+        place_text();
+    }
+}
+
+void GameStyle::draw_progress_bar(const QStyleOption *option, QPainter &p, const QWidget *widget) const
+{
+    const auto *bar = qstyleoption_cast<const QStyleOptionProgressBar *>(option);
+    if (!bar)
+        return;
+    const bool on_color = Variation::of(widget) == u"OnColorProgressBar"_s;
+    const QColor track = on_color ? QColor::fromRgbF(0, 0, 0, 0.2f) : SURFACE_EDGE;
+    const QColor fill = on_color ? QColor(Qt::white) : PRIMARY;
+    const QRectF r = option->rect;
+    constexpr qreal radius = 10;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(track);
+    p.drawRoundedRect(r, std::min(radius, r.height() / 2), std::min(radius, r.height() / 2));
+    const qint64 span = qint64(bar->maximum) - bar->minimum;
+    const qreal ratio = span > 0 ? std::clamp(qreal(bar->progress - bar->minimum) / span, 0.0, 1.0) : 0.0;
+    if (ratio > 0) {
+        QRectF f = r;
+        f.setWidth(std::max(r.width() * ratio, std::min(r.width(), 2 * std::min(radius, r.height() / 2))));
+        if (option->direction == Qt::RightToLeft)
+            f.moveRight(r.right());
+        p.setBrush(fill);
+        p.drawRoundedRect(f, std::min(radius, f.height() / 2), std::min(radius, f.height() / 2));
+    }
+    if (bar->textVisible && !bar->text.isEmpty()) {
+        p.setPen(on_color ? QColor(Qt::white) : INK);
+        p.drawText(r, Qt::AlignCenter, bar->text);
+    }
+    p.restore();
+}
+
+void GameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                              const QWidget *widget) const
+{
+    switch (element) {
+    case PE_FrameFocusRect:
+        return;  // no focus frames anywhere: the game is played by touch
+    case PE_PanelLineEdit: {
+        const bool focused = option->state & State_HasFocus;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        QPen pen(focused ? PRIMARY : SURFACE_EDGE, 3);
+        painter->setPen(pen);
+        painter->setBrush(SURFACE);
+        painter->drawRoundedRect(QRectF(option->rect).adjusted(1.5, 1.5, -1.5, -1.5), RADIUS, RADIUS);
+        painter->restore();
+        return;
+    }
+    case PE_FrameLineEdit:
+        return;
+    default:
+        break;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void GameStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                            const QWidget *widget) const
+{
+    switch (element) {
+    case CE_PushButton:
+        if (const auto *b = qstyleoption_cast<const QStyleOptionButton *>(option)) {
+            draw_push_button(*b, *painter, widget);
+            return;
+        }
+        break;
+    case CE_ShapedFrame:
+        if (const auto panel = ThemeBuilder::panel_look(Variation::of(widget))) {
+            panel->box.paint(*painter, option->rect);
+            return;
+        }
+        break;
+    case CE_ProgressBar:
+        draw_progress_bar(option, *painter, widget);
+        return;
+    default:
+        break;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+QSize GameStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                                  const QWidget *widget) const
+{
+    if (type == CT_PushButton) {
+        if (const auto *b = qstyleoption_cast<const QStyleOptionButton *>(option)) {
+            const QFontMetrics &fm = b->fontMetrics;
+            const int text_w = b->text.isEmpty() ? 0 : fm.horizontalAdvance(b->text);
+            QSize icon;
+            if (!b->icon.isNull())
+                icon = b->icon.actualSize(b->iconSize);
+            const int gap = (!icon.isEmpty() && text_w > 0) ? ThemeBuilder::ICON_GAP : 0;
+            const int w = icon.width() + gap + text_w;
+            const int h = std::max(b->text.isEmpty() ? 0 : fm.height(), icon.height());
+            const ButtonBox box = ButtonBox::button_box(Qt::black, Qt::black, false);
+            return QSize(w + int(box.content.left() + box.content.right()),
+                         h + int(box.content.top() + box.content.bottom()));
+        }
+    }
+    return QProxyStyle::sizeFromContents(type, option, size, widget);
+}
+
+QRect GameStyle::subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const
+{
+    if (element == SE_PushButtonFocusRect || element == SE_PushButtonContents) {
+        const ButtonBox box = ThemeBuilder::button_state_box({}, button_state(*option));
+        return option->rect.marginsRemoved(box.content.toMargins());
+    }
+    return QProxyStyle::subElementRect(element, option, widget);
+}
+
+int GameStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    switch (metric) {
+    case PM_LayoutHorizontalSpacing:
+    case PM_LayoutVerticalSpacing:
+        return GAP;
+    case PM_LayoutLeftMargin:
+    case PM_LayoutTopMargin:
+    case PM_LayoutRightMargin:
+    case PM_LayoutBottomMargin:
+        return 0;
+    case PM_ButtonIconSize:
+        return ThemeBuilder::ICON_MAX;
+    case PM_ButtonShiftHorizontal:
+    case PM_ButtonShiftVertical:
+        return 0;  // the box itself moves the content when pressed
+    default:
+        break;
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+void GameStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &pal, bool enabled,
+                             const QString &text, QPalette::ColorRole role) const
+{
+    auto *widget = dynamic_cast<QWidget *>(painter->device());
+    if (widget && qobject_cast<QLabel *>(widget)) {
+        const qreal width = OutlinedLabel::explicit_outline(widget).value_or(
+            ThemeBuilder::label_look(Variation::of(widget)).outline);
+        if (width > 0) {
+            OutlinedLabel::draw(*painter, rect, flags, text, painter->font(), pal.color(role),
+                                OutlinedLabel::outline_color(widget), width);
+            return;
+        }
+    }
+    QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, role);
+}

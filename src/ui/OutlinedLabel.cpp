@@ -1,0 +1,131 @@
+#include "OutlinedLabel.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextLayout>
+
+namespace {
+const char *WIDTH_PROPERTY = "outline_width";
+const char *COLOR_PROPERTY = "outline_color";
+} // namespace
+
+OutlinedLabel::OutlinedLabel(QWidget *parent)
+    : QLabel(parent)
+{
+}
+
+void OutlinedLabel::set_outline(QWidget *label, qreal width, const QColor &color)
+{
+    if (!label)
+        return;
+    label->setProperty(WIDTH_PROPERTY, width);
+    label->setProperty(COLOR_PROPERTY, color);
+    label->update();
+}
+
+std::optional<qreal> OutlinedLabel::explicit_outline(const QWidget *label)
+{
+    const QVariant v = label ? label->property(WIDTH_PROPERTY) : QVariant();
+    return v.isValid() ? std::optional<qreal>(v.toReal()) : std::nullopt;
+}
+
+QColor OutlinedLabel::outline_color(const QWidget *label)
+{
+    const QVariant v = label ? label->property(COLOR_PROPERTY) : QVariant();
+    return v.isValid() ? v.value<QColor>() : QColor(Qt::white);
+}
+
+void OutlinedLabel::set_elide(bool elide)
+{
+    _elide = elide;
+    setWordWrap(!elide && wordWrap());
+    updateGeometry();
+    update();
+}
+
+QSize OutlinedLabel::minimumSizeHint() const
+{
+    if (!_elide)
+        return QLabel::minimumSizeHint();
+    // An eliding label may shrink to nothing across; only its line height is required.
+    return QSize(0, QLabel::minimumSizeHint().height());
+}
+
+void OutlinedLabel::paintEvent(QPaintEvent *event)
+{
+    if (!_elide) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    const QRect r = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, r.width());
+    QStyleOption opt;
+    opt.initFrom(this);
+    style()->drawItemText(&p, r, QStyle::visualAlignment(layoutDirection(), alignment()), opt.palette,
+                          isEnabled(), shown, foregroundRole());
+}
+
+void OutlinedLabel::draw(QPainter &p, const QRectF &rect, int flags, const QString &text, const QFont &font,
+                         const QColor &fill, const QColor &outline, qreal width)
+{
+    // Lay the text out as the label would, then turn each line into a path: the outline is that path
+    // stroked, drawn under the fill so that it grows outward only.
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WordWrap : QTextOption::NoWrap);
+    if (flags & Qt::TextForceRightToLeft)
+        option.setTextDirection(Qt::RightToLeft);
+    else if (flags & Qt::TextForceLeftToRight)
+        option.setTextDirection(Qt::LeftToRight);
+    // Lines start at x = 0 whatever the direction; the alignment is applied below per line.
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    QList<QTextLine> lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(rect.width());
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        lines.append(line);
+    }
+    layout.endLayout();
+
+    qreal top = rect.top();
+    if (flags & Qt::AlignVCenter)
+        top += (rect.height() - height) / 2;
+    else if (flags & Qt::AlignBottom)
+        top += rect.height() - height;
+
+    QPainterPath path;
+    for (const QTextLine &line : lines) {
+        const qreal w = line.naturalTextWidth();
+        qreal left = rect.left();
+        if (flags & Qt::AlignHCenter)
+            left += (rect.width() - w) / 2;
+        else if (flags & Qt::AlignRight)
+            left += rect.width() - w;
+        for (const QGlyphRun &run : line.glyphRuns()) {
+            const QRawFont raw = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype i = 0; i < glyphs.size(); ++i) {
+                QPainterPath glyph = raw.pathForGlyph(glyphs[i]);
+                glyph.translate(left + positions[i].x(), top + positions[i].y());
+                path.addPath(glyph);
+            }
+        }
+    }
+
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (width > 0 && outline.alpha() > 0) {
+        QPen pen(outline, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        p.strokePath(path, pen);
+    }
+    p.fillPath(path, fill);
+    p.restore();
+}

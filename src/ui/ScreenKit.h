@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// Builds the standard frame of a screen (background, responsive margin, main column) and the
+// labels and buttons in the game's usual form.
+class ScreenKit {
+public:
+    // Returns the main column ("Main", a QVBoxLayout with 14 px gaps) for the screen's content.
+    static QWidget *frame(QWidget *root, const QColor &top, const QColor &bottom, double max_width = 1100,
+                          int bubble_seed = 1, const QString &image_name = QStringLiteral("empty"));
+    static QLabel *label(const QString &text, const QString &variation = QString(), bool translate = true);
+    static QPushButton *button(const QString &name, const QString &text, const QString &variation = QString(),
+                               const QString &icon = QString());
+
+    static QString icon_path(const QString &icon);
+
+    static constexpr int MAIN_GAP = 14;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ButtonBox.h"
+
+#include <QColor>
+#include <QMargins>
+#include <QString>
+#include <optional>
+
+class QApplication;
+class QPalette;
+class QStyle;
+
+// The tables of the game's look: which face, edge and text colour each button variation has, how each
+// label variation is set, and which box each panel variation draws. The application style reads
+// them; nothing else decides a look.
+class ThemeBuilder {
+public:
+    struct ButtonLook {
+        QColor face;
+        QColor edge;
+        QColor text;
+    };
+    enum class ButtonState { Normal, Hovered, Pressed, Disabled };
+
+    struct LabelLook {
+        int weight;
+        int size;
+        QColor color;
+        qreal outline = 0;  // width of a white outline; 0 for none
+    };
+
+    struct PanelLook {
+        ButtonBox box;
+        QMargins margins;
+    };
+
+    // A new application style carrying the whole theme; the caller owns it.
+    static QStyle *build();
+    // Puts the theme in force for the whole application: style, palette and default font.
+    static void install(QApplication &app);
+    static QPalette palette();
+
+    static ButtonLook button_look(const QString &variation);
+    static ButtonBox button_state_box(const ButtonLook &look, ButtonState state);
+    static QColor button_text(const ButtonLook &look, ButtonState state);
+
+    static LabelLook label_look(const QString &variation);
+    static std::optional<PanelLook> panel_look(const QString &variation);
+
+    static constexpr qreal HOVER_LIGHTEN = 0.08;
+    static constexpr qreal PRESS_DARKEN = 0.05;
+    static constexpr int ICON_MAX = 34;
+    static constexpr int ICON_GAP = 10;
+};

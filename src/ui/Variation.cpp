@@ -1,0 +1,30 @@
+#include "Variation.h"
+
+#include <QStyle>
+#include <QVariant>
+#include <QWidget>
+
+void Variation::set(QWidget *widget, const QString &name)
+{
+    if (!widget || of(widget) == name)
+        return;
+    widget->setProperty(PROPERTY, name);
+    // Polishing is where the style hands out fonts, palettes and margins per variation.
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->updateGeometry();
+    widget->update();
+}
+
+QString Variation::of(const QWidget *widget)
+{
+    return widget ? widget->property(PROPERTY).toString() : QString();
+}
+
+void Variation::set_inert(QWidget *widget, bool inert)
+{
+    if (!widget)
+        return;
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents, inert);
+    widget->setFocusPolicy(inert ? Qt::NoFocus : Qt::StrongFocus);
+}

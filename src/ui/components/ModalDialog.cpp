@@ -1,0 +1,104 @@
+#include "components/ModalDialog.h"
+
+#include "AutoText.h"
+#include "ScreenKit.h"
+#include "UIFx.h"
+#include "Variation.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+ModalDialog *ModalDialog::create(const QString &title_key, const QString &message, const QString &confirm_key,
+                                 bool danger, int visible_width)
+{
+    return new ModalDialog(title_key, message, confirm_key, danger, visible_width);
+}
+
+int ModalDialog::card_min_width(int visible_width)
+{
+    const int width = visible_width > 0 ? visible_width : ASSUMED_WIDTH;
+    return std::max(0, std::min(CARD_MAX, width - SIDE_ROOM));
+}
+
+ModalDialog::ModalDialog(const QString &title_key, const QString &message, const QString &confirm_key,
+                         bool danger, int visible_width)
+{
+    setObjectName(u"ModalDialog"_s);
+    hide();
+    auto *centre = new QVBoxLayout(this);
+    centre->setContentsMargins(0, 0, 0, 0);
+
+    _card = new QFrame(this);
+    _card->setObjectName(u"Card"_s);
+    Variation::set(_card, u"Card"_s);
+    _card->setMinimumWidth(card_min_width(visible_width));
+    _card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    _card->installEventFilter(this);
+    centre->addWidget(_card, 0, Qt::AlignCenter);
+
+    auto *column = new QVBoxLayout(_card);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(COLUMN_GAP);
+    QLabel *title = ScreenKit::label(title_key, u"SubtitleLabel"_s);
+    title->setObjectName(u"Title"_s);
+    column->addWidget(title);
+    QLabel *text = ScreenKit::label(message);
+    text->setObjectName(u"Message"_s);
+    column->addWidget(text);
+
+    auto *row = new QHBoxLayout;
+    QPushButton *cancel = ScreenKit::button(u"Cancel"_s, u"COMMON_CANCEL"_s, u"GhostButton"_s);
+    QPushButton *confirm = ScreenKit::button(u"Confirm"_s, confirm_key, danger ? u"DangerButton"_s : QString());
+    for (QPushButton *b : {cancel, confirm}) {
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        row->addWidget(b, 1);
+    }
+    column->addLayout(row);
+    connect(cancel, &QPushButton::clicked, this, &ModalDialog::cancelled);
+    connect(confirm, &QPushButton::clicked, this, &ModalDialog::confirmed);
+
+    // The entrance plays once the card has its place and size.
+    QPointer<QFrame> card = _card;
+    QTimer::singleShot(0, _card, [card] {
+        if (card)
+            UIFx::pop_in(card);
+    });
+}
+
+void ModalDialog::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor::fromRgbF(0.1f, 0.06f, 0.2f, 0.55f));
+}
+
+void ModalDialog::mousePressEvent(QMouseEvent *event)
+{
+    // Any button, on press: a tap beside the card means "no".
+    event->accept();
+    Q_EMIT cancelled();
+}
+
+bool ModalDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _card) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            return true;  // the card swallows taps on its empty area
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

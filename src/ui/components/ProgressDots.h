@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+// The row of dots that shows how a round is going: answered questions in green or red, the open one
+// ringed, the rest faint. The first question always stands at the reading start.
+class ProgressDots : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProgressDots(QWidget *parent = nullptr);
+
+    // correct: one entry per answer given so far, true for a right answer.
+    void set_state(int total, const QList<bool> &correct, int current);
+
+    int total() const { return _total; }
+    // The centre of dot i in this widget, given its current size and direction.
+    QPointF dot_centre(int i) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    static constexpr int SLOT = 30;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int _total = 5;
+    QList<bool> _correct;
+    int _current = 0;
+};

@@ -1,0 +1,233 @@
+#include "ButtonBox.h"
+#include "GameFonts.h"
+#include "ThemeBuilder.h"
+#include "UITokens.h"
+#include "Variation.h"
+#include "WidgetShot.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+// The theme as a player sees it: buttons keep their size when pressed, disabled buttons all look the
+// same, labels read their font and colour from their variation.
+class TestTheme : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { ThemeBuilder::install(*qApp); }
+
+    void button_box_margins_add_up_data();
+    void button_box_margins_add_up();
+    void pressed_button_keeps_its_height_data();
+    void pressed_button_keeps_its_height();
+    void edge_is_drawn_at_the_specified_depth_data();
+    void edge_is_drawn_at_the_specified_depth();
+    void disabled_button_is_grey_with_white_text_data();
+    void disabled_button_is_grey_with_white_text();
+    void hover_and_press_shift_the_face();
+    void variation_change_repaints_with_new_colours();
+    void plain_label_is_regular_body_ink();
+    void label_variations_data();
+    void label_variations();
+    void code_set_font_survives_polish();
+    void fallback_font_renders_both_weights();
+};
+
+void TestTheme::button_box_margins_add_up_data()
+{
+    QTest::addColumn<bool>("pressed");
+    QTest::addColumn<qreal>("depth");
+    QTest::addColumn<qreal>("top");
+    QTest::addColumn<qreal>("bottom");
+    QTest::newRow("resting") << false << 8.0 << 16.0 << 24.0;
+    QTest::newRow("pressed") << true << 2.0 << 22.0 << 18.0;
+}
+
+void TestTheme::button_box_margins_add_up()
+{
+    QFETCH(bool, pressed);
+    QFETCH(qreal, depth);
+    QFETCH(qreal, top);
+    QFETCH(qreal, bottom);
+    const ButtonBox box = ButtonBox::button_box(UITokens::PRIMARY, UITokens::PRIMARY_DARK, pressed);
+    QCOMPARE(box.depth, depth);
+    QCOMPARE(box.content.top(), top);
+    QCOMPARE(box.content.bottom(), bottom);
+    QCOMPARE(box.content.left(), 28.0);
+    QCOMPARE(box.content.right(), 28.0);
+    QCOMPARE(box.radius, 22.0);
+}
+
+void TestTheme::pressed_button_keeps_its_height_data()
+{
+    QTest::addColumn<QString>("variation");
+    for (const char *v : {"", "AccentButton", "GhostButton", "DangerButton", "AnswerButton"})
+        QTest::newRow(*v ? v : "default") << QString::fromLatin1(v);
+}
+
+void TestTheme::pressed_button_keeps_its_height()
+{
+    QFETCH(QString, variation);
+    QPushButton button(u"Play"_s);
+    Variation::set(&button, variation);
+    button.ensurePolished();
+    const QSize resting = button.sizeHint();
+    button.setDown(true);
+    QCOMPARE(button.sizeHint(), resting);
+    // The box alone: 40 px of padding around one line of text at the button size.
+    QCOMPARE(resting.height(), QFontMetrics(button.font()).height() + 40);
+}
+
+void TestTheme::edge_is_drawn_at_the_specified_depth_data()
+{
+    QTest::addColumn<QString>("variation");
+    QTest::addColumn<QColor>("face");
+    QTest::addColumn<QColor>("edge");
+    QTest::newRow("default") << QString() << UITokens::PRIMARY << UITokens::PRIMARY_DARK;
+    QTest::newRow("accent") << u"AccentButton"_s << UITokens::ACCENT << UITokens::ACCENT_DARK;
+    QTest::newRow("teal") << u"TealButton"_s << UITokens::TEAL << UITokens::TEAL_DARK;
+    QTest::newRow("success") << u"SuccessButton"_s << UITokens::SUCCESS << UITokens::SUCCESS_DARK;
+    QTest::newRow("ghost") << u"GhostButton"_s << UITokens::SURFACE << UITokens::SURFACE_EDGE;
+}
+
+void TestTheme::edge_is_drawn_at_the_specified_depth()
+{
+    QFETCH(QString, variation);
+    QFETCH(QColor, face);
+    QFETCH(QColor, edge);
+    QPushButton button;  // no text: the column at x = 60 crosses face and edge only
+    Variation::set(&button, variation);
+    button.resize(120, 64);
+    const QImage resting = WidgetShot::take(&button);
+    QCOMPARE(WidgetShot::run_from_bottom(resting, 60, edge), 8);
+    QVERIFY(WidgetShot::near(resting.pixelColor(60, 64 - 9), face));
+
+    button.setDown(true);
+    const QImage pressed = WidgetShot::take(&button);
+    QCOMPARE(WidgetShot::run_from_bottom(pressed, 60, edge), 2);
+    QVERIFY(WidgetShot::near(pressed.pixelColor(60, 64 - 3), ButtonBox::darkened(face, 0.05)));
+}
+
+void TestTheme::disabled_button_is_grey_with_white_text_data()
+{
+    QTest::addColumn<QString>("variation");
+    for (const char *v : {"", "AccentButton", "TealButton", "SuccessButton", "DangerButton", "GhostButton",
+                          "AnswerButton"})
+        QTest::newRow(*v ? v : "default") << QString::fromLatin1(v);
+}
+
+void TestTheme::disabled_button_is_grey_with_white_text()
+{
+    QFETCH(QString, variation);
+    const auto look = ThemeBuilder::button_look(variation);
+    QCOMPARE(ThemeBuilder::button_text(look, ThemeBuilder::ButtonState::Disabled), QColor(Qt::white));
+
+    QPushButton button(u"IIIIIIII"_s);
+    Variation::set(&button, variation);
+    button.setEnabled(false);
+    button.resize(button.sizeHint());
+    const QImage shot = WidgetShot::take(&button);
+    const int x = button.width() / 2;
+    QCOMPARE(WidgetShot::run_from_bottom(shot, 4 + button.width() / 4, UITokens::DISABLED_DARK), 8);
+    // Every pixel of the face is the grey face or the white text, with their blend at glyph edges.
+    bool saw_white = false;
+    for (int y = 20; y < button.height() - 12; ++y) {
+        const QColor c = shot.pixelColor(x, y);
+        saw_white = saw_white || WidgetShot::near(c, Qt::white, 12);
+        QVERIFY2(c.red() >= UITokens::DISABLED.red() - 6 && c.blue() >= UITokens::DISABLED.blue() - 6,
+                 qPrintable(c.name()));
+    }
+    QVERIFY(saw_white);
+}
+
+void TestTheme::hover_and_press_shift_the_face()
+{
+    const auto look = ThemeBuilder::button_look(QString());
+    const QColor hovered = ThemeBuilder::button_state_box(look, ThemeBuilder::ButtonState::Hovered).face;
+    const QColor pressed = ThemeBuilder::button_state_box(look, ThemeBuilder::ButtonState::Pressed).face;
+    // #7B5CFF lightened by 0.08 and darkened by 0.05, channel by channel.
+    QCOMPARE(hovered.red(), qRound(0x7B + (255 - 0x7B) * 0.08));
+    QCOMPARE(hovered.blue(), 255);
+    QCOMPARE(pressed.green(), qRound(0x5C * 0.95));
+    QCOMPARE(ThemeBuilder::button_state_box(look, ThemeBuilder::ButtonState::Pressed).depth, 2.0);
+    QCOMPARE(ThemeBuilder::button_state_box(look, ThemeBuilder::ButtonState::Hovered).depth, 8.0);
+}
+
+void TestTheme::variation_change_repaints_with_new_colours()
+{
+    QPushButton button;
+    button.resize(120, 64);
+    Variation::set(&button, u"TealButton"_s);
+    QVERIFY(WidgetShot::near(WidgetShot::take(&button).pixelColor(60, 30), UITokens::TEAL));
+    Variation::set(&button, u"DangerButton"_s);
+    QVERIFY(WidgetShot::near(WidgetShot::take(&button).pixelColor(60, 30), UITokens::DANGER));
+}
+
+void TestTheme::plain_label_is_regular_body_ink()
+{
+    QLabel label(u"x"_s);
+    label.ensurePolished();
+    QCOMPARE(label.font().weight(), 500);
+    QCOMPARE(label.font().pixelSize(), 28);
+    QCOMPARE(label.palette().color(QPalette::WindowText), UITokens::INK);
+}
+
+void TestTheme::label_variations_data()
+{
+    QTest::addColumn<QString>("variation");
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("title") << u"TitleLabel"_s << 800 << 56 << UITokens::PRIMARY;
+    QTest::newRow("subtitle") << u"SubtitleLabel"_s << 800 << 32 << UITokens::INK;
+    QTest::newRow("small") << u"SmallLabel"_s << 500 << 22 << UITokens::INK_SOFT;
+    QTest::newRow("toast") << u"ToastLabel"_s << 500 << 24 << QColor(Qt::white);
+    QTest::newRow("card title") << u"CardTitleLabel"_s << 800 << 30 << QColor(Qt::white);
+}
+
+void TestTheme::label_variations()
+{
+    QFETCH(QString, variation);
+    QFETCH(int, weight);
+    QFETCH(int, size);
+    QFETCH(QColor, color);
+    QLabel label(u"x"_s);
+    Variation::set(&label, variation);
+    label.ensurePolished();
+    QCOMPARE(label.font().weight(), weight);
+    QCOMPARE(label.font().pixelSize(), size);
+    QCOMPARE(label.palette().color(QPalette::WindowText), color);
+}
+
+void TestTheme::code_set_font_survives_polish()
+{
+    // A screen that enlarges its title keeps the size when the label is first shown.
+    QLabel label(u"x"_s);
+    Variation::set(&label, u"TitleLabel"_s);
+    QFont f = label.font();
+    f.setPixelSize(92);
+    label.setFont(f);
+    label.show();
+    QCOMPARE(label.font().pixelSize(), 92);
+    QCOMPARE(label.font().weight(), 800);
+}
+
+void TestTheme::fallback_font_renders_both_weights()
+{
+    if (GameFonts::has_game_font())
+        QSKIP("the game's font file is present; the fallback path is not taken");
+    for (int weight : {500, 800}) {
+        const QFont font = GameFonts::make(weight, 28);
+        const QFontInfo info(font);
+        // The first installed family of the list serves the text.
+        QVERIFY2(UITokens::FONT_NAMES.contains(info.family()), qPrintable(info.family()));
+        QCOMPARE(font.weight(), weight);
+    }
+}
+
+QTEST_MAIN(TestTheme)
+#include "test_theme.moc"
