@@ -28,7 +28,7 @@ bool QuestionBank::_include_drafts = DRAFTS_IN_THIS_BUILD;
 QList<Question> QuestionBank::_all;
 QHash<QString, QList<Question>> QuestionBank::_by_stage;
 QStringList QuestionBank::_invalid_files;
-int QuestionBank::_skipped_records = 0;
+QStringList QuestionBank::_skipped_records;
 
 QString QuestionBank::stage_key(const QString &section_id, int stage)
 {
@@ -45,7 +45,7 @@ void QuestionBank::clear()
     _all.clear();
     _by_stage.clear();
     _invalid_files.clear();
-    _skipped_records = 0;
+    _skipped_records.clear();
 }
 
 void QuestionBank::reload()
@@ -65,7 +65,7 @@ void QuestionBank::reload()
         const QJsonArray records = file.object().value(u"questions").toArray();
         for (const QJsonValue &value : records) {
             if (!value.isObject()) {
-                ++_skipped_records;
+                _skipped_records.append(path);
                 qCWarning(lc_core).noquote() << u"QuestionBank: skipped a record that is not an object in " + path;
                 continue;
             }

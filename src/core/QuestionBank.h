@@ -33,10 +33,10 @@ public:
     static QString stage_key(const QString &section_id, int stage);
     static QString file_of(const QString &section_id);   // the question file of a section
 
-    // What the last reload could not use: question files that are not a JSON object, and records that
-    // are not objects (skipped), each as its path; the content tool reports them.
+    // What the last reload could not use, for the content tool to report: the question files that are
+    // not a JSON object, and the file of every record that is not an object (skipped), once per record.
     static QStringList invalid_files() { return _invalid_files; }
-    static int skipped_records() { return _skipped_records; }
+    static QStringList skipped_records() { return _skipped_records; }
 
     // Forgets everything loaded and restores the build's draft setting.
     static void reset();
@@ -49,5 +49,5 @@ private:
     static QList<Question> _all;
     static QHash<QString, QList<Question>> _by_stage;
     static QStringList _invalid_files;
-    static int _skipped_records;
+    static QStringList _skipped_records;
 };

@@ -62,7 +62,8 @@ private Q_SLOTS:
         QCOMPARE(all.at(11).id(), u"l-beyond"_s);
         QCOMPARE(all.at(12).id(), u"o-1"_s);
         QCOMPARE(QuestionBank::invalid_files(), QStringList{broken_path(content)});
-        QCOMPARE(QuestionBank::skipped_records(), 3);
+        const QString odd = content.path() + u"/data/questions/odd.json"_s;
+        QCOMPARE(QuestionBank::skipped_records(), (QStringList{odd, odd, odd}));
     }
 
     void the_bank_writes_the_section_of_every_record()

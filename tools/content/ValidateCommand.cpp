@@ -1,0 +1,22 @@
+#include "ValidateCommand.h"
+
+#include "Console.h"
+#include "ContentDir.h"
+#include "QuestionBank.h"
+
+int ValidateCommand::run(const QStringList &arguments)
+{
+    const ContentDir content(arguments.value(0));
+    const QStringList unreadable = content.unreadable();
+    for (const QString &path : unreadable)
+        Console::out() << "cannot read " << path << '\n';
+    QStringList messages = content.problems();
+    messages.append(QuestionBank::validate(content.questions()));
+    for (const QString &message : messages)
+        Console::out() << message << '\n';
+    Console::out() << messages.size() << " messages, " << content.questions().size() << " questions, "
+                   << unreadable.size() << " unreadable files in " << content.path() << '\n';
+    if (!unreadable.isEmpty())
+        return 2;
+    return messages.isEmpty() ? 0 : 1;
+}
