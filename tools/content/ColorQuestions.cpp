@@ -129,7 +129,97 @@ Term pair_name(const Mix &m)
     return {a.the.ar + u" و"_s + b.the.ar, a.name.tr + u" ve "_s + b.the.tr, a.name.en + u" and "_s + b.the.en};
 }
 
+// Colour names as letter tiles spell them: capitals, with the Turkish dotted capital İ.
+struct ColorWord {
+    QString key;
+    Term word;
+};
+
+const QList<ColorWord> &color_words()
+{
+    static const QList<ColorWord> list{
+        {u"red"_s, {u"أحمر"_s, u"KIRMIZI"_s, u"RED"_s}},
+        {u"blue"_s, {u"أزرق"_s, u"MAVİ"_s, u"BLUE"_s}},
+        {u"green"_s, {u"أخضر"_s, u"YEŞİL"_s, u"GREEN"_s}},
+        {u"yellow"_s, {u"أصفر"_s, u"SARI"_s, u"YELLOW"_s}},
+        {u"purple"_s, {u"بنفسجي"_s, u"MOR"_s, u"PURPLE"_s}},
+        {u"orange"_s, {u"برتقالي"_s, u"TURUNCU"_s, u"ORANGE"_s}},
+        {u"black"_s, {u"أسود"_s, u"SİYAH"_s, u"BLACK"_s}},
+        {u"brown"_s, {u"بني"_s, u"KAHVERENGİ"_s, u"BROWN"_s}},
+    };
+    return list;
+}
+
+bool can_spell(const QString &word, QString pool)
+{
+    for (const QChar c : word) {
+        const qsizetype at = pool.indexOf(c);
+        if (at < 0)
+            return false;
+        pool.remove(at, 1);
+    }
+    return true;
+}
+
+// Decoy letters for a colour word: drawn again while they would let the tiles spell another
+// colour name of the same length, so that the tiles allow only the colour the figure shows.
+QString decoys(SeededRandom &rng, const QString &alphabet, const QString &word, QString (*lang)(const Term &), int n)
+{
+    QString out;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        out.clear();
+        for (int i = 0; i < n; ++i)
+            out += alphabet.at(rng.bounded(int(alphabet.size())));
+        bool clash = false;
+        for (const ColorWord &other : color_words()) {
+            const QString o = lang(other.word);
+            clash |= o != word && o.size() == word.size() && can_spell(o, word + out);
+        }
+        if (!clash)
+            break;
+    }
+    return out;
+}
+
+QString shuffled(SeededRandom &rng, const QString &letters)
+{
+    QList<QChar> list(letters.begin(), letters.end());
+    rng.shuffle(list);
+    return QString(list.constData(), list.size());
+}
+
 } // namespace
+
+MadeQuestion ColorQuestions::spell_color(SeededRandom &rng, int stage)
+{
+    static const QString AR = u"بتثجحدذرزسشصطعغفقكلمنهوي"_s;
+    static const QString TR = u"BCÇDFGĞHJKLMNPRSŞTVYZ"_s;
+    static const QString EN = u"BCDFGHJKLMNPQSTVWXZ"_s;
+    const ColorWord &w = rng.pick(color_words());
+    const QString shape = rng.pick(FigureVocabulary::shape_keys());
+    const QJsonObject figure = FigureVocabulary::figure(1, 1, {FigureVocabulary::item(0, 0, shape, w.key, 0.45)});
+    const Term text{u"كوِّن اسم لون هذا الشكل."_s, u"Bu şeklin rengini harflerle yaz."_s,
+                    u"Spell the colour of this shape."_s};
+    auto ar = [](const Term &t) { return t.ar; };
+    auto tr = [](const Term &t) { return t.tr; };
+    auto en = [](const Term &t) { return t.en; };
+    const int n = stage > 15 ? 4 : 2;
+    const Term extra{decoys(rng, AR, w.word.ar, ar, n), decoys(rng, TR, w.word.tr, tr, n), decoys(rng, EN, w.word.en, en, n)};
+    QJsonObject record{{u"type"_s, u"letters"_s}, {u"text"_s, text.json()}, {u"figure"_s, figure},
+                       {u"answer"_s, w.word.json()}};
+    // Early on the word's letters come with a few decoys; later the tiles are given as they are,
+    // with more decoys among them.
+    const bool given = stage > 15;
+    if (given) {
+        record.insert(u"tiles"_s, Term{shuffled(rng, w.word.ar + extra.ar), shuffled(rng, w.word.tr + extra.tr),
+                                       shuffled(rng, w.word.en + extra.en)}.json());
+        record.insert(u"length"_s, QJsonObject{{u"ar"_s, int(w.word.ar.size())}, {u"tr"_s, int(w.word.tr.size())},
+                                               {u"en"_s, int(w.word.en.size())}});
+    } else {
+        record.insert(u"extra"_s, extra.json());
+    }
+    return {record, u"spell:%1:%2"_s.arg(w.key).arg(given)};
+}
 
 MadeQuestion ColorQuestions::make(SeededRandom &rng, int stage, int slot)
 {
@@ -143,7 +233,9 @@ MadeQuestion ColorQuestions::make(SeededRandom &rng, int stage, int slot)
     case 3:
         return count(rng, stage);
     default:
-        return stage % 2 == 0 ? mixing(rng, stage) : count_colors(rng, stage);
+        if (stage % 2 == 0)
+            return mixing(rng, stage);
+        return stage % 4 == 1 ? spell_color(rng, stage) : count_colors(rng, stage);
     }
 }
 

@@ -16,4 +16,5 @@ private:
     static MadeQuestion count(SeededRandom &rng, int stage);
     static MadeQuestion count_colors(SeededRandom &rng, int stage);
     static MadeQuestion mixing(SeededRandom &rng, int stage);
+    static MadeQuestion spell_color(SeededRandom &rng, int stage);
 };

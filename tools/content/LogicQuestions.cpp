@@ -182,18 +182,28 @@ QJsonObject pattern_row(const QList<QJsonObject> &shown)
 
 MadeQuestion LogicQuestions::make(SeededRandom &rng, int stage, int slot)
 {
+    MadeQuestion made;
     switch (slot) {
     case 0:
-        return sequence(rng, stage, false);
+        made = sequence(rng, stage, false);
+        break;
     case 1:
-        return pattern(rng, stage);
+        made = pattern(rng, stage);
+        break;
     case 2:
-        return odd_one_out(rng, stage);
+        made = odd_one_out(rng, stage);
+        break;
     case 3:
-        return ordering(rng, stage);
+        made = ordering(rng, stage);
+        break;
     default:
-        return stage % 2 == 1 ? sequence(rng, stage, stage >= 5) : weekdays(rng, stage);
+        made = stage % 2 == 1 ? sequence(rng, stage, stage >= 5) : weekdays(rng, stage);
+        break;
     }
+    // The clock joins in from the middle stages on, first for sequences, later for the odd one out.
+    if ((slot == 0 && stage > 15) || (slot == 2 && stage > 20))
+        made.record.insert(u"time_limit"_s, slot == 0 ? 30 : 20);
+    return made;
 }
 
 MadeQuestion LogicQuestions::sequence(SeededRandom &rng, int stage, bool typed)
