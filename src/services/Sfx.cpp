@@ -1,0 +1,94 @@
+#include "Sfx.h"
+
+#include "Settings.h"
+#include "SoundLog.h"
+#include "SoundSynth.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QMediaDevices>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+Sfx::Sfx(Settings &settings, QObject *parent) : QObject(parent), _settings(settings)
+{
+    QAudioFormat format;
+    format.setSampleRate(SoundSynth::RATE);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull()) {
+        // Servers and CI have no sound card; the game plays on in silence.
+        qCDebug(lc_sound) << "no audio output; sound effects are silent";
+    } else if (!device.isFormatSupported(format)) {
+        qCDebug(lc_sound) << "the audio output refuses 16-bit mono at" << SoundSynth::RATE << "Hz";
+    } else {
+        _sink = new QAudioSink(device, format, this);
+    }
+
+    // The worker touches nothing but its own map; the one queued call is the only hand-over, and it
+    // is dropped by Qt if this object is gone by then (the destructor waits for the worker first).
+    _pool.setMaxThreadCount(1);
+    _pool.start([receiver = this] {
+        QHash<QString, QByteArray> sounds = SoundSynth::render_all();
+        QMetaObject::invokeMethod(
+            receiver, [receiver, sounds = std::move(sounds)] { receiver->receive(sounds); },
+            Qt::QueuedConnection);
+    });
+}
+
+Sfx::~Sfx()
+{
+    shutdown();
+}
+
+void Sfx::shutdown()
+{
+    _pool.waitForDone();
+    if (_sink)
+        _sink->stop();
+}
+
+void Sfx::receive(const QHash<QString, QByteArray> &sounds)
+{
+    _sounds = sounds;
+    Q_EMIT ready();
+}
+
+bool Sfx::has_sound(const QString &name) const
+{
+    return SoundSynth::NAMES.contains(name);
+}
+
+double Sfx::volume_db(double preference)
+{
+    const double linear = std::clamp(std::isnan(preference) ? 0.0 : preference, 0.0, 1.0);
+    return linear > 0.0 ? 20.0 * std::log10(linear) : -std::numeric_limits<double>::infinity();
+}
+
+double Sfx::output_volume(double preference)
+{
+    return std::pow(10.0, volume_db(preference) / 20.0);
+}
+
+void Sfx::play(const QString &name)
+{
+    if (!_settings.sfx_enabled())
+        return;
+    const auto sound = _sounds.constFind(name);
+    if (sound == _sounds.cend())
+        return;
+    const double preference = _settings.sfx_volume();
+    Q_EMIT started(name, volume_db(preference));
+    if (!_sink)
+        return;
+    _sink->stop();
+    _buffer.close();
+    _buffer.setData(*sound);
+    _buffer.open(QIODevice::ReadOnly);
+    _sink->setVolume(float(output_volume(preference)));
+    _sink->start(&_buffer);
+}
