@@ -33,10 +33,11 @@ int main(int argc, char **argv)
     const QCommandLineOption pg_database(QString("pg-database"), "Database name.", "name", "postgres");
     const QCommandLineOption expiry(QString("jwt-expiry"), "Access token lifetime in seconds.", "seconds", "3600");
     const QCommandLineOption signups(QString("signup-limit"), "Anonymous sign-ups per address and hour.", "count", "30");
+    const QCommandLineOption reuse(QString("refresh-reuse"), "Seconds a rotated refresh token stays usable.", "seconds", "10");
     const QCommandLineOption workers(QString("workers"), "Database worker threads.", "count", "16");
     const QCommandLineOption faults(QString("faults"), "Offer the fault switch (loopback only).");
     const QCommandLineOption anon_key(QString("print-anon-key"), "Print the project's public key and exit.");
-    parser.addOptions({host, port, port_file, pg_host, pg_port, pg_database, expiry, signups, workers,
+    parser.addOptions({host, port, port_file, pg_host, pg_port, pg_database, expiry, signups, reuse, workers,
                        faults, anon_key});
     parser.process(app);
 
@@ -59,6 +60,7 @@ int main(int argc, char **argv)
     options.pg_database = parser.value(pg_database);
     options.jwt_expiry_s = qMax(1, parser.value(expiry).toInt());
     options.signup_limit_per_hour = qMax(0, parser.value(signups).toInt());
+    options.refresh_reuse_s = qMax(0, parser.value(reuse).toInt());
     options.workers = qBound(1, parser.value(workers).toInt(), 128);
     options.faults = parser.isSet(faults);
     if (options.host.isNull()) {

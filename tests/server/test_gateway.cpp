@@ -1,0 +1,441 @@
+// The gateway over HTTP against a throwaway stack: sessions, tokens, isolation between players,
+// hostile arguments and the fault switch.
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "Jwt.h"
+
+namespace {
+
+struct Answer {
+    int status = 0;
+    QByteArray body;
+    QJsonValue json() const { return QJsonDocument::fromJson("[" + body + "]").array().at(0); }
+};
+
+// One stack folder driven through the stack script.
+class Stack {
+public:
+    explicit Stack(QStringList options) : _options(std::move(options)) {}
+    ~Stack() { run({"reset", folder()}); }
+
+    bool start()
+    {
+        QString env;
+        if (!run(QStringList{"start", folder(), "--ephemeral", "--faults", "--content",
+                             ZENTORRA_FIXTURES "/content"} + _options)
+            || !run({"env", folder()}, &env))
+            return false;
+        for (const QString &line : env.split('\n')) {
+            if (line.startsWith("url="))
+                url = line.mid(4);
+            if (line.startsWith("anon_key="))
+                anon_key = line.mid(9).toUtf8();
+        }
+        QFile secrets(folder() + "/secrets.env");
+        secrets.open(QIODevice::ReadOnly);
+        secret = secrets.readAll().trimmed().split('=').value(1);
+        return !url.isEmpty();
+    }
+    QString folder() const { return _dir.path() + "/stack"; }
+
+    QString url;
+    QByteArray anon_key;
+    QByteArray secret;
+    QString failure;
+
+private:
+    bool run(const QStringList &arguments, QString *output = nullptr)
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ZENTORRA_GATEWAY", ZENTORRA_BINARY_DIR "/server/gateway/zentorra-gateway");
+        process.setProcessEnvironment(env);
+        process.start("bash", QStringList{ZENTORRA_SOURCE_ROOT "/server/gateway/scripts/stack"} + arguments);
+        process.waitForFinished(120000);
+        if (output)
+            *output = QString::fromUtf8(process.readAllStandardOutput());
+        failure = QString::fromUtf8(process.readAllStandardError());
+        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+
+    QStringList _options;
+    QTemporaryDir _dir;
+};
+
+Answer send(const QString &url, const QByteArray &method, const QByteArray &body,
+            const QList<QPair<QByteArray, QByteArray>> &headers)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request{QUrl(url)};
+    request.setTransferTimeout(15000);
+    for (const auto &[key, value] : headers)
+        request.setRawHeader(key, value);
+    QNetworkReply *reply = manager.sendCustomRequest(request, method, body);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    Answer answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+    reply->deleteLater();
+    return answer;
+}
+
+}   // namespace
+
+class TestGateway : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void signup_gives_an_anonymous_session();
+    void signup_refusals_data();
+    void signup_refusals();
+    void refresh_rotates_and_refuses_reuse();
+    void bad_tokens_are_refused_data();
+    void bad_tokens_are_refused();
+    void a_second_player_cannot_reach_the_first();
+    void hostile_arguments_get_clean_errors_data();
+    void hostile_arguments_get_clean_errors();
+    void void_functions_answer_204();
+    void faults_are_injected_data();
+    void faults_are_injected();
+    void signups_are_limited_per_address();
+
+private:
+    Answer auth(const QString &path, const QByteArray &body, const QByteArray &key = {});
+    Answer rpc(const QString &name, const QByteArray &body, const QByteArray &token);
+    QJsonObject signup();
+    QByteArray player(const QString &nickname);
+
+    std::unique_ptr<Stack> _stack;
+};
+
+void TestGateway::initTestCase()
+{
+    _stack = std::make_unique<Stack>(QStringList{"--refresh-reuse", "0"});
+    QVERIFY2(_stack->start(), qPrintable(_stack->failure));
+}
+
+Answer TestGateway::auth(const QString &path, const QByteArray &body, const QByteArray &key)
+{
+    return send(_stack->url + path, "POST", body,
+                {{"apikey", key.isNull() ? _stack->anon_key : key}, {"Content-Type", "application/json"}});
+}
+
+Answer TestGateway::rpc(const QString &name, const QByteArray &body, const QByteArray &token)
+{
+    return send(_stack->url + "/rest/v1/rpc/" + name, "POST", body,
+                {{"apikey", _stack->anon_key}, {"Content-Type", "application/json"},
+                 {"Authorization", "Bearer " + token}});
+}
+
+QJsonObject TestGateway::signup()
+{
+    return auth("/auth/v1/signup", R"({"data":{}})").json().toObject();
+}
+
+QByteArray TestGateway::player(const QString &nickname)
+{
+    const QByteArray token = signup().value("access_token").toString().toUtf8();
+    const Answer made = rpc("ensure_player",
+                            QJsonDocument(QJsonObject{{"p_nickname", nickname}, {"p_language", "en"}}).toJson(), token);
+    if (made.status != 200)
+        qWarning() << "ensure_player:" << made.status << made.body;
+    return token;
+}
+
+void TestGateway::signup_gives_an_anonymous_session()
+{
+    const QJsonObject session = signup();
+    QCOMPARE(session.value("token_type").toString(), QString("bearer"));
+    QCOMPARE(session.value("expires_in").toInt(), 3600);
+    QVERIFY(!session.value("refresh_token").toString().isEmpty());
+    const QJsonObject user = session.value("user").toObject();
+    QVERIFY(user.value("is_anonymous").toBool());
+    QCOMPARE(user.value("role").toString(), QString("authenticated"));
+    QJsonObject claims;
+    QCOMPARE(Jwt(_stack->secret).verify(session.value("access_token").toString().toUtf8(),
+                                        QDateTime::currentSecsSinceEpoch(), &claims),
+             Jwt::Check::VALID);
+    QCOMPARE(claims.value("sub").toString(), user.value("id").toString());
+    QCOMPARE(claims.value("aud").toString(), QString("authenticated"));
+    QVERIFY(!claims.value("session_id").toString().isEmpty());
+    // Two sign-ups are two users.
+    QVERIFY(signup().value("user").toObject().value("id") != user.value("id"));
+}
+
+void TestGateway::signup_refusals_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("error_code");
+    QTest::newRow("no api key") << QByteArray("{}") << QByteArray("") << 401 << "";
+    QTest::newRow("a key of another project")
+        << QByteArray("{}") << Jwt("another-secret-of-at-least-32-characters").anon_key() << 401 << "";
+    QTest::newRow("empty body") << QByteArray() << QByteArray() << 400 << "bad_json";
+    QTest::newRow("not json") << QByteArray("{'data'") << QByteArray() << 400 << "bad_json";
+    QTest::newRow("data not an object") << QByteArray(R"({"data": 5})") << QByteArray() << 400 << "validation_failed";
+    QTest::newRow("email sign-up") << QByteArray(R"({"email":"a@b.c","password":"x"})") << QByteArray() << 422
+                                   << "signup_disabled";
+}
+
+void TestGateway::signup_refusals()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QByteArray, key);
+    QFETCH(int, status);
+    QFETCH(QString, error_code);
+    const Answer answer = auth("/auth/v1/signup", body, key);
+    QCOMPARE(answer.status, status);
+    if (!error_code.isEmpty()) {
+        QCOMPARE(answer.json()["error_code"].toString(), error_code);
+        QCOMPARE(answer.json()["code"].toInt(), status);
+        QVERIFY(!answer.json()["msg"].toString().isEmpty());
+    } else {
+        QVERIFY(!answer.json()["message"].toString().isEmpty());
+    }
+}
+
+void TestGateway::refresh_rotates_and_refuses_reuse()
+{
+    const QString path = "/auth/v1/token?grant_type=refresh_token";
+    auto refresh = [&](const QString &token) {
+        return auth(path, QJsonDocument(QJsonObject{{"refresh_token", token}}).toJson());
+    };
+    const QJsonObject first = signup();
+    const QString t0 = first.value("refresh_token").toString();
+    const Answer a1 = refresh(t0);
+    QCOMPARE(a1.status, 200);
+    const QString t1 = a1.json()["refresh_token"].toString();
+    QVERIFY(t1 != t0);
+    QCOMPARE(a1.json()["user"]["id"], first.value("user").toObject().value("id"));
+    QCOMPARE(rpc("get_profile", "{}", a1.json()["access_token"].toString().toUtf8()).json()["message"].toString(),
+             QString("no_player"));
+
+    // The parent of the active token (an answer the client missed) gets the active token back.
+    const Answer again = refresh(t0);
+    QCOMPARE(again.status, 200);
+    QCOMPARE(again.json()["refresh_token"].toString(), t1);
+
+    const QString t2 = refresh(t1).json()["refresh_token"].toString();
+    QVERIFY(!t2.isEmpty() && t2 != t1);
+    // An older token used again ends the whole session.
+    const Answer reused = refresh(t0);
+    QCOMPARE(reused.status, 400);
+    QCOMPARE(reused.json()["error_code"].toString(), QString("refresh_token_already_used"));
+    QCOMPARE(refresh(t2).json()["error_code"].toString(), QString("refresh_token_not_found"));
+
+    QCOMPARE(refresh("no-such-token").json()["error_code"].toString(), QString("refresh_token_not_found"));
+    QCOMPARE(auth("/auth/v1/token?grant_type=password", "{}").status, 400);
+}
+
+void TestGateway::bad_tokens_are_refused_data()
+{
+    QTest::addColumn<QByteArray>("token");
+    QTest::addColumn<QString>("code");
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const QJsonObject claims{{"sub", "6f1c2a0e-0000-4000-a000-000000000001"}, {"role", "authenticated"},
+                             {"aud", "authenticated"}, {"exp", double(now + 600)}};
+    QJsonObject expired = claims;
+    expired.insert("exp", double(now - 120));
+    QJsonObject service = claims;
+    service.insert("role", "postgres");
+    const QByteArray forged = Jwt("a-guessed-secret-that-is-long-enough-0000").sign(claims);
+    QList<QByteArray> parts = Jwt(_stack->secret).sign(claims).split('.');
+    const QByteArray none_header = QByteArray(R"({"alg":"none","typ":"JWT"})")
+                                       .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    QTest::newRow("expired") << Jwt(_stack->secret).sign(expired) << "PGRST303";
+    QTest::newRow("forged") << forged << "PGRST301";
+    QTest::newRow("alg none") << none_header + '.' + parts[1] + '.' << "PGRST301";
+    QTest::newRow("garbage") << QByteArray("not.a.token") << "PGRST301";
+    QTest::newRow("role it may not take") << Jwt(_stack->secret).sign(service) << "PGRST301";
+}
+
+void TestGateway::bad_tokens_are_refused()
+{
+    QFETCH(QByteArray, token);
+    QFETCH(QString, code);
+    const Answer answer = rpc("get_profile", "{}", token);
+    QCOMPARE(answer.status, 401);
+    QCOMPARE(answer.json()["code"].toString(), code);
+}
+
+void TestGateway::a_second_player_cannot_reach_the_first()
+{
+    const QByteArray first = player("First");
+    const QByteArray second = player("Second");
+    QJsonObject claims;
+    Jwt(_stack->secret).verify(first, QDateTime::currentSecsSinceEpoch(), &claims);
+    const QString first_id = claims.value("sub").toString();
+    const QList<QPair<QByteArray, QByteArray>> as_second{
+        {"apikey", _stack->anon_key}, {"Content-Type", "application/json"}, {"Authorization", "Bearer " + second}};
+
+    // A settings change aimed at the first player's row is silently skipped.
+    const Answer patched = send(_stack->url + "/rest/v1/players?id=eq." + first_id, "PATCH",
+                                R"({"language":"tr"})", as_second);
+    QCOMPARE(patched.status, 204);
+    QCOMPARE(rpc("get_profile", "{}", first).json()["language"].toString(), QString("en"));
+    const Answer shown = send(_stack->url + "/rest/v1/players?id=eq." + first_id, "PATCH", R"({"language":"tr"})",
+                              {{"apikey", _stack->anon_key}, {"Content-Type", "application/json"},
+                               {"Authorization", "Bearer " + second}, {"Prefer", "return=representation"}});
+    QCOMPARE(shown.json(), QJsonValue(QJsonArray{}));
+
+    // The player's own settings do change, but nothing else of the row.
+    const QList<QPair<QByteArray, QByteArray>> as_first{
+        {"apikey", _stack->anon_key}, {"Content-Type", "application/json"}, {"Authorization", "Bearer " + first}};
+    QCOMPARE(send(_stack->url + "/rest/v1/players?id=eq." + first_id, "PATCH",
+                  R"({"language":"ar","sfx_enabled":false})", as_first).status, 204);
+    QCOMPARE(rpc("get_profile", "{}", first).json()["language"].toString(), QString("ar"));
+    QCOMPARE(send(_stack->url + "/rest/v1/players?id=eq." + first_id, "PATCH", R"({"points":99999})", as_first).status,
+             403);
+    QCOMPARE(send(_stack->url + "/rest/v1/players?id=eq." + first_id, "PATCH", R"({"coins":1})", as_first).json()["code"]
+                 .toString(), QString("PGRST204"));
+    QCOMPARE(send(_stack->url + "/rest/v1/attempts?id=eq." + first_id, "PATCH", R"({"streak":1})", as_first).status,
+             403);
+
+    // Rounds of the first player are out of the second one's reach.
+    const QString attempt = rpc("start_round", R"({"p_section":"logic","p_stage":1})", first)
+                                .json()["attempt_id"].toString();
+    QVERIFY(!attempt.isEmpty());
+    const Answer stolen = rpc("submit_answer",
+                              QJsonDocument(QJsonObject{{"p_attempt", attempt}, {"p_question", "l1-choice3"},
+                                                        {"p_response", 0}, {"p_client_seconds", 1.0},
+                                                        {"p_lang", "en"}}).toJson(), second);
+    QCOMPARE(stolen.status, 400);
+    QCOMPARE(stolen.json()["message"].toString(), QString("bad_attempt"));
+    QCOMPARE(rpc("get_profile", "{}", second).json()["nickname"].toString(), QString("Second"));
+    // Signed out, the game functions are closed.
+    QCOMPARE(rpc("get_profile", "{}", _stack->anon_key).status, 401);
+}
+
+void TestGateway::hostile_arguments_get_clean_errors_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("message");
+    const QByteArray huge = QByteArray(200000, 'a');
+    QTest::newRow("quote in a nickname")
+        << "ensure_player" << QByteArray(R"({"p_nickname":"x'); drop table public.players; --","p_language":"en"})")
+        << 400 << "P0001" << "bad_nickname";
+    QTest::newRow("huge nickname") << "ensure_player" << "{\"p_nickname\":\"" + huge + "\",\"p_language\":\"en\"}"
+                                   << 400 << "P0001" << "bad_nickname";
+    QTest::newRow("SQL as a stage") << "start_round" << QByteArray(R"({"p_section":"logic","p_stage":"1; select 1"})")
+                                    << 400 << "22P02" << "";
+    QTest::newRow("object as a stage") << "start_round" << QByteArray(R"({"p_section":"logic","p_stage":{"a":1}})")
+                                       << 400 << "22P02" << "";
+    QTest::newRow("SQL as a section") << "start_round"
+                                      << QByteArray(R"({"p_section":"logic' or '1'='1","p_stage":1})")
+                                      << 400 << "P0001" << "bad_stage";
+    QTest::newRow("unknown argument") << "start_round"
+                                      << QByteArray(R"({"p_section":"logic","p_stage":1,"p_cheat":true})")
+                                      << 404 << "PGRST202" << "";
+    QTest::newRow("missing argument") << "start_round" << QByteArray(R"({"p_section":"logic"})") << 404 << "PGRST202"
+                                      << "";
+    QTest::newRow("quoted function name") << "get_profile\"();--" << QByteArray("{}") << 404 << "PGRST202" << "";
+    QTest::newRow("helper outside the API") << "normalize" << QByteArray(R"({"p_text":"x"})") << 404 << "PGRST202"
+                                            << "";
+    QTest::newRow("not json") << "get_profile" << QByteArray("{nope") << 400 << "PGRST102" << "";
+    QTest::newRow("array body") << "get_profile" << QByteArray("[1,2]") << 400 << "PGRST102" << "";
+    QTest::newRow("bad attempt id") << "finish_round" << QByteArray(R"({"p_attempt":"' or 1=1 --"})") << 400
+                                    << "P0001" << "bad_attempt";
+    QTest::newRow("text as a purchase flag") << "restore_with_code"
+                                             << QByteArray(R"({"p_code":"x","p_overwrite":"maybe"})") << 400
+                                             << "22P02" << "";
+}
+
+void TestGateway::hostile_arguments_get_clean_errors()
+{
+    QFETCH(QString, function);
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    QFETCH(QString, code);
+    QFETCH(QString, message);
+    static const QByteArray token = player("Hostile");
+    const Answer answer = rpc(function, body, token);
+    QCOMPARE(answer.status, status);
+    QCOMPARE(answer.json()["code"].toString(), code);
+    if (!message.isEmpty())
+        QCOMPARE(answer.json()["message"].toString(), message);
+    QVERIFY(answer.json().toObject().contains("details") && answer.json().toObject().contains("hint"));
+    // Whatever was sent, the player's data is still there.
+    QCOMPARE(rpc("get_profile", "{}", token).json()["nickname"].toString(), QString("Hostile"));
+}
+
+void TestGateway::void_functions_answer_204()
+{
+    const QByteArray token = player("Quiet");
+    const Answer answer = rpc("set_companion", R"({"p_id":"bilo"})", token);
+    QCOMPARE(answer.status, 204);
+    QVERIFY(answer.body.isEmpty());
+    const Answer code = rpc("create_recovery_code", "", token);
+    QCOMPARE(code.status, 200);
+    QVERIFY(code.json().isString());
+    QCOMPARE(rpc("delete_my_data", "{}", token).status, 204);
+    QCOMPARE(rpc("get_profile", "{}", token).json()["message"].toString(), QString("no_player"));
+}
+
+void TestGateway::faults_are_injected_data()
+{
+    QTest::addColumn<QJsonObject>("fault");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("min_ms");
+    QTest::newRow("a given 5xx") << QJsonObject{{"path", "/rest/v1/rpc/get_profile"}, {"status", 503}} << 503 << 0;
+    QTest::newRow("a 500 for every path") << QJsonObject{{"status", 500}} << 500 << 0;
+    // Qt's HTTP client sends a request again once when the connection closes under it.
+    QTest::newRow("dropped connection") << QJsonObject{{"path", "/rest/v1/"}, {"drop", true}, {"count", 2}} << 0 << 0;
+    QTest::newRow("delay") << QJsonObject{{"delay_ms", 400}} << 200 << 400;
+    QTest::newRow("delay then status") << QJsonObject{{"delay_ms", 200}, {"status", 502}} << 502 << 200;
+}
+
+void TestGateway::faults_are_injected()
+{
+    QFETCH(QJsonObject, fault);
+    QFETCH(int, status);
+    QFETCH(int, min_ms);
+    static const QByteArray token = player("Faulty");
+    const QString admin = _stack->url + "/_gateway/faults";
+    QCOMPARE(send(admin, "POST", QJsonDocument(fault).toJson(), {{"Content-Type", "application/json"}}).status, 204);
+    QElapsedTimer timer;
+    timer.start();
+    QCOMPARE(rpc("get_profile", "{}", token).status, status);
+    QVERIFY(timer.elapsed() >= min_ms);
+    // A fault applies to as many requests as it was armed for.
+    QCOMPARE(rpc("get_profile", "{}", token).status, 200);
+
+    QCOMPARE(send(admin, "POST", R"({"status":503,"count":-1})", {{"Content-Type", "application/json"}}).status, 204);
+    QCOMPARE(rpc("get_profile", "{}", token).status, 503);
+    QCOMPARE(rpc("get_profile", "{}", token).status, 503);
+    QCOMPARE(send(admin, "DELETE", {}, {}).status, 204);
+    QCOMPARE(rpc("get_profile", "{}", token).status, 200);
+    QCOMPARE(send(admin, "POST", R"({"status":200})", {{"Content-Type", "application/json"}}).status, 400);
+}
+
+void TestGateway::signups_are_limited_per_address()
+{
+    Stack limited({"--signup-limit", "2"});
+    QVERIFY2(limited.start(), qPrintable(limited.failure));
+    auto attempt = [&] {
+        return send(limited.url + "/auth/v1/signup", "POST", "{}",
+                    {{"apikey", limited.anon_key}, {"Content-Type", "application/json"}});
+    };
+    QCOMPARE(attempt().status, 200);
+    QCOMPARE(attempt().status, 200);
+    const Answer refused = attempt();
+    QCOMPARE(refused.status, 429);
+    QCOMPARE(refused.json()["error_code"].toString(), QString("over_request_rate_limit"));
+}
+
+QTEST_GUILESS_MAIN(TestGateway)
+#include "test_gateway.moc"
