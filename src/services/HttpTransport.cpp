@@ -10,17 +10,15 @@
 
 namespace {
 
-// Qt reports an HTTP error status as a content (4xx) or server (5xx) error: those are complete
-// answers. Connection, proxy and protocol errors mean the answer did not arrive whole.
+// Qt reports an HTTP error status as a content, protocol or server error (a 400 is an "invalid
+// operation"): with a status at hand those are complete answers. Errors of the connection or the proxy
+// (below ContentAccessDenied), and a protocol failure, mean the answer did not arrive whole.
 bool is_complete(const QNetworkReply &reply)
 {
-    const int error = reply.error();
-    const bool http_status_error = (error >= QNetworkReply::ContentAccessDenied &&
-                                    error <= QNetworkReply::UnknownContentError) ||
-                                   (error >= QNetworkReply::InternalServerError &&
-                                    error <= QNetworkReply::UnknownServerError);
+    const QNetworkReply::NetworkError error = reply.error();
     return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() &&
-           (error == QNetworkReply::NoError || http_status_error);
+           (error == QNetworkReply::NoError ||
+            (error >= QNetworkReply::ContentAccessDenied && error != QNetworkReply::ProtocolFailure));
 }
 
 } // namespace

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "AnswerResult.h"
+#include "Hints.h"
+#include "RoundSession.h"
+#include "RoundSummary.h"
+
+#include <QCoroTask>
+#include <QJsonObject>
+#include <QObject>
+
+#include <memory>
+
+class Backend;
+class Clock;
+class Player;
+class Settings;
+
+// The one way screens change the game: offline it works on the player, the question bank and the round
+// itself; when the online service is configured it asks the server instead and copies the answers into
+// the player. Configuration alone decides the mode: a configured game that cannot reach the service
+// reports the connection lost rather than playing locally. Screens only ever see translation keys.
+class Game : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int RETRY_LIMIT = 6;      // tries of one answer submission
+    static constexpr int PURCHASE_TRIES = 3;
+    static constexpr double FIRST_RETRY_WAIT_S = 2.0;
+
+    struct StartResult {
+        std::shared_ptr<RoundSession> session;  // null when refused
+        QString error;
+    };
+    struct AnswerOutcome {
+        AnswerResult result;                    // meaningful when error is empty
+        QString error;
+    };
+
+    Game(Backend &backend, Player &player, Settings &settings, Clock &clock, QObject *parent = nullptr);
+
+    bool remote() const;
+
+    QCoro::Task<QString> sync_profile();
+    QCoro::Task<QString> create_profile(QString nickname);
+    // Sends the preferences to the service without waiting; failures are not reported.
+    void save_settings();
+    QCoro::Task<bool> set_companion(QString id);
+
+    QCoro::Task<StartResult> start_round(QString section_id, int stage);
+    // Sessions are shared so that a round dropped by its screen mid-call stays valid until the call ends.
+    QCoro::Task<AnswerOutcome> answer(std::shared_ptr<RoundSession> session, QJsonValue response, double seconds,
+                                      bool timed_out = false);
+    QCoro::Task<RoundSummary> finish(std::shared_ptr<RoundSession> session);
+
+    QCoro::Task<QString> buy_hint();
+    // An empty record when no hint is given.
+    QCoro::Task<HintData> use_hint(std::shared_ptr<RoundSession> session, int step, HintState state);
+    static HintData local_hint(const Question &question, const HintState &state, const QString &lang);
+
+    QCoro::Task<QJsonObject> create_recovery_code();
+    QCoro::Task<QJsonObject> preview_recovery(QString code);
+    QCoro::Task<QJsonObject> restore(QString code, bool overwrite);
+    QCoro::Task<QString> delete_everything();
+
+    // The translation key shown for a machine code of the service.
+    static QString error_key(const QString &code);
+    // 36 characters in the layout of a version-4 UUID, from cryptographically random bytes.
+    static QString purchase_id();
+
+Q_SIGNALS:
+    // A message for the player; the shell shows it as a toast.
+    void toast(const QString &key);
+
+private:
+    Backend &_backend;
+    Player &_player;
+    Settings &_settings;
+    Clock &_clock;
+};

@@ -1,0 +1,209 @@
+#include "OnlinePlay.h"
+#include "SectionCatalog.h"
+
+#include <QCoroTask>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// The game against the real thing: a PostgreSQL cluster with the migrations and the repository's
+// content, behind the gateway, reached over loopback HTTP.
+class TestOnlineFlows : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase() { _stack.reset(); }
+    void cleanup() { QVERIFY(_stack->clear_faults()); }
+
+    void fresh_device_plays_a_round_online();
+    void finish_while_down_is_replayed_once();
+    void revoked_refresh_token_means_new_account();
+    void recovery_moves_progress_to_another_device();
+    void delete_everything_removes_the_player();
+
+private:
+    QString user_rows(const QString &table, const QString &column, const QString &user) const;
+
+    std::unique_ptr<OnlineStack> _stack;
+    QString _section;
+};
+
+void TestOnlineFlows::initTestCase()
+{
+    _stack = std::make_unique<OnlineStack>(QStringLiteral(ZENTORRA_SOURCE_ROOT), QStringLiteral(ZENTORRA_BINARY_DIR));
+    QVERIFY2(_stack->is_running(), qPrintable(_stack->failure()));
+    auto g = OnlinePlay::device(*_stack);
+    QVERIFY(!SectionCatalog::all().isEmpty());
+    _section = SectionCatalog::all().first().id();
+}
+
+QString TestOnlineFlows::user_rows(const QString &table, const QString &column, const QString &user) const
+{
+    return _stack->sql(u"select count(*) from %1 where %2 = '%3'"_s.arg(table, column, user));
+}
+
+void TestOnlineFlows::fresh_device_plays_a_round_online()
+{
+    auto g = OnlinePlay::device(*_stack);
+    QVERIFY(g->game.remote());
+    QCOMPARE(QCoro::waitFor(g->game.sync_profile()), QString()); // no player yet on the server
+    QVERIFY(!g->player.has_profile());
+    const QString user = g->device.backend->user_id();
+    QVERIFY(!user.isEmpty());
+    QCOMPARE(_stack->sql(u"select count(*) from auth.users where id = '%1'"_s.arg(user)), u"1"_s);
+
+    QCOMPARE(QCoro::waitFor(g->game.create_profile(u"  Ada  "_s)), QString());
+    QCOMPARE(g->player.nickname(), u"Ada"_s);
+    QCOMPARE(_stack->sql(u"select nickname from public.players where id = '%1'"_s.arg(user)), u"Ada"_s);
+
+    const OnlinePlay::Round round = OnlinePlay::play(*g, _section, 1);
+    QVERIFY2(round.error.isEmpty(), qPrintable(round.error));
+    QVERIFY(!round.summary.pending);
+    QVERIFY(round.summary.passed);
+    QCOMPARE(round.summary.correct, SectionCatalog::questions_per_stage());
+    QVERIFY(round.summary.points_now.has_value());
+    QCOMPARE(g->player.points(), int(*round.summary.points_now));
+    QVERIFY(g->player.points() > 0);
+    QCOMPARE(g->player.stars(_section, 1), round.summary.stars);
+    QCOMPARE(g->player.scored_ids().size(), round.summary.newly_scored.size());
+
+    const QStringList differ = OnlinePlay::differences(*g, OnlinePlay::server_profile(*g));
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(u"; ")));
+    QCOMPARE(g->device.backend->pending_count(), 0);
+}
+
+void TestOnlineFlows::finish_while_down_is_replayed_once()
+{
+    auto g = OnlinePlay::device(*_stack);
+    QCOMPARE(QCoro::waitFor(g->game.create_profile(u"Queued"_s)), QString());
+    const QString user = g->device.backend->user_id();
+
+    // Every finish is dropped without an answer until the faults are cleared.
+    QVERIFY(_stack->add_fault({{u"path"_s, u"/rest/v1/rpc/finish_round"_s}, {u"drop"_s, true}, {u"count"_s, -1}}));
+    const OnlinePlay::Round round = OnlinePlay::play(*g, _section, 1);
+    QVERIFY2(round.error.isEmpty(), qPrintable(round.error));
+    QVERIFY(round.summary.pending);
+    QVERIFY(round.summary.passed);
+    QCOMPARE(g->player.points(), 0); // the estimate is not applied
+    QCOMPARE(g->device.backend->pending_count(), 1);
+    QVERIFY(!g->device.backend->online());
+    QCOMPARE(_stack->sql(u"select count(*) from public.attempts where player = '%1' and summary is not null"_s.arg(user)),
+             u"0"_s);
+
+    // The queued call is on disk, ready for the next start of the game.
+    QFile queue(g->data_file(Backend::PENDING_PATH));
+    QVERIFY(queue.open(QIODevice::ReadOnly));
+    const QJsonArray stored = QJsonDocument::fromJson(queue.readAll()).array();
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored[0].toObject().value(u"params"_s).toObject().value(u"p_attempt"_s).toString(),
+             round.summary.attempt_id);
+
+    QVERIFY(_stack->clear_faults());
+    QCOMPARE(QCoro::waitFor(g->game.sync_profile()), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(g->device.backend->pending_count(), 0, 30000);
+    QCOMPARE(QCoro::waitFor(g->game.sync_profile()), QString());
+
+    const QString finished =
+        _stack->sql(u"select count(*) || '|' || coalesce(sum((summary->>'total_points')::int), 0) "
+                    "from public.attempts where player = '%1' and summary is not null"_s.arg(user));
+    QCOMPARE(finished, u"1|%1"_s.arg(round.summary.total_points));
+    QCOMPARE(g->player.points(), round.summary.total_points);
+    QVERIFY(g->player.stars(_section, 1) > 0);
+
+    // Sending the same finish again (another replay) counts nothing more.
+    g->device.backend->queue_action(u"finish_round"_s, {{u"p_attempt"_s, round.summary.attempt_id}});
+    QCoro::waitFor(g->device.backend->flush_pending());
+    QCOMPARE(g->device.backend->pending_count(), 0);
+    QCOMPARE(QCoro::waitFor(g->game.sync_profile()), QString());
+    QCOMPARE(g->player.points(), round.summary.total_points);
+    const QStringList differ = OnlinePlay::differences(*g, OnlinePlay::server_profile(*g));
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(u"; ")));
+}
+
+void TestOnlineFlows::revoked_refresh_token_means_new_account()
+{
+    auto g = OnlinePlay::device(*_stack);
+    QCOMPARE(QCoro::waitFor(g->game.create_profile(u"Revoked"_s)), QString());
+    const QString first = g->device.backend->user_id();
+    QVERIFY(!first.isEmpty());
+
+    // The server ends every session of the user; the device only notices when it renews.
+    _stack->sql(u"delete from auth.sessions where user_id = '%1'"_s.arg(first));
+    g->device.clock.advance(3600);
+    QCOMPARE(QCoro::waitFor(g->game.sync_profile()), QString());
+    const QString second = g->device.backend->user_id();
+    QVERIFY(!second.isEmpty());
+    QVERIFY(second != first);
+    QCOMPARE(_stack->sql(u"select is_anonymous from auth.users where id = '%1'"_s.arg(second)), u"t"_s);
+    QVERIFY(!g->player.has_profile()); // the new account has no player yet: the local one is wiped
+}
+
+void TestOnlineFlows::recovery_moves_progress_to_another_device()
+{
+    auto a = OnlinePlay::device(*_stack);
+    QCOMPARE(QCoro::waitFor(a->game.create_profile(u"Alice"_s)), QString());
+    QVERIFY(OnlinePlay::play(*a, _section, 1).error.isEmpty());
+    QCOMPARE(QCoro::waitFor(a->game.sync_profile()), QString());
+    const int alice_points = a->player.points();
+    QVERIFY(alice_points > 0);
+    const QJsonObject made = QCoro::waitFor(a->game.create_recovery_code());
+    const QString code = made.value(u"code"_s).toString();
+    QVERIFY2(!code.isEmpty(), qPrintable(made.value(u"error"_s).toString()));
+
+    auto b = OnlinePlay::device(*_stack);
+    QVERIFY(a->device.dir.path() != b->device.dir.path());
+    QCOMPARE(QCoro::waitFor(b->game.create_profile(u"Bob"_s)), QString());
+    QVERIFY(OnlinePlay::play(*b, _section, 1).error.isEmpty());
+    QCOMPARE(QCoro::waitFor(b->game.sync_profile()), QString());
+    QVERIFY(b->player.points() > 0);
+
+    const QJsonObject preview = QCoro::waitFor(b->game.preview_recovery(code));
+    QVERIFY(preview.value(u"found"_s).toBool());
+    QCOMPARE(preview.value(u"saved"_s).toObject().value(u"nickname"_s).toString(), u"Alice"_s);
+    QCOMPARE(preview.value(u"saved"_s).toObject().value(u"points"_s).toInt(), alice_points);
+
+    const QJsonObject asked = QCoro::waitFor(b->game.restore(code, false));
+    QCOMPARE(asked.value(u"ok"_s).toBool(), false);
+    QCOMPARE(asked.value(u"needs_confirm"_s).toBool(), true);
+    QCOMPARE(b->player.nickname(), u"Bob"_s);
+
+    const QJsonObject done = QCoro::waitFor(b->game.restore(code, true));
+    QVERIFY(done.value(u"ok"_s).toBool());
+    QCOMPARE(b->player.nickname(), u"Alice"_s);
+    QCOMPARE(b->player.points(), alice_points);
+    QCOMPARE(b->player.stars_map(), a->player.stars_map());
+    const QStringList differ = OnlinePlay::differences(*b, OnlinePlay::server_profile(*b));
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(u"; ")));
+
+    const QJsonObject again = QCoro::waitFor(b->game.preview_recovery(code));
+    QVERIFY(!again.value(u"found"_s).toBool()); // the code moved the progress once
+}
+
+void TestOnlineFlows::delete_everything_removes_the_player()
+{
+    auto g = OnlinePlay::device(*_stack);
+    QCOMPARE(QCoro::waitFor(g->game.create_profile(u"Gone"_s)), QString());
+    QVERIFY(OnlinePlay::play(*g, _section, 1).error.isEmpty());
+    const QString user = g->device.backend->user_id();
+    QCOMPARE(user_rows(u"public.players"_s, u"id"_s, user), u"1"_s);
+
+    QCOMPARE(QCoro::waitFor(g->game.delete_everything()), QString());
+    QCOMPARE(user_rows(u"public.players"_s, u"id"_s, user), u"0"_s);
+    QCOMPARE(user_rows(u"public.stage_stars"_s, u"player"_s, user), u"0"_s);
+    QCOMPARE(user_rows(u"auth.users"_s, u"id"_s, user), u"0"_s);
+    QVERIFY(!g->player.has_profile());
+    QVERIFY(!QFile::exists(g->player.storage_path()));
+    QVERIFY(!QFile::exists(g->data_file(Backend::SESSION_PATH)));
+    QCOMPARE(g->device.backend->user_id(), QString());
+
+    // The next action is a brand-new account.
+    QCOMPARE(QCoro::waitFor(g->game.sync_profile()), QString());
+    QVERIFY(!g->device.backend->user_id().isEmpty());
+    QVERIFY(g->device.backend->user_id() != user);
+}
+
+QTEST_MAIN(TestOnlineFlows)
+#include "test_online_flows.moc"

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "BackendDevice.h"
+#include "Game.h"
+#include "Player.h"
+#include "Settings.h"
+
+#include <QStringList>
+
+// One device for facade tests: a backend device (its data folder, fake clock and scripted service)
+// with the player store, the settings and the game on the same folder, over the given content.
+struct GameDevice {
+    explicit GameDevice(const QString &content_root, const BackendConfig &config = BackendDevice::configured());
+
+    QString data_file(const QString &name) const;
+
+    BackendDevice device;
+    Settings settings;
+    Player player;
+    Game game;
+    QStringList toasts;
+};
