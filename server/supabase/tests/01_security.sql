@@ -1,6 +1,6 @@
 -- Row-level security, function privileges and the settings-only update path.
 begin;
-select plan(13);
+select plan(15);
 
 select is(
   (select count(*)::int from pg_class c join pg_namespace n on n.oid = c.relnamespace
@@ -31,6 +31,10 @@ select ok(not has_table_privilege('authenticated', 'public.questions', 'select')
 select ok(not has_column_privilege('authenticated', 'public.players', 'points', 'update')
           and has_column_privilege('authenticated', 'public.players', 'language', 'update'),
           'players may change their settings columns only');
+
+select is((select data -> 'text' ->> 'en' from public.questions where id = 'l3-5'),
+          'it''s $content$ \ "quoted"; drop table x; --', 'content text reaches the server unchanged');
+select is((select count(*)::int from public.questions), 17, 'every question of the content is loaded');
 
 select tests.new_player('First') as first \gset
 select tests.new_player('Second') as second \gset
