@@ -1,6 +1,7 @@
 #include "CheckCommand.h"
 #include "Command.h"
 #include "Console.h"
+#include "GenerateCommand.h"
 #include "SeedCommand.h"
 #include "StatsCommand.h"
 #include "ValidateCommand.h"
@@ -15,6 +16,7 @@ const Command COMMANDS[] = {
     {"validate", "validate [CONTENT_DIR]", ValidateCommand::run},
     {"check", "check QUESTION_ID LANG RESPONSE_JSON [CONTENT_DIR]", CheckCommand::run},
     {"stats", "stats [CONTENT_DIR]", StatsCommand::run},
+    {"generate", "generate [CONTENT_DIR]", GenerateCommand::run},
     {"seed", "seed [CONTENT_DIR] [--include-drafts]", SeedCommand::run},
 };
 
