@@ -12,11 +12,6 @@ namespace {
 
 using Look = FigureScatter::Look;
 
-QString compact(const QJsonObject &o)
-{
-    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
-}
-
 QString capitalized(const QString &s)
 {
     return s.left(1).toUpper() + s.mid(1);
@@ -41,22 +36,24 @@ int items_for(SeededRandom &rng, int stage)
     return rng.range(8, 12);
 }
 
-QList<QJsonValue> color_options(const QString &right, QStringList others)
+// The right name first, then the first three others, each as its option text.
+QList<QJsonValue> name_options(const QString &right, QStringList others, Term (*name)(const QString &))
 {
     others.removeAll(right);
-    QList<QJsonValue> out{FigureVocabulary::color(right).name.json()};
+    QList<QJsonValue> out{name(right).json()};
     for (int i = 0; i < 3; ++i)
-        out << FigureVocabulary::color(others.at(i)).name.json();
+        out << name(others.at(i)).json();
     return out;
 }
 
-QList<QJsonValue> shape_options(const QString &right, QStringList others)
+Term color_name(const QString &key)
 {
-    others.removeAll(right);
-    QList<QJsonValue> out{FigureVocabulary::shape(right).name.json()};
-    for (int i = 0; i < 3; ++i)
-        out << FigureVocabulary::shape(others.at(i)).name.json();
-    return out;
+    return FigureVocabulary::color(key).name;
+}
+
+Term shape_name(const QString &key)
+{
+    return FigureVocabulary::shape(key).name;
 }
 
 // Shapes of the figure first, so that the wrong options are ones the player can see.
@@ -254,9 +251,9 @@ MadeQuestion ColorQuestions::shape_of_color(SeededRandom &rng, int stage)
     const FigureColor &c = FigureVocabulary::color(target);
     const Term text = Term{u"ما الشكل الذي لونه %1؟"_s, u"Hangi şekil %1?"_s, u"Which shape is %1?"_s}.arg(c.word);
     QJsonObject record = RecordMaker::choice(
-        rng, text, shape_options(shape, present_first(rng, looks, true, FigureVocabulary::shape_keys())));
+        rng, text, name_options(shape, present_first(rng, looks, true, FigureVocabulary::shape_keys()), shape_name));
     record.insert(u"figure"_s, figure);
-    return {record, u"shape_of:"_s + target + compact(figure)};
+    return {record, u"shape_of:"_s + target + RecordMaker::compact(figure)};
 }
 
 MadeQuestion ColorQuestions::color_of_shape(SeededRandom &rng, int stage)
@@ -276,9 +273,9 @@ MadeQuestion ColorQuestions::color_of_shape(SeededRandom &rng, int stage)
     const Term text{u"ما لون "_s + s.the.ar + u"؟"_s, s.name.tr + u" ne renk?"_s,
                     u"What colour is the "_s + s.the.en + u"?"_s};
     QJsonObject record = RecordMaker::choice(
-        rng, text, color_options(color, present_first(rng, looks, false, FigureVocabulary::color_keys())));
+        rng, text, name_options(color, present_first(rng, looks, false, FigureVocabulary::color_keys()), color_name));
     record.insert(u"figure"_s, figure);
-    return {record, u"color_of:"_s + target + compact(figure)};
+    return {record, u"color_of:"_s + target + RecordMaker::compact(figure)};
 }
 
 MadeQuestion ColorQuestions::find_colored_shape(SeededRandom &rng, int stage)
@@ -296,7 +293,7 @@ MadeQuestion ColorQuestions::find_colored_shape(SeededRandom &rng, int stage)
                     u"Which one is "_s + target.en + u"?"_s};
     QString meaning = u"find:"_s;
     for (const QJsonValue &o : options)
-        meaning += compact(o.toObject());
+        meaning += RecordMaker::compact(o.toObject());
     return {RecordMaker::choice(rng, text, options), meaning};
 }
 
@@ -332,7 +329,7 @@ MadeQuestion ColorQuestions::count(SeededRandom &rng, int stage)
     record.insert(u"figure"_s, figure);
     if (stage > 15)
         record.insert(u"time_limit"_s, typed ? 25 : 20);
-    return {record, u"count:"_s + text.en + compact(figure)};
+    return {record, u"count:"_s + text.en + RecordMaker::compact(figure)};
 }
 
 MadeQuestion ColorQuestions::count_colors(SeededRandom &rng, int stage)
@@ -349,7 +346,7 @@ MadeQuestion ColorQuestions::count_colors(SeededRandom &rng, int stage)
                            u"How many different colours are in the picture?"_s};
     QJsonObject record = RecordMaker::choice(rng, text, RecordMaker::number_options(rng, kinds, {kinds + 1, kinds - 1, n}));
     record.insert(u"figure"_s, figure);
-    return {record, u"colors:"_s + compact(figure)};
+    return {record, u"colors:"_s + RecordMaker::compact(figure)};
 }
 
 MadeQuestion ColorQuestions::mixing(SeededRandom &rng, int stage)

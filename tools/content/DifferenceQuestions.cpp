@@ -2,6 +2,7 @@
 
 #include "FigureScatter.h"
 #include "FigureVocabulary.h"
+#include "RecordMaker.h"
 
 #include <QDir>
 #include <QFile>
@@ -152,7 +153,7 @@ MadeQuestion DifferenceQuestions::figure_difference(SeededRandom &rng, int stage
     const QJsonObject figure = FigureVocabulary::figure(lay.w, lay.h, items);
     const QJsonObject record{{u"type"_s, u"difference"_s}, {u"text"_s, find_text(lay.changes).json()},
                              {u"figure"_s, figure}, {u"changes"_s, changes}, {u"answer"_s, answer}};
-    return {record, u"fig:"_s + QString::fromUtf8(QJsonDocument(figure).toJson(QJsonDocument::Compact))};
+    return {record, u"fig:"_s + RecordMaker::compact(figure)};
 }
 
 MadeQuestion DifferenceQuestions::photo_difference(int index) const

@@ -82,11 +82,6 @@ Term join(const QList<Term> &parts)
     return out;
 }
 
-QString compact(const QJsonObject &o)
-{
-    return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
-}
-
 // A number sequence with an unambiguous rule: the shown terms and the next one.
 struct Sequence {
     QString rule;
@@ -291,7 +286,7 @@ MadeQuestion LogicQuestions::pattern(SeededRandom &rng, int stage)
     const QJsonObject row = pattern_row(shown);
     QJsonObject record = RecordMaker::choice(rng, text, options);
     record.insert(u"figure"_s, row);
-    return {record, u"pattern:"_s + compact(row)};
+    return {record, u"pattern:"_s + RecordMaker::compact(row)};
 }
 
 MadeQuestion LogicQuestions::odd_one_out(SeededRandom &rng, int stage)
@@ -357,7 +352,7 @@ MadeQuestion LogicQuestions::odd_one_out(SeededRandom &rng, int stage)
     }
     QString meaning = u"odd:"_s;
     for (const QJsonValue &o : options)
-        meaning += compact(o.toObject());
+        meaning += RecordMaker::compact(o.toObject());
     return {RecordMaker::choice(rng, text, options), meaning};
 }
 

@@ -12,12 +12,6 @@ namespace {
 
 using Look = FigureScatter::Look;
 
-QString compact(const QJsonValue &v)
-{
-    return QString::fromUtf8(v.isObject() ? QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact)
-                                          : QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
-}
-
 // Distinct cards: every shape and colour pairing, in a random order.
 QList<Look> distinct_looks(SeededRandom &rng, int n)
 {
@@ -119,13 +113,23 @@ MadeQuestion MemoryQuestions::make(SeededRandom &rng, int stage, int slot)
         switch (slot) {
         case 0:
         case 1:
-            return lone_card(rng, stage);
+            return marked_card(rng, stage, 1,
+                               {u"لكل بطاقة توأم إلا بطاقة واحدة. أيّ بطاقة بلا توأم؟"_s,
+                                u"Bir kart hariç her kartın bir eşi var. Eşi olmayan kart hangisi?"_s,
+                                u"Every card has a twin except one. Which card has no twin?"_s},
+                               u"lone:"_s);
         case 2:
-            return triple_card(rng, stage);
+            return marked_card(rng, stage, 3,
+                               {u"أيّ بطاقة تظهر 3 مرات؟"_s, u"Hangi karttan 3 tane var?"_s,
+                                u"Which card appears 3 times?"_s},
+                               u"triple:"_s);
         case 3:
             return card_kinds(rng, stage);
         default:
-            return missing_card(rng, stage);
+            return marked_card(rng, stage, 0,
+                               {u"أيّ بطاقة ليست في الصورة؟"_s, u"Hangi kart resimde yok?"_s,
+                                u"Which card is not in the picture?"_s},
+                               u"missing:"_s);
         }
     }
     switch (slot) {
@@ -142,44 +146,17 @@ MadeQuestion MemoryQuestions::make(SeededRandom &rng, int stage, int slot)
     }
 }
 
-MadeQuestion MemoryQuestions::lone_card(SeededRandom &rng, int stage)
+MadeQuestion MemoryQuestions::marked_card(SeededRandom &rng, int stage, int copies, const Term &text, const QString &tag)
 {
+    // looks[0] is the card asked for, shown `copies` times among pairs of the others; the other
+    // options are cards that are on the grid, so only the count of each card tells them apart.
     const int pairs = pairs_for(rng, stage);
     const QList<Look> looks = distinct_looks(rng, pairs + 1);
-    const QJsonObject figure = card_grid(rng, stage, looks.mid(1), {looks.first()});
-    static const Term text{u"لكل بطاقة توأم إلا بطاقة واحدة. أيّ بطاقة بلا توأم؟"_s,
-                           u"Bir kart hariç her kartın bir eşi var. Eşi olmayan kart hangisi?"_s,
-                           u"Every card has a twin except one. Which card has no twin?"_s};
+    const QJsonObject figure = card_grid(rng, stage, looks.mid(1), QList<Look>(copies, looks.first()));
     QList<QJsonValue> options{card(looks.first())};
-    for (int i = 1; i < qMin(4, int(looks.size())); ++i)   // cards that are on the grid
+    for (int i = 1; i < qMin(4, int(looks.size())); ++i)
         options << card(looks.at(i));
-    return {with_figure(RecordMaker::choice(rng, text, options), figure), u"lone:"_s + compact(figure)};
-}
-
-MadeQuestion MemoryQuestions::triple_card(SeededRandom &rng, int stage)
-{
-    const int pairs = pairs_for(rng, stage);
-    const QList<Look> looks = distinct_looks(rng, pairs + 1);
-    const QJsonObject figure = card_grid(rng, stage, looks.mid(1), {looks.first(), looks.first(), looks.first()});
-    static const Term text{u"أيّ بطاقة تظهر 3 مرات؟"_s, u"Hangi karttan 3 tane var?"_s, u"Which card appears 3 times?"_s};
-    QList<QJsonValue> options{card(looks.first())};
-    for (int i = 1; i < qMin(4, int(looks.size())); ++i)   // cards that are on the grid
-        options << card(looks.at(i));
-    return {with_figure(RecordMaker::choice(rng, text, options), figure), u"triple:"_s + compact(figure)};
-}
-
-MadeQuestion MemoryQuestions::missing_card(SeededRandom &rng, int stage)
-{
-    const int pairs = pairs_for(rng, stage);
-    const QList<Look> looks = distinct_looks(rng, pairs + 1);
-    // looks[0] is not on the grid; the other options are.
-    const QJsonObject figure = card_grid(rng, stage, looks.mid(1), {});
-    static const Term text{u"أيّ بطاقة ليست في الصورة؟"_s, u"Hangi kart resimde yok?"_s,
-                           u"Which card is not in the picture?"_s};
-    QList<QJsonValue> options{card(looks.first())};
-    for (int i = 1; i < qMin(4, int(looks.size())); ++i)   // cards that are on the grid
-        options << card(looks.at(i));
-    return {with_figure(RecordMaker::choice(rng, text, options), figure), u"missing:"_s + compact(figure)};
+    return {with_figure(RecordMaker::choice(rng, text, options), figure), tag + RecordMaker::compact(figure)};
 }
 
 MadeQuestion MemoryQuestions::card_kinds(SeededRandom &rng, int stage)
@@ -191,7 +168,7 @@ MadeQuestion MemoryQuestions::card_kinds(SeededRandom &rng, int stage)
                            u"How many different cards are in the picture?"_s};
     const int kinds = pairs + singles;
     return {with_figure(RecordMaker::choice(rng, text, RecordMaker::number_options(rng, kinds, {pairs * 2 + singles, kinds + 1, kinds - 1})), figure),
-            u"kinds:"_s + compact(figure)};
+            u"kinds:"_s + RecordMaker::compact(figure)};
 }
 
 MadeQuestion MemoryQuestions::remembered_shape(SeededRandom &rng, int stage)
@@ -211,7 +188,7 @@ MadeQuestion MemoryQuestions::remembered_shape(SeededRandom &rng, int stage)
     for (int i = 0; i < 4; ++i)   // the shapes that were shown come first
         options << FigureVocabulary::shape(shapes.at(i)).name.json();
     const QJsonObject record = RecordMaker::choice(rng, text, options);
-    return {memorized(record, u"figure"_s, figure, stage), u"mshape:"_s + compact(figure)};
+    return {memorized(record, u"figure"_s, figure, stage), u"mshape:"_s + RecordMaker::compact(figure)};
 }
 
 MadeQuestion MemoryQuestions::remembered_item(SeededRandom &rng, int stage)
@@ -242,7 +219,7 @@ MadeQuestion MemoryQuestions::remembered_item(SeededRandom &rng, int stage)
         }
     }
     const QJsonObject record = RecordMaker::choice(rng, text, options);
-    return {memorized(record, u"figure"_s, figure, stage), u"mitem:"_s + compact(figure)};
+    return {memorized(record, u"figure"_s, figure, stage), u"mitem:"_s + RecordMaker::compact(figure)};
 }
 
 MadeQuestion MemoryQuestions::remembered_count(SeededRandom &rng, int stage)
@@ -262,7 +239,7 @@ MadeQuestion MemoryQuestions::remembered_count(SeededRandom &rng, int stage)
     const Term text = Term{u"كم كان عدد %1؟"_s, u"Kaç tane %1 vardı?"_s, u"How many %1 were there?"_s}.arg(s.many);
     const QJsonObject record = stage > 20 ? RecordMaker::number_input(text, answer)
                                           : RecordMaker::choice(rng, text, RecordMaker::number_options(rng, answer, {answer + 1, answer - 1, n}));
-    return {memorized(record, u"figure"_s, figure, stage), u"mcount:"_s + compact(figure)};
+    return {memorized(record, u"figure"_s, figure, stage), u"mcount:"_s + RecordMaker::compact(figure)};
 }
 
 MadeQuestion MemoryQuestions::remembered_words(SeededRandom &rng, int stage)

@@ -2,6 +2,7 @@
 
 #include "QuestionSet.h"
 #include "SeededRandom.h"
+#include "Term.h"
 
 // Card matching to start with (the cards stay in view); from the middle stages on, something
 // is shown to memorise first (a figure, a list of words or a number) and asked about after.
@@ -10,9 +11,7 @@ public:
     static MadeQuestion make(SeededRandom &rng, int stage, int slot);
 
 private:
-    static MadeQuestion lone_card(SeededRandom &rng, int stage);
-    static MadeQuestion triple_card(SeededRandom &rng, int stage);
-    static MadeQuestion missing_card(SeededRandom &rng, int stage);
+    static MadeQuestion marked_card(SeededRandom &rng, int stage, int copies, const Term &text, const QString &tag);
     static MadeQuestion card_kinds(SeededRandom &rng, int stage);
     static MadeQuestion remembered_shape(SeededRandom &rng, int stage);
     static MadeQuestion remembered_item(SeededRandom &rng, int stage);

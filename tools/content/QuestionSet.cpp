@@ -1,6 +1,6 @@
 #include "QuestionSet.h"
 
-#include <QJsonDocument>
+#include "RecordMaker.h"
 
 using namespace Qt::StringLiterals;
 
@@ -72,12 +72,10 @@ QString QuestionSet::signature(const QJsonObject &record)
 {
     auto json = [&record](const QString &key) {
         const QJsonValue v = record.value(key);
-        if (v.isUndefined())
-            return u"\"\""_s;
-        const QJsonDocument doc = v.isObject() ? QJsonDocument(v.toObject()) : QJsonDocument(v.toArray());
         if (v.isObject() || v.isArray())
-            return QString::fromUtf8(doc.toJson(QJsonDocument::Compact));
-        return QString::fromUtf8(QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+            return RecordMaker::compact(v);
+        // A plain value is written as JSON writes it inside a list, without the brackets.
+        return RecordMaker::compact(QJsonArray{v.isUndefined() ? QJsonValue(QString()) : v}).mid(1).chopped(1);
     };
     return record.value(u"text"_s).toObject().value(u"en"_s).toString().toLower() + json(u"figure"_s)
            + json(u"memorize"_s) + json(u"options"_s) + json(u"answer"_s) + json(u"changes"_s)

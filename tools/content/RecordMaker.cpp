@@ -1,5 +1,7 @@
 #include "RecordMaker.h"
 
+#include <QJsonDocument>
+
 using namespace Qt::StringLiterals;
 
 QJsonObject RecordMaker::choice(SeededRandom &rng, const Term &text, QList<QJsonValue> options)
@@ -58,4 +60,10 @@ QString RecordMaker::list_text(const QList<int> &numbers, const QString &separat
     for (int n : numbers)
         parts.append(QString::number(n));
     return parts.join(separator);
+}
+
+QString RecordMaker::compact(const QJsonValue &value)
+{
+    const QJsonDocument doc = value.isObject() ? QJsonDocument(value.toObject()) : QJsonDocument(value.toArray());
+    return QString::fromUtf8(doc.toJson(QJsonDocument::Compact));
 }

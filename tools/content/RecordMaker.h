@@ -18,5 +18,7 @@ public:
     // Options for a number: the answer first, then three distinct non-negative near misses.
     static QList<QJsonValue> number_options(SeededRandom &rng, int answer, QList<int> near_misses);
     static QJsonValue number(int n);
+    // Compact JSON text, the key by which generators tell questions apart.
+    static QString compact(const QJsonValue &value);
     static QString list_text(const QList<int> &numbers, const QString &separator);
 };
