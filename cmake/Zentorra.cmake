@@ -44,3 +44,14 @@ function(zentorra_tests dir label)
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.multimedia*=false;ZENTORRA_TESTING=1")
   endforeach()
 endfunction()
+
+# Adds every folder below `parent` that carries a CMakeLists.txt (tools, benchmarks), so that a new
+# one needs no edit here.
+function(zentorra_add_subdirectories parent)
+  file(GLOB _dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS "${parent}/*")
+  foreach(_dir IN LISTS _dirs)
+    if(EXISTS "${_dir}/CMakeLists.txt")
+      add_subdirectory("${_dir}")
+    endif()
+  endforeach()
+endfunction()
