@@ -1,0 +1,277 @@
+// 32 players play rounds through the gateway on loopback. Budgets: submit_answer at least 800
+// calls per second with a 99th percentile of at most 30 ms; start_round at least 400 per second.
+// Also reports the time PostgreSQL spends per call (pg_stat_statements) and the CPU its backends
+// use per call. Bounded: a fixed number of rounds per player, and a deadline.
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <numeric>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+#include <unistd.h>
+
+namespace {
+
+constexpr int PLAYERS = 32;
+constexpr int ROUNDS_PER_PLAYER = 40;
+constexpr int DEADLINE_MS = 120000;
+constexpr double SUBMIT_MIN_PER_S = 800;
+constexpr double SUBMIT_MAX_P99_MS = 30;
+constexpr double START_MIN_PER_S = 400;
+
+// Correct responses of the fixture's first stage, in play order.
+const QJsonArray RESPONSES{0, "Paris", "moon", QJsonArray{1, 4}, 2};
+
+QString g_stack_dir;
+QString g_url;
+QByteArray g_key;
+
+bool stack(const QStringList &arguments, QString *output = nullptr)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ZENTORRA_GATEWAY", ZENTORRA_BINARY_DIR "/server/gateway/zentorra-gateway");
+    process.setProcessEnvironment(env);
+    process.start("bash", QStringList{ZENTORRA_SOURCE_ROOT "/server/gateway/scripts/stack"} + arguments);
+    process.waitForFinished(120000);
+    if (output)
+        *output = QString::fromUtf8(process.readAllStandardOutput());
+    if (process.exitCode() != 0)
+        std::fprintf(stderr, "%s", process.readAllStandardError().constData());
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+QString sql(const QString &statement)
+{
+    QString output;
+    stack({"psql", g_stack_dir, "-At", "-F", " ", "-c", statement}, &output);
+    return output.trimmed();
+}
+
+// CPU seconds used so far by the cluster's server processes (the postmaster's children).
+double cluster_cpu_seconds()
+{
+    QString socket;
+    stack({"socket", g_stack_dir}, &socket);
+    QFile pidfile(socket.trimmed() + "/data/postmaster.pid");
+    if (!pidfile.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray postmaster = pidfile.readLine().trimmed();
+    double ticks = 0;
+    const QStringList entries = QDir("/proc").entryList(QDir::Dirs);
+    for (const QString &entry : entries) {
+        QFile stat("/proc/" + entry + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 12 && (fields[1] == postmaster || entry.toLatin1() == postmaster))
+            ticks += fields[11].toDouble() + fields[12].toDouble();
+    }
+    return ticks / double(sysconf(_SC_CLK_TCK));
+}
+
+struct Player {
+    std::unique_ptr<QNetworkAccessManager> http = std::make_unique<QNetworkAccessManager>();
+    QByteArray token;
+    QString attempt;
+    QStringList questions;
+    int round = 0;
+    int answered = 0;
+};
+
+struct Figures {
+    QList<double> submit_ms;
+    QList<double> start_ms;
+    qint64 submit_busy_ms = 0;
+    int failures = 0;
+};
+
+void post(Player &player, const QString &path, const QJsonObject &body,
+          const std::function<void(int, const QJsonValue &, double)> &done)
+{
+    QNetworkRequest request{QUrl(g_url + path)};
+    request.setRawHeader("apikey", g_key);
+    request.setRawHeader("Content-Type", "application/json");
+    request.setRawHeader("Authorization", "Bearer " + (player.token.isEmpty() ? g_key : player.token));
+    auto timer = std::make_shared<QElapsedTimer>();
+    timer->start();
+    QNetworkReply *reply = player.http->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, timer, done] {
+        const double ms = double(timer->nsecsElapsed()) / 1e6;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QJsonValue json = QJsonDocument::fromJson("[" + reply->readAll() + "]").array().at(0);
+        reply->deleteLater();
+        done(status, json, ms);
+    });
+}
+
+double percentile(QList<double> values, double p)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[qMin(values.size() - 1, qsizetype(p * double(values.size())))];
+}
+
+// Runs `step` for every player until each calls `finished`; returns the wall time in ms.
+qint64 run_phase(std::vector<Player> &players, const std::function<void(Player &, std::function<void()>)> &step)
+{
+    QEventLoop loop;
+    int running = int(players.size());
+    QElapsedTimer wall;
+    wall.start();
+    for (Player &player : players) {
+        step(player, [&] {
+            if (--running == 0)
+                loop.quit();
+        });
+    }
+    QTimer::singleShot(DEADLINE_MS, &loop, &QEventLoop::quit);
+    if (running > 0)
+        loop.exec();
+    return wall.elapsed();
+}
+
+}   // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    g_stack_dir = dir.path() + "/stack";
+    if (!stack({"start", g_stack_dir, "--ephemeral", "--signup-limit", "1000", "--content",
+                ZENTORRA_SOURCE_ROOT "/tests/server/fixtures/content"})) {
+        std::fprintf(stderr, "bench_server: cannot start the stack\n");
+        return 1;
+    }
+    QString env;
+    stack({"env", g_stack_dir}, &env);
+    for (const QString &line : env.split('\n')) {
+        if (line.startsWith("url="))
+            g_url = line.mid(4);
+        if (line.startsWith("anon_key="))
+            g_key = line.mid(9).toUtf8();
+    }
+
+    std::vector<Player> players(PLAYERS);
+    Figures figures;
+    // Sign-up and profile for every player.
+    run_phase(players, [&](Player &player, std::function<void()> finished) {
+        QNetworkRequest request{QUrl(g_url + "/auth/v1/signup")};
+        request.setRawHeader("apikey", g_key);
+        request.setRawHeader("Content-Type", "application/json");
+        QNetworkReply *reply = player.http->post(request, "{}");
+        QObject::connect(reply, &QNetworkReply::finished, reply, [&player, reply, finished] {
+            player.token = QJsonDocument::fromJson(reply->readAll()).object().value("access_token").toString().toUtf8();
+            reply->deleteLater();
+            post(player, "/rest/v1/rpc/ensure_player", {{"p_nickname", "Bench"}, {"p_language", "en"}},
+                 [finished](int, const QJsonValue &, double) { finished(); });
+        });
+    });
+
+    // Whole rounds: start, five answers, finish; start_round and submit_answer are timed.
+    sql("select pg_stat_statements_reset(), pg_stat_reset()");
+    const double cpu_before = cluster_cpu_seconds();
+    const qint64 wall_ms = run_phase(players, [&](Player &player, std::function<void()> finished) {
+        auto play = std::make_shared<std::function<void()>>();
+        *play = [&player, &figures, finished, play] {
+            if (player.round == ROUNDS_PER_PLAYER) {
+                finished();
+                return;
+            }
+            post(player, "/rest/v1/rpc/start_round", {{"p_section", "logic"}, {"p_stage", 1}},
+                 [&player, &figures, play](int status, const QJsonValue &round, double ms) {
+                     figures.start_ms.append(ms);
+                     if (status != 200) {
+                         ++figures.failures;
+                         ++player.round;
+                         (*play)();
+                         return;
+                     }
+                     player.attempt = round["attempt_id"].toString();
+                     player.questions.clear();
+                     for (const QJsonValue &q : round["questions"].toArray())
+                         player.questions.append(q["id"].toString());
+                     player.answered = 0;
+                     auto answer = std::make_shared<std::function<void()>>();
+                     *answer = [&player, &figures, play, answer] {
+                         if (player.answered == player.questions.size()) {
+                             post(player, "/rest/v1/rpc/finish_round", {{"p_attempt", player.attempt}},
+                                  [&player, play](int, const QJsonValue &, double) {
+                                      ++player.round;
+                                      (*play)();
+                                  });
+                             return;
+                         }
+                         post(player, "/rest/v1/rpc/submit_answer",
+                              {{"p_attempt", player.attempt}, {"p_question", player.questions[player.answered]},
+                               {"p_response", RESPONSES[player.answered]}, {"p_client_seconds", 2.5},
+                               {"p_lang", "en"}},
+                              [&player, &figures, answer](int status, const QJsonValue &, double ms) {
+                                  figures.submit_ms.append(ms);
+                                  figures.submit_busy_ms += qint64(ms);
+                                  if (status != 200)
+                                      ++figures.failures;
+                                  ++player.answered;
+                                  (*answer)();
+                              });
+                     };
+                     (*answer)();
+                 });
+        };
+        (*play)();
+    });
+    const double cpu_used = cluster_cpu_seconds() - cpu_before;
+
+    // Calls per second of one kind: its calls over the share of wall time its calls took, as
+    // every player spends its time on one call after the other.
+    const double total_ms = std::accumulate(figures.submit_ms.begin(), figures.submit_ms.end(), 0.0)
+                          + std::accumulate(figures.start_ms.begin(), figures.start_ms.end(), 0.0);
+    auto rate = [&](const QList<double> &ms) {
+        const double own = std::accumulate(ms.begin(), ms.end(), 0.0);
+        return total_ms > 0 ? double(ms.size()) / (double(wall_ms) / 1000.0 * own / total_ms) : 0.0;
+    };
+    const double submit_rate = rate(figures.submit_ms);
+    const double start_rate = rate(figures.start_ms);
+    const double submit_p99 = percentile(figures.submit_ms, 0.99);
+    const int calls = int(figures.submit_ms.size() + figures.start_ms.size()) + PLAYERS * ROUNDS_PER_PLAYER;
+
+    std::printf("players %d, rounds %d, wall %.2f s, failures %d\n", PLAYERS, PLAYERS * ROUNDS_PER_PLAYER,
+                double(wall_ms) / 1000.0, figures.failures);
+    std::printf("submit_answer: %lld calls, %.0f calls/s (budget >= %.0f), p50 %.2f ms, p99 %.2f ms (budget <= %.0f)\n",
+                qlonglong(figures.submit_ms.size()), submit_rate, SUBMIT_MIN_PER_S, percentile(figures.submit_ms, 0.5),
+                submit_p99, SUBMIT_MAX_P99_MS);
+    std::printf("start_round:   %lld calls, %.0f calls/s (budget >= %.0f), p50 %.2f ms, p99 %.2f ms\n",
+                qlonglong(figures.start_ms.size()), start_rate, START_MIN_PER_S, percentile(figures.start_ms, 0.5),
+                percentile(figures.start_ms, 0.99));
+    std::printf("inside PostgreSQL, mean execution per call (pg_stat_statements, ms):\n%s\n",
+                qPrintable(sql("select round((total_exec_time / calls)::numeric, 3) || ' ms  '"
+                               " || calls || ' calls  ' || substring(query from 'public\\.\"([a-z_]+)\"')"
+                               " from pg_stat_statements where query like '%public.\"%' order by calls desc")));
+    std::printf("inside PostgreSQL, function self time per call (pg_stat_user_functions, ms):\n%s\n",
+                qPrintable(sql("select funcname || '  ' || round((self_time / calls)::numeric, 3) || ' ms  '"
+                               " || calls || ' calls' from pg_stat_user_functions"
+                               " where schemaname = 'public' order by calls desc")));
+    std::printf("PostgreSQL server processes: %.3f CPU s in all, %.3f ms CPU per call over %d calls\n", cpu_used,
+                calls > 0 ? cpu_used * 1000.0 / calls : 0.0, calls);
+
+    stack({"reset", g_stack_dir});
+    const bool within = figures.failures == 0 && submit_rate >= SUBMIT_MIN_PER_S && submit_p99 <= SUBMIT_MAX_P99_MS
+                     && start_rate >= START_MIN_PER_S;
+    std::printf("%s\n", within ? "within budget" : "OVER BUDGET");
+    return within ? 0 : 1;
+}
