@@ -179,6 +179,22 @@
         <source>A hint won't help here</source>
         <translation>لن يفيدك التلميح هنا</translation>
     </message>
+    <message id="HOUSE_AD_CLOSE">
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message id="HOUSE_AD_MESSAGE">
+        <source>New puzzles are waiting for you here.</source>
+        <translation>ألغاز جديدة بانتظارك هنا.</translation>
+    </message>
+    <message id="HOUSE_AD_PLAY">
+        <source>Let's play</source>
+        <translation>هيا نلعب</translation>
+    </message>
+    <message id="HOUSE_AD_TITLE">
+        <source>Have you tried this one?</source>
+        <translation>هل جرّبت هذا القسم؟</translation>
+    </message>
     <message id="LANG_AR">
         <source>العربية</source>
         <translation>العربية</translation>

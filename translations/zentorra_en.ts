@@ -179,6 +179,22 @@
         <source>A hint won't help here</source>
         <translation>A hint won't help here</translation>
     </message>
+    <message id="HOUSE_AD_CLOSE">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="HOUSE_AD_MESSAGE">
+        <source>New puzzles are waiting for you here.</source>
+        <translation>New puzzles are waiting for you here.</translation>
+    </message>
+    <message id="HOUSE_AD_PLAY">
+        <source>Let's play</source>
+        <translation>Let's play</translation>
+    </message>
+    <message id="HOUSE_AD_TITLE">
+        <source>Have you tried this one?</source>
+        <translation>Have you tried this one?</translation>
+    </message>
     <message id="LANG_AR">
         <source>العربية</source>
         <translation>العربية</translation>

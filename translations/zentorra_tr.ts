@@ -179,6 +179,22 @@
         <source>A hint won't help here</source>
         <translation>Burada ipucu işe yaramaz</translation>
     </message>
+    <message id="HOUSE_AD_CLOSE">
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message id="HOUSE_AD_MESSAGE">
+        <source>New puzzles are waiting for you here.</source>
+        <translation>Burada seni yeni bulmacalar bekliyor.</translation>
+    </message>
+    <message id="HOUSE_AD_PLAY">
+        <source>Let's play</source>
+        <translation>Hadi oynayalım</translation>
+    </message>
+    <message id="HOUSE_AD_TITLE">
+        <source>Have you tried this one?</source>
+        <translation>Bunu denedin mi?</translation>
+    </message>
     <message id="LANG_AR">
         <source>العربية</source>
         <translation>العربية</translation>
