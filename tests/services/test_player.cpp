@@ -86,6 +86,7 @@ private Q_SLOTS:
     void buy_hint_is_idempotent_and_priced();
     void buy_hint_without_enough_points_writes_nothing();
     void use_hint();
+    void online_totals_are_saved_and_announced();
     void server_profile_replaces_progress_but_keeps_purchases();
     void server_summary_raises_stars_and_takes_points();
     void reset_all_forgets_everything();
@@ -404,6 +405,22 @@ void TestPlayer::use_hint()
     QCOMPARE(read_all(path()), after_first);
 }
 
+void TestPlayer::online_totals_are_saved_and_announced()
+{
+    Player player(path());
+    QSignalSpy changed(&player, &Player::changed);
+    player.set_points(0); // unchanged: nothing happens
+    player.set_hints(3);
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(!QFile::exists(path()));
+    player.set_points(45);
+    player.set_hints(6);
+    QCOMPARE(changed.count(), 2);
+    Player reread(path());
+    QCOMPARE(reread.points(), 45);
+    QCOMPARE(reread.hints(), 6);
+}
+
 void TestPlayer::server_profile_replaces_progress_but_keeps_purchases()
 {
     Player player(path());
@@ -513,8 +530,10 @@ void TestPlayer::storage_path_moves_the_next_write()
     QVERIFY(!QFile::exists(other));
     QVERIFY(QFile::exists(path()));
     player.set_storage_path(path());
+    QSignalSpy changed(&player, &Player::changed);
     player.load_data();
     QCOMPARE(player.nickname(), u"Sami"_s);
+    QCOMPARE(changed.count(), 1); // loading announces, so every view redraws
 }
 
 void TestPlayer::changed_comes_after_the_write()
