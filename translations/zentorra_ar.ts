@@ -57,11 +57,11 @@
     </message>
     <message id="CHARS_CHOSEN">
         <source>Chosen</source>
-        <translation>مُختار</translation>
+        <translation>مُختارة</translation>
     </message>
     <message id="CHARS_LOCKED">
         <source>Complete {n} stages to unlock</source>
-        <translation>يُفتح بعد إكمال {n} من المراحل</translation>
+        <translation>تُفتح بعد إكمال {n} من المراحل</translation>
     </message>
     <message id="CHARS_LOCKED_SHORT">
         <source>This character is still locked</source>
@@ -137,7 +137,7 @@
     </message>
     <message id="DIFF_FOUND">
         <source>Found {found} of {total}</source>
-        <translation>وجدت {found} من {total}</translation>
+        <translation>الفروق المكتشفة: {found} من {total}</translation>
     </message>
     <message id="FEEDBACK_ALREADY_SCORED">
         <source>Already scored</source>
@@ -381,7 +381,7 @@
     </message>
     <message id="SECTION_DIFFERENCES">
         <source>Spot the difference</source>
-        <translation>اكتشف الفرق</translation>
+        <translation>اكتشف الفروق</translation>
     </message>
     <message id="SECTION_GENERAL">
         <source>General knowledge</source>

@@ -465,7 +465,7 @@
     </message>
     <message id="SHOP_OWNED">
         <source>You have: {n}</source>
-        <translation>Sende: {n}</translation>
+        <translation>Sahip olduğun: {n}</translation>
     </message>
     <message id="SPLASH_STUDIO">
         <source>Zentorra Studio</source>
