@@ -1,0 +1,29 @@
+#include "HouseAd.h"
+#include "MainWindow.h"
+#include "Services.h"
+#include "ThemeBuilder.h"
+#include "UiScale.h"
+
+#include <QApplication>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char **argv)
+{
+    UiScale::apply(argc, argv, MainWindow::CANVAS);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(u"Zentorra"_s);
+    QApplication::setOrganizationName(u"Zentorra"_s);
+    QApplication::setApplicationVersion(QStringLiteral(ZENTORRA_VERSION));
+    ThemeBuilder::install(app);
+
+    Services services;
+    MainWindow window(services.router);
+    QObject::connect(&window, &MainWindow::quit_requested, &app, &QApplication::quit);
+    HouseAd house_ad(services.ads, services.router, services.settings, !app.arguments().contains(u"--no-ads"_s));
+    window.show();
+    services.router.go_root(u"splash"_s, {}, false);
+    const int code = app.exec();
+    services.sfx.shutdown();
+    return code;
+}

@@ -1,0 +1,58 @@
+#include "HouseAd.h"
+
+#include "Ads.h"
+#include "HouseAdCard.h"
+#include "Router.h"
+#include "SectionCatalog.h"
+#include "Settings.h"
+
+#include <QRandomGenerator>
+
+using namespace Qt::StringLiterals;
+
+HouseAd::HouseAd(Ads &ads, Router &router, Settings &settings, bool allowed, QObject *parent)
+    : QObject(parent)
+    , _ads(ads)
+    , _router(router)
+    , _settings(settings)
+    , _allowed(allowed)
+{
+    connect(&ads, &Ads::interstitial_requested, this, &HouseAd::show_card);
+    connect(&settings, &Settings::changed, this, [this](const QString &key) {
+        if (key == SETTING)
+            update_enabled();
+    });
+    update_enabled();
+}
+
+HouseAdCard *HouseAd::card() const
+{
+    return _card;
+}
+
+void HouseAd::update_enabled()
+{
+    const QVariant setting = _settings.get_value(SETTING);
+    _ads.enabled = _allowed && (!setting.isValid() || setting.toBool());
+}
+
+void HouseAd::show_card()
+{
+    // A round in play is never covered, and one card at a time is enough.
+    if (!_ads.enabled || _card || _router.current() == u"question"_s)
+        return;
+    const QList<Section> sections = SectionCatalog::all();
+    if (sections.isEmpty())
+        return;
+    const Section &pick = sections.at(QRandomGenerator::global()->bounded(int(sections.size())));
+    auto *card = new HouseAdCard(pick.id(), pick.name_key(), _router.view());
+    connect(card, &HouseAdCard::play, this, [this, id = pick.id()] {
+        _card->deleteLater();
+        _router.go(u"stage_select"_s, {{u"section"_s, id}});
+    });
+    connect(card, &HouseAdCard::closed, card, &QObject::deleteLater);
+    card->setGeometry(_router.view()->rect());
+    card->show();
+    card->raise();
+    _card = card;
+}

@@ -1,0 +1,45 @@
+#include "MainWindow.h"
+
+#include "Router.h"
+
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+MainWindow::MainWindow(Router &router, QWidget *parent)
+    : QWidget(parent)
+    , _router(router)
+{
+    setObjectName(QStringLiteral("AppWindow"));
+    setWindowTitle(QStringLiteral("Zentorra"));
+    auto *box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(router.view());
+    resize(CANVAS);
+}
+
+MainWindow::~MainWindow()
+{
+    // The stage belongs to the router, which outlives the window.
+    _router.view()->hide();
+    _router.view()->setParent(nullptr);
+}
+
+bool MainWindow::request_back()
+{
+    if (_router.back())
+        return true;
+    // During a change the request is simply dropped.
+    return _router.is_busy();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Reaches the window only when no element took the key first.
+    if (event->key() != Qt::Key_Escape && event->key() != Qt::Key_Back) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!request_back())
+        Q_EMIT quit_requested();
+}

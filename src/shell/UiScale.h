@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QSize>
+#include <QStringList>
+#include <optional>
+
+// One factor maps the game's logical canvas (720 px wide, portrait) to the screen. It is Qt's global
+// scale factor, so every layout and drawing works in the canvas's pixels; it must be chosen before
+// the application object exists.
+class UiScale {
+public:
+    // The factor given as --ui-scale=X, when it is a positive number.
+    static std::optional<double> from_arguments(const QStringList &arguments);
+    // The largest factor at which the canvas fits in the available area, with a little room to spare.
+    static double fit(const QSize &available, const QSize &canvas);
+    // Decides the factor for this run and hands it to Qt. Call before creating the application.
+    static void apply(int argc, char **argv, const QSize &canvas);
+
+    static constexpr double ROOM = 0.92;
+};

@@ -1,0 +1,42 @@
+#include "components/PointsBadge.h"
+
+#include "Locale.h"
+#include "Player.h"
+#include "ScreenKit.h"
+#include "Services.h"
+#include "Variation.h"
+#include "components/StarIcon.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+using namespace Qt::StringLiterals;
+
+PointsBadge::PointsBadge(QWidget *parent, Player *player)
+    : QFrame(parent)
+    , _player(player ? player : &services().player)
+{
+    setObjectName(u"PointsBadge"_s);
+    Variation::set(this, u"Pill"_s);
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addWidget(new StarIcon(this));
+    _label = ScreenKit::label(QString(), u"SubtitleLabel"_s, false);
+    _label->setObjectName(u"Points"_s);
+    _label->setWordWrap(false);
+    row->addWidget(_label);
+    connect(_player, &Player::changed, this, &PointsBadge::refresh);
+}
+
+void PointsBadge::showEvent(QShowEvent *event)
+{
+    refresh();
+    QFrame::showEvent(event);
+}
+
+void PointsBadge::refresh()
+{
+    if (_player)
+        _label->setText(Locale::format_number(_player->points()));
+}
