@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 
 Question::Question() : _record(std::make_shared<QJsonObject>()) {}
 
-Question::Question(const QJsonObject &record) : _record(std::make_shared<QJsonObject>(record)) {}
+Question::Question(QJsonObject record) : _record(std::make_shared<QJsonObject>(std::move(record))) {}
 
 QString Question::id() const
 {

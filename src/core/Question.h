@@ -16,7 +16,7 @@
 class Question {
 public:
     Question();  // a fresh empty record
-    explicit Question(const QJsonObject &record);
+    explicit Question(QJsonObject record);
 
     bool is_empty() const { return _record->isEmpty(); }
     bool same_record(const Question &other) const { return _record == other._record; }

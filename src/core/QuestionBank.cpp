@@ -54,32 +54,45 @@ void QuestionBank::reload()
     const QList<Section> sections = SectionCatalog::all();
     for (const Section &section : sections) {
         const QString path = file_of(section.id());
-        const JsonFile file = JsonFile::read(path);
-        if (file.status() == JsonFile::Status::Missing)
-            continue;
-        if (!file.ok()) {
-            qCCritical(lc_core).noquote() << u"QuestionBank: invalid JSON in " + path;
-            _invalid_files.append(path);
-            continue;
+        QJsonArray records;
+        {
+            const JsonFile file = JsonFile::read(path);
+            if (file.status() == JsonFile::Status::Missing)
+                continue;
+            if (!file.ok()) {
+                qCCritical(lc_core).noquote() << u"QuestionBank: invalid JSON in " + path;
+                _invalid_files.append(path);
+                continue;
+            }
+            records = file.object().value(u"questions").toArray();
         }
-        const QJsonArray records = file.object().value(u"questions").toArray();
-        for (const QJsonValue &value : records) {
-            if (!value.isObject()) {
+        // With the file's document gone and each record released from the list as it is taken, every
+        // record owns its data alone, so writing its section costs no copy of the record.
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            QJsonObject record = records.at(i).toObject();
+            const bool is_record = records.at(i).isObject();
+            records.replace(i, QJsonValue());
+            if (!is_record) {
                 _skipped_records.append(path);
                 qCWarning(lc_core).noquote() << u"QuestionBank: skipped a record that is not an object in " + path;
                 continue;
             }
-            QJsonObject record = value.toObject();
             record.insert(u"section"_s, section.id());
-            const Question question(record);
+            const Question question(std::move(record));
             _all.append(question);
             _by_stage[stage_key(section.id(), question.stage())].append(question);
         }
     }
-    // Stable, so that questions of equal order keep their file order.
+    // Stable, so that questions of equal order keep their file order. Each order is read once.
     for (QList<Question> &questions : _by_stage) {
-        std::stable_sort(questions.begin(), questions.end(),
-                         [](const Question &a, const Question &b) { return a.order() < b.order(); });
+        QList<std::pair<int, Question>> keyed;
+        keyed.reserve(questions.size());
+        for (const Question &question : std::as_const(questions))
+            keyed.append({question.order(), question});
+        std::stable_sort(keyed.begin(), keyed.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (qsizetype i = 0; i < keyed.size(); ++i)
+            questions[i] = keyed.at(i).second;
     }
 }
 

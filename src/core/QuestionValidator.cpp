@@ -57,8 +57,12 @@ void QuestionValidator::check_header(const Question &question)
         report(u"unknown type"_s);
     if (!QuestionBank::DIFFICULTIES.contains(question.difficulty()))
         report(u"bad difficulty"_s);
+    const QString section = question.section();
+    auto stages = _stages.constFind(section);
+    if (stages == _stages.constEnd())
+        stages = _stages.insert(section, SectionCatalog::stages_of(section));
     const int stage = question.stage();
-    if (stage < 1 || stage > SectionCatalog::stages_of(question.section()))
+    if (stage < 1 || stage > stages.value())
         report(u"bad stage"_s);
 }
 
