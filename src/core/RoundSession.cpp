@@ -1,7 +1,6 @@
 #include "RoundSession.h"
 
 #include "AnswerChecker.h"
-#include "JsonValues.h"
 #include "PlayerProgress.h"
 #include "Scoring.h"
 
@@ -65,14 +64,9 @@ AnswerResult RoundSession::record_remote(const QJsonObject &record, double secon
 {
     if (is_finished())
         return AnswerResult();
-    AnswerResult result;
+    // The service's verdict, with what only this side knows: which question, and the time taken.
+    AnswerResult result = AnswerResult::from_json(record);
     result.question_id = current().id();
-    result.correct = JsonValues::flag(record.value(u"correct"));
-    result.points = PointsBreakdown::from_json(record.value(u"points").toObject());
-    result.already_scored = JsonValues::flag(record.value(u"already_scored"));
-    result.streak = JsonValues::whole(record.value(u"streak"));
-    const QJsonValue response = record.value(u"correct_response");
-    result.correct_response = response.isUndefined() ? QJsonValue() : response;
     result.seconds = to_hundredths(seconds);
     result.timed_out = timed_out;
     _streak = result.streak;
