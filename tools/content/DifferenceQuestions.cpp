@@ -105,11 +105,11 @@ QJsonObject change_for(SeededRandom &rng, int stage, int index, const QJsonObjec
 MadeQuestion DifferenceQuestions::make(SeededRandom &rng, int stage, int slot) const
 {
     int photo = -1;
-    if (photo_slot(stage, slot, &photo))
-        return photo_difference(photo);
-    MadeQuestion made = figure_difference(rng, stage);
+    const bool is_photo = photo_slot(stage, slot, &photo);
+    MadeQuestion made = is_photo ? photo_difference(photo) : figure_difference(rng, stage);
+    // A photo hides its changes among more detail than a figure: it gets half a minute more.
     if (const int limit = time_limit_for(stage, slot); limit > 0)
-        made.record.insert(u"time_limit"_s, limit);
+        made.record.insert(u"time_limit"_s, limit + (is_photo ? 30 : 0));
     return made;
 }
 

@@ -1,0 +1,292 @@
+#include "AnswerChecker.h"
+#include "ContentRoot.h"
+#include "LetterTiles.h"
+#include "Locale.h"
+#include "QuestionBank.h"
+#include "Scoring.h"
+#include "SectionCatalog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+// The shipped content, checked as the game reads it: every stage playable in a release build,
+// nothing the validation rejects, every picture present, every word spellable with its tiles.
+class TestContent : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void sections_in_order();
+    void validation_passes();
+    void content_tool_validates_clean();
+    void every_stage_ready_data();
+    void every_stage_ready();
+    void named_pictures_exist();
+    void letters_tiles_spell_their_words();
+    void spelling_problem_finds_faults_data();
+    void spelling_problem_finds_faults();
+    void texts_are_final();
+    void numeric_answers_are_plain_digits();
+    void difficulty_grows_data();
+    void difficulty_grows();
+    void generated_files_are_reproducible();
+
+private:
+    static QString root() { return QStringLiteral(ZENTORRA_SOURCE_ROOT); }
+    struct ToolRun {
+        int exit_code = -1;
+        QString output;   // standard output and error together
+    };
+    static ToolRun run_tool(const QStringList &args);
+    static QStringList texts_of(const Question &q, const QString &lang);
+};
+
+void TestContent::initTestCase()
+{
+    ContentRoot::set_path(root());
+    SectionCatalog::reset();
+    QuestionBank::reset();
+    // Readiness as a release build sees it: drafts do not count.
+    QuestionBank::set_include_drafts(false);
+    QVERIFY(!QuestionBank::all_questions().isEmpty());
+}
+
+void TestContent::sections_in_order()
+{
+    QStringList ids;
+    for (const Section &s : SectionCatalog::all())
+        ids << s.id();
+    QCOMPARE(ids, (QStringList{u"logic"_s, u"general"_s, u"math"_s, u"colors"_s, u"memory"_s,
+                               u"differences"_s, u"words"_s, u"science"_s}));
+    const QRegularExpression colour(u"^#[0-9A-F]{6}$"_s);
+    for (const Section &s : SectionCatalog::all()) {
+        const QJsonObject r = s.record();
+        QVERIFY2(r.value(u"name_key"_s).toString().startsWith(u"SECTION_"_s), qPrintable(s.id()));
+        for (const QString &key : {u"color"_s, u"bg_top"_s, u"bg_bottom"_s})
+            QVERIFY2(colour.match(r.value(key).toString()).hasMatch(), qPrintable(s.id() + u' ' + key));
+        QCOMPARE(r.value(u"map"_s).toString(), s.id());
+    }
+}
+
+void TestContent::validation_passes()
+{
+    const QStringList messages = QuestionBank::validate(QuestionBank::all_questions());
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.mid(0, 20).join(u'\n')));
+    QVERIFY2(QuestionBank::invalid_files().isEmpty(), qPrintable(QuestionBank::invalid_files().join(u'\n')));
+}
+
+TestContent::ToolRun TestContent::run_tool(const QStringList &args)
+{
+    QProcess tool;
+    tool.setProgram(QStringLiteral(ZENTORRA_CONTENT_TOOL));
+    tool.setArguments(args);
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    tool.start();
+    if (!tool.waitForFinished(120000) || tool.exitStatus() != QProcess::NormalExit)
+        return {-1, QString::fromUtf8(tool.readAll())};
+    return {tool.exitCode(), QString::fromUtf8(tool.readAll())};
+}
+
+void TestContent::content_tool_validates_clean()
+{
+    if (QStringLiteral(ZENTORRA_CONTENT_TOOL).isEmpty())
+        QSKIP("the content tool is not part of this build");
+    const ToolRun run = run_tool({u"validate"_s, root()});
+    QVERIFY2(run.exit_code == 0, qPrintable(run.output));
+    for (const QString &line : run.output.split(u'\n'))
+        QVERIFY2(!line.startsWith(u'['), qPrintable(line));
+}
+
+void TestContent::every_stage_ready_data()
+{
+    QTest::addColumn<QString>("section");
+    ContentRoot::set_path(root());
+    for (const Section &s : SectionCatalog::all())
+        QTest::newRow(qPrintable(s.id())) << s.id();
+}
+
+void TestContent::every_stage_ready()
+{
+    QFETCH(QString, section);
+    const int stages = SectionCatalog::stages_of(section);
+    QVERIFY(stages >= 30);
+    QStringList not_ready;
+    for (int stage = 1; stage <= stages; ++stage)
+        if (!QuestionBank::stage_ready(section, stage))
+            not_ready << QString::number(stage);
+    QVERIFY2(not_ready.isEmpty(), qPrintable(u"stages not ready: "_s + not_ready.join(u", "_s)));
+}
+
+void TestContent::named_pictures_exist()
+{
+    QStringList missing;
+    int named = 0;
+    for (const Question &q : QuestionBank::all_questions()) {
+        const QString picture = q.value(u"picture"_s).toString();
+        if (picture.isEmpty())
+            continue;
+        ++named;
+        for (const QString &side : {u"a"_s, u"b"_s}) {
+            const QString path = u"assets/differences/%1_%2.webp"_s.arg(picture, side);
+            if (!QFile::exists(ContentRoot::file(path)))
+                missing << q.id() + u": "_s + path;
+        }
+        for (const QJsonValue &spot : q.value(u"spots"_s).toArray()) {
+            const QJsonArray s = spot.toArray();
+            const bool inside = s.size() == 3 && s[0].toDouble(-1) >= 0 && s[0].toDouble() <= 1
+                                && s[1].toDouble(-1) >= 0 && s[1].toDouble() <= 1 && s[2].toDouble() > 0;
+            if (!inside)
+                missing << q.id() + u": spot outside its photo"_s;
+        }
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+    qInfo("%d questions name photo pairs", named);
+}
+
+void TestContent::letters_tiles_spell_their_words()
+{
+    QStringList problems;
+    int checked = 0;
+    for (const Question &q : QuestionBank::all_questions()) {
+        if (q.type() != u"letters"_s)
+            continue;
+        for (const QString &lang : QuestionBank::LANGS) {
+            ++checked;
+            const QString problem = LetterTiles::spelling_problem(q, lang);
+            if (!problem.isEmpty())
+                problems << u"%1 (%2): %3"_s.arg(q.id(), lang, problem);
+        }
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    QVERIFY2(checked > 0, "the content has no letters questions to check");
+}
+
+void TestContent::spelling_problem_finds_faults_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<bool>("fine");
+    const QString word = uR"("type": "letters", "answer": {"ar": "قمر", "tr": "ışık", "en": "moon"})"_s;
+    QTest::newRow("word and decoys") << uR"({%1, "extra": {"all": "xyz"}})"_s.arg(word) << u"en"_s << true;
+    QTest::newRow("given tiles hold the word") << uR"({%1, "tiles": {"en": "nmoxo"}})"_s.arg(word) << u"en"_s << true;
+    QTest::newRow("given tiles miss a letter") << uR"({%1, "tiles": {"en": "monx"}})"_s.arg(word) << u"en"_s << false;
+    QTest::newRow("dotted i does not stand for dotless") << uR"({%1, "tiles": {"tr": "isik"}})"_s.arg(word) << u"tr"_s << false;
+    QTest::newRow("tiles through all") << uR"({%1, "tiles": {"all": "رمق"}})"_s.arg(word) << u"ar"_s << true;
+    QTest::newRow("board longer than the word") << uR"({%1, "length": {"en": 5}})"_s.arg(word) << u"en"_s << false;
+    QTest::newRow("board as long as the word") << uR"({%1, "length": {"all": 4}, "tiles": {"tr": "kışı"}})"_s.arg(word) << u"tr"_s << true;
+    QTest::newRow("one-letter word") << uR"({"type": "letters", "answer": {"all": "a"}})"_s << u"en"_s << false;
+}
+
+void TestContent::spelling_problem_finds_faults()
+{
+    QFETCH(QString, record);
+    QFETCH(QString, lang);
+    QFETCH(bool, fine);
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(record.toUtf8(), &error);
+    QVERIFY2(doc.isObject(), qPrintable(error.errorString()));
+    const QString problem = LetterTiles::spelling_problem(Question(doc.object()), lang);
+    QCOMPARE(problem.isEmpty(), fine);
+}
+
+QStringList TestContent::texts_of(const Question &q, const QString &lang)
+{
+    QStringList texts{Locale::text_in(q.value(u"text"_s), lang)};
+    for (const QJsonValue &o : q.value(u"options"_s).toArray())
+        if (!Question::option_is_figure(o))
+            texts << Locale::text_in(o, lang);
+    texts << Locale::text_in(q.value(u"memorize"_s).toObject().value(u"text"_s), lang);
+    if (q.type() == u"input"_s)
+        texts << AnswerChecker::accepted_answers(q, lang);
+    return texts;
+}
+
+void TestContent::texts_are_final()
+{
+    // A left-over placeholder or a digit outside ASCII shows that a text was put together wrongly.
+    const QRegularExpression leftover(u"%[1-9](?![0-9])|\\{\\w+\\}|[\\x{0660}-\\x{0669}\\x{06F0}-\\x{06F9}]"_s);
+    QStringList bad;
+    for (const Question &q : QuestionBank::all_questions())
+        for (const QString &lang : QuestionBank::LANGS)
+            for (const QString &t : texts_of(q, lang))
+                if (leftover.match(t).hasMatch())
+                    bad << u"%1 (%2): %3"_s.arg(q.id(), lang, t);
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.mid(0, 20).join(u'\n')));
+}
+
+void TestContent::numeric_answers_are_plain_digits()
+{
+    // The number keyboard can only type digits (and a minus), so nothing else may be required.
+    const QRegularExpression number(u"^-?[0-9]+([.,][0-9]+)?$"_s);
+    QStringList bad;
+    for (const Question &q : QuestionBank::all_questions()) {
+        if (q.type() != u"input"_s || !q.value(u"numeric"_s).toBool())
+            continue;
+        for (const QString &lang : QuestionBank::LANGS) {
+            const QStringList accepted = AnswerChecker::accepted_answers(q, lang);
+            if (accepted.isEmpty() || !number.match(accepted.first()).hasMatch())
+                bad << u"%1 (%2): %3"_s.arg(q.id(), lang, accepted.join(u" | "_s));
+        }
+    }
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u'\n')));
+}
+
+void TestContent::difficulty_grows_data()
+{
+    every_stage_ready_data();
+}
+
+void TestContent::difficulty_grows()
+{
+    QFETCH(QString, section);
+    const int stages = SectionCatalog::stages_of(section);
+    QStringList out_of_place;
+    for (int stage = 1; stage <= stages; ++stage) {
+        for (const Question &q : QuestionBank::stage_questions(section, stage)) {
+            const QString d = q.value(u"difficulty"_s).toString();
+            if ((stage * 3 <= stages && d == u"hard"_s) || (stage * 3 > stages * 2 && d == u"easy"_s))
+                out_of_place << u"%1 is %2 on stage %3"_s.arg(q.id(), d).arg(stage);
+        }
+    }
+    QVERIFY2(out_of_place.isEmpty(), qPrintable(out_of_place.join(u'\n')));
+}
+
+void TestContent::generated_files_are_reproducible()
+{
+    if (QStringLiteral(ZENTORRA_CONTENT_TOOL).isEmpty())
+        QSKIP("the content tool is not part of this build");
+    // The generator reads the sections and the photo spots; everything else it makes itself.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir out(dir.path());
+    for (const QString &input : {u"data/sections.json"_s, u"assets/differences/spots.json"_s}) {
+        if (!QFile::exists(ContentRoot::file(input)))
+            continue;
+        QVERIFY(out.mkpath(QFileInfo(out.filePath(input)).path()));
+        QVERIFY(QFile::copy(ContentRoot::file(input), out.filePath(input)));
+    }
+    QVERIFY(out.mkpath(u"data/questions"_s));
+    const ToolRun run = run_tool({u"generate"_s, dir.path()});
+    QVERIFY2(run.exit_code == 0, qPrintable(run.output));
+    const QStringList made = QDir(out.filePath(u"data/questions"_s)).entryList({u"*.json"_s}, QDir::Files);
+    QVERIFY(!made.isEmpty());
+    for (const QString &name : made) {
+        QFile fresh(out.filePath(u"data/questions/"_s + name));
+        QFile shipped(ContentRoot::file(u"data/questions/"_s + name));
+        QVERIFY(fresh.open(QIODevice::ReadOnly));
+        QVERIFY2(shipped.open(QIODevice::ReadOnly), qPrintable(name));
+        QVERIFY2(fresh.readAll() == shipped.readAll(),
+                 qPrintable(name + u" differs from a fresh generation; run zentorra-content generate"_s));
+    }
+}
+
+QTEST_MAIN(TestContent)
+#include "test_content.moc"
