@@ -84,19 +84,31 @@ double cluster_cpu_seconds()
     return ticks / double(sysconf(_SC_CLK_TCK));
 }
 
+// CPU seconds used so far by the gateway process.
+double gateway_cpu_seconds()
+{
+    QFile pidfile(g_stack_dir + "/gateway.pid");
+    if (!pidfile.open(QIODevice::ReadOnly))
+        return 0;
+    QFile stat(QString("/proc/" + QString::fromLatin1(pidfile.readAll().trimmed()) + "/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK)) : 0;
+}
+
 struct Player {
     std::unique_ptr<QNetworkAccessManager> http = std::make_unique<QNetworkAccessManager>();
     QByteArray token;
-    QString attempt;
-    QStringList questions;
-    int round = 0;
-    int answered = 0;
+    QStringList attempts;
+    QStringList questions;      // the same for every round of the stage
+    qsizetype answered = 0;
 };
 
 struct Figures {
     QList<double> submit_ms;
     QList<double> start_ms;
-    qint64 submit_busy_ms = 0;
     int failures = 0;
 };
 
@@ -183,72 +195,74 @@ int main(int argc, char **argv)
         });
     });
 
-    // Whole rounds: start, five answers, finish; start_round and submit_answer are timed.
+    // First every player starts its rounds one after the other, then answers them; each phase is
+    // timed on its own so that each rate is that call's alone.
     sql("select pg_stat_statements_reset(), pg_stat_reset()");
     const double cpu_before = cluster_cpu_seconds();
-    const qint64 wall_ms = run_phase(players, [&](Player &player, std::function<void()> finished) {
-        auto play = std::make_shared<std::function<void()>>();
-        *play = [&player, &figures, finished, play] {
-            if (player.round == ROUNDS_PER_PLAYER) {
+    const double gateway_before = gateway_cpu_seconds();
+    const qint64 start_wall_ms = run_phase(players, [&](Player &player, std::function<void()> finished) {
+        auto next = std::make_shared<std::function<void()>>();
+        *next = [&player, &figures, finished, next] {
+            if (player.attempts.size() == ROUNDS_PER_PLAYER) {
                 finished();
                 return;
             }
             post(player, "/rest/v1/rpc/start_round", {{"p_section", "logic"}, {"p_stage", 1}},
-                 [&player, &figures, play](int status, const QJsonValue &round, double ms) {
+                 [&player, &figures, next](int status, const QJsonValue &round, double ms) {
                      figures.start_ms.append(ms);
-                     if (status != 200) {
+                     if (status != 200)
                          ++figures.failures;
-                         ++player.round;
-                         (*play)();
-                         return;
-                     }
-                     player.attempt = round["attempt_id"].toString();
+                     player.attempts.append(round["attempt_id"].toString());
                      player.questions.clear();
                      for (const QJsonValue &q : round["questions"].toArray())
                          player.questions.append(q["id"].toString());
-                     player.answered = 0;
-                     auto answer = std::make_shared<std::function<void()>>();
-                     *answer = [&player, &figures, play, answer] {
-                         if (player.answered == player.questions.size()) {
-                             post(player, "/rest/v1/rpc/finish_round", {{"p_attempt", player.attempt}},
-                                  [&player, play](int, const QJsonValue &, double) {
-                                      ++player.round;
-                                      (*play)();
-                                  });
-                             return;
-                         }
-                         post(player, "/rest/v1/rpc/submit_answer",
-                              {{"p_attempt", player.attempt}, {"p_question", player.questions[player.answered]},
-                               {"p_response", RESPONSES[player.answered]}, {"p_client_seconds", 2.5},
-                               {"p_lang", "en"}},
-                              [&player, &figures, answer](int status, const QJsonValue &, double ms) {
-                                  figures.submit_ms.append(ms);
-                                  figures.submit_busy_ms += qint64(ms);
-                                  if (status != 200)
-                                      ++figures.failures;
-                                  ++player.answered;
-                                  (*answer)();
-                              });
-                     };
-                     (*answer)();
+                     (*next)();
                  });
         };
-        (*play)();
+        (*next)();
+    });
+    const qint64 submit_wall_ms = run_phase(players, [&](Player &player, std::function<void()> finished) {
+        auto next = std::make_shared<std::function<void()>>();
+        *next = [&player, &figures, finished, next] {
+            const qsizetype answer = player.answered % player.questions.size();
+            const qsizetype round = player.answered / player.questions.size();
+            if (round == player.attempts.size()) {
+                finished();
+                return;
+            }
+            post(player, "/rest/v1/rpc/submit_answer",
+                 {{"p_attempt", player.attempts[round]}, {"p_question", player.questions[answer]},
+                  {"p_response", RESPONSES[answer]}, {"p_client_seconds", 2.5}, {"p_lang", "en"}},
+                 [&player, &figures, next](int status, const QJsonValue &, double ms) {
+                     figures.submit_ms.append(ms);
+                     if (status != 200)
+                         ++figures.failures;
+                     ++player.answered;
+                     (*next)();
+                 });
+        };
+        (*next)();
     });
     const double cpu_used = cluster_cpu_seconds() - cpu_before;
+    const double gateway_used = gateway_cpu_seconds() - gateway_before;
+    run_phase(players, [&](Player &player, std::function<void()> finished) {
+        auto left = std::make_shared<qsizetype>(player.attempts.size());
+        for (const QString &attempt : player.attempts) {
+            post(player, "/rest/v1/rpc/finish_round", {{"p_attempt", attempt}},
+                 [&figures, left, finished](int status, const QJsonValue &, double) {
+                     if (status != 200)
+                         ++figures.failures;
+                     if (--*left == 0)
+                         finished();
+                 });
+        }
+    });
 
-    // Calls per second of one kind: its calls over the share of wall time its calls took, as
-    // every player spends its time on one call after the other.
-    const double total_ms = std::accumulate(figures.submit_ms.begin(), figures.submit_ms.end(), 0.0)
-                          + std::accumulate(figures.start_ms.begin(), figures.start_ms.end(), 0.0);
-    auto rate = [&](const QList<double> &ms) {
-        const double own = std::accumulate(ms.begin(), ms.end(), 0.0);
-        return total_ms > 0 ? double(ms.size()) / (double(wall_ms) / 1000.0 * own / total_ms) : 0.0;
-    };
-    const double submit_rate = rate(figures.submit_ms);
-    const double start_rate = rate(figures.start_ms);
+    const qint64 wall_ms = start_wall_ms + submit_wall_ms;
+    const double submit_rate = double(figures.submit_ms.size()) / (double(submit_wall_ms) / 1000.0);
+    const double start_rate = double(figures.start_ms.size()) / (double(start_wall_ms) / 1000.0);
     const double submit_p99 = percentile(figures.submit_ms, 0.99);
-    const int calls = int(figures.submit_ms.size() + figures.start_ms.size()) + PLAYERS * ROUNDS_PER_PLAYER;
+    const int calls = int(figures.submit_ms.size() + figures.start_ms.size());
 
     std::printf("players %d, rounds %d, wall %.2f s, failures %d\n", PLAYERS, PLAYERS * ROUNDS_PER_PLAYER,
                 double(wall_ms) / 1000.0, figures.failures);
@@ -263,11 +277,14 @@ int main(int argc, char **argv)
                                " || calls || ' calls  ' || substring(query from 'public\\.\"([a-z_]+)\"')"
                                " from pg_stat_statements where query like '%public.\"%' order by calls desc")));
     std::printf("inside PostgreSQL, function self time per call (pg_stat_user_functions, ms):\n%s\n",
-                qPrintable(sql("select funcname || '  ' || round((self_time / calls)::numeric, 3) || ' ms  '"
-                               " || calls || ' calls' from pg_stat_user_functions"
-                               " where schemaname = 'public' order by calls desc")));
-    std::printf("PostgreSQL server processes: %.3f CPU s in all, %.3f ms CPU per call over %d calls\n", cpu_used,
+                qPrintable(sql("select schemaname || '.' || funcname || '  ' || round((self_time / calls)::numeric, 3)"
+                               " || ' ms  ' || calls || ' calls' from pg_stat_user_functions"
+                               " where schemaname in ('public', 'zentorra') order by self_time desc limit 10")));
+    std::printf("PostgreSQL server processes (timed phases): %.3f CPU s in all, %.3f ms CPU per call over %d calls\n", cpu_used,
                 calls > 0 ? cpu_used * 1000.0 / calls : 0.0, calls);
+
+    std::printf("gateway process (timed phases): %.3f CPU s in all, %.3f ms CPU per call\n", gateway_used,
+                calls > 0 ? gateway_used * 1000.0 / calls : 0.0);
 
     stack({"reset", g_stack_dir});
     const bool within = figures.failures == 0 && submit_rate >= SUBMIT_MIN_PER_S && submit_p99 <= SUBMIT_MAX_P99_MS

@@ -1,10 +1,12 @@
 -- The game's rules on the server: answer normalisation and judging, pricing, stage readiness.
 -- They mirror the offline game exactly, so that a round scores the same online and offline.
--- Helpers live in the private schema; none of them is reachable through the REST surface.
+-- Helpers live in the private schema; none of them is reachable through the REST surface. They
+-- name every object with its schema and carry no search path of their own: they run inside the
+-- game functions, whose search path is already empty, and so stay cheap to call (a function with
+-- its own settings can neither be inlined nor called without saving and restoring them).
 
 create function zentorra.normalize(p_text text) returns text
 language sql immutable strict parallel safe
-set search_path = ''
 as $$
   select pg_catalog.regexp_replace(
     pg_catalog.lower(
@@ -24,7 +26,6 @@ $$;
 -- so that hostile input can never make a judgement fail.
 create function zentorra.to_int(p_value jsonb) returns bigint
 language sql immutable parallel safe
-set search_path = ''
 as $$
   select case
     when pg_catalog.jsonb_typeof(p_value) = 'number'
@@ -40,7 +41,6 @@ $$;
 -- A JSON value as the text a player would have typed: strings as they are, numbers as written.
 create function zentorra.as_text(p_value jsonb) returns text
 language sql immutable parallel safe
-set search_path = ''
 as $$
   select case pg_catalog.jsonb_typeof(p_value)
     when 'string' then p_value #>> '{}'
@@ -52,7 +52,6 @@ $$;
 -- A localized value: the language's own key, then "all", then "en"; a key that is present decides.
 create function zentorra.pick(p_value jsonb, p_lang text) returns jsonb
 language sql immutable parallel safe
-set search_path = ''
 as $$
   select case
     when pg_catalog.jsonb_typeof(p_value) <> 'object' then p_value
@@ -65,7 +64,6 @@ $$;
 
 create function zentorra.sorted_ints(p_list jsonb) returns bigint[]
 language sql immutable parallel safe
-set search_path = ''
 as $$
   select coalesce(pg_catalog.array_agg(zentorra.to_int(e) order by zentorra.to_int(e)), '{}')
     from pg_catalog.jsonb_array_elements(
@@ -74,7 +72,6 @@ $$;
 
 create function zentorra.accepted_answers(p_question jsonb, p_lang text) returns jsonb
 language sql immutable parallel safe
-set search_path = ''
 as $$
   select case
     when pg_catalog.jsonb_typeof(v) = 'array' then v
@@ -91,7 +88,6 @@ $$;
 
 create function zentorra.letters_word(p_question jsonb, p_lang text) returns text
 language sql immutable parallel safe
-set search_path = ''
 as $$
   select case
     when pg_catalog.jsonb_typeof(p_question -> 'answer') = 'object'
@@ -105,7 +101,6 @@ $$;
 create function zentorra.is_correct(p_question jsonb, p_response jsonb, p_lang text)
 returns boolean
 language plpgsql immutable parallel safe
-set search_path = ''
 as $$
 declare
   v_type text := coalesce(p_question ->> 'type', 'choice');
@@ -133,59 +128,59 @@ begin
 end
 $$;
 
+-- The rules file as one object. Pricing reads it once per answer and hands it down, rather than
+-- looking up each rule on its own.
+create function zentorra.rules() returns jsonb
+language sql stable parallel safe
+as $$
+  select coalesce(pg_catalog.jsonb_object_agg(r.key, r.value), '{}'::jsonb) from public.game_rules r
+$$;
+
 -- A whole-number rule, cut toward zero, or the fallback when absent or not a number.
-create function zentorra.rule_int(p_key text, p_fallback integer) returns integer
+create function zentorra.rule_int(p_key text, p_fallback integer, p_rules jsonb default zentorra.rules())
+returns integer
 language sql stable parallel safe
-set search_path = ''
 as $$
-  select coalesce(
-    (select case when pg_catalog.jsonb_typeof(r.value) = 'number'
-                 then pg_catalog.trunc((r.value #>> '{}')::numeric)::integer end
-       from public.game_rules r where r.key = p_key),
-    p_fallback)
+  select case when pg_catalog.jsonb_typeof(p_rules -> p_key) = 'number'
+              then pg_catalog.trunc((p_rules ->> p_key)::numeric)::integer
+              else p_fallback end
 $$;
 
-create function zentorra.rule(p_key text) returns jsonb
+create function zentorra.combo_bonus(p_streak integer, p_rules jsonb default zentorra.rules())
+returns integer
 language sql stable parallel safe
-set search_path = ''
 as $$
-  select r.value from public.game_rules r where r.key = p_key
-$$;
-
-create function zentorra.combo_bonus(p_streak integer) returns integer
-language sql stable parallel safe
-set search_path = ''
-as $$
-  select case when p_streak < zentorra.rule_int('combo_start', 2) then 0
+  select case when p_streak < zentorra.rule_int('combo_start', 2, p_rules) then 0
               else least(
-                     (p_streak - zentorra.rule_int('combo_start', 2) + 1)
-                       * zentorra.rule_int('combo_step', 1),
-                     zentorra.rule_int('combo_max', 5))
+                     (p_streak - zentorra.rule_int('combo_start', 2, p_rules) + 1)
+                       * zentorra.rule_int('combo_step', 1, p_rules),
+                     zentorra.rule_int('combo_max', 5, p_rules))
          end
 $$;
 
 -- The first tier, in the order the rules list them, whose time covers the seconds taken.
-create function zentorra.speed_bonus(p_seconds double precision) returns integer
+create function zentorra.speed_bonus(p_seconds double precision, p_rules jsonb default zentorra.rules())
+returns integer
 language sql stable parallel safe
-set search_path = ''
 as $$
   select coalesce(
     (select pg_catalog.trunc((t.tier ->> 'points')::numeric)::integer
        from pg_catalog.jsonb_array_elements(
-              case when pg_catalog.jsonb_typeof(zentorra.rule('speed_bonus')) = 'array'
-                   then zentorra.rule('speed_bonus') else '[]'::jsonb end)
+              case when pg_catalog.jsonb_typeof(p_rules -> 'speed_bonus') = 'array'
+                   then p_rules -> 'speed_bonus' else '[]'::jsonb end)
             with ordinality as t(tier, n)
-      where (t.tier ->> 'within_seconds')::double precision >= p_seconds
+      where pg_catalog.jsonb_typeof(t.tier -> 'within_seconds') = 'number'
+        and (t.tier ->> 'within_seconds')::double precision >= p_seconds
       order by t.n
       limit 1),
     0)
 $$;
 
 create function zentorra.answer_points(p_correct boolean, p_seconds double precision,
-                                       p_streak integer, p_already_scored boolean)
+                                       p_streak integer, p_already_scored boolean,
+                                       p_rules jsonb default zentorra.rules())
 returns jsonb
 language plpgsql stable parallel safe
-set search_path = ''
 as $$
 declare
   v_base integer := 0;
@@ -195,11 +190,11 @@ declare
 begin
   if not p_already_scored then
     if p_correct then
-      v_base := zentorra.rule_int('points_correct', 5);
-      v_speed := zentorra.speed_bonus(p_seconds);
-      v_combo := zentorra.combo_bonus(p_streak);
+      v_base := zentorra.rule_int('points_correct', 5, p_rules);
+      v_speed := zentorra.speed_bonus(p_seconds, p_rules);
+      v_combo := zentorra.combo_bonus(p_streak, p_rules);
     else
-      v_penalty := -zentorra.rule_int('wrong_penalty', 2);
+      v_penalty := -zentorra.rule_int('wrong_penalty', 2, p_rules);
     end if;
   end if;
   return pg_catalog.jsonb_build_object('base', v_base, 'speed', v_speed, 'combo', v_combo,
@@ -208,35 +203,32 @@ begin
 end
 $$;
 
-create function zentorra.stars_for(p_correct integer) returns integer
+create function zentorra.stars_for(p_correct integer, p_rules jsonb default zentorra.rules())
+returns integer
 language sql stable parallel safe
-set search_path = ''
 as $$
-  select coalesce(
-    (select case when pg_catalog.jsonb_typeof(r -> p_correct::text) = 'number'
-                 then pg_catalog.trunc((r ->> p_correct::text)::numeric)::integer end
-       from (select zentorra.rule('stars_by_correct') as r) s
-      where pg_catalog.jsonb_typeof(r) = 'object'),
-    0)
+  select case when pg_catalog.jsonb_typeof(p_rules -> 'stars_by_correct' -> p_correct::text) = 'number'
+              then pg_catalog.trunc((p_rules -> 'stars_by_correct' ->> p_correct::text)::numeric)::integer
+              else 0 end
 $$;
 
-create function zentorra.passed(p_correct integer) returns boolean
+create function zentorra.passed(p_correct integer, p_rules jsonb default zentorra.rules())
+returns boolean
 language sql stable parallel safe
-set search_path = ''
 as $$
-  select p_correct >= zentorra.rule_int('pass_min_correct', 3)
+  select p_correct >= zentorra.rule_int('pass_min_correct', 3, p_rules)
 $$;
 
-create function zentorra.stage_bonus(p_old_stars integer, p_stars integer) returns integer
+create function zentorra.stage_bonus(p_old_stars integer, p_stars integer,
+                                     p_rules jsonb default zentorra.rules())
+returns integer
 language sql stable parallel safe
-set search_path = ''
 as $$
-  select greatest(0, p_stars - p_old_stars) * zentorra.rule_int('stage_bonus_per_new_star', 5)
+  select greatest(0, p_stars - p_old_stars) * zentorra.rule_int('stage_bonus_per_new_star', 5, p_rules)
 $$;
 
 create function zentorra.setting_int(p_key text, p_fallback integer) returns integer
 language sql stable parallel safe
-set search_path = ''
 as $$
   select coalesce(
     (select case when pg_catalog.jsonb_typeof(s.value) = 'number'
@@ -247,7 +239,6 @@ $$;
 
 create function zentorra.stages_of(p_section text) returns integer
 language sql stable parallel safe
-set search_path = ''
 as $$
   select coalesce((select s.stages from public.sections s where s.id = p_section),
                   zentorra.setting_int('stages_per_section', 30))
@@ -258,7 +249,6 @@ $$;
 create function zentorra.stage_questions(p_section text, p_stage integer)
 returns setof public.questions
 language sql stable parallel safe
-set search_path = ''
 as $$
   select q.* from public.questions q
    where q.section = p_section and q.stage = p_stage
@@ -273,7 +263,6 @@ $$;
 -- length in its place.
 create function zentorra.public_question(p_question jsonb) returns jsonb
 language plpgsql volatile
-set search_path = ''
 as $$
 declare
   v_out jsonb := p_question - 'answer';
@@ -313,7 +302,6 @@ $$;
 -- nothing to give.
 create function zentorra.hint_for(p_question jsonb, p_state jsonb, p_lang text) returns jsonb
 language plpgsql volatile
-set search_path = ''
 as $$
 declare
   v_type text := coalesce(p_question ->> 'type', 'choice');

@@ -4,7 +4,6 @@
 
 create function zentorra.current_player() returns uuid
 language plpgsql stable
-set search_path = ''
 as $$
 declare
   v_uid uuid := auth.uid();
@@ -18,7 +17,6 @@ $$;
 
 create function zentorra.profile(p_player uuid) returns jsonb
 language sql stable
-set search_path = ''
 as $$
   select pg_catalog.jsonb_build_object(
     'nickname', p.nickname, 'points', p.points, 'hints', p.hints, 'companion', p.companion,
@@ -31,10 +29,24 @@ as $$
   from public.players p where p.id = p_player
 $$;
 
--- The player's row, locked for the rest of the call; "no_player" before a profile exists.
+-- The player's row; "no_player" before a profile exists.
+create function zentorra.find_player(p_player uuid) returns public.players
+language plpgsql stable
+as $$
+declare
+  v_row public.players;
+begin
+  select * into v_row from public.players where id = p_player;
+  if not found then
+    raise exception 'no_player';
+  end if;
+  return v_row;
+end
+$$;
+
+-- The same, locked for the rest of the call, for functions that change it.
 create function zentorra.lock_player(p_player uuid) returns public.players
 language plpgsql volatile
-set search_path = ''
 as $$
 declare
   v_row public.players;
@@ -49,7 +61,6 @@ $$;
 
 create function zentorra.valid_nickname(p_nickname text) returns text
 language plpgsql immutable
-set search_path = ''
 as $$
 declare
   v_nick text := pg_catalog.regexp_replace(coalesce(p_nickname, ''),
@@ -71,7 +82,6 @@ $$;
 
 create function zentorra.completed_stages(p_player uuid) returns integer
 language sql stable
-set search_path = ''
 as $$
   select pg_catalog.count(*)::integer from public.stage_stars s where s.player = p_player
 $$;
@@ -79,7 +89,6 @@ $$;
 -- The caller's attempt, locked; refused when it is not theirs or does not exist.
 create function zentorra.lock_attempt(p_player uuid, p_attempt text) returns public.attempts
 language plpgsql volatile
-set search_path = ''
 as $$
 declare
   v_row public.attempts;
@@ -146,7 +155,7 @@ begin
   v_needed := coalesce(
     (select case when pg_catalog.jsonb_typeof(r -> p_id) = 'number'
                  then pg_catalog.trunc((r ->> p_id)::numeric)::integer end
-       from (select zentorra.rule('characters_unlock_at_completed_stages') as r) u
+       from (select zentorra.rules() -> 'characters_unlock_at_completed_stages' as r) u
       where pg_catalog.jsonb_typeof(r) = 'object'),
     9999);
   if zentorra.completed_stages(v_player.id) < v_needed then
@@ -161,7 +170,7 @@ language plpgsql volatile security definer
 set search_path = ''
 as $$
 declare
-  v_player public.players := zentorra.lock_player(zentorra.current_player());
+  v_player public.players := zentorra.find_player(zentorra.current_player());
   v_needed integer := zentorra.setting_int('questions_per_stage', 5);
   v_ids text[];
   v_questions jsonb;
@@ -270,6 +279,7 @@ declare
   v_bonus integer;
   v_points integer;
   v_summary jsonb;
+  v_rules jsonb := zentorra.rules();
 begin
   -- A finish sent again (a retry, or a queued replay) applies nothing more.
   if v_attempt.summary is not null then
@@ -285,12 +295,12 @@ begin
                   '[]'::jsonb)
     into v_correct, v_answered, v_answer_points, v_newly
     from public.attempt_answers a where a.attempt = v_attempt.id;
-  v_passed := zentorra.passed(v_correct);
-  v_stars := case when v_passed then zentorra.stars_for(v_correct) else 0 end;
+  v_passed := zentorra.passed(v_correct, v_rules);
+  v_stars := case when v_passed then zentorra.stars_for(v_correct, v_rules) else 0 end;
   v_old_stars := coalesce((select s.stars from public.stage_stars s
                             where s.player = v_player.id and s.section = v_attempt.section
                               and s.stage = v_attempt.stage), 0);
-  v_bonus := zentorra.stage_bonus(v_old_stars, v_stars);
+  v_bonus := zentorra.stage_bonus(v_old_stars, v_stars, v_rules);
 
   insert into public.scored_questions (player, question_id)
   select v_player.id, e from pg_catalog.jsonb_array_elements_text(v_newly) e

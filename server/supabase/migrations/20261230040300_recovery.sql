@@ -5,13 +5,11 @@
 
 create function zentorra.code_alphabet() returns text
 language sql immutable
-set search_path = ''
 as $$ select 'ABCDEFGHJKMNPQRSTUVWXYZ23456789'::text $$;
 
 -- A code as typed: case, dashes and spaces do not matter. Null when it cannot be a code.
 create function zentorra.code_digest(p_code text) returns text
 language sql immutable
-set search_path = ''
 as $$
   select case
     when c ~ ('^[' || zentorra.code_alphabet() || ']{12}$')
@@ -23,7 +21,6 @@ $$;
 
 create function zentorra.new_code() returns text
 language plpgsql volatile
-set search_path = ''
 as $$
 declare
   v_alphabet text := zentorra.code_alphabet();
@@ -51,7 +48,6 @@ $$;
 
 create function zentorra.check_restore_attempts(p_player uuid) returns void
 language plpgsql volatile
-set search_path = ''
 as $$
 begin
   if (select pg_catalog.count(*) from public.restore_attempts r
@@ -64,7 +60,6 @@ $$;
 -- The owner of a live code with this digest, or null.
 create function zentorra.code_owner(p_digest text) returns uuid
 language sql stable
-set search_path = ''
 as $$
   select c.player from public.recovery_codes c
    where c.code_hash = p_digest and c.expires_at > pg_catalog.now()
