@@ -106,30 +106,42 @@ QCoro::Task<QString> Backend::_renew()
     if (!_session.refresh_token.isEmpty()) {
         QJsonObject body;
         body.insert(u"refresh_token"_s, _session.refresh_token);
-        const Outcome refresh = co_await _http(u"POST"_s, AUTH_REFRESH, body, false);
+        const Outcome refresh = co_await _authenticate(AUTH_REFRESH, body);
         if (!alive)
             co_return u"offline"_s;
-        if (refresh.ok) {
-            _take_tokens(refresh.data.toObject());
+        if (refresh.ok)
             co_return QString();
-        }
         if (!is_final(refresh.code))
             co_return u"offline"_s;
         qCInfo(lc_backend) << "session renewal refused with status" << refresh.code << "- signing up anew";
     }
     QJsonObject body;
     body.insert(u"data"_s, QJsonObject());
-    const Outcome signup = co_await _http(u"POST"_s, AUTH_SIGNUP, body, false);
+    const Outcome signup = co_await _authenticate(AUTH_SIGNUP, body);
     if (!alive)
         co_return u"offline"_s;
-    if (signup.ok) {
-        _take_tokens(signup.data.toObject());
+    if (signup.ok)
         co_return QString();
-    }
     if (signup.code == 0)
         co_return u"offline"_s;
     qCWarning(lc_backend) << "anonymous sign-up refused with status" << signup.code;
     co_return u"auth_failed"_s;
+}
+
+QCoro::Task<Backend::Outcome> Backend::_authenticate(QString path, QJsonObject body)
+{
+    QPointer<Backend> alive(this);
+    Outcome outcome = co_await _http(u"POST"_s, path, body, false);
+    if (!alive || !outcome.ok)
+        co_return outcome;
+    // A success that carries no token would leave the device signed in as nobody: count it as refused.
+    const QJsonObject auth = outcome.data.toObject();
+    if (auth.value(u"access_token"_s).toString().isEmpty()) {
+        outcome.ok = false;
+        co_return outcome;
+    }
+    _take_tokens(auth);
+    co_return outcome;
 }
 
 void Backend::_take_tokens(const QJsonObject &auth)

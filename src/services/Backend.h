@@ -67,6 +67,7 @@ private:
     };
 
     QCoro::Task<QString> _renew();
+    QCoro::Task<Outcome> _authenticate(QString path, QJsonObject body);
     QCoro::Task<Outcome> _call(QString name, QJsonObject params);
     QCoro::Task<Outcome> _http(QString method, QString path, QJsonObject body, bool with_user);
     QCoro::Task<SendResult> _send(QString method, QString url, QStringList headers, QString body);

@@ -42,6 +42,32 @@ const unsigned char *bytes(const QByteArray &array)
     return reinterpret_cast<const unsigned char *>(array.constData());
 }
 
+// One pass of AES-256-GCM, either way: the header is authenticated but not encrypted. Sealing fills
+// the tag; opening checks it and gives nothing when it does not match.
+std::optional<QByteArray> run_gcm(bool seal, const QByteArray &key, const QByteArray &nonce,
+                                  const QByteArray &header, const QByteArray &input, QByteArray &tag)
+{
+    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    QByteArray output(input.size(), Qt::Uninitialized);
+    int len = 0;
+    int tail = 0;
+    const int direction = seal ? 1 : 0;
+    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr, direction) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, NONCE_LEN, nullptr) != 1 ||
+        EVP_CipherInit_ex(ctx.get(), nullptr, nullptr, bytes(key), bytes(nonce), direction) != 1 ||
+        EVP_CipherUpdate(ctx.get(), nullptr, &len, bytes(header), int(header.size())) != 1 ||
+        EVP_CipherUpdate(ctx.get(), bytes(output), &len, bytes(input), int(input.size())) != 1)
+        return std::nullopt;
+    if (!seal && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, TAG_LEN, bytes(tag)) != 1)
+        return std::nullopt;
+    if (EVP_CipherFinal_ex(ctx.get(), bytes(output) + len, &tail) != 1)
+        return std::nullopt;
+    if (seal && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, TAG_LEN, bytes(tag)) != 1)
+        return std::nullopt;
+    output.truncate(len + tail);
+    return output;
+}
+
 } // namespace
 
 QByteArray SessionCrypto::seal(const QByteArray &plain, const QString &passphrase)
@@ -54,22 +80,9 @@ QByteArray SessionCrypto::seal(const QByteArray &plain, const QString &passphras
     if (!key)
         return {};
     const QByteArray header = QByteArray(MAGIC, MAGIC_LEN) + salt + nonce;
-
-    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    QByteArray cipher(plain.size(), Qt::Uninitialized);
     QByteArray tag(TAG_LEN, Qt::Uninitialized);
-    int len = 0;
-    int tail = 0;
-    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, NONCE_LEN, nullptr) != 1 ||
-        EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, bytes(*key), bytes(nonce)) != 1 ||
-        EVP_EncryptUpdate(ctx.get(), nullptr, &len, bytes(header), int(header.size())) != 1 ||
-        EVP_EncryptUpdate(ctx.get(), bytes(cipher), &len, bytes(plain), int(plain.size())) != 1 ||
-        EVP_EncryptFinal_ex(ctx.get(), bytes(cipher) + len, &tail) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, TAG_LEN, bytes(tag)) != 1)
-        return {};
-    cipher.truncate(len + tail);
-    return header + cipher + tag;
+    const auto cipher = run_gcm(true, *key, nonce, header, plain, tag);
+    return cipher ? header + *cipher + tag : QByteArray();
 }
 
 std::optional<QByteArray> SessionCrypto::open(const QByteArray &sealed, const QString &passphrase)
@@ -84,21 +97,7 @@ std::optional<QByteArray> SessionCrypto::open(const QByteArray &sealed, const QS
     const auto key = derive_key(passphrase, salt);
     if (!key)
         return std::nullopt;
-
-    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    QByteArray plain(cipher.size(), Qt::Uninitialized);
-    int len = 0;
-    int tail = 0;
-    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, NONCE_LEN, nullptr) != 1 ||
-        EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, bytes(*key), bytes(nonce)) != 1 ||
-        EVP_DecryptUpdate(ctx.get(), nullptr, &len, bytes(header), int(header.size())) != 1 ||
-        EVP_DecryptUpdate(ctx.get(), bytes(plain), &len, bytes(cipher), int(cipher.size())) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, TAG_LEN, bytes(tag)) != 1 ||
-        EVP_DecryptFinal_ex(ctx.get(), bytes(plain) + len, &tail) != 1)
-        return std::nullopt;
-    plain.truncate(len + tail);
-    return plain;
+    return run_gcm(false, *key, nonce, header, cipher, tag);
 }
 
 QString SessionCrypto::device_passphrase(const QString &prefix, const QString &device_id)

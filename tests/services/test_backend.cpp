@@ -51,6 +51,7 @@ private Q_SLOTS:
     void session_file_opens_only_with_its_passphrase_data();
     void session_file_opens_only_with_its_passphrase();
     void foreign_session_file_means_new_account();
+    void session_prefix_is_part_of_the_key();
     void renews_inside_expiry_margin_data();
     void renews_inside_expiry_margin();
     void refresh_refused_signs_up_anew_data();
@@ -87,24 +88,28 @@ void TestBackend::reads_configuration_data()
     QTest::addColumn<bool>("debug");
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("prefix");
 
     const QString both = u"[supabase]\nurl=\"https://a.example/\"\nanon_key=\"k1\"\n"_s;
-    QTest::newRow("one trailing slash dropped") << both << QStringList() << false << u"https://a.example"_s << u"k1"_s;
+    QTest::newRow("one trailing slash dropped") << both << QStringList() << false << u"https://a.example"_s << u"k1"_s << BackendConfig::DEFAULT_SESSION_PREFIX;
     QTest::newRow("only one slash dropped")
         << u"[supabase]\nurl=\"https://a.example//\"\nanon_key=\"k1\"\n"_s << QStringList() << false
-        << u"https://a.example/"_s << u"k1"_s;
-    QTest::newRow("no file") << QString() << QStringList() << false << QString() << QString();
+        << u"https://a.example/"_s << u"k1"_s << BackendConfig::DEFAULT_SESSION_PREFIX;
+    QTest::newRow("no file") << QString() << QStringList() << false << QString() << QString() << BackendConfig::DEFAULT_SESSION_PREFIX;
     QTest::newRow("missing key") << u"[supabase]\nurl=\"https://a.example\"\n"_s << QStringList() << false
-                                 << u"https://a.example"_s << QString();
+                                 << u"https://a.example"_s << QString() << BackendConfig::DEFAULT_SESSION_PREFIX;
     QTest::newRow("debug option keeps its slash")
         << both << QStringList{u"game"_s, u"--backend=http://127.0.0.1:54321/"_s} << true
-        << u"http://127.0.0.1:54321/"_s << u"k1"_s;
+        << u"http://127.0.0.1:54321/"_s << u"k1"_s << BackendConfig::DEFAULT_SESSION_PREFIX;
     QTest::newRow("release build ignores options")
         << both << QStringList{u"--backend=http://evil.example"_s, u"--anon=x"_s} << false
-        << u"https://a.example"_s << u"k1"_s;
+        << u"https://a.example"_s << u"k1"_s << BackendConfig::DEFAULT_SESSION_PREFIX;
     QTest::newRow("later option wins, value ends at next =")
         << both << QStringList{u"--anon=first"_s, u"--anon=second=tail"_s} << true << u"https://a.example"_s
-        << u"second"_s;
+        << u"second"_s << BackendConfig::DEFAULT_SESSION_PREFIX;
+    QTest::newRow("own session prefix")
+        << u"[supabase]\nurl=\"https://a.example\"\nanon_key=\"k1\"\n[session]\nprefix=\"x9z\"\n"_s << QStringList()
+        << false << u"https://a.example"_s << u"k1"_s << u"x9z"_s;
 }
 
 void TestBackend::reads_configuration()
@@ -114,6 +119,7 @@ void TestBackend::reads_configuration()
     QFETCH(bool, debug);
     QFETCH(QString, url);
     QFETCH(QString, key);
+    QFETCH(QString, prefix);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(u"backend.cfg"_s);
@@ -125,6 +131,7 @@ void TestBackend::reads_configuration()
     const BackendConfig config = BackendConfig::read(path, arguments, debug);
     QCOMPARE(config.url, url);
     QCOMPARE(config.anon_key, key);
+    QCOMPARE(config.session_prefix, prefix);
 
     BackendDevice device(config);
     QCOMPARE(device.backend->is_configured(), !url.isEmpty() && !key.isEmpty());
@@ -223,6 +230,18 @@ void TestBackend::foreign_session_file_means_new_account()
     QCOMPARE(device.backend->user_id(), u"user-2"_s);
     QCOMPARE(device.net.sent_to(SIGNUP).size(), 1);
     QCOMPARE(device.net.sent_to(SIGNUP).first().json(), (QJsonObject{{u"data"_s, QJsonObject()}}));
+}
+
+void TestBackend::session_prefix_is_part_of_the_key()
+{
+    BackendDevice device;
+    device.seal_session(valid_session(device.clock));
+    BackendConfig other = BackendDevice::configured();
+    other.session_prefix = u"x9z"_s;
+    device.restart(other);
+    QCOMPARE(device.backend->user_id(), QString());
+    device.restart();
+    QCOMPARE(device.backend->user_id(), u"user-A"_s);
 }
 
 void TestBackend::renews_inside_expiry_margin_data()
@@ -334,6 +353,8 @@ void TestBackend::signup_outcomes_data()
     QTest::newRow("rate limited") << error_body(429, {}) << u"auth_failed"_s << 1;
     QTest::newRow("no response") << SendResult{} << u"offline"_s << 3;
     QTest::newRow("server failing") << SendResult{503, QString()} << u"auth_failed"_s << 3;
+    QTest::newRow("success without a token") << ScriptedTransport::json(200, {{u"user"_s, QJsonObject{{u"id"_s, u"u"_s}}}})
+                                             << u"auth_failed"_s << 1;
 }
 
 void TestBackend::signup_outcomes()
@@ -346,6 +367,7 @@ void TestBackend::signup_outcomes()
     QCOMPARE(QCoro::waitFor(device.backend->ensure_session()), expected);
     QCOMPARE(device.net.sent_to(SIGNUP).size(), requests);
     QCOMPARE(device.backend->user_id(), expected.isEmpty() ? u"u"_s : QString());
+    QCOMPARE(QFile::exists(device.dir.filePath(Backend::SESSION_PATH)), expected.isEmpty());
 }
 
 void TestBackend::repeated_401_ends_after_one_renewal()
