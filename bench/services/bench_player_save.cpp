@@ -1,8 +1,10 @@
 // One change of a large profile, written to its file: budget 2 ms with 1,200 scored questions and
 // 240 completed stages.
+#include "ConfigFile.h"
 #include "Player.h"
 #include "RoundSummary.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -36,7 +38,16 @@ int main(int argc, char **argv)
                                             {QStringLiteral("scored"), scored}});
 
     std::vector<double> times;
+    std::vector<double> in_memory;
     for (int run = 0; run < RUNS; ++run) {
+        // The same work without the disk, to tell the code's share from the file system's.
+        QElapsedTimer serialise;
+        serialise.start();
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        player.to_config().write(buffer);
+        in_memory.push_back(serialise.nsecsElapsed() / 1e6);
+
         RoundSummary round;
         round.section_id = QStringLiteral("section0");
         round.stage = run % 30 + 1;
@@ -49,7 +60,9 @@ int main(int argc, char **argv)
         times.push_back(timer.nsecsElapsed() / 1e6);
     }
     std::sort(times.begin(), times.end());
+    std::sort(in_memory.begin(), in_memory.end());
     const double median = times[times.size() / 2];
+    std::printf("player save: serialising alone, median %.3f ms\n", in_memory[in_memory.size() / 2]);
     std::printf(
         "player save: %d scored, %d stages, median %.3f ms, best %.3f ms, worst %.3f ms (budget %.0f ms)\n",
         int(player.scored_ids().size()), player.total_completed(), median, times.front(), times.back(),

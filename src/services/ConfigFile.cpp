@@ -18,18 +18,29 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString quoted(const QString &text)
+void append_quoted(QString &out, const QString &text)
 {
     // Most texts (ids, stage keys) need no escaping; they are written directly, which keeps saving
     // a large profile cheap.
     const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar c) {
         return c.unicode() >= 0x20 && c != u'"' && c != u'\\' && !c.isSurrogate();
     });
-    if (plain)
-        return u'"' % text % u'"';
+    if (plain) {
+        out += u'"';
+        out += text;
+        out += u'"';
+        return;
+    }
     // The JSON writer escapes quotes, backslashes and control characters and keeps other text as UTF-8.
     const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(array.mid(1, array.size() - 2));
+    out += QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+QString quoted(const QString &text)
+{
+    QString out;
+    append_quoted(out, text);
+    return out;
 }
 
 QString real_literal(double value)
@@ -240,35 +251,55 @@ bool ConfigFile::same(const QVariant &a, const QVariant &b)
 
 QString ConfigFile::encode(const QVariant &value)
 {
+    QString out;
+    append_literal(out, value);
+    return out;
+}
+
+void ConfigFile::append_literal(QString &out, const QVariant &value)
+{
+    // Appends into one text, so that a profile with thousands of entries is written in one pass.
     switch (kind(value)) {
     case Kind::Null:
-        return u"null"_s;
+        out += u"null";
+        return;
     case Kind::Bool:
-        return value.toBool() ? u"true"_s : u"false"_s;
+        out += value.toBool() ? u"true" : u"false";
+        return;
     case Kind::Whole:
-        return QString::number(value.toLongLong());
+        out += QString::number(value.toLongLong());
+        return;
     case Kind::Real:
-        return real_literal(value.toDouble());
+        out += real_literal(value.toDouble());
+        return;
     case Kind::Text:
-        return quoted(value.toString());
+        append_quoted(out, value.toString());
+        return;
     case Kind::Map: {
         const QVariantMap map = value.toMap();
-        QStringList items;
-        items.reserve(map.size());
-        for (auto it = map.cbegin(); it != map.cend(); ++it)
-            items << quoted(it.key()) % u':' % encode(it.value());
-        return u'{' % items.join(u',') % u'}';
+        out += u'{';
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            if (it != map.cbegin())
+                out += u',';
+            append_quoted(out, it.key());
+            out += u':';
+            append_literal(out, it.value());
+        }
+        out += u'}';
+        return;
     }
     case Kind::List: {
-        QStringList items;
         const QVariantList list = value.toList();
-        items.reserve(list.size());
-        for (const QVariant &item : list)
-            items << encode(item);
-        return u'[' % items.join(u',') % u']';
+        out += u'[';
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            if (i > 0)
+                out += u',';
+            append_literal(out, list[i]);
+        }
+        out += u']';
+        return;
     }
     }
-    return u"null"_s;
 }
 
 std::optional<QVariant> ConfigFile::decode(QStringView literal)
@@ -343,7 +374,9 @@ void ConfigFile::write(QIODevice &out) const
         }
         for (auto it = section->cbegin(); it != section->cend(); ++it) {
             const QString key = is_plain_key(it.key()) ? it.key() : quoted(it.key());
-            text += key % u'=' % encode(it.value()) % u'\n';
+            text += key % u'=';
+            append_literal(text, it.value());
+            text += u'\n';
         }
     }
     out.write(text.toUtf8());

@@ -43,5 +43,7 @@ public:
     static std::optional<QVariant> decode(QStringView literal);
 
 private:
+    static void append_literal(QString &out, const QVariant &value);
+
     QMap<QString, QVariantMap> _sections;
 };

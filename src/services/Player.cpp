@@ -172,6 +172,11 @@ void Player::load_data()
 
 bool Player::save() const
 {
+    return to_config().save(_storage_path);
+}
+
+ConfigFile Player::to_config() const
+{
     ConfigFile file;
     file.set_value(PROFILE, u"nickname"_s, _nickname);
     file.set_value(PROFILE, u"points"_s, _points);
@@ -180,7 +185,7 @@ bool Player::save() const
     file.set_value(PROGRESS, u"stars"_s, _stars);
     file.set_value(PROGRESS, u"scored"_s, _scored);
     file.set_value(SHOP, u"purchases"_s, _purchases);
-    return file.save(_storage_path);
+    return file;
 }
 
 void Player::commit()

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+class ConfigFile;
 struct RoundSummary;
 
 // The player's profile and progress on this device: nickname, points, hints, companion, best stars per
@@ -54,6 +55,8 @@ public:
 
     void load_data();
     bool save() const;
+    // The file's contents as save writes them.
+    ConfigFile to_config() const;
     bool set_nickname(const QString &raw, bool persist = true);
     void apply_round(const RoundSummary &summary);
     // The service's profile record as received (nickname, points, hints, companion, stars, scored).

@@ -557,15 +557,12 @@ void TestPlayer::interrupted_save_keeps_the_previous_profile()
     QVERIFY(player.set_nickname(u"Mira"_s));
     player.apply_round(round_of(u"logic"_s, 1, true, 2, 30, {u"q1"_s}));
     const QByteArray before = read_all(path());
+    player.debug_set_stars(u"logic"_s, 1, 3); // a change in memory, not yet saved
     {
-        // The same bytes a save writes, stopped before they replace the file.
-        ConfigFile next;
-        QVERIFY(next.load(path()));
-        next.set_value(u"profile"_s, u"points"_s, 0);
-        next.set_value(u"progress"_s, u"stars"_s, QVariantMap());
+        // A save that writes its bytes and is stopped before they replace the file.
         QSaveFile interrupted(path());
         QVERIFY(interrupted.open(QIODevice::WriteOnly));
-        next.write(interrupted);
+        player.to_config().write(interrupted);
         interrupted.cancelWriting();
         QVERIFY(!interrupted.commit());
     }
@@ -574,6 +571,8 @@ void TestPlayer::interrupted_save_keeps_the_previous_profile()
     QCOMPARE(reread.nickname(), u"Mira"_s);
     QCOMPARE(reread.points(), 30);
     QCOMPARE(reread.stars(u"logic"_s, 1), 2);
+    QVERIFY(player.save());
+    QCOMPARE(Player(path()).stars(u"logic"_s, 1), 3);
 }
 
 QTEST_MAIN(TestPlayer)
