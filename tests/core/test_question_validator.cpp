@@ -157,6 +157,11 @@ private Q_SLOTS:
             << patched(u"choice"_s, R"({"options":[" ","b","c"]})")
             << QStringList{u"[v-choice] empty option ar"_s, u"[v-choice] empty option tr"_s,
                            u"[v-choice] empty option en"_s};
+        QTest::newRow("two blank options are empty, not duplicates")
+            << patched(u"choice"_s, R"({"options":["","  ","c"]})")
+            << QStringList{u"[v-choice] empty option ar"_s, u"[v-choice] empty option ar"_s,
+                           u"[v-choice] empty option tr"_s, u"[v-choice] empty option tr"_s,
+                           u"[v-choice] empty option en"_s, u"[v-choice] empty option en"_s};
         QTest::newRow("equal figure options once per language")
             << patched(u"choice"_s, R"({"options":[{"figure":{"w":2}},{"figure":{"w":2}},"c"]})")
             << QStringList{u"[v-choice] duplicate option (ar): {\"w\":2}"_s,
