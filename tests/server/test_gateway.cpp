@@ -100,6 +100,7 @@ private Q_SLOTS:
     void signup_refusals_data();
     void signup_refusals();
     void refresh_rotates_and_refuses_reuse();
+    void refresh_reuse_within_the_interval_gets_the_active_token();
     void bad_tokens_are_refused_data();
     void bad_tokens_are_refused();
     void a_second_player_cannot_reach_the_first();
@@ -237,6 +238,28 @@ void TestGateway::refresh_rotates_and_refuses_reuse()
 
     QCOMPARE(refresh("no-such-token").json()["error_code"].toString(), QString("refresh_token_not_found"));
     QCOMPARE(auth("/auth/v1/token?grant_type=password", "{}").status, 400);
+}
+
+void TestGateway::refresh_reuse_within_the_interval_gets_the_active_token()
+{
+    Stack tolerant({"--refresh-reuse", "10"});
+    QVERIFY2(tolerant.start(), qPrintable(tolerant.failure));
+    auto refresh = [&](const QString &token) {
+        return send(tolerant.url + "/auth/v1/token?grant_type=refresh_token", "POST",
+                    QJsonDocument(QJsonObject{{"refresh_token", token}}).toJson(),
+                    {{"apikey", tolerant.anon_key}, {"Content-Type", "application/json"}});
+    };
+    const Answer session = send(tolerant.url + "/auth/v1/signup", "POST", "{}",
+                                {{"apikey", tolerant.anon_key}, {"Content-Type", "application/json"}});
+    const QString t0 = session.json()["refresh_token"].toString();
+    const QString t1 = refresh(t0).json()["refresh_token"].toString();
+    const QString t2 = refresh(t1).json()["refresh_token"].toString();
+    QVERIFY(!t2.isEmpty() && t2 != t1 && t1 != t0);
+    // t0 is no parent of the active token, but it was rotated a moment ago.
+    const Answer late = refresh(t0);
+    QCOMPARE(late.status, 200);
+    QCOMPARE(late.json()["refresh_token"].toString(), t2);
+    QCOMPARE(refresh(t2).status, 200);
 }
 
 void TestGateway::bad_tokens_are_refused_data()
