@@ -40,8 +40,11 @@ QJsonObject figure(int seed)
 {
     QJsonArray items;
     for (int i = 0; i < 6; ++i)
-        items.append(QJsonObject{{u"x"_s, (seed + i) % 4}, {u"y"_s, (seed * 3 + i) % 4}, {u"c"_s, u"red"_s},
-                                 {u"s"_s, u"star"_s}, {u"r"_s, 0.35}});
+        items.append(QJsonObject{{u"x"_s, (seed + i) % 4},
+                                 {u"y"_s, (seed * 3 + i) % 4},
+                                 {u"c"_s, u"red"_s},
+                                 {u"s"_s, u"star"_s},
+                                 {u"r"_s, 0.35}});
     return QJsonObject{{u"w"_s, 4}, {u"h"_s, 4}, {u"items"_s, items}};
 }
 
@@ -49,13 +52,14 @@ QJsonObject figure(int seed)
 QJsonObject generated(const QString &section, int n)
 {
     const QString tag = section + u'-' + QString::number(n);
-    QJsonObject record{{u"id"_s, tag},
-                       {u"stage"_s, 1 + (n / 5) % 30},
-                       {u"order"_s, (n * 7) % 13},
-                       {u"status"_s, n % 10 == 0 ? u"draft"_s : u"approved"_s},
-                       {u"difficulty"_s, QuestionBank::DIFFICULTIES.at(n % 3)},
-                       {u"text"_s, localized(u"ما هو الجواب الصحيح؟ "_s + tag, u"Doğru cevap hangisi? "_s + tag,
-                                             u"Which answer is right? "_s + tag)}};
+    QJsonObject record{
+        {u"id"_s, tag},
+        {u"stage"_s, 1 + (n / 5) % 30},
+        {u"order"_s, (n * 7) % 13},
+        {u"status"_s, n % 10 == 0 ? u"draft"_s : u"approved"_s},
+        {u"difficulty"_s, QuestionBank::DIFFICULTIES.at(n % 3)},
+        {u"text"_s, localized(u"ما هو الجواب الصحيح؟ "_s + tag, u"Doğru cevap hangisi? "_s + tag,
+                              u"Which answer is right? "_s + tag)}};
     switch (n % 5) {
     case 0:
     case 1:
@@ -74,7 +78,8 @@ QJsonObject generated(const QString &section, int n)
         break;
     case 3:
         record.insert(u"type"_s, u"letters"_s);
-        record.insert(u"answer"_s, QJsonObject{{u"ar"_s, u"مدرسة"_s}, {u"tr"_s, u"OKUL"_s}, {u"en"_s, u"SCHOOL"_s}});
+        record.insert(u"answer"_s,
+                      QJsonObject{{u"ar"_s, u"مدرسة"_s}, {u"tr"_s, u"OKUL"_s}, {u"en"_s, u"SCHOOL"_s}});
         record.insert(u"extra"_s, QJsonObject{{u"all"_s, u"XYZ"_s}});
         break;
     default:
@@ -100,8 +105,11 @@ bool write_content(const QString &root)
     QJsonArray sections;
     for (int s = 0; s < SECTIONS; ++s) {
         const QString id = u"section%1"_s.arg(s);
-        sections.append(QJsonObject{{u"id"_s, id}, {u"name_key"_s, u"SECTION"_s}, {u"color"_s, u"#336699"_s},
-                                    {u"bg_top"_s, u"#FFFFFF"_s}, {u"bg_bottom"_s, u"#000000"_s}});
+        sections.append(QJsonObject{{u"id"_s, id},
+                                    {u"name_key"_s, u"SECTION"_s},
+                                    {u"color"_s, u"#336699"_s},
+                                    {u"bg_top"_s, u"#FFFFFF"_s},
+                                    {u"bg_bottom"_s, u"#000000"_s}});
         QJsonArray questions;
         for (int n = 0; n < QUESTIONS / SECTIONS; ++n)
             questions.append(generated(id, n));
@@ -156,8 +164,8 @@ int main(int argc, char *argv[])
     qsizetype messages = 0;
     const double validate = median_ms([&] { messages = QuestionBank::validate(all).size(); });
 
-    const QStringList answers{u"  Twelve "_s, u"İSTANBUL"_s, u"اَلْمَدْرَسَةُ"_s, u"١٢"_s, u"Kırmızı"_s,
-                              u"on  iki"_s, u"مُصْطَفَى"_s, u"blue"_s};
+    const QStringList answers{u"  Twelve "_s, u"İSTANBUL"_s, u"اَلْمَدْرَسَةُ"_s, u"١٢"_s,
+                              u"Kırmızı"_s,   u"on  iki"_s,  u"مُصْطَفَى"_s,   u"blue"_s};
     constexpr int ROUNDS = 250'000;
     qsizetype total_length = 0;
     QElapsedTimer timer;

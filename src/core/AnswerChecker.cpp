@@ -123,8 +123,8 @@ bool AnswerChecker::is_correct(const Question &question, const QJsonValue &respo
         return !word.isEmpty() && normalize(Locale::text_in(response, lang)) == normalize(word);
     }
     if (type == u"difference") {
-        return response.isArray() && question.answer().isArray()
-               && int_list(response) == int_list(question.answer());
+        return response.isArray() && question.answer().isArray() &&
+               int_list(response) == int_list(question.answer());
     }
     return false;
 }

@@ -21,12 +21,8 @@ AnswerResult AnswerResult::from_json(const QJsonObject &record)
 
 QJsonObject AnswerResult::to_json() const
 {
-    return QJsonObject{{u"question_id"_s, question_id},
-                       {u"correct"_s, correct},
-                       {u"seconds"_s, seconds},
-                       {u"timed_out"_s, timed_out},
-                       {u"points"_s, points.to_json()},
-                       {u"already_scored"_s, already_scored},
-                       {u"streak"_s, streak},
-                       {u"correct_response"_s, correct_response}};
+    return QJsonObject{{u"question_id"_s, question_id}, {u"correct"_s, correct},
+                       {u"seconds"_s, seconds},         {u"timed_out"_s, timed_out},
+                       {u"points"_s, points.to_json()}, {u"already_scored"_s, already_scored},
+                       {u"streak"_s, streak},           {u"correct_response"_s, correct_response}};
 }

@@ -10,12 +10,12 @@
 struct AnswerResult {
     QString question_id;
     bool correct = false;
-    double seconds = 0.0;          // rounded to 0.01 s
+    double seconds = 0.0; // rounded to 0.01 s
     bool timed_out = false;
     PointsBreakdown points;
     bool already_scored = false;
-    int streak = 0;                // after this answer
-    QJsonValue correct_response;   // the question's answer, or null
+    int streak = 0;              // after this answer
+    QJsonValue correct_response; // the question's answer, or null
 
     static AnswerResult from_json(const QJsonObject &record);
     QJsonObject to_json() const;

@@ -25,6 +25,6 @@ FigureItem FigureItem::changed(const QJsonObject &change) const
 
 QJsonObject FigureItem::to_json() const
 {
-    return QJsonObject{{u"x"_s, x}, {u"y"_s, y}, {u"r"_s, r}, {u"c"_s, c},
+    return QJsonObject{{u"x"_s, x},     {u"y"_s, y}, {u"r"_s, r}, {u"c"_s, c},
                        {u"rot"_s, rot}, {u"s"_s, s}, {u"t"_s, t}, {u"hide"_s, hide}};
 }

@@ -7,12 +7,12 @@
 struct FigureItem {
     double x = 0.0;
     double y = 0.0;
-    double r = 0.4;           // radius in cells
+    double r = 0.4; // radius in cells
     QString c = QStringLiteral("purple");
-    double rot = 0.0;         // degrees
+    double rot = 0.0; // degrees
     QString s = QStringLiteral("circle");
     QString t = QStringLiteral("?");
-    bool hide = false;        // not drawn, yet still hit by taps
+    bool hide = false; // not drawn, yet still hit by taps
 
     static FigureItem from_json(const QJsonObject &record);
     QJsonObject to_json() const;

@@ -46,8 +46,8 @@ HintData Hints::letter_hint(const Question &question, const HintState &state, co
 {
     // Never beyond the second-to-last letter, so the last one is always left to the player.
     const QStringList letters = AnswerChecker::characters(AnswerChecker::correct_text(question, lang));
-    const int position = std::min<int>(std::max(0, JsonValues::whole(state.value(u"letters"))),
-                                      int(letters.size()) - 2);
+    const int position =
+        std::min<int>(std::max(0, JsonValues::whole(state.value(u"letters"))), int(letters.size()) - 2);
     const QString letter = position >= 0 ? letters.at(position) : QString();
     return HintData{{u"position"_s, position}, {u"letter"_s, letter}};
 }

@@ -11,7 +11,8 @@
 // The locale manager of the services layer is the only caller of set_current.
 class Locale {
 public:
-    static inline const QStringList SUPPORTED{QStringLiteral("ar"), QStringLiteral("tr"), QStringLiteral("en")};
+    static inline const QStringList SUPPORTED{QStringLiteral("ar"), QStringLiteral("tr"),
+                                              QStringLiteral("en")};
     static inline const QStringList RTL_LANGUAGES{QStringLiteral("ar")};
     static inline const QString DEFAULT = QStringLiteral("en");
 

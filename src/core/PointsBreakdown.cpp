@@ -17,6 +17,9 @@ PointsBreakdown PointsBreakdown::from_json(const QJsonObject &record)
 
 QJsonObject PointsBreakdown::to_json() const
 {
-    return QJsonObject{{u"base"_s, base}, {u"speed"_s, speed}, {u"combo"_s, combo},
-                       {u"penalty"_s, penalty}, {u"total"_s, total}};
+    return QJsonObject{{u"base"_s, base},
+                       {u"speed"_s, speed},
+                       {u"combo"_s, combo},
+                       {u"penalty"_s, penalty},
+                       {u"total"_s, total}};
 }

@@ -7,8 +7,8 @@ struct PointsBreakdown {
     int base = 0;
     int speed = 0;
     int combo = 0;
-    int penalty = 0;   // 0 or negative
-    int total = 0;     // may be negative
+    int penalty = 0; // 0 or negative
+    int total = 0;   // may be negative
 
     static PointsBreakdown from_json(const QJsonObject &record);
     QJsonObject to_json() const;

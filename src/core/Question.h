@@ -15,7 +15,7 @@
 // Accessors read the record's keys with their defaults; whole numbers are cut toward zero.
 class Question {
 public:
-    Question();  // a fresh empty record
+    Question(); // a fresh empty record
     explicit Question(QJsonObject record);
 
     bool is_empty() const { return _record->isEmpty(); }
@@ -27,23 +27,23 @@ public:
     void set_value(const QString &key, const QJsonValue &value) { _record->insert(key, value); }
 
     QString id() const;
-    int stage() const;                 // 0 when absent or not a number
+    int stage() const; // 0 when absent or not a number
     int order() const;
-    QString status() const;            // "draft" when absent, empty when not a text
-    QString type() const;              // as stored; empty when absent
+    QString status() const; // "draft" when absent, empty when not a text
+    QString type() const;   // as stored; empty when absent
     QString difficulty() const;
-    QJsonValue text() const;           // a localized text
-    QString section() const;           // written by the bank at load
+    QJsonValue text() const; // a localized text
+    QString section() const; // written by the bank at load
 
     bool has_figure() const { return _record->value(u"figure").isObject(); }
     Figure figure() const;
 
     bool has_memorize() const { return _record->value(u"memorize").isObject(); }
-    std::optional<Figure> memorize_figure() const;   // takes precedence over the text
+    std::optional<Figure> memorize_figure() const; // takes precedence over the text
     QJsonValue memorize_text() const;
-    double memorize_seconds() const;                 // 4 when absent
+    double memorize_seconds() const; // 4 when absent
 
-    double time_limit() const;         // 0 or less: no limit
+    double time_limit() const; // 0 or less: no limit
 
     QJsonValue answer() const { return _record->value(u"answer"); }
     void set_answer(const QJsonValue &answer) { set_value(QStringLiteral("answer"), answer); }

@@ -74,7 +74,8 @@ void QuestionBank::reload()
             records.replace(i, QJsonValue());
             if (!is_record) {
                 _skipped_records.append(path);
-                qCWarning(lc_core).noquote() << u"QuestionBank: skipped a record that is not an object in " + path;
+                qCWarning(lc_core).noquote()
+                    << u"QuestionBank: skipped a record that is not an object in " + path;
                 continue;
             }
             record.insert(u"section"_s, section.id());

@@ -31,7 +31,7 @@ public:
     static QStringList validate(const QList<Question> &questions);
 
     static QString stage_key(const QString &section_id, int stage);
-    static QString file_of(const QString &section_id);   // the question file of a section
+    static QString file_of(const QString &section_id); // the question file of a section
 
     // What the last reload could not use, for the content tool to report: the question files that are
     // not a JSON object, and the file of every record that is not an object (skipped), once per record.

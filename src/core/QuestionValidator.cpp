@@ -86,9 +86,9 @@ void QuestionValidator::check_duplicate(const Question &question)
     };
     const QJsonValue text = question.text();
     const QString english = Locale::text_in(text.isObject() ? text.toObject().value(u"en") : text, u"en"_s);
-    const QString signature = english.toLower() + json_of(u"figure"_s) + json_of(u"memorize"_s)
-                              + json_of(u"options"_s) + json_of(u"answer"_s) + json_of(u"changes"_s)
-                              + question.picture();
+    const QString signature = english.toLower() + json_of(u"figure"_s) + json_of(u"memorize"_s) +
+                              json_of(u"options"_s) + json_of(u"answer"_s) + json_of(u"changes"_s) +
+                              question.picture();
     const auto previous = _signatures.constFind(signature);
     if (previous != _signatures.constEnd())
         report(u"duplicate of "_s + previous.value());

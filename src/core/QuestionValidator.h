@@ -30,6 +30,6 @@ private:
     QString _prefix;
     QStringList _messages;
     QSet<QString> _ids;
-    QHash<QString, QString> _signatures;   // signature -> id of the last record that had it
-    QHash<QString, int> _stages;           // stage count by section, asked once per section
+    QHash<QString, QString> _signatures; // signature -> id of the last record that had it
+    QHash<QString, int> _stages;         // stage count by section, asked once per section
 };

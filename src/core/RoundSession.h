@@ -35,7 +35,7 @@ public:
     bool remote() const { return _remote; }
     void set_remote(bool remote) { _remote = remote; }
 
-    Question current() const;   // an empty record once finished
+    Question current() const; // an empty record once finished
     bool is_finished() const { return _index >= _questions.size(); }
 
     // Judged in the current language. The result carries the question's answer as correct_response.

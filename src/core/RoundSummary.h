@@ -12,17 +12,17 @@ struct RoundSummary {
     QString section_id;
     int stage = 0;
     int correct = 0;
-    int wrong = 0;                 // answers recorded minus correct ones, time-outs included
+    int wrong = 0; // answers recorded minus correct ones, time-outs included
     bool passed = false;
-    int stars = 0;                 // 0 unless passed
+    int stars = 0; // 0 unless passed
     int old_stars = 0;
-    int answer_points = 0;         // never below 0
+    int answer_points = 0; // never below 0
     int stage_bonus = 0;
     int total_points = 0;
-    QStringList newly_scored;      // in answer order
+    QStringList newly_scored; // in answer order
     int hints_used = 0;
-    bool pending = false;          // a local estimate of an online round that could not be finished
-    std::optional<qint64> points_now;  // only in the service's summary
+    bool pending = false;             // a local estimate of an online round that could not be finished
+    std::optional<qint64> points_now; // only in the service's summary
 
     static RoundSummary from_json(const QJsonObject &record);
     // `pending` and `points_now` are written only when they apply.

@@ -64,7 +64,7 @@ int Scoring::speed_bonus(double seconds)
         const QJsonObject tier = value.toObject();
         const QJsonValue within = tier.value(u"within_seconds");
         if (!within.isDouble() || !tier.value(u"points").isDouble())
-            continue;  // a malformed tier prices nothing
+            continue; // a malformed tier prices nothing
         if (within.toDouble() >= seconds)
             return JsonValues::whole(tier.value(u"points"));
     }

@@ -22,7 +22,10 @@ public:
     static int points_correct() { return whole_rule(QStringLiteral("points_correct"), 5); }
     static int wrong_penalty() { return whole_rule(QStringLiteral("wrong_penalty"), 2); }
     static int pass_min_correct() { return whole_rule(QStringLiteral("pass_min_correct"), 3); }
-    static int stage_bonus_per_new_star() { return whole_rule(QStringLiteral("stage_bonus_per_new_star"), 5); }
+    static int stage_bonus_per_new_star()
+    {
+        return whole_rule(QStringLiteral("stage_bonus_per_new_star"), 5);
+    }
     static int hint_price() { return whole_rule(QStringLiteral("hint_price"), 15); }
     static int starting_hints() { return whole_rule(QStringLiteral("starting_hints"), 3); }
     static int difference_max_mistakes() { return whole_rule(QStringLiteral("difference_max_mistakes"), 3); }

@@ -17,13 +17,13 @@ public:
     QString name_key() const;
     QString color() const;
     QString bg_top() const;
-    QString bg_bottom() const;       // empty when absent; each reader has its own fallback
-    QString map() const;             // empty when absent; each reader has its own fallback
-    QString map_tint() const;        // empty: no tint
-    QString background() const;      // "empty" when absent
-    int stages() const;              // the catalog's stages_per_section when absent
+    QString bg_bottom() const;  // empty when absent; each reader has its own fallback
+    QString map() const;        // empty when absent; each reader has its own fallback
+    QString map_tint() const;   // empty: no tint
+    QString background() const; // "empty" when absent
+    int stages() const;         // the catalog's stages_per_section when absent
     QString character() const;
-    QString stand_in() const;        // "bilo" when absent
+    QString stand_in() const; // "bilo" when absent
     QString prop() const;
 
 private:

@@ -15,7 +15,7 @@ public:
     static constexpr int DEFAULT_QUESTIONS_PER_STAGE = 5;
 
     static QList<Section> all();
-    static Section get_section(const QString &id);   // empty when unknown
+    static Section get_section(const QString &id); // empty when unknown
     static int stages_per_section();
     static int stages_of(const QString &id);
     static int questions_per_stage();

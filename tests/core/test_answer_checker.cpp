@@ -40,8 +40,8 @@ private Q_SLOTS:
             const QJsonObject vector = value.toObject();
             QVERIFY(vector.value(u"input").isString() && vector.value(u"expected").isString());
             const QString name = vector.value(u"note").toString(vector.value(u"input").toString());
-            QTest::newRow(qPrintable(name)) << vector.value(u"input").toString()
-                                            << vector.value(u"expected").toString();
+            QTest::newRow(qPrintable(name))
+                << vector.value(u"input").toString() << vector.value(u"expected").toString();
         }
     }
 
@@ -69,55 +69,86 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lang");
         QTest::addColumn<bool>("correct");
         const QString choice = uR"({"type":"choice","options":["a","b","c"],"answer":2})"_s;
-        QTest::newRow("choice whole number") << choice << "2" << "en" << true;
-        QTest::newRow("choice real number") << choice << "2.0" << "en" << true;
-        QTest::newRow("choice real answer") << uR"({"type":"choice","answer":2.0})"_s << "2" << "en" << true;
-        QTest::newRow("choice real response cut") << choice << "2.7" << "en" << true;
-        QTest::newRow("choice wrong index") << choice << "1" << "en" << false;
-        QTest::newRow("choice digit as text") << choice << "\"2\"" << "en" << false;
-        QTest::newRow("choice null") << choice << "null" << "en" << false;
-        QTest::newRow("missing type is choice") << uR"({"answer":1})"_s << "1" << "en" << true;
-        QTest::newRow("choice without answer") << uR"({"type":"choice"})"_s << "0" << "en" << false;
+        QTest::newRow("choice whole number") << choice << "2"
+                                             << "en" << true;
+        QTest::newRow("choice real number") << choice << "2.0"
+                                            << "en" << true;
+        QTest::newRow("choice real answer") << uR"({"type":"choice","answer":2.0})"_s << "2"
+                                            << "en" << true;
+        QTest::newRow("choice real response cut") << choice << "2.7"
+                                                  << "en" << true;
+        QTest::newRow("choice wrong index") << choice << "1"
+                                            << "en" << false;
+        QTest::newRow("choice digit as text") << choice << "\"2\""
+                                              << "en" << false;
+        QTest::newRow("choice null") << choice << "null"
+                                     << "en" << false;
+        QTest::newRow("missing type is choice") << uR"({"answer":1})"_s << "1"
+                                                << "en" << true;
+        QTest::newRow("choice without answer") << uR"({"type":"choice"})"_s << "0"
+                                               << "en" << false;
 
-        const QString input = uR"({"type":"input","answer":{"ar":["قطة","هر"],"all":["Kedi"],"en":["cat"]}})"_s;
-        QTest::newRow("input own language") << input << "\" هِرّ \"" << "ar" << true;
-        QTest::newRow("input all before en") << input << "\"KEDİ\"" << "tr" << true;
-        QTest::newRow("input en not used when all") << input << "\"cat\"" << "tr" << false;
-        QTest::newRow("input en own") << input << "\"Cat\"" << "en" << true;
-        QTest::newRow("input teh marbuta vs heh") << input << "\"قطه\"" << "ar" << true;
-        QTest::newRow("input null") << input << "null" << "ar" << false;
+        const QString input =
+            uR"({"type":"input","answer":{"ar":["قطة","هر"],"all":["Kedi"],"en":["cat"]}})"_s;
+        QTest::newRow("input own language") << input << "\" هِرّ \""
+                                            << "ar" << true;
+        QTest::newRow("input all before en") << input << "\"KEDİ\""
+                                             << "tr" << true;
+        QTest::newRow("input en not used when all") << input << "\"cat\""
+                                                    << "tr" << false;
+        QTest::newRow("input en own") << input << "\"Cat\""
+                                      << "en" << true;
+        QTest::newRow("input teh marbuta vs heh") << input << "\"قطه\""
+                                                  << "ar" << true;
+        QTest::newRow("input null") << input << "null"
+                                    << "ar" << false;
         QTest::newRow("input falls to en")
-            << uR"({"type":"input","answer":{"en":["twelve","12"]}})"_s << "\"١٢\"" << "ar" << true;
+            << uR"({"type":"input","answer":{"en":["twelve","12"]}})"_s << "\"١٢\""
+            << "ar" << true;
         QTest::newRow("input no entry for any")
-            << uR"({"type":"input","answer":{"tr":["bir"]}})"_s << "\"bir\"" << "ar" << false;
+            << uR"({"type":"input","answer":{"tr":["bir"]}})"_s << "\"bir\""
+            << "ar" << false;
         QTest::newRow("input one list for all") << uR"({"type":"input","answer":["One","1"]})"_s << "\"one\""
                                                 << "tr" << true;
-        QTest::newRow("input one text") << uR"({"type":"input","answer":"Ankara"})"_s << "\"ankara\"" << "ar"
-                                        << true;
+        QTest::newRow("input one text") << uR"({"type":"input","answer":"Ankara"})"_s << "\"ankara\""
+                                        << "ar" << true;
         QTest::newRow("input number answer and response") << uR"({"type":"input","answer":[12]})"_s << "12"
                                                           << "en" << true;
         QTest::newRow("input alef forms reversed")
-            << uR"({"type":"input","answer":{"all":["أحمد"]}})"_s << "\"احمد\"" << "ar" << true;
+            << uR"({"type":"input","answer":{"all":["أحمد"]}})"_s << "\"احمد\""
+            << "ar" << true;
         QTest::newRow("input tab is not a space") << uR"({"type":"input","answer":["a b"]})"_s << "\"a\\tb\""
                                                   << "en" << false;
 
         const QString letters = uR"({"type":"letters","answer":{"ar":"مصطفى","all":"KALEM"}})"_s;
-        QTest::newRow("letters own language") << letters << "\"مصطفي\"" << "ar" << true;
-        QTest::newRow("letters all") << letters << "\"kalem\"" << "en" << true;
-        QTest::newRow("letters wrong word") << letters << "\"kalam\"" << "tr" << false;
-        QTest::newRow("letters without answer") << uR"({"type":"letters"})"_s << "\"\"" << "en" << false;
-        QTest::newRow("letters plain text answer is no map") << uR"({"type":"letters","answer":"ab"})"_s
-                                                             << "\"ab\"" << "en" << false;
+        QTest::newRow("letters own language") << letters << "\"مصطفي\""
+                                              << "ar" << true;
+        QTest::newRow("letters all") << letters << "\"kalem\""
+                                     << "en" << true;
+        QTest::newRow("letters wrong word") << letters << "\"kalam\""
+                                            << "tr" << false;
+        QTest::newRow("letters without answer") << uR"({"type":"letters"})"_s << "\"\""
+                                                << "en" << false;
+        QTest::newRow("letters plain text answer is no map")
+            << uR"({"type":"letters","answer":"ab"})"_s << "\"ab\""
+            << "en" << false;
 
         const QString difference = uR"({"type":"difference","answer":[0,2]})"_s;
-        QTest::newRow("difference any order") << difference << "[2,0]" << "en" << true;
-        QTest::newRow("difference reals") << difference << "[2.0,0.5]" << "en" << true;
-        QTest::newRow("difference multiplicity") << difference << "[0,0,2]" << "en" << false;
-        QTest::newRow("difference missing one") << difference << "[2]" << "en" << false;
-        QTest::newRow("difference not a list") << difference << "2" << "en" << false;
-        QTest::newRow("difference empty answer and response") << uR"({"type":"difference","answer":[]})"_s
-                                                              << "[]" << "en" << true;
-        QTest::newRow("unknown type") << uR"({"type":"riddle","answer":1})"_s << "1" << "en" << false;
+        QTest::newRow("difference any order") << difference << "[2,0]"
+                                              << "en" << true;
+        QTest::newRow("difference reals") << difference << "[2.0,0.5]"
+                                          << "en" << true;
+        QTest::newRow("difference multiplicity") << difference << "[0,0,2]"
+                                                 << "en" << false;
+        QTest::newRow("difference missing one") << difference << "[2]"
+                                                << "en" << false;
+        QTest::newRow("difference not a list") << difference << "2"
+                                               << "en" << false;
+        QTest::newRow("difference empty answer and response")
+            << uR"({"type":"difference","answer":[]})"_s << "[]"
+            << "en" << true;
+        QTest::newRow("unknown type") << uR"({"type":"riddle","answer":1})"_s << "1"
+                                      << "en" << false;
     }
 
     void judges_by_type()
@@ -145,12 +176,12 @@ private Q_SLOTS:
         QTest::newRow("all") << map << "ar" << QStringList{u"x"_s};
         QTest::newRow("en") << uR"({"answer":{"en":["one"]}})"_s << "ar" << QStringList{u"one"_s};
         QTest::newRow("none") << uR"({"answer":{"tr":["bir"]}})"_s << "en" << QStringList{};
-        QTest::newRow("present empty list decides") << uR"({"answer":{"ar":[],"en":["one"]}})"_s << "ar"
-                                                    << QStringList{};
+        QTest::newRow("present empty list decides")
+            << uR"({"answer":{"ar":[],"en":["one"]}})"_s << "ar" << QStringList{};
         QTest::newRow("list") << uR"({"answer":["a","b"]})"_s << "ar" << QStringList{u"a"_s, u"b"_s};
         QTest::newRow("single text") << uR"({"answer":"a"})"_s << "en" << QStringList{u"a"_s};
-        QTest::newRow("single text under language") << uR"({"answer":{"en":"a"}})"_s << "en"
-                                                    << QStringList{u"a"_s};
+        QTest::newRow("single text under language")
+            << uR"({"answer":{"en":"a"}})"_s << "en" << QStringList{u"a"_s};
         QTest::newRow("no answer") << u"{}"_s << "en" << QStringList{};
     }
 
@@ -169,17 +200,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         const QString choice =
             uR"({"type":"choice","options":["a",{"tr":"iki","en":"two"},{"figure":{"items":[]}}],"answer":1})"_s;
-        QTest::newRow("choice text option") << choice << "tr" << "iki";
-        QTest::newRow("choice falls to en") << choice << "ar" << "two";
+        QTest::newRow("choice text option") << choice << "tr"
+                                            << "iki";
+        QTest::newRow("choice falls to en") << choice << "ar"
+                                            << "two";
         QTest::newRow("choice figure option")
-            << uR"({"type":"choice","options":["a","b",{"figure":{}}],"answer":2})"_s << "en" << "";
-        QTest::newRow("choice index out of range") << uR"({"type":"choice","options":["a"],"answer":4})"_s
-                                                   << "en" << "";
-        QTest::newRow("input first accepted") << uR"({"type":"input","answer":{"all":["Ankara","ankara"]}})"_s
-                                              << "tr" << "Ankara";
-        QTest::newRow("input none") << uR"({"type":"input","answer":{"tr":["x"]}})"_s << "en" << "";
-        QTest::newRow("letters") << uR"({"type":"letters","answer":{"all":"KALEM"}})"_s << "ar" << "KALEM";
-        QTest::newRow("difference") << uR"({"type":"difference","answer":[1]})"_s << "en" << "";
+            << uR"({"type":"choice","options":["a","b",{"figure":{}}],"answer":2})"_s << "en"
+            << "";
+        QTest::newRow("choice index out of range")
+            << uR"({"type":"choice","options":["a"],"answer":4})"_s << "en"
+            << "";
+        QTest::newRow("input first accepted")
+            << uR"({"type":"input","answer":{"all":["Ankara","ankara"]}})"_s << "tr"
+            << "Ankara";
+        QTest::newRow("input none") << uR"({"type":"input","answer":{"tr":["x"]}})"_s << "en"
+                                    << "";
+        QTest::newRow("letters") << uR"({"type":"letters","answer":{"all":"KALEM"}})"_s << "ar"
+                                 << "KALEM";
+        QTest::newRow("difference") << uR"({"type":"difference","answer":[1]})"_s << "en"
+                                    << "";
     }
 
     void correct_text_by_type()

@@ -44,7 +44,8 @@ private Q_SLOTS:
         QTemporaryDir dir;
         ContentRoot::set_path(dir.path() + u"/./"_s);
         QCOMPARE(ContentRoot::path(), QDir::cleanPath(dir.path()));
-        QCOMPARE(ContentRoot::file(u"data/sections.json"_s), QDir::cleanPath(dir.path()) + u"/data/sections.json"_s);
+        QCOMPARE(ContentRoot::file(u"data/sections.json"_s),
+                 QDir::cleanPath(dir.path()) + u"/data/sections.json"_s);
         ContentRoot::set_path(QString());
         QCOMPARE(ContentRoot::path(), QDir::cleanPath(QStringLiteral(ZENTORRA_SOURCE_ROOT)));
     }

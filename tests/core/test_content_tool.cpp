@@ -15,7 +15,7 @@ const QString TOOL = QStringLiteral(ZENTORRA_BINARY_DIR "/tools/content/zentorra
 
 struct Run {
     int code = -1;
-    QStringList lines;   // standard output
+    QStringList lines; // standard output
     QString errors;
 };
 
@@ -36,15 +36,17 @@ Run run_tool(const QStringList &arguments, const QString &program = TOOL,
 
 QJsonObject question(const QString &id, int stage, const QString &status, const QJsonObject &extra = {})
 {
-    QJsonObject record{{u"id"_s, id},
-                       {u"stage"_s, stage},
-                       {u"order"_s, 1},
-                       {u"status"_s, status},
-                       {u"type"_s, u"choice"_s},
-                       {u"difficulty"_s, u"easy"_s},
-                       {u"text"_s, QJsonObject{{u"ar"_s, QString(u"س "_s + id)}, {u"tr"_s, QString(u"s "_s + id)}, {u"en"_s, id}}},
-                       {u"options"_s, QJsonArray{u"a"_s, u"b"_s, u"c"_s}},
-                       {u"answer"_s, 1}};
+    QJsonObject record{
+        {u"id"_s, id},
+        {u"stage"_s, stage},
+        {u"order"_s, 1},
+        {u"status"_s, status},
+        {u"type"_s, u"choice"_s},
+        {u"difficulty"_s, u"easy"_s},
+        {u"text"_s,
+         QJsonObject{{u"ar"_s, QString(u"س "_s + id)}, {u"tr"_s, QString(u"s "_s + id)}, {u"en"_s, id}}},
+        {u"options"_s, QJsonArray{u"a"_s, u"b"_s, u"c"_s}},
+        {u"answer"_s, 1}};
     for (auto it = extra.begin(); it != extra.end(); ++it)
         record.insert(it.key(), it.value());
     return record;
@@ -59,9 +61,11 @@ void write_valid(ContentFixture &content)
         questions.append(question(u"s1-%1"_s.arg(i), 1, u"approved"_s));
     for (int i = 1; i <= 4; ++i)
         questions.append(question(u"s2-%1"_s.arg(i), 2, u"approved"_s));
-    questions.append(question(u"s2-draft"_s, 2, u"draft"_s,
-                              {{u"type"_s, u"input"_s}, {u"difficulty"_s, u"hard"_s},
-                               {u"answer"_s, QJsonObject{{u"all"_s, QJsonArray{u"Kedi"_s}}, {u"ar"_s, QJsonArray{u"قطة"_s}}}}}));
+    questions.append(question(
+        u"s2-draft"_s, 2, u"draft"_s,
+        {{u"type"_s, u"input"_s},
+         {u"difficulty"_s, u"hard"_s},
+         {u"answer"_s, QJsonObject{{u"all"_s, QJsonArray{u"Kedi"_s}}, {u"ar"_s, QJsonArray{u"قطة"_s}}}}}));
     content.write_questions(u"logic"_s, questions);
 }
 
@@ -75,11 +79,12 @@ private Q_SLOTS:
 
     void validate_an_empty_content_dir_is_clean()
     {
-        ContentFixture content;   // data/questions exists, nothing in it
+        ContentFixture content; // data/questions exists, nothing in it
         const Run run = run_tool({u"validate"_s, content.path()});
         QCOMPARE(run.code, 0);
         QCOMPARE(run.lines.size(), 1);
-        QVERIFY2(run.lines.last().startsWith(u"0 messages, 0 questions, 0 unreadable"_s), qPrintable(run.lines.last()));
+        QVERIFY2(run.lines.last().startsWith(u"0 messages, 0 questions, 0 unreadable"_s),
+                 qPrintable(run.lines.last()));
         QVERIFY2(run.errors.isEmpty(), qPrintable(run.errors));
     }
 
@@ -89,19 +94,22 @@ private Q_SLOTS:
         write_valid(content);
         const Run run = run_tool({u"validate"_s, content.path()});
         QCOMPARE(run.code, 0);
-        QCOMPARE(run.lines, QStringList{u"0 messages, 10 questions, 0 unreadable files in "_s + content.path()});
+        QCOMPARE(run.lines,
+                 QStringList{u"0 messages, 10 questions, 0 unreadable files in "_s + content.path()});
     }
 
     void validate_reports_each_message_on_its_own_line()
     {
         ContentFixture content;
         write_valid(content);
-        content.write_questions(u"logic"_s, {question(u"a"_s, 1, u"approved"_s), question(u"a"_s, 3, u"approved"_s),
-                                             question(u"c"_s, 1, u"approved"_s, {{u"answer"_s, 5}})});
+        content.write_questions(u"logic"_s,
+                                {question(u"a"_s, 1, u"approved"_s), question(u"a"_s, 3, u"approved"_s),
+                                 question(u"c"_s, 1, u"approved"_s, {{u"answer"_s, 5}})});
         const Run run = run_tool({u"validate"_s, content.path()});
         QCOMPARE(run.code, 1);
-        QCOMPARE(run.lines.mid(0, 4), (QStringList{u"[a] missing or duplicate id"_s, u"[a] bad stage"_s,
-                                                   u"[a] duplicate of a"_s, u"[c] answer index out of range"_s}));
+        QCOMPARE(run.lines.mid(0, 4),
+                 (QStringList{u"[a] missing or duplicate id"_s, u"[a] bad stage"_s, u"[a] duplicate of a"_s,
+                              u"[c] answer index out of range"_s}));
         QCOMPARE(run.lines.size(), 5);
         QVERIFY(run.lines.last().startsWith(u"4 messages, 3 questions, 0 unreadable"_s));
     }
@@ -110,7 +118,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("relative");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("question file not JSON") << "data/questions/logic.json" << QByteArray("{\"questions\": [");
+        QTest::newRow("question file not JSON")
+            << "data/questions/logic.json" << QByteArray("{\"questions\": [");
         QTest::newRow("question file a list") << "data/questions/logic.json" << QByteArray("[]");
         QTest::newRow("sections not JSON") << "data/sections.json" << QByteArray("sections:");
         QTest::newRow("rules not JSON") << "data/game_rules.json" << QByteArray("\xff\xfe", 2);
@@ -126,7 +135,8 @@ private Q_SLOTS:
         content.write_file(relative, bytes);
         const Run run = run_tool({u"validate"_s, content.path()});
         QCOMPARE(run.code, 2);
-        QVERIFY2(run.lines.contains(u"cannot read "_s + content.path() + u'/' + relative), qPrintable(run.lines.join(u'\n')));
+        QVERIFY2(run.lines.contains(u"cannot read "_s + content.path() + u'/' + relative),
+                 qPrintable(run.lines.join(u'\n')));
     }
 
     void validate_a_missing_dir_exits_2()
@@ -173,9 +183,11 @@ private Q_SLOTS:
         QTest::newRow("wrong index") << QStringList{u"s1-1"_s, u"en"_s, u"2"_s} << "wrong" << 1;
         QTest::newRow("index as text") << QStringList{u"s1-1"_s, u"en"_s, u"\"1\""_s} << "wrong" << 1;
         QTest::newRow("null") << QStringList{u"s1-1"_s, u"en"_s, u"null"_s} << "wrong" << 1;
-        QTest::newRow("normalised text") << QStringList{u"s2-draft"_s, u"tr"_s, u"\"  KEDİ \""_s} << "correct" << 0;
+        QTest::newRow("normalised text")
+            << QStringList{u"s2-draft"_s, u"tr"_s, u"\"  KEDİ \""_s} << "correct" << 0;
         QTest::newRow("Arabic forms") << QStringList{u"s2-draft"_s, u"ar"_s, u"\"قطه\""_s} << "correct" << 0;
-        QTest::newRow("other language's answer") << QStringList{u"s2-draft"_s, u"ar"_s, u"\"kedi\""_s} << "wrong" << 1;
+        QTest::newRow("other language's answer")
+            << QStringList{u"s2-draft"_s, u"ar"_s, u"\"kedi\""_s} << "wrong" << 1;
         QTest::newRow("unknown question") << QStringList{u"zz"_s, u"en"_s, u"1"_s} << "" << 2;
         QTest::newRow("unknown language") << QStringList{u"s1-1"_s, u"de"_s, u"1"_s} << "" << 2;
         QTest::newRow("response not JSON") << QStringList{u"s2-draft"_s, u"tr"_s, u"kedi"_s} << "" << 2;
@@ -230,7 +242,8 @@ private Q_SLOTS:
         QProcessEnvironment clean = QProcessEnvironment::systemEnvironment();
         clean.remove(u"ZENTORRA_CONTENT"_s);
 
-        QCOMPARE(run_tool({u"validate"_s, u"--content="_s + content.path()}, TOOL, clean).lines.value(0), expected);
+        QCOMPARE(run_tool({u"validate"_s, u"--content="_s + content.path()}, TOOL, clean).lines.value(0),
+                 expected);
 
         QProcessEnvironment pointed = clean;
         pointed.insert(u"ZENTORRA_CONTENT"_s, content.path());
@@ -246,8 +259,8 @@ private Q_SLOTS:
         QVERIFY(QFile::link(content.path(), prefix.filePath(u"share/zentorra"_s)));
         const Run installed = run_tool({u"validate"_s}, prefix.filePath(u"bin/zentorra-content"_s), clean);
         QCOMPARE(installed.code, 0);
-        QCOMPARE(installed.lines.value(0),
-                 u"0 messages, 10 questions, 0 unreadable files in "_s + prefix.filePath(u"share/zentorra"_s));
+        QCOMPARE(installed.lines.value(0), u"0 messages, 10 questions, 0 unreadable files in "_s +
+                                               prefix.filePath(u"share/zentorra"_s));
     }
 
     void unknown_command_prints_usage()

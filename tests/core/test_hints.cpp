@@ -34,12 +34,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("question");
         QTest::addColumn<int>("removed");
         QTest::addColumn<int>("right");
-        QTest::newRow("four options lose two") << uR"({"type":"choice","options":["a","b","c","d"],"answer":2})"_s
-                                               << 2 << 2;
-        QTest::newRow("three options lose one") << uR"({"type":"choice","options":["a","b","c"],"answer":0})"_s
-                                                << 1 << 0;
-        QTest::newRow("real answer index") << uR"({"type":"choice","options":["a","b","c","d"],"answer":3.0})"_s
-                                           << 2 << 3;
+        QTest::newRow("four options lose two")
+            << uR"({"type":"choice","options":["a","b","c","d"],"answer":2})"_s << 2 << 2;
+        QTest::newRow("three options lose one")
+            << uR"({"type":"choice","options":["a","b","c"],"answer":0})"_s << 1 << 0;
+        QTest::newRow("real answer index")
+            << uR"({"type":"choice","options":["a","b","c","d"],"answer":3.0})"_s << 2 << 3;
     }
 
     void choice_removes_wrong_options_only()
@@ -65,8 +65,9 @@ private Q_SLOTS:
 
     void choice_without_wrong_options_gives_nothing()
     {
-        QVERIFY(Hints::local_hint(question_from(R"({"type":"choice","options":["a"],"answer":0})"), {}, u"en"_s)
-                    .isEmpty());
+        QVERIFY(
+            Hints::local_hint(question_from(R"({"type":"choice","options":["a"],"answer":0})"), {}, u"en"_s)
+                .isEmpty());
     }
 
     void letters_reveal_one_position_after_another_data()
@@ -152,7 +153,8 @@ private Q_SLOTS:
     void other_types_give_nothing()
     {
         QVERIFY(Hints::local_hint(question_from(R"({"type":"riddle","answer":1})"), {}, u"en"_s).isEmpty());
-        QVERIFY(Hints::local_hint(question_from(R"({"answer":1,"options":["a","b","c"]})"), {}, u"en"_s).isEmpty());
+        QVERIFY(Hints::local_hint(question_from(R"({"answer":1,"options":["a","b","c"]})"), {}, u"en"_s)
+                    .isEmpty());
     }
 };
 

@@ -24,17 +24,39 @@ private Q_SLOTS:
         QTest::addColumn<QString>("map");
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("own key") << R"({"ar":"a","tr":"t","en":"e"})" << "tr" << "t";
-        QTest::newRow("present empty key decides") << R"({"ar":"","en":"x"})" << "ar" << "";
-        QTest::newRow("all before en in ar") << R"({"all":"x","en":"y"})" << "ar" << "x";
-        QTest::newRow("all before en in tr") << R"({"all":"x","en":"y"})" << "tr" << "x";
-        QTest::newRow("own en before all") << R"({"all":"x","en":"y"})" << "en" << "y";
-        QTest::newRow("en as last resort") << R"({"tr":"t","en":"e"})" << "ar" << "e";
-        QTest::newRow("other languages never consulted ar") << R"({"tr":"t"})" << "ar" << "";
-        QTest::newRow("other languages never consulted en") << R"({"tr":"t"})" << "en" << "";
-        QTest::newRow("empty map") << "{}" << "tr" << "";
-        QTest::newRow("number under key as text") << R"({"en":12})" << "en" << "12";
-        QTest::newRow("real under key as text") << R"({"all":2.5})" << "tr" << "2.5";
+        QTest::newRow("own key") << R"({"ar":"a","tr":"t","en":"e"})"
+                                 << "tr"
+                                 << "t";
+        QTest::newRow("present empty key decides") << R"({"ar":"","en":"x"})"
+                                                   << "ar"
+                                                   << "";
+        QTest::newRow("all before en in ar") << R"({"all":"x","en":"y"})"
+                                             << "ar"
+                                             << "x";
+        QTest::newRow("all before en in tr") << R"({"all":"x","en":"y"})"
+                                             << "tr"
+                                             << "x";
+        QTest::newRow("own en before all") << R"({"all":"x","en":"y"})"
+                                           << "en"
+                                           << "y";
+        QTest::newRow("en as last resort") << R"({"tr":"t","en":"e"})"
+                                           << "ar"
+                                           << "e";
+        QTest::newRow("other languages never consulted ar") << R"({"tr":"t"})"
+                                                            << "ar"
+                                                            << "";
+        QTest::newRow("other languages never consulted en") << R"({"tr":"t"})"
+                                                            << "en"
+                                                            << "";
+        QTest::newRow("empty map") << "{}"
+                                   << "tr"
+                                   << "";
+        QTest::newRow("number under key as text") << R"({"en":12})"
+                                                  << "en"
+                                                  << "12";
+        QTest::newRow("real under key as text") << R"({"all":2.5})"
+                                                << "tr"
+                                                << "2.5";
     }
 
     void picks_by_language_then_all_then_english()

@@ -37,15 +37,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("order");
         QTest::addColumn<QString>("status");
         QTest::addColumn<double>("time_limit");
-        QTest::newRow("all given") << uR"({"id":"a","stage":3,"order":12,"status":"approved","time_limit":7.5})"_s
-                                   << "a" << 3 << 12 << "approved" << 7.5;
+        QTest::newRow("all given")
+            << uR"({"id":"a","stage":3,"order":12,"status":"approved","time_limit":7.5})"_s << "a" << 3 << 12
+            << "approved" << 7.5;
         QTest::newRow("defaults") << u"{}"_s << "" << 0 << 0 << "draft" << 0.0;
-        QTest::newRow("reals cut toward zero") << uR"({"stage":2.99,"order":-3.7})"_s << "" << 2 << -3 << "draft"
-                                               << 0.0;
-        QTest::newRow("wrong kinds") << uR"({"id":7,"stage":"2","order":[1],"status":null,"time_limit":"9"})"_s
-                                     << "" << 0 << 0 << "" << 0.0;
-        QTest::newRow("beyond the whole range") << uR"({"stage":1e300,"order":-1e300})"_s << "" << INT_MAX
-                                                << INT_MIN << "draft" << 0.0;
+        QTest::newRow("reals cut toward zero")
+            << uR"({"stage":2.99,"order":-3.7})"_s << "" << 2 << -3 << "draft" << 0.0;
+        QTest::newRow("wrong kinds")
+            << uR"({"id":7,"stage":"2","order":[1],"status":null,"time_limit":"9"})"_s << "" << 0 << 0 << ""
+            << 0.0;
+        QTest::newRow("beyond the whole range")
+            << uR"({"stage":1e300,"order":-1e300})"_s << "" << INT_MAX << INT_MIN << "draft" << 0.0;
     }
 
     void fields_and_defaults()
@@ -66,8 +68,10 @@ private Q_SLOTS:
 
     void memorize_prefers_the_figure()
     {
-        const Question both(QJsonDocument::fromJson(
-            R"({"memorize":{"figure":{"w":3,"items":[{"x":1,"y":2}]},"text":{"en":"look"},"seconds":2.5}})").object());
+        const Question both(
+            QJsonDocument::fromJson(
+                R"({"memorize":{"figure":{"w":3,"items":[{"x":1,"y":2}]},"text":{"en":"look"},"seconds":2.5}})")
+                .object());
         QVERIFY(both.has_memorize());
         QVERIFY(both.memorize_figure().has_value());
         QCOMPARE(both.memorize_figure()->w, 3.0);
@@ -110,7 +114,8 @@ private Q_SLOTS:
     {
         const Question question(QJsonDocument::fromJson(R"({
             "figure":{"items":[{"x":0,"y":0},{"x":1,"y":1,"c":"red"},{"x":2,"y":2}]},
-            "changes":[{"i":1,"c":"blue","s":"square"},{"i":2,"hide":true},{"i":9,"c":"green"},{"c":"pink"}]})").object());
+            "changes":[{"i":1,"c":"blue","s":"square"},{"i":2,"hide":true},{"i":9,"c":"green"},{"c":"pink"}]})")
+                                    .object());
         const Figure changed = question.changed_figure();
         QCOMPARE(changed.items.size(), 3);
         QCOMPARE(changed.items.at(0), question.figure().items.at(0));

@@ -31,7 +31,8 @@ QString broken_path(const ContentFixture &content)
 
 void expect_load_messages(const ContentFixture &content)
 {
-    QTest::ignoreMessage(QtCriticalMsg, qPrintable(u"QuestionBank: invalid JSON in "_s + broken_path(content)));
+    QTest::ignoreMessage(QtCriticalMsg,
+                         qPrintable(u"QuestionBank: invalid JSON in "_s + broken_path(content)));
     for (int i = 0; i < 3; ++i)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^QuestionBank: skipped a record"_s));
 }
@@ -84,8 +85,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("drafts");
         QTest::addColumn<int>("stage");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("debug stage 1") << true << 1
-                                       << QStringList{u"l-1"_s, u"l-draft"_s, u"l-nostatus"_s, u"l-9"_s, u"l-10"_s};
+        QTest::newRow("debug stage 1")
+            << true << 1 << QStringList{u"l-1"_s, u"l-draft"_s, u"l-nostatus"_s, u"l-9"_s, u"l-10"_s};
         QTest::newRow("release stage 1") << false << 1 << QStringList{u"l-1"_s, u"l-9"_s, u"l-10"_s};
         QTest::newRow("debug stage 2, real stage cut")
             << true << 2
@@ -183,7 +184,8 @@ private Q_SLOTS:
         QVERIFY(first.same_record(again));
         QCOMPARE(again.answer(), QJsonValue(QJsonArray{3, 1}));
         const QList<Question> all = QuestionBank::all_questions();
-        const auto held = std::find_if(all.cbegin(), all.cend(), [](const Question &q) { return q.id() == u"l-1"; });
+        const auto held =
+            std::find_if(all.cbegin(), all.cend(), [](const Question &q) { return q.id() == u"l-1"; });
         QVERIFY(held != all.cend());
         QCOMPARE(held->answer(), QJsonValue(QJsonArray{3, 1}));
     }
@@ -192,13 +194,14 @@ private Q_SLOTS:
     {
         ContentFixture content;
         content.write_sections(ContentFixture::sections_of({u"logic"_s}));
-        content.write_questions(u"logic"_s, {QJsonObject{{u"id"_s, u"a"_s}, {u"stage"_s, 1}, {u"order"_s, 1}}});
+        content.write_questions(u"logic"_s,
+                                {QJsonObject{{u"id"_s, u"a"_s}, {u"stage"_s, 1}, {u"order"_s, 1}}});
         QCOMPARE(QuestionBank::all_questions().size(), 1);
         QFile file(content.path() + u"/data/questions/logic.json"_s);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(R"({"questions":[{"id":"a"},{"id":"b"}]})");
         file.close();
-        QCOMPARE(QuestionBank::all_questions().size(), 1);   // kept until a reload
+        QCOMPARE(QuestionBank::all_questions().size(), 1); // kept until a reload
         QuestionBank::reload();
         QCOMPARE(QuestionBank::all_questions().size(), 2);
     }

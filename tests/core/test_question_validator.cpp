@@ -27,7 +27,8 @@ QJsonObject valid(const QString &type)
     } else if (type == u"letters") {
         record.insert(u"answer"_s, QJsonObject{{u"all"_s, u"ab"_s}});
     } else if (type == u"difference") {
-        record.insert(u"figure"_s, QJsonObject{{u"items"_s, QJsonArray{QJsonObject{{u"x"_s, 0}, {u"y"_s, 0}}}}});
+        record.insert(u"figure"_s,
+                      QJsonObject{{u"items"_s, QJsonArray{QJsonObject{{u"x"_s, 0}, {u"y"_s, 0}}}}});
         record.insert(u"changes"_s, QJsonArray{QJsonObject{{u"i"_s, 0}, {u"c"_s, u"red"_s}}});
         record.insert(u"answer"_s, QJsonArray{0});
     } else if (type == u"photo") {
@@ -86,9 +87,9 @@ private Q_SLOTS:
     {
         ContentFixture content;
         write_content(content);
-        const QStringList messages = QuestionBank::validate(
-            questions_of({valid(u"choice"_s), valid(u"input"_s), valid(u"letters"_s), valid(u"difference"_s),
-                          valid(u"photo"_s)}));
+        const QStringList messages =
+            QuestionBank::validate(questions_of({valid(u"choice"_s), valid(u"input"_s), valid(u"letters"_s),
+                                                 valid(u"difference"_s), valid(u"photo"_s)}));
         QCOMPARE(messages, QStringList());
     }
 
@@ -100,19 +101,20 @@ private Q_SLOTS:
                                << QStringList{u"[] missing or duplicate id"_s};
         QTest::newRow("empty id") << patched(u"choice"_s, R"({"id":""})")
                                   << QStringList{u"[] missing or duplicate id"_s};
-        QTest::newRow("unknown type") << patched(u"choice"_s, R"({"type":"riddle"})")
-                                      << QStringList{u"[v-choice] unknown type"_s};
+        QTest::newRow("unknown type")
+            << patched(u"choice"_s, R"({"type":"riddle"})") << QStringList{u"[v-choice] unknown type"_s};
         QTest::newRow("no type") << patched(u"choice"_s, R"({"type":null})")
                                  << QStringList{u"[v-choice] unknown type"_s};
-        QTest::newRow("bad difficulty") << patched(u"input"_s, R"({"difficulty":"Easy"})")
-                                        << QStringList{u"[v-input] bad difficulty"_s};
-        QTest::newRow("no difficulty") << patched(u"input"_s, R"({"difficulty":null})")
-                                       << QStringList{u"[v-input] bad difficulty"_s};
-        QTest::newRow("stage 0") << patched(u"input"_s, R"({"stage":0})") << QStringList{u"[v-input] bad stage"_s};
+        QTest::newRow("bad difficulty")
+            << patched(u"input"_s, R"({"difficulty":"Easy"})") << QStringList{u"[v-input] bad difficulty"_s};
+        QTest::newRow("no difficulty")
+            << patched(u"input"_s, R"({"difficulty":null})") << QStringList{u"[v-input] bad difficulty"_s};
+        QTest::newRow("stage 0") << patched(u"input"_s, R"({"stage":0})")
+                                 << QStringList{u"[v-input] bad stage"_s};
         QTest::newRow("no stage") << patched(u"input"_s, R"({"stage":null})")
                                   << QStringList{u"[v-input] bad stage"_s};
-        QTest::newRow("stage 31 of 30") << patched(u"input"_s, R"({"stage":31})")
-                                        << QStringList{u"[v-input] bad stage"_s};
+        QTest::newRow("stage 31 of 30")
+            << patched(u"input"_s, R"({"stage":31})") << QStringList{u"[v-input] bad stage"_s};
         QTest::newRow("stage 30 of 30") << patched(u"input"_s, R"({"stage":30.9})") << QStringList{};
         QTest::newRow("stage 4 of a short section") << patched(u"input"_s, R"({"stage":4,"section":"short"})")
                                                     << QStringList{u"[v-input] bad stage"_s};
@@ -128,13 +130,13 @@ private Q_SLOTS:
             << patched(u"input"_s, R"({"text":"plain"})")
             << QStringList{u"[v-input] missing text ar"_s, u"[v-input] missing text tr"_s,
                            u"[v-input] missing text en"_s};
-        QTest::newRow("five options, no index message") << patched(u"choice"_s, R"({"options":["a","b","c","d","e"],"answer":9})")
-                                                        << QStringList{u"[v-choice] choice needs 3 or 4 options"_s};
+        QTest::newRow("five options, no index message")
+            << patched(u"choice"_s, R"({"options":["a","b","c","d","e"],"answer":9})")
+            << QStringList{u"[v-choice] choice needs 3 or 4 options"_s};
         QTest::newRow("two options") << patched(u"choice"_s, R"({"options":["a","b"]})")
                                      << QStringList{u"[v-choice] choice needs 3 or 4 options"_s};
-        QTest::newRow("no options")
-            << patched(u"choice"_s, R"({"options":null})")
-            << QStringList{u"[v-choice] choice needs 3 or 4 options"_s};
+        QTest::newRow("no options") << patched(u"choice"_s, R"({"options":null})")
+                                    << QStringList{u"[v-choice] choice needs 3 or 4 options"_s};
         QTest::newRow("answer 3 of three") << patched(u"choice"_s, R"({"answer":3})")
                                            << QStringList{u"[v-choice] answer index out of range"_s};
         QTest::newRow("negative answer") << patched(u"choice"_s, R"({"answer":-1})")
@@ -186,15 +188,19 @@ private Q_SLOTS:
             << patched(u"letters"_s, R"({"answer":"abc"})")
             << QStringList{u"[v-letters] no letters word ar"_s, u"[v-letters] no letters word tr"_s,
                            u"[v-letters] no letters word en"_s};
-        QTest::newRow("photo answer misses a spot") << patched(u"photo"_s, R"({"answer":[0,2]})")
-                                                    << QStringList{u"[v-photo] picture answer must list every spot"_s};
-        QTest::newRow("photo answer in any order") << patched(u"photo"_s, R"({"answer":[2,1,0]})") << QStringList{};
-        QTest::newRow("photo answer repeats") << patched(u"photo"_s, R"({"answer":[0,1,1]})")
-                                              << QStringList{u"[v-photo] picture answer must list every spot"_s};
-        QTest::newRow("photo without spots") << patched(u"photo"_s, R"({"spots":[],"answer":[]})")
-                                             << QStringList{u"[v-photo] picture answer must list every spot"_s};
-        QTest::newRow("photo with one side")
-            << patched(u"photo"_s, R"({"picture":"half"})") << QStringList{u"[v-photo] missing picture half"_s};
+        QTest::newRow("photo answer misses a spot")
+            << patched(u"photo"_s, R"({"answer":[0,2]})")
+            << QStringList{u"[v-photo] picture answer must list every spot"_s};
+        QTest::newRow("photo answer in any order")
+            << patched(u"photo"_s, R"({"answer":[2,1,0]})") << QStringList{};
+        QTest::newRow("photo answer repeats")
+            << patched(u"photo"_s, R"({"answer":[0,1,1]})")
+            << QStringList{u"[v-photo] picture answer must list every spot"_s};
+        QTest::newRow("photo without spots")
+            << patched(u"photo"_s, R"({"spots":[],"answer":[]})")
+            << QStringList{u"[v-photo] picture answer must list every spot"_s};
+        QTest::newRow("photo with one side") << patched(u"photo"_s, R"({"picture":"half"})")
+                                             << QStringList{u"[v-photo] missing picture half"_s};
         QTest::newRow("photo with no side")
             << patched(u"photo"_s, R"({"picture":"gone"})")
             << QStringList{u"[v-photo] missing picture gone"_s, u"[v-photo] missing picture gone"_s};
@@ -212,7 +218,8 @@ private Q_SLOTS:
             << patched(u"difference"_s, R"({"answer":[0,1]})")
             << QStringList{u"[v-difference] answer must list every changed item"_s};
         QTest::newRow("several rules in rule order")
-            << patched(u"choice"_s, R"({"id":null,"difficulty":"x","stage":0,"text":{"ar":"a","tr":"b"},"options":["a"]})")
+            << patched(u"choice"_s,
+                       R"({"id":null,"difficulty":"x","stage":0,"text":{"ar":"a","tr":"b"},"options":["a"]})")
             << QStringList{u"[] missing or duplicate id"_s, u"[] bad difficulty"_s, u"[] bad stage"_s,
                            u"[] missing text en"_s, u"[] choice needs 3 or 4 options"_s};
     }
@@ -249,10 +256,11 @@ private Q_SLOTS:
         QJsonObject first = valid(u"choice"_s);
         QJsonObject second = first, third = first, other = first;
         second.insert(u"id"_s, u"second"_s);
-        second.insert(u"text"_s, QJsonObject{{u"ar"_s, u"غير"_s}, {u"tr"_s, u"başka"_s}, {u"en"_s, u"CHOICE"_s}});
+        second.insert(u"text"_s,
+                      QJsonObject{{u"ar"_s, u"غير"_s}, {u"tr"_s, u"başka"_s}, {u"en"_s, u"CHOICE"_s}});
         third.insert(u"id"_s, u"third"_s);
         other.insert(u"id"_s, u"other"_s);
-        other.insert(u"answer"_s, 1);   // another answer: another question
+        other.insert(u"answer"_s, 1); // another answer: another question
         QCOMPARE(QuestionBank::validate(questions_of({first, second, third, other})),
                  (QStringList{u"[second] duplicate of v-choice"_s, u"[third] duplicate of second"_s}));
     }
@@ -265,8 +273,7 @@ private Q_SLOTS:
         QJsonObject second = first;
         second.insert(u"id"_s, u"copy"_s);
         // The same figure written with its keys in another order is the same content.
-        second.insert(u"figure"_s,
-                      QJsonDocument::fromJson(R"({"items":[{"y":0,"x":0}]})").object());
+        second.insert(u"figure"_s, QJsonDocument::fromJson(R"({"items":[{"y":0,"x":0}]})").object());
         QCOMPARE(QuestionBank::validate(questions_of({first, second})),
                  QStringList{u"[copy] duplicate of v-difference"_s});
     }
@@ -293,7 +300,8 @@ private Q_SLOTS:
             << uR"({"id":"a","type":"difference","picture":5,"spots":"many","answer":{"0":1}})"_s;
         QTest::newRow("figure difference odd")
             << uR"({"id":"a","type":"difference","figure":7,"changes":"x","answer":null})"_s;
-        QTest::newRow("huge numbers") << uR"({"id":"a","type":"choice","stage":1e308,"answer":-1e308,"options":[1,2,3]})"_s;
+        QTest::newRow("huge numbers")
+            << uR"({"id":"a","type":"choice","stage":1e308,"answer":-1e308,"options":[1,2,3]})"_s;
         QTest::newRow("empty record") << u"{}"_s;
     }
 

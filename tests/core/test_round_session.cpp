@@ -138,10 +138,10 @@ private Q_SLOTS:
     {
         ContentFixture content;
         MemoryProgress player;
-        const Question input(QJsonObject{{u"id"_s, u"w"_s},
-                                         {u"type"_s, u"input"_s},
-                                         {u"answer"_s, QJsonObject{{u"tr"_s, QJsonArray{u"kedi"_s}},
-                                                                   {u"en"_s, QJsonArray{u"cat"_s}}}}});
+        const Question input(QJsonObject{
+            {u"id"_s, u"w"_s},
+            {u"type"_s, u"input"_s},
+            {u"answer"_s, QJsonObject{{u"tr"_s, QJsonArray{u"kedi"_s}}, {u"en"_s, QJsonArray{u"cat"_s}}}}});
         Locale::set_current(u"tr"_s);
         RoundSession session(u"logic"_s, 1, {input, input}, player);
         QVERIFY(session.submit(u"KEDİ"_s, 1).correct);
@@ -175,13 +175,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("passed");
         QTest::addColumn<int>("stars");
         QTest::addColumn<int>("stage_bonus");
-        QTest::newRow("three right pass with one star") << QList<bool>{true, false, true, false, true} << 0 << true
-                                                        << 1 << 5;
-        QTest::newRow("two right fail") << QList<bool>{true, false, false, false, true} << 0 << false << 0 << 0;
-        QTest::newRow("five right over two stars") << QList<bool>{true, true, true, true, true} << 2 << true << 3
-                                                   << 5;
-        QTest::newRow("fewer stars than before") << QList<bool>{true, true, true, false, false} << 3 << true << 1
-                                                 << 0;
+        QTest::newRow("three right pass with one star")
+            << QList<bool>{true, false, true, false, true} << 0 << true << 1 << 5;
+        QTest::newRow("two right fail")
+            << QList<bool>{true, false, false, false, true} << 0 << false << 0 << 0;
+        QTest::newRow("five right over two stars")
+            << QList<bool>{true, true, true, true, true} << 2 << true << 3 << 5;
+        QTest::newRow("fewer stars than before")
+            << QList<bool>{true, true, true, false, false} << 3 << true << 1 << 0;
     }
 
     void summary_stars_and_stage_bonus()
@@ -195,7 +196,7 @@ private Q_SLOTS:
         content.write_rules(standard_rules());
         MemoryProgress player;
         player.set_stars(u"logic"_s, 2, old_stars);
-        player.set_stars(u"logic"_s, 3, 3);   // another stage must not count
+        player.set_stars(u"logic"_s, 3, 3); // another stage must not count
         RoundSession session(u"logic"_s, 2, five_questions(), player);
         for (bool right : answers)
             session.submit(right ? RIGHT : WRONG, 10.0);
@@ -222,7 +223,7 @@ private Q_SLOTS:
         for (int i = 0; i < 5; ++i) {
             const AnswerResult result = session.submit(RIGHT, 1.0);
             QCOMPARE(result.points.total, 0);
-            QCOMPARE(result.streak, i + 1);   // the streak still counts
+            QCOMPARE(result.streak, i + 1); // the streak still counts
         }
         const RoundSummary summary = session.summary();
         QCOMPARE(summary.answer_points, 0);
@@ -251,10 +252,13 @@ private Q_SLOTS:
         MemoryProgress player;
         RoundSession session(u"logic"_s, 1, five_questions(), player);
         session.set_remote(true);
-        const AnswerResult first = session.record_remote(
-            QJsonObject{{u"correct"_s, true}, {u"points"_s, QJsonObject{{u"total"_s, 9}}}, {u"streak"_s, 4},
-                        {u"already_scored"_s, false}, {u"correct_response"_s, 1}},
-            2.345, false);
+        const AnswerResult first =
+            session.record_remote(QJsonObject{{u"correct"_s, true},
+                                              {u"points"_s, QJsonObject{{u"total"_s, 9}}},
+                                              {u"streak"_s, 4},
+                                              {u"already_scored"_s, false},
+                                              {u"correct_response"_s, 1}},
+                                  2.345, false);
         QCOMPARE(first.question_id, u"q1"_s);
         QVERIFY(first.correct);
         QCOMPARE(first.points.total, 9);
@@ -325,7 +329,9 @@ private Q_SLOTS:
 
     void hostile_service_records_do_not_derail()
     {
-        const QJsonObject hostile{{u"correct"_s, u"yes"_s}, {u"stage"_s, u"x"_s}, {u"points_now"_s, 1e300},
+        const QJsonObject hostile{{u"correct"_s, u"yes"_s},
+                                  {u"stage"_s, u"x"_s},
+                                  {u"points_now"_s, 1e300},
                                   {u"newly_scored"_s, QJsonArray{1, u"ok"_s, QJsonObject()}},
                                   {u"points"_s, u"many"_s}};
         const RoundSummary summary = RoundSummary::from_json(hostile);

@@ -25,7 +25,7 @@ class TestScoring : public QObject {
 private Q_SLOTS:
     void without_rules_every_rule_takes_its_fallback()
     {
-        ContentFixture content;   // no rules file at all
+        ContentFixture content; // no rules file at all
         QVERIFY(Scoring::rules().isEmpty());
         QCOMPARE(Scoring::points_correct(), 5);
         QCOMPARE(Scoring::wrong_penalty(), 2);
@@ -50,7 +50,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("not JSON") << QByteArray("points_correct = 9");
         QTest::newRow("list") << QByteArray("[1,2]");
-        QTest::newRow("wrong kinds") << QByteArray(R"({"points_correct":"9","wrong_penalty":[3],"hint_price":null,
+        QTest::newRow("wrong kinds") << QByteArray(
+            R"({"points_correct":"9","wrong_penalty":[3],"hint_price":null,
             "speed_bonus":{"within_seconds":3},"stars_by_correct":[1,2,3],"combo_max":true})");
     }
 
@@ -71,19 +72,21 @@ private Q_SLOTS:
     void rules_are_read_as_whole_numbers()
     {
         ContentFixture content;
-        content.write_rules({{u"points_correct"_s, 7.9}, {u"wrong_penalty"_s, 3.5}, {u"hint_price"_s, -1.5},
+        content.write_rules({{u"points_correct"_s, 7.9},
+                             {u"wrong_penalty"_s, 3.5},
+                             {u"hint_price"_s, -1.5},
                              {u"characters_unlock_at_completed_stages"_s, QJsonObject{{u"zed"_s, 12.7}}}});
         QCOMPARE(Scoring::points_correct(), 7);
         QCOMPARE(Scoring::wrong_penalty(), 3);
         QCOMPARE(Scoring::hint_price(), -1);
         QCOMPARE(Scoring::unlock_at(u"zed"_s), 12);
-        QCOMPARE(Scoring::rule(u"points_correct"_s), QJsonValue(7.9));   // stored form
+        QCOMPARE(Scoring::rule(u"points_correct"_s), QJsonValue(7.9)); // stored form
     }
 
     void combo_bonus_data()
     {
         QTest::addColumn<QJsonObject>("rules");
-        QTest::addColumn<QList<int>>("by_streak");   // bonus for streaks 0, 1, 2, ...
+        QTest::addColumn<QList<int>>("by_streak"); // bonus for streaks 0, 1, 2, ...
         QTest::newRow("fallbacks") << QJsonObject() << QList<int>{0, 0, 1, 2, 3, 4, 5, 5, 5};
         QTest::newRow("start 3 step 2 cap 5")
             << QJsonObject{{u"combo_start"_s, 3}, {u"combo_step"_s, 2}, {u"combo_max"_s, 5}}
@@ -127,8 +130,9 @@ private Q_SLOTS:
         QTest::newRow("no tiers") << QJsonObject() << 0.1 << 0;
         QTest::newRow("real points cut") << tiers({{3, 2.9}}) << 1.0 << 2;
         QTest::newRow("malformed tier skipped")
-            << QJsonObject{{u"speed_bonus"_s, QJsonArray{QJsonObject{{u"points"_s, 9}}, 4,
-                                                         QJsonObject{{u"within_seconds"_s, 5}, {u"points"_s, 2}}}}}
+            << QJsonObject{{u"speed_bonus"_s,
+                            QJsonArray{QJsonObject{{u"points"_s, 9}}, 4,
+                                       QJsonObject{{u"within_seconds"_s, 5}, {u"points"_s, 2}}}}}
             << 1.0 << 2;
     }
 
@@ -148,7 +152,7 @@ private Q_SLOTS:
         QTest::addColumn<double>("seconds");
         QTest::addColumn<int>("streak");
         QTest::addColumn<bool>("already_scored");
-        QTest::addColumn<QList<int>>("expected");   // base, speed, combo, penalty, total
+        QTest::addColumn<QList<int>>("expected"); // base, speed, combo, penalty, total
         QTest::newRow("fast correct with combo") << true << 2.0 << 3 << false << QList<int>{5, 3, 2, 0, 10};
         QTest::newRow("slow first correct") << true << 10.0 << 1 << false << QList<int>{5, 0, 0, 0, 5};
         QTest::newRow("wrong") << false << 1.0 << 0 << false << QList<int>{0, 0, 0, -2, -2};
@@ -166,7 +170,8 @@ private Q_SLOTS:
         ContentFixture content;
         content.write_rules(tiers({{3, 3}, {6, 1}}));
         const PointsBreakdown points = Scoring::answer_points(correct, seconds, streak, already_scored);
-        QCOMPARE((QList<int>{points.base, points.speed, points.combo, points.penalty, points.total}), expected);
+        QCOMPARE((QList<int>{points.base, points.speed, points.combo, points.penalty, points.total}),
+                 expected);
     }
 
     void stars_by_count_as_text()

@@ -46,11 +46,13 @@ private Q_SLOTS:
         QTest::newRow("own stages") << two.arg(QString()) << "a" << 12 << 5;
         QTest::newRow("file default") << two.arg(u",\"stages_per_section\":20"_s) << "b" << 20 << 5;
         QTest::newRow("built-in default") << two.arg(QString()) << "b" << 30 << 5;
-        QTest::newRow("unknown id, file default") << two.arg(u",\"stages_per_section\":20"_s) << "zz" << 20 << 5;
+        QTest::newRow("unknown id, file default")
+            << two.arg(u",\"stages_per_section\":20"_s) << "zz" << 20 << 5;
         QTest::newRow("unknown id, built-in") << two.arg(QString()) << "zz" << 30 << 5;
-        QTest::newRow("real stages cut toward zero") << uR"({"sections":[{"id":"a","stages":7.9}]})"_s
-                                                     << "a" << 7 << 5;
-        QTest::newRow("questions per stage") << uR"({"sections":[],"questions_per_stage":4})"_s << "a" << 30 << 4;
+        QTest::newRow("real stages cut toward zero")
+            << uR"({"sections":[{"id":"a","stages":7.9}]})"_s << "a" << 7 << 5;
+        QTest::newRow("questions per stage")
+            << uR"({"sections":[],"questions_per_stage":4})"_s << "a" << 30 << 4;
         QTest::newRow("text where numbers belong")
             << uR"({"sections":[{"id":"a","stages":"ten"}],"stages_per_section":"x","questions_per_stage":[1]})"_s
             << "a" << 30 << 5;

@@ -32,12 +32,14 @@ int CheckCommand::run(const QStringList &arguments)
     }
     const QString lang = arguments.at(1);
     if (!Locale::SUPPORTED.contains(lang)) {
-        Console::err() << "unknown language " << lang << " (one of " << Locale::SUPPORTED.join(u", ") << ")\n";
+        Console::err() << "unknown language " << lang << " (one of " << Locale::SUPPORTED.join(u", ")
+                       << ")\n";
         return 2;
     }
     QJsonValue response;
     if (!parse_response(arguments.at(2), response)) {
-        Console::err() << "the response is not JSON (a text needs quotes: '\"cat\"'): " << arguments.at(2) << '\n';
+        Console::err() << "the response is not JSON (a text needs quotes: '\"cat\"'): " << arguments.at(2)
+                       << '\n';
         return 2;
     }
     const ContentDir content(arguments.value(3));

@@ -18,7 +18,7 @@ public:
     QStringList unreadable() const { return _unreadable; }
     QStringList problems() const { return _problems; }
     const QList<Question> &questions() const { return _questions; }
-    Question find(const QString &id) const;   // the first question with that id; empty when none
+    Question find(const QString &id) const; // the first question with that id; empty when none
 
 private:
     void check_file(const QString &path);

@@ -35,7 +35,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     // The tool reports unreadable files itself, in its own lines; the game's load log would repeat them.
-    QLoggingCategory::setFilterRules(QStringLiteral("zentorra.core.warning=false\nzentorra.core.critical=false"));
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("zentorra.core.warning=false\nzentorra.core.critical=false"));
     QStringList arguments = app.arguments().mid(1);
     // --content=DIR is the game's own option; the content root reads it, so it is no positional argument.
     arguments.removeIf([](const QString &argument) { return argument.startsWith(u"--content="); });

@@ -17,5 +17,5 @@ public:
 
 private:
     QSet<QString> _scored;
-    QHash<QString, int> _stars;   // by stage key
+    QHash<QString, int> _stars; // by stage key
 };
