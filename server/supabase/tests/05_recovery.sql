@@ -1,6 +1,6 @@
 -- Recovery codes and deletion of all of a player's data.
 begin;
-select plan(19);
+select plan(20);
 
 select tests.new_player('Saver') as old \gset
 insert into public.stage_stars values (:'old', 'logic', 1, 3), (:'old', 'logic', 2, 1);
@@ -40,6 +40,14 @@ select is(tests.rpc($$public.preview_recovery('ZZZZ-ZZZZ-ZZZZ')$$), '{"found":fa
   from generate_series(1, 5);
 select throws_ok($$select tests.call('public.preview_recovery(''ZZZZ-ZZZZ-ZZZ2'')')$$, 'P0001', 'too_many_attempts',
                  'too many wrong tries are refused');
+
+-- An expired code finds nothing.
+select tests.new_player('Lapsed') as lapsed \gset
+select tests.call('public.create_recovery_code()') as lapsed_code \gset
+update public.recovery_codes set expires_at = now() - interval '1 second' where player = :'lapsed';
+select tests.new_player('Finder');
+select is(tests.rpc(format('public.preview_recovery(%L)', :'lapsed_code')), '{"found":false}'::jsonb,
+          'an expired code is not found');
 
 select tests.use(:'new');
 select tests.rpc($$public.start_round('logic', 1)$$) is not null as started \gset
