@@ -87,6 +87,9 @@ QCoro::Task<QString> Game::sync_profile()
     if (!alive)
         co_return CONNECTION_LOST;
     if (result.ok) {
+        // The local profile is a copy of the server's: never replace it by an answer that holds none.
+        if (!result.data.isObject())
+            co_return SERVER_ERROR;
         _player.apply_server_profile(result.data.toObject());
         _backend.flush_pending();
         co_return QString();
@@ -116,6 +119,8 @@ QCoro::Task<QString> Game::create_profile(QString nickname)
         co_return CONNECTION_LOST;
     if (!result.ok)
         co_return error_key(result.error);
+    if (!result.data.isObject())
+        co_return SERVER_ERROR;
     _player.apply_server_profile(result.data.toObject());
     co_return QString();
 }
@@ -336,8 +341,11 @@ QCoro::Task<QJsonObject> Game::restore(QString code, bool overwrite)
     if (!alive || !result.ok)
         co_return error_record(error_key(result.error));
     const QJsonObject data = result.data.toObject();
-    if (data.value(u"ok"_s).toBool())
+    if (data.value(u"ok"_s).toBool()) {
+        if (!data.value(u"profile"_s).isObject())
+            co_return error_record(SERVER_ERROR);
         _player.apply_server_profile(data.value(u"profile"_s).toObject());
+    }
     co_return data;
 }
 

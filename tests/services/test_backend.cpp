@@ -78,6 +78,7 @@ private Q_SLOTS:
     void replay_keeps_entries_a_failing_server_did_not_take();
     void replay_starts_when_service_comes_back();
     void clear_session_removes_files();
+    void unwritable_folder_keeps_session_in_memory();
     void never_logs_secrets();
 };
 
@@ -642,7 +643,8 @@ void TestBackend::queue_survives_restart_and_damage()
     QCOMPARE(device.backend->pending_count(), 2);
     QCOMPARE(device.backend->pending().first().params.value(u"p_attempt"_s).toString(), u"a1"_s);
 
-    for (const QByteArray &damaged : {QByteArray("{\"name\":\"x\"}"), QByteArray("[{\"name\":"), QByteArray("\xff\xfe")}) {
+    for (const QByteArray &damaged : {QByteArray("{\"name\":\"x\"}"), QByteArray("[{\"name\":"), QByteArray("\xff\xfe"),
+                                      QByteArray("[1, \"x\", {\"name\": \"\"}, {\"params\": {}}]")}) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(damaged);
@@ -728,6 +730,27 @@ void TestBackend::clear_session_removes_files()
     QCOMPARE(QCoro::waitFor(device.backend->ensure_session()), QString());
     QCOMPARE(device.backend->user_id(), u"user-2"_s);
     QVERIFY(device.net.sent_to(REFRESH).isEmpty());
+}
+
+void TestBackend::unwritable_folder_keeps_session_in_memory()
+{
+    QTemporaryDir dir;
+    FakeClock clock;
+    ScriptedTransport net;
+    const QString missing = dir.filePath(u"not/there"_s);
+    Backend backend(BackendDevice::configured(), missing, clock);
+    backend.set_transport(net.transport());
+    net.script(SIGNUP, {ScriptedTransport::tokens(u"access-1"_s, u"refresh-1"_s, u"user-1"_s)});
+    net.script(RPC, {{0, QString()}, {0, QString()}, {0, QString()}, {200, u"{}"_s}});
+    QCOMPARE(QCoro::waitFor(backend.call_rpc(u"finish_round"_s, {{u"p_attempt"_s, u"a"_s}})).error, u"offline"_s);
+    backend.queue_action(u"finish_round"_s, {{u"p_attempt"_s, u"a"_s}});
+    QCOMPARE(backend.user_id(), u"user-1"_s);
+    QCOMPARE(backend.pending_count(), 1);
+    QVERIFY(!QFile::exists(missing));
+    QCoro::waitFor(backend.flush_pending());
+    QCOMPARE(backend.pending_count(), 0);
+    QCOMPARE(net.sent_to(SIGNUP).size(), 1); // the token in memory served every call
+    QCOMPARE(net.sent_to(RPC).last().header(u"Authorization"_s), u"Bearer access-1"_s);
 }
 
 namespace {

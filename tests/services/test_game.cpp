@@ -107,6 +107,8 @@ private Q_SLOTS:
     void save_settings_sends_preferences();
     void recovery_round_trip();
     void restore_waiting_for_confirmation_changes_nothing();
+    void answers_without_a_profile_keep_the_local_one_data();
+    void answers_without_a_profile_keep_the_local_one();
     void delete_refused_touches_nothing();
     void delete_accepted_forgets_everything();
 };
@@ -630,6 +632,37 @@ void TestGame::restore_waiting_for_confirmation_changes_nothing()
     QCOMPARE(g.player.nickname(), u"Mine"_s);
     g.device.net.script(RPC + u"restore_with_code"_s, {refusal(u"bad_code"_s)});
     QCOMPARE(QCoro::waitFor(g.game.restore(u"K7QF"_s, true)).value(u"error"_s).toString(), u"RESTORE_BAD_CODE"_s);
+    QCOMPARE(g.player.nickname(), u"Mine"_s);
+}
+
+void TestGame::answers_without_a_profile_keep_the_local_one_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<SendResult>("reply");
+    QTest::newRow("sync, empty body") << u"sync"_s << SendResult{200, QString()};
+    QTest::newRow("sync, a list") << u"sync"_s << SendResult{200, u"[1]"_s};
+    QTest::newRow("create, a text") << u"create"_s << SendResult{200, u"\"Ada\""_s};
+    QTest::newRow("restore, ok without profile") << u"restore"_s << ok(QJsonObject{{u"ok"_s, true}});
+    QTest::newRow("restore, profile not an object")
+        << u"restore"_s << ok(QJsonObject{{u"ok"_s, true}, {u"profile"_s, u"x"_s}});
+}
+
+void TestGame::answers_without_a_profile_keep_the_local_one()
+{
+    QFETCH(QString, action);
+    QFETCH(SendResult, reply);
+    GameDevice g(CONTENT);
+    signed_in(g);
+    QVERIFY(g.player.set_nickname(u"Mine"_s));
+    g.device.net.script(RPC, {reply});
+    QString error;
+    if (action == u"sync")
+        error = QCoro::waitFor(g.game.sync_profile());
+    else if (action == u"create")
+        error = QCoro::waitFor(g.game.create_profile(u"Other"_s));
+    else
+        error = QCoro::waitFor(g.game.restore(u"K7QF"_s, true)).value(u"error"_s).toString();
+    QCOMPARE(error, u"SERVER_ERROR"_s);
     QCOMPARE(g.player.nickname(), u"Mine"_s);
 }
 
