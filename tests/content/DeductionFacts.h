@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Question.h"
+
+#include <optional>
+#include <QString>
+
+// Works out ordering puzzles ("Ali is taller than Omar. ... Who is the shortest?") and weekday
+// sums ("If today is Monday, what day will it be in 3 days?") from their English text.
+class DeductionFacts {
+public:
+    // No value when the question is not of a form it knows; else empty, or what is wrong.
+    static std::optional<QString> problem(const Question &question);
+};

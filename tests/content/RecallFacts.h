@@ -1,0 +1,13 @@
+#pragma once
+
+#include "Question.h"
+
+#include <optional>
+#include <QString>
+
+// Checks questions about a remembered text (a list of words, a number) against that text.
+class RecallFacts {
+public:
+    // No value when the question is not of a form it knows; else empty, or what is wrong.
+    static std::optional<QString> problem(const Question &question);
+};
