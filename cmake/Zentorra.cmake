@@ -37,7 +37,7 @@ function(zentorra_tests dir label)
     target_link_libraries(${_target} PRIVATE ${ARG_LINK} Qt6::Test)
     target_compile_definitions(${_target} PRIVATE
       ZENTORRA_SOURCE_ROOT="${ZENTORRA_SOURCE_ROOT}"
-      ZENTORRA_FIXTURES="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
+      ZENTORRA_FIXTURES="${dir}/fixtures"
       ZENTORRA_BINARY_DIR="${CMAKE_BINARY_DIR}")
     add_test(NAME ${_target} COMMAND ${_target})
     set_tests_properties(${_target} PROPERTIES LABELS "${label}" TIMEOUT 600
