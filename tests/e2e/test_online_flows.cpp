@@ -20,6 +20,7 @@ private Q_SLOTS:
 
     void fresh_device_plays_a_round_online();
     void finish_while_down_is_replayed_once();
+    void service_down_and_back();
     void revoked_refresh_token_means_new_account();
     void recovery_moves_progress_to_another_device();
     void delete_everything_removes_the_player();
@@ -119,6 +120,37 @@ void TestOnlineFlows::finish_while_down_is_replayed_once()
     QCOMPARE(g->device.backend->pending_count(), 0);
     QCOMPARE(QCoro::waitFor(g->game.sync_profile()), QString());
     QCOMPARE(g->player.points(), round.summary.total_points);
+    const QStringList differ = OnlinePlay::differences(*g, OnlinePlay::server_profile(*g));
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(u"; ")));
+}
+
+void TestOnlineFlows::service_down_and_back()
+{
+    auto g = OnlinePlay::device(*_stack);
+    QCOMPARE(QCoro::waitFor(g->game.create_profile(u"Outage"_s)), QString());
+    const QString user = g->device.backend->user_id();
+    const Game::StartResult start = QCoro::waitFor(g->game.start_round(_section, 1));
+    QVERIFY(start.session);
+    while (!start.session->is_finished()) {
+        const QJsonValue response = OnlinePlay::right_response(start.session->current());
+        QVERIFY(QCoro::waitFor(g->game.answer(start.session, response, 1.5)).error.isEmpty());
+    }
+
+    QVERIFY(_stack->take_down());
+    const RoundSummary estimate = QCoro::waitFor(g->game.finish(start.session));
+    QVERIFY(estimate.pending);
+    QCOMPARE(g->device.backend->pending_count(), 1);
+    QCOMPARE(QCoro::waitFor(g->game.start_round(_section, 1)).error, u"CONNECTION_LOST"_s);
+    QCOMPARE(QCoro::waitFor(g->game.buy_hint()), u"CONNECTION_LOST"_s);
+    QVERIFY(!g->device.backend->online());
+
+    QVERIFY(_stack->bring_up());
+    QCOMPARE(QCoro::waitFor(g->game.sync_profile()), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(g->device.backend->pending_count(), 0, 30000);
+    QCOMPARE(QCoro::waitFor(g->game.sync_profile()), QString());
+    QCOMPARE(_stack->sql(u"select count(*) from public.attempts where player = '%1' and summary is not null"_s.arg(user)),
+             u"1"_s);
+    QCOMPARE(g->player.points(), estimate.total_points); // the server agreed with the estimate
     const QStringList differ = OnlinePlay::differences(*g, OnlinePlay::server_profile(*g));
     QVERIFY2(differ.isEmpty(), qPrintable(differ.join(u"; ")));
 }

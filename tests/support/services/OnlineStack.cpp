@@ -19,16 +19,15 @@ QString stack_script()
 
 } // namespace
 
-OnlineStack::OnlineStack(const QString &content_root, const QString &build_dir) : _build_dir(build_dir)
+OnlineStack::OnlineStack(const QString &content_root, const QString &build_dir)
+    : _content_root(content_root), _build_dir(build_dir)
 {
     if (!_dir.isValid()) {
         _failure = u"no temporary folder"_s;
         return;
     }
     QString output;
-    if (!_run({u"start"_s, _dir.path(), u"--port"_s, u"0"_s, u"--content"_s, content_root, u"--faults"_s,
-               u"--ephemeral"_s, u"--signup-limit"_s, u"100000"_s},
-              &output)) {
+    if (!_run(_start_arguments(), &output)) {
         _failure = u"stack did not start: "_s + output;
         return;
     }
@@ -44,6 +43,23 @@ OnlineStack::OnlineStack(const QString &content_root, const QString &build_dir) 
     }
     if (_url.isEmpty() || _anon_key.isEmpty())
         _failure = u"stack env gave no address or key"_s;
+    _port = _url.section(u':', -1);
+}
+
+QStringList OnlineStack::_start_arguments() const
+{
+    return {u"start"_s, _dir.path(), u"--port"_s, _port, u"--content"_s, _content_root, u"--faults"_s,
+            u"--ephemeral"_s, u"--signup-limit"_s, u"100000"_s};
+}
+
+bool OnlineStack::take_down() const
+{
+    return _run({u"stop"_s, _dir.path()});
+}
+
+bool OnlineStack::bring_up() const
+{
+    return _run(_start_arguments());
 }
 
 OnlineStack::~OnlineStack()

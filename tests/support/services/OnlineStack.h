@@ -21,6 +21,10 @@ public:
     bool is_running() const { return _failure.isEmpty(); }
     BackendConfig config() const;
 
+    // Stops the whole service (requests are refused) and starts it again on the same address.
+    bool take_down() const;
+    bool bring_up() const;
+
     // One statement through psql as the database owner; the rows as text, fields split by '|'.
     QString sql(const QString &statement) const;
 
@@ -32,9 +36,13 @@ private:
     bool _run(const QStringList &arguments, QString *output = nullptr, int timeout_ms = 180000) const;
     bool _admin(const QByteArray &method, const QJsonObject &body) const;
 
+    QStringList _start_arguments() const;
+
+    QString _content_root;
     QString _build_dir;
     QTemporaryDir _dir;
     QString _url;
+    QString _port = QStringLiteral("0");
     QString _anon_key;
     QString _failure;
 };
