@@ -12,9 +12,10 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include "LocalStack.h"
 #include <algorithm>
 #include <numeric>
 #include <cstdio>
@@ -35,38 +36,14 @@ constexpr double START_MIN_PER_S = 400;
 // Correct responses of the fixture's first stage, in play order.
 const QJsonArray RESPONSES{0, "Paris", "moon", QJsonArray{1, 4}, 2};
 
-QString g_stack_dir;
+LocalStack *g_stack = nullptr;
 QString g_url;
 QByteArray g_key;
-
-bool stack(const QStringList &arguments, QString *output = nullptr)
-{
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("ZENTORRA_GATEWAY", ZENTORRA_BINARY_DIR "/server/gateway/zentorra-gateway");
-    process.setProcessEnvironment(env);
-    process.start("bash", QStringList{ZENTORRA_SOURCE_ROOT "/server/gateway/scripts/stack"} + arguments);
-    process.waitForFinished(120000);
-    if (output)
-        *output = QString::fromUtf8(process.readAllStandardOutput());
-    if (process.exitCode() != 0)
-        std::fprintf(stderr, "%s", process.readAllStandardError().constData());
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-QString sql(const QString &statement)
-{
-    QString output;
-    stack({"psql", g_stack_dir, "-At", "-F", " ", "-c", statement}, &output);
-    return output.trimmed();
-}
 
 // CPU seconds used so far by the cluster's server processes (the postmaster's children).
 double cluster_cpu_seconds()
 {
-    QString socket;
-    stack({"socket", g_stack_dir}, &socket);
-    QFile pidfile(socket.trimmed() + "/data/postmaster.pid");
+    QFile pidfile(g_stack->socket_folder() + "/data/postmaster.pid");
     if (!pidfile.open(QIODevice::ReadOnly))
         return 0;
     const QByteArray postmaster = pidfile.readLine().trimmed();
@@ -87,10 +64,7 @@ double cluster_cpu_seconds()
 // CPU seconds used so far by the gateway process.
 double gateway_cpu_seconds()
 {
-    QFile pidfile(g_stack_dir + "/gateway.pid");
-    if (!pidfile.open(QIODevice::ReadOnly))
-        return 0;
-    QFile stat(QString("/proc/" + QString::fromLatin1(pidfile.readAll().trimmed()) + "/stat"));
+    QFile stat(QString("/proc/" + QString::number(g_stack->gateway_pid()) + "/stat"));
     if (!stat.open(QIODevice::ReadOnly))
         return 0;
     const QByteArray line = stat.readAll();
@@ -164,20 +138,15 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    g_stack_dir = dir.path() + "/stack";
-    if (!stack({"start", g_stack_dir, "--ephemeral", "--signup-limit", "1000", "--content",
-                ZENTORRA_SOURCE_ROOT "/tests/server/fixtures/content"})) {
-        std::fprintf(stderr, "bench_server: cannot start the stack\n");
+    LocalStack local(dir.path() + "/stack");
+    g_stack = &local;
+    if (!local.start({"--ephemeral", "--signup-limit", "1000", "--content",
+                      ZENTORRA_SOURCE_ROOT "/tests/server/fixtures/content"})) {
+        std::fprintf(stderr, "bench_server: cannot start the stack: %s\n", qPrintable(local.failure()));
         return 1;
     }
-    QString env;
-    stack({"env", g_stack_dir}, &env);
-    for (const QString &line : env.split('\n')) {
-        if (line.startsWith("url="))
-            g_url = line.mid(4);
-        if (line.startsWith("anon_key="))
-            g_key = line.mid(9).toUtf8();
-    }
+    g_url = local.url();
+    g_key = local.anon_key();
 
     std::vector<Player> players(PLAYERS);
     Figures figures;
@@ -197,7 +166,7 @@ int main(int argc, char **argv)
 
     // First every player starts its rounds one after the other, then answers them; each phase is
     // timed on its own so that each rate is that call's alone.
-    sql("select pg_stat_statements_reset(), pg_stat_reset()");
+    local.sql("select pg_stat_statements_reset(), pg_stat_reset()");
     const double cpu_before = cluster_cpu_seconds();
     const double gateway_before = gateway_cpu_seconds();
     const qint64 start_wall_ms = run_phase(players, [&](Player &player, std::function<void()> finished) {
@@ -273,11 +242,11 @@ int main(int argc, char **argv)
                 qlonglong(figures.start_ms.size()), start_rate, START_MIN_PER_S, percentile(figures.start_ms, 0.5),
                 percentile(figures.start_ms, 0.99));
     std::printf("inside PostgreSQL, mean execution per call (pg_stat_statements, ms):\n%s\n",
-                qPrintable(sql("select round((total_exec_time / calls)::numeric, 3) || ' ms  '"
+                qPrintable(local.sql("select round((total_exec_time / calls)::numeric, 3) || ' ms  '"
                                " || calls || ' calls  ' || substring(query from 'public\\.\"([a-z_]+)\"')"
                                " from pg_stat_statements where query like '%public.\"%' order by calls desc")));
     std::printf("inside PostgreSQL, function self time per call (pg_stat_user_functions, ms):\n%s\n",
-                qPrintable(sql("select schemaname || '.' || funcname || '  ' || round((self_time / calls)::numeric, 3)"
+                qPrintable(local.sql("select schemaname || '.' || funcname || '  ' || round((self_time / calls)::numeric, 3)"
                                " || ' ms  ' || calls || ' calls' from pg_stat_user_functions"
                                " where schemaname in ('public', 'zentorra') order by self_time desc limit 10")));
     std::printf("PostgreSQL server processes (timed phases): %.3f CPU s in all, %.3f ms CPU per call over %d calls\n", cpu_used,
@@ -286,7 +255,7 @@ int main(int argc, char **argv)
     std::printf("gateway process (timed phases): %.3f CPU s in all, %.3f ms CPU per call\n", gateway_used,
                 calls > 0 ? gateway_used * 1000.0 / calls : 0.0);
 
-    stack({"reset", g_stack_dir});
+    local.reset();
     const bool within = figures.failures == 0 && submit_rate >= SUBMIT_MIN_PER_S && submit_p99 <= SUBMIT_MAX_P99_MS
                      && start_rate >= START_MIN_PER_S;
     std::printf("%s\n", within ? "within budget" : "OVER BUDGET");

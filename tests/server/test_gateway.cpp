@@ -8,12 +8,12 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include "Jwt.h"
+#include "LocalStack.h"
 
 namespace {
 
@@ -23,54 +23,32 @@ struct Answer {
     QJsonValue json() const { return QJsonDocument::fromJson("[" + body + "]").array().at(0); }
 };
 
-// One stack folder driven through the stack script.
+// A throwaway stack with the server fixture's content and the fault switch on.
 class Stack {
 public:
-    explicit Stack(QStringList options) : _options(std::move(options)) {}
-    ~Stack() { run({"reset", folder()}); }
+    explicit Stack(QStringList options) : _options(std::move(options)), _stack(_dir.path() + "/stack") {}
+    ~Stack() { _stack.reset(); }
 
     bool start()
     {
-        QString env;
-        if (!run(QStringList{"start", folder(), "--ephemeral", "--faults", "--content",
-                             ZENTORRA_FIXTURES "/content"} + _options)
-            || !run({"env", folder()}, &env))
+        if (!_stack.start(QStringList{"--ephemeral", "--faults", "--content", ZENTORRA_FIXTURES "/content"}
+                          + _options))
             return false;
-        for (const QString &line : env.split('\n')) {
-            if (line.startsWith("url="))
-                url = line.mid(4);
-            if (line.startsWith("anon_key="))
-                anon_key = line.mid(9).toUtf8();
-        }
-        QFile secrets(folder() + "/secrets.env");
-        secrets.open(QIODevice::ReadOnly);
-        secret = secrets.readAll().trimmed().split('=').value(1);
-        return !url.isEmpty();
+        url = _stack.url();
+        anon_key = _stack.anon_key();
+        secret = _stack.jwt_secret();
+        return true;
     }
-    QString folder() const { return _dir.path() + "/stack"; }
+    QString failure() const { return _stack.failure(); }
 
     QString url;
     QByteArray anon_key;
     QByteArray secret;
-    QString failure;
 
 private:
-    bool run(const QStringList &arguments, QString *output = nullptr)
-    {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("ZENTORRA_GATEWAY", ZENTORRA_BINARY_DIR "/server/gateway/zentorra-gateway");
-        process.setProcessEnvironment(env);
-        process.start("bash", QStringList{ZENTORRA_SOURCE_ROOT "/server/gateway/scripts/stack"} + arguments);
-        process.waitForFinished(120000);
-        if (output)
-            *output = QString::fromUtf8(process.readAllStandardOutput());
-        failure = QString::fromUtf8(process.readAllStandardError());
-        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    }
-
     QStringList _options;
     QTemporaryDir _dir;
+    LocalStack _stack;
 };
 
 Answer send(const QString &url, const QByteArray &method, const QByteArray &body,
@@ -123,7 +101,7 @@ private:
 void TestGateway::initTestCase()
 {
     _stack = std::make_unique<Stack>(QStringList{"--refresh-reuse", "0"});
-    QVERIFY2(_stack->start(), qPrintable(_stack->failure));
+    QVERIFY2(_stack->start(), qPrintable(_stack->failure()));
 }
 
 Answer TestGateway::auth(const QString &path, const QByteArray &body, const QByteArray &key)
@@ -243,7 +221,7 @@ void TestGateway::refresh_rotates_and_refuses_reuse()
 void TestGateway::refresh_reuse_within_the_interval_gets_the_active_token()
 {
     Stack tolerant({"--refresh-reuse", "10"});
-    QVERIFY2(tolerant.start(), qPrintable(tolerant.failure));
+    QVERIFY2(tolerant.start(), qPrintable(tolerant.failure()));
     auto refresh = [&](const QString &token) {
         return send(tolerant.url + "/auth/v1/token?grant_type=refresh_token", "POST",
                     QJsonDocument(QJsonObject{{"refresh_token", token}}).toJson(),
@@ -448,7 +426,7 @@ void TestGateway::faults_are_injected()
 void TestGateway::signups_are_limited_per_address()
 {
     Stack limited({"--signup-limit", "2"});
-    QVERIFY2(limited.start(), qPrintable(limited.failure));
+    QVERIFY2(limited.start(), qPrintable(limited.failure()));
     auto attempt = [&] {
         return send(limited.url + "/auth/v1/signup", "POST", "{}",
                     {{"apikey", limited.anon_key}, {"Content-Type", "application/json"}});

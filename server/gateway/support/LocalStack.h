@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Drives scripts/stack for programs that need a stack of their own (tests, benchmarks): a
+// PostgreSQL cluster with the migrations and content, and the gateway on a free loopback port.
+// The folder is the stack's; reset() removes the cluster and the folder.
+//
+//     LocalStack stack(dir.path() + "/stack");
+//     if (!stack.start({"--ephemeral", "--faults", "--content", content_root})) fail(stack.failure());
+//     use(stack.url(), stack.anon_key());
+class LocalStack {
+public:
+    explicit LocalStack(QString folder);
+
+    // Starts (or reuses) the stack with the script's start options, then reads its address.
+    bool start(const QStringList &options);
+    bool stop();
+    bool reset();
+    // One statement through psql as the database owner; the rows unaligned, fields split by a space.
+    QString sql(const QString &statement) const;
+    QString socket_folder() const;
+    qint64 gateway_pid() const;
+
+    QString url() const { return _url; }
+    QByteArray anon_key() const { return _anon_key; }
+    // The signing secret, for tests that mint their own (expired, odd) tokens.
+    QByteArray jwt_secret() const;
+    QString failure() const { return _failure; }
+
+private:
+    bool run(const QStringList &arguments, QString *output = nullptr) const;
+
+    QString _folder;
+    QString _url;
+    QByteArray _anon_key;
+    mutable QString _failure;
+};
