@@ -42,6 +42,7 @@ private Q_SLOTS:
     void spelling_problem_finds_faults();
     void texts_are_final();
     void numeric_answers_are_plain_digits();
+    void typed_answers_leave_room_for_a_hint();
     void difficulty_grows_data();
     void difficulty_grows();
     void generated_files_are_reproducible();
@@ -50,6 +51,8 @@ private Q_SLOTS:
     void fact_checks_find_faults();
 
 private:
+    // The sections whose questions `zentorra-content generate` writes.
+    static inline const QStringList GENERATED{u"logic"_s, u"math"_s, u"colors"_s, u"memory"_s, u"differences"_s};
     static QString root() { return QStringLiteral(ZENTORRA_SOURCE_ROOT); }
     struct ToolRun {
         int exit_code = -1;
@@ -250,6 +253,22 @@ void TestContent::numeric_answers_are_plain_digits()
     QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u'\n')));
 }
 
+void TestContent::typed_answers_leave_room_for_a_hint()
+{
+    // A hint on a typed answer shows its first character and never its last: with a one-character
+    // answer the player would pay for a hint that shows nothing. The generators never ask one.
+    QStringList bad;
+    for (const Question &q : QuestionBank::all_questions()) {
+        const QString section = q.value(u"section"_s).toString();
+        if (q.type() != u"input"_s || !GENERATED.contains(section))
+            continue;
+        for (const QString &lang : QuestionBank::LANGS)
+            if (AnswerChecker::characters(AnswerChecker::correct_text(q, lang)).size() < 2)
+                bad << u"%1 (%2): %3"_s.arg(q.id(), lang, AnswerChecker::correct_text(q, lang));
+    }
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u'\n')));
+}
+
 void TestContent::difficulty_grows_data()
 {
     every_stage_ready_data();
@@ -328,8 +347,9 @@ void TestContent::facts_hold()
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 20).join(u'\n')));
     // The sections made by rule are checked whole, so that a new form of question cannot slip past.
     QCOMPARE(checked.value(u"math"_s), total.value(u"math"_s));
-    for (const QString &section : {u"logic"_s, u"math"_s, u"colors"_s, u"memory"_s})
-        QCOMPARE(checked.value(section), total.value(section));
+    for (const QString &section : GENERATED)
+        if (section != u"differences"_s)   // photo pairs are checked by their spots, above
+            QCOMPARE(checked.value(section), total.value(section));
     QVERIFY(checked.value(u"differences"_s) > 0);
 }
 

@@ -323,7 +323,7 @@ MadeQuestion ColorQuestions::count(SeededRandom &rng, int stage)
     else
         text = Term{u"كم عدد %1 التي لونها %2؟"_s, u"Resimde kaç tane %2 %1 var?"_s,
                     u"How many %2 %1 are in the picture?"_s}.arg(s.many, c.word);
-    const bool typed = stage > 10 && rng.chance(50);
+    const bool typed = stage > 10 && rng.chance(50) && RecordMaker::can_type(answer);
     QJsonObject record = typed ? RecordMaker::number_input(text, answer)
                                : RecordMaker::choice(rng, text, RecordMaker::number_options(rng, answer, {answer + 1, answer - 1, n}));
     record.insert(u"figure"_s, figure);

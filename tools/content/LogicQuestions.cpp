@@ -207,7 +207,7 @@ MadeQuestion LogicQuestions::sequence(SeededRandom &rng, int stage, bool typed)
     const Term shown{RecordMaker::list_text(q.shown, u"، "_s), RecordMaker::list_text(q.shown, u", "_s),
                      RecordMaker::list_text(q.shown, u", "_s)};
     const QString meaning = u"seq:"_s + RecordMaker::list_text(q.shown, u","_s);
-    if (typed) {
+    if (typed && RecordMaker::can_type(q.next)) {
         const Term text = Term{u"اكتب العدد التالي: %1، ؟"_s, u"Sıradaki sayıyı yaz: %1, ?"_s,
                                u"Type the next number: %1, ?"_s}.arg(shown);
         return {RecordMaker::number_input(text, q.next), meaning};

@@ -141,7 +141,7 @@ Exercise exercise(SeededRandom &rng, int stage)
 MadeQuestion MathQuestions::make(SeededRandom &rng, int stage, int slot)
 {
     const Exercise ex = exercise(rng, stage);
-    const bool typed = slot == 4 || (stage > 5 && slot == 3);
+    const bool typed = (slot == 4 || (stage > 5 && slot == 3)) && RecordMaker::can_type(ex.result);
     const bool is_missing = ex.expression.contains(u"__"_s);
     Term text;
     if (!ex.expression.isEmpty() && is_missing)

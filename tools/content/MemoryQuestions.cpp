@@ -237,7 +237,7 @@ MadeQuestion MemoryQuestions::remembered_count(SeededRandom &rng, int stage)
     for (const Look &l : looks)
         answer += l.shape == s.key;
     const Term text = Term{u"كم كان عدد %1؟"_s, u"Kaç tane %1 vardı?"_s, u"How many %1 were there?"_s}.arg(s.many);
-    const QJsonObject record = stage > 20 ? RecordMaker::number_input(text, answer)
+    const QJsonObject record = stage > 20 && RecordMaker::can_type(answer) ? RecordMaker::number_input(text, answer)
                                           : RecordMaker::choice(rng, text, RecordMaker::number_options(rng, answer, {answer + 1, answer - 1, n}));
     return {memorized(record, u"figure"_s, figure, stage), u"mcount:"_s + RecordMaker::compact(figure)};
 }

@@ -13,6 +13,9 @@ class RecordMaker {
 public:
     // A choice question whose options arrive correct answer first; they are shuffled here.
     static QJsonObject choice(SeededRandom &rng, const Term &text, QList<QJsonValue> options);
+    // Whether a number may be asked as a typed answer: a hint on a typed answer shows its first
+    // character and never its last, so a one-digit answer would make a paid hint show nothing.
+    static bool can_type(int answer) { return answer >= 10; }
     // A typed answer; numbers are accepted as written in ASCII digits in every language.
     static QJsonObject number_input(const Term &text, int answer);
     // Options for a number: the answer first, then three distinct non-negative near misses.
