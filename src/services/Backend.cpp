@@ -150,8 +150,8 @@ void Backend::_take_tokens(const QJsonObject &auth)
     if (auth.contains(u"refresh_token"_s))
         _session.refresh_token = auth.value(u"refresh_token"_s).toString();
     const QJsonValue expires_in = auth.value(u"expires_in"_s);
-    _session.expires_at =
-        _clock.unix_seconds() + (expires_in.isDouble() ? qint64(expires_in.toDouble()) : DEFAULT_EXPIRES_IN_S);
+    _session.expires_at = _clock.unix_seconds() +
+                          (expires_in.isDouble() ? qint64(expires_in.toDouble()) : DEFAULT_EXPIRES_IN_S);
     const QJsonObject user = auth.value(u"user"_s).toObject();
     if (user.contains(u"id"_s))
         _session.user_id = user.value(u"id"_s).toString();
@@ -195,8 +195,7 @@ QCoro::Task<RpcResult> Backend::update_settings(QJsonObject fields)
 
 QCoro::Task<Backend::Outcome> Backend::_http(QString method, QString path, QJsonObject body, bool with_user)
 {
-    const QString bearer =
-        with_user && !_session.access_token.isEmpty() ? _session.access_token : _anon_key;
+    const QString bearer = with_user && !_session.access_token.isEmpty() ? _session.access_token : _anon_key;
     QStringList headers;
     headers << u"apikey: "_s + _anon_key << u"Content-Type: application/json"_s
             << u"Authorization: Bearer "_s + bearer;
@@ -211,8 +210,9 @@ QCoro::Task<Backend::Outcome> Backend::_http(QString method, QString path, QJson
             co_return Outcome{};
         if (is_final(reply.code))
             break;
-        qCInfo(lc_backend).nospace().noquote() << method << ' ' << path.section(u'?', 0, 0) << " attempt " << attempt
-                                     << " got " << (reply.code == 0 ? u"no response"_s : QString::number(reply.code));
+        qCInfo(lc_backend).nospace().noquote()
+            << method << ' ' << path.section(u'?', 0, 0) << " attempt " << attempt << " got "
+            << (reply.code == 0 ? u"no response"_s : QString::number(reply.code));
         co_await _clock.sleep(BACKOFF_STEP_MS * attempt / 1000.0);
         if (!alive)
             co_return Outcome{};

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "BackendConfig.h"
-#include "SendResult.h"
 #include "PendingQueue.h"
 #include "RpcResult.h"
+#include "SendResult.h"
 #include "Session.h"
 #include "SessionStore.h"
 

@@ -69,7 +69,8 @@ QString Game::purchase_id()
 {
     quint32 words[4];
     QRandomGenerator::system()->fillRange(words);
-    const QString d = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex());
+    const QString d =
+        QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex());
     return u"%1-%2-4%3-a%4-%5"_s.arg(d.mid(0, 8), d.mid(8, 4), d.mid(13, 3), d.mid(17, 3), d.mid(20, 12));
 }
 
@@ -162,8 +163,8 @@ QCoro::Task<Game::StartResult> Game::start_round(QString section_id, int stage)
         const QList<Question> playable = QuestionBank::stage_questions(section_id, stage);
         if (playable.size() < wanted)
             co_return StartResult{nullptr, u"STAGE_NOT_READY"_s};
-        co_return StartResult{std::make_shared<RoundSession>(section_id, stage, playable.mid(0, wanted), _player),
-                              QString()};
+        co_return StartResult{
+            std::make_shared<RoundSession>(section_id, stage, playable.mid(0, wanted), _player), QString()};
     }
     QPointer<Game> alive(this);
     QJsonObject args;
@@ -194,7 +195,7 @@ QCoro::Task<Game::StartResult> Game::start_round(QString section_id, int stage)
 }
 
 QCoro::Task<Game::AnswerOutcome> Game::answer(std::shared_ptr<RoundSession> session, QJsonValue response,
-                                               double seconds, bool timed_out)
+                                              double seconds, bool timed_out)
 {
     if (!session || session->is_finished())
         co_return AnswerOutcome{{}, SERVER_ERROR};
@@ -214,7 +215,8 @@ QCoro::Task<Game::AnswerOutcome> Game::answer(std::shared_ptr<RoundSession> sess
         if (!alive)
             co_return AnswerOutcome{{}, CONNECTION_LOST};
         if (result.ok)
-            co_return AnswerOutcome{session->record_remote(result.data.toObject(), seconds, timed_out), QString()};
+            co_return AnswerOutcome{session->record_remote(result.data.toObject(), seconds, timed_out),
+                                    QString()};
         if (result.error != OFFLINE)
             co_return AnswerOutcome{{}, error_key(result.error)};
         Q_EMIT toast(CONNECTION_RETRY);

@@ -23,16 +23,16 @@ class Settings;
 class Game : public QObject {
     Q_OBJECT
 public:
-    static constexpr int RETRY_LIMIT = 6;      // tries of one answer submission
+    static constexpr int RETRY_LIMIT = 6; // tries of one answer submission
     static constexpr int PURCHASE_TRIES = 3;
     static constexpr double FIRST_RETRY_WAIT_S = 2.0;
 
     struct StartResult {
-        std::shared_ptr<RoundSession> session;  // null when refused
+        std::shared_ptr<RoundSession> session; // null when refused
         QString error;
     };
     struct AnswerOutcome {
-        AnswerResult result;                    // meaningful when error is empty
+        AnswerResult result; // meaningful when error is empty
         QString error;
     };
 
@@ -48,8 +48,8 @@ public:
 
     QCoro::Task<StartResult> start_round(QString section_id, int stage);
     // Sessions are shared so that a round dropped by its screen mid-call stays valid until the call ends.
-    QCoro::Task<AnswerOutcome> answer(std::shared_ptr<RoundSession> session, QJsonValue response, double seconds,
-                                      bool timed_out = false);
+    QCoro::Task<AnswerOutcome> answer(std::shared_ptr<RoundSession> session, QJsonValue response,
+                                      double seconds, bool timed_out = false);
     QCoro::Task<RoundSummary> finish(std::shared_ptr<RoundSession> session);
 
     QCoro::Task<QString> buy_hint();

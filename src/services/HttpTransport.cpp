@@ -24,7 +24,7 @@ bool is_complete(const QNetworkReply &reply)
 } // namespace
 
 QCoro::Task<SendResult> HttpTransport::send(const QString &method, const QString &url,
-                                           const QStringList &headers, const QString &body)
+                                            const QStringList &headers, const QString &body)
 {
     QNetworkRequest request{QUrl(url)};
     request.setTransferTimeout(int(TIMEOUT_S * 1000));
@@ -56,5 +56,5 @@ QCoro::Task<SendResult> HttpTransport::send(const QString &method, const QString
     if (!is_complete(*reply))
         co_return SendResult{};
     co_return SendResult{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-                        QString::fromUtf8(reply->readAll())};
+                         QString::fromUtf8(reply->readAll())};
 }

@@ -9,5 +9,5 @@ public:
     static constexpr double TIMEOUT_S = 12.0;
 
     static QCoro::Task<SendResult> send(const QString &method, const QString &url, const QStringList &headers,
-                                const QString &body);
+                                        const QString &body);
 };

@@ -14,4 +14,4 @@ struct SendResult {
 
 // Sends one request: method, full address, header lines ("Name: value") and body text.
 using Transport = std::function<QCoro::Task<SendResult>(const QString &method, const QString &url,
-                                                       const QStringList &headers, const QString &body)>;
+                                                        const QStringList &headers, const QString &body)>;

@@ -27,7 +27,8 @@ std::optional<QByteArray> derive_key(const QString &passphrase, const QByteArray
     QByteArray key(KEY_LEN, Qt::Uninitialized);
     if (PKCS5_PBKDF2_HMAC(secret.constData(), int(secret.size()),
                           reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()),
-                          KDF_ROUNDS, EVP_sha256(), KEY_LEN, reinterpret_cast<unsigned char *>(key.data())) != 1)
+                          KDF_ROUNDS, EVP_sha256(), KEY_LEN,
+                          reinterpret_cast<unsigned char *>(key.data())) != 1)
         return std::nullopt;
     return key;
 }

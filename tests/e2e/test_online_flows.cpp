@@ -34,7 +34,8 @@ private:
 
 void TestOnlineFlows::initTestCase()
 {
-    _stack = std::make_unique<OnlineStack>(QStringLiteral(ZENTORRA_SOURCE_ROOT), QStringLiteral(ZENTORRA_BINARY_DIR));
+    _stack = std::make_unique<OnlineStack>(QStringLiteral(ZENTORRA_SOURCE_ROOT),
+                                           QStringLiteral(ZENTORRA_BINARY_DIR));
     QVERIFY2(_stack->is_running(), qPrintable(_stack->failure()));
     auto g = OnlinePlay::device(*_stack);
     QVERIFY(!SectionCatalog::all().isEmpty());
@@ -83,7 +84,8 @@ void TestOnlineFlows::finish_while_down_is_replayed_once()
     const QString user = g->device.backend->user_id();
 
     // Every finish is dropped without an answer until the faults are cleared.
-    QVERIFY(_stack->add_fault({{u"path"_s, u"/rest/v1/rpc/finish_round"_s}, {u"drop"_s, true}, {u"count"_s, -1}}));
+    QVERIFY(_stack->add_fault(
+        {{u"path"_s, u"/rest/v1/rpc/finish_round"_s}, {u"drop"_s, true}, {u"count"_s, -1}}));
     const OnlinePlay::Round round = OnlinePlay::play(*g, _section, 1);
     QVERIFY2(round.error.isEmpty(), qPrintable(round.error));
     QVERIFY(round.summary.pending);
@@ -91,8 +93,10 @@ void TestOnlineFlows::finish_while_down_is_replayed_once()
     QCOMPARE(g->player.points(), 0); // the estimate is not applied
     QCOMPARE(g->device.backend->pending_count(), 1);
     QVERIFY(!g->device.backend->online());
-    QCOMPARE(_stack->sql(u"select count(*) from public.attempts where player = '%1' and summary is not null"_s.arg(user)),
-             u"0"_s);
+    QCOMPARE(
+        _stack->sql(
+            u"select count(*) from public.attempts where player = '%1' and summary is not null"_s.arg(user)),
+        u"0"_s);
 
     // The queued call is on disk, ready for the next start of the game.
     QFile queue(g->data_file(Backend::PENDING_PATH));
@@ -148,8 +152,10 @@ void TestOnlineFlows::service_down_and_back()
     QCOMPARE(QCoro::waitFor(g->game.sync_profile()), QString());
     QTRY_COMPARE_WITH_TIMEOUT(g->device.backend->pending_count(), 0, 30000);
     QCOMPARE(QCoro::waitFor(g->game.sync_profile()), QString());
-    QCOMPARE(_stack->sql(u"select count(*) from public.attempts where player = '%1' and summary is not null"_s.arg(user)),
-             u"1"_s);
+    QCOMPARE(
+        _stack->sql(
+            u"select count(*) from public.attempts where player = '%1' and summary is not null"_s.arg(user)),
+        u"1"_s);
     QCOMPARE(g->player.points(), estimate.total_points); // the server agreed with the estimate
     const QStringList differ = OnlinePlay::differences(*g, OnlinePlay::server_profile(*g));
     QVERIFY2(differ.isEmpty(), qPrintable(differ.join(u"; ")));

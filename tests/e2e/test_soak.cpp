@@ -44,16 +44,19 @@ void inject(const OnlineStack &stack, QRandomGenerator &random, Figures &f)
 {
     const auto roll = [&random] { return random.bounded(100); };
     if (roll() < 20) {
-        stack.add_fault({{u"path"_s, u"/rest/v1/rpc/"_s}, {u"delay_ms"_s, 20 + int(random.bounded(380))},
+        stack.add_fault({{u"path"_s, u"/rest/v1/rpc/"_s},
+                         {u"delay_ms"_s, 20 + int(random.bounded(380))},
                          {u"count"_s, 1 + int(random.bounded(3))}});
         ++f.delays;
     }
     if (roll() < 12) {
-        stack.add_fault({{u"path"_s, u"/rest/v1/rpc/"_s}, {u"status"_s, 503}, {u"count"_s, 1 + int(random.bounded(2))}});
+        stack.add_fault(
+            {{u"path"_s, u"/rest/v1/rpc/"_s}, {u"status"_s, 503}, {u"count"_s, 1 + int(random.bounded(2))}});
         ++f.failures;
     }
     if (roll() < 12) {
-        stack.add_fault({{u"path"_s, u"/rest/v1/rpc/"_s}, {u"drop"_s, true}, {u"count"_s, 1 + int(random.bounded(2))}});
+        stack.add_fault(
+            {{u"path"_s, u"/rest/v1/rpc/"_s}, {u"drop"_s, true}, {u"count"_s, 1 + int(random.bounded(2))}});
         ++f.drops;
     }
     if (roll() < 5) {
@@ -115,9 +118,11 @@ void TestSoak::rounds_survive_a_flaky_service()
     QCOMPARE(QCoro::waitFor(g->game.sync_profile()), QString());
 
     // Every finish reached the server exactly once, and the points are the sum of those rounds.
-    const QStringList server = stack.sql(u"select count(*) || '|' || coalesce(sum((summary->>'total_points')::int), 0) "
-                                         "from public.attempts where player = '%1' and summary is not null"_s.arg(user))
-                                   .split(u'|');
+    const QStringList server =
+        stack
+            .sql(u"select count(*) || '|' || coalesce(sum((summary->>'total_points')::int), 0) "
+                 "from public.attempts where player = '%1' and summary is not null"_s.arg(user))
+            .split(u'|');
     QCOMPARE(server.size(), 2);
     const int server_finished = server[0].toInt();
     const int server_points = server[1].toInt();
@@ -130,27 +135,28 @@ void TestSoak::rounds_survive_a_flaky_service()
     const QStringList differ = OnlinePlay::differences(*g, OnlinePlay::server_profile(*g));
     QVERIFY2(differ.isEmpty(), qPrintable(differ.join(u"; ")));
 
-    qInfo().noquote() << u"soak: %1 rounds in %2 s (%3 answers); finished at once %4, queued and replayed %5, "
-                         "start lost %6, answer lost %7; faults: %8 delay bursts, %9 503 bursts, %10 drop bursts, "
-                         "%11 finish blackouts, %15 auth 503s, %16 forced renewals; server: %12 finished attempts, %13 points = local %14"_s
-                             .arg(f.rounds)
-                             .arg(play_ms / 1000.0, 0, 'f', 1)
-                             .arg(f.answers)
-                             .arg(f.finished)
-                             .arg(f.pending)
-                             .arg(f.start_failed)
-                             .arg(f.answer_failed)
-                             .arg(f.delays)
-                             .arg(f.failures)
-                             .arg(f.drops)
-                             .arg(f.lost_finishes)
-                             .arg(server_finished)
-                             .arg(server_points)
-                             .arg(g->player.points())
-                             .arg(f.auth_failures)
-                             .arg(f.renewals);
+    qInfo().noquote()
+        << u"soak: %1 rounds in %2 s (%3 answers); finished at once %4, queued and replayed %5, "
+           "start lost %6, answer lost %7; faults: %8 delay bursts, %9 503 bursts, %10 drop bursts, "
+           "%11 finish blackouts, %15 auth 503s, %16 forced renewals; server: %12 finished attempts, %13 points = local %14"_s
+               .arg(f.rounds)
+               .arg(play_ms / 1000.0, 0, 'f', 1)
+               .arg(f.answers)
+               .arg(f.finished)
+               .arg(f.pending)
+               .arg(f.start_failed)
+               .arg(f.answer_failed)
+               .arg(f.delays)
+               .arg(f.failures)
+               .arg(f.drops)
+               .arg(f.lost_finishes)
+               .arg(server_finished)
+               .arg(server_points)
+               .arg(g->player.points())
+               .arg(f.auth_failures)
+               .arg(f.renewals);
     QVERIFY(f.rounds == ROUNDS || play_ms >= TIME_BOUND_MS);
-    QVERIFY(f.pending > 0); // the queue was exercised
+    QVERIFY(f.pending > 0);                       // the queue was exercised
     QCOMPARE(g->device.backend->user_id(), user); // renewals kept the account
     QCOMPARE(stack.sql(session_count), u"1"_s);
 }

@@ -4,6 +4,7 @@
 #include "SessionStore.h"
 
 #include <QCoroTask>
+#include <QCoroTimer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -13,7 +14,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <QCoroTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -92,13 +92,16 @@ void TestBackend::reads_configuration_data()
     QTest::addColumn<QString>("prefix");
 
     const QString both = u"[supabase]\nurl=\"https://a.example/\"\nanon_key=\"k1\"\n"_s;
-    QTest::newRow("one trailing slash dropped") << both << QStringList() << false << u"https://a.example"_s << u"k1"_s << BackendConfig::DEFAULT_SESSION_PREFIX;
+    QTest::newRow("one trailing slash dropped") << both << QStringList() << false << u"https://a.example"_s
+                                                << u"k1"_s << BackendConfig::DEFAULT_SESSION_PREFIX;
     QTest::newRow("only one slash dropped")
         << u"[supabase]\nurl=\"https://a.example//\"\nanon_key=\"k1\"\n"_s << QStringList() << false
         << u"https://a.example/"_s << u"k1"_s << BackendConfig::DEFAULT_SESSION_PREFIX;
-    QTest::newRow("no file") << QString() << QStringList() << false << QString() << QString() << BackendConfig::DEFAULT_SESSION_PREFIX;
+    QTest::newRow("no file") << QString() << QStringList() << false << QString() << QString()
+                             << BackendConfig::DEFAULT_SESSION_PREFIX;
     QTest::newRow("missing key") << u"[supabase]\nurl=\"https://a.example\"\n"_s << QStringList() << false
-                                 << u"https://a.example"_s << QString() << BackendConfig::DEFAULT_SESSION_PREFIX;
+                                 << u"https://a.example"_s << QString()
+                                 << BackendConfig::DEFAULT_SESSION_PREFIX;
     QTest::newRow("debug option keeps its slash")
         << both << QStringList{u"game"_s, u"--backend=http://127.0.0.1:54321/"_s} << true
         << u"http://127.0.0.1:54321/"_s << u"k1"_s << BackendConfig::DEFAULT_SESSION_PREFIX;
@@ -109,8 +112,8 @@ void TestBackend::reads_configuration_data()
         << both << QStringList{u"--anon=first"_s, u"--anon=second=tail"_s} << true << u"https://a.example"_s
         << u"second"_s << BackendConfig::DEFAULT_SESSION_PREFIX;
     QTest::newRow("own session prefix")
-        << u"[supabase]\nurl=\"https://a.example\"\nanon_key=\"k1\"\n[session]\nprefix=\"x9z\"\n"_s << QStringList()
-        << false << u"https://a.example"_s << u"k1"_s << u"x9z"_s;
+        << u"[supabase]\nurl=\"https://a.example\"\nanon_key=\"k1\"\n[session]\nprefix=\"x9z\"\n"_s
+        << QStringList() << false << u"https://a.example"_s << u"k1"_s << u"x9z"_s;
 }
 
 void TestBackend::reads_configuration()
@@ -270,8 +273,10 @@ void TestBackend::renews_inside_expiry_margin()
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls.first().header(u"Authorization"_s), renews ? u"Bearer access-B"_s : u"Bearer access-A"_s);
     if (renews) {
-        QCOMPARE(device.net.sent_to(REFRESH).first().json(), (QJsonObject{{u"refresh_token"_s, u"refresh-A"_s}}));
-        QCOMPARE(device.net.sent_to(REFRESH).first().header(u"Authorization"_s), u"Bearer "_s + BackendDevice::KEY);
+        QCOMPARE(device.net.sent_to(REFRESH).first().json(),
+                 (QJsonObject{{u"refresh_token"_s, u"refresh-A"_s}}));
+        QCOMPARE(device.net.sent_to(REFRESH).first().header(u"Authorization"_s),
+                 u"Bearer "_s + BackendDevice::KEY);
         // The new expiry counts from now: 1800 s later a renewal is due again, 1739 s later not yet.
         device.clock.advance(1739);
         device.net.forget_sent();
@@ -354,8 +359,9 @@ void TestBackend::signup_outcomes_data()
     QTest::newRow("rate limited") << error_body(429, {}) << u"auth_failed"_s << 1;
     QTest::newRow("no response") << SendResult{} << u"offline"_s << 3;
     QTest::newRow("server failing") << SendResult{503, QString()} << u"auth_failed"_s << 3;
-    QTest::newRow("success without a token") << ScriptedTransport::json(200, {{u"user"_s, QJsonObject{{u"id"_s, u"u"_s}}}})
-                                             << u"auth_failed"_s << 1;
+    QTest::newRow("success without a token")
+        << ScriptedTransport::json(200, {{u"user"_s, QJsonObject{{u"id"_s, u"u"_s}}}}) << u"auth_failed"_s
+        << 1;
 }
 
 void TestBackend::signup_outcomes()
@@ -395,7 +401,8 @@ void TestBackend::a_401_renewed_once_succeeds()
     BackendDevice device;
     device.seal_session(valid_session(device.clock));
     device.restart();
-    device.net.script(RPC, {error_body(401, {{u"message"_s, u"JWT expired"_s}}), {200, u"{\"nickname\":\"Ada\"}"_s}});
+    device.net.script(
+        RPC, {error_body(401, {{u"message"_s, u"JWT expired"_s}}), {200, u"{\"nickname\":\"Ada\"}"_s}});
     // The refresh token was revoked on the server: a new account takes over.
     device.net.script(REFRESH, {error_body(400, {{u"error_code"_s, u"refresh_token_not_found"_s}})});
     device.net.script(SIGNUP, {ScriptedTransport::tokens(u"access-N"_s, u"refresh-N"_s, u"user-N"_s)});
@@ -416,19 +423,21 @@ void TestBackend::attempts_and_waits_data()
     QTest::addColumn<QList<double>>("waits");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("404 once") << QList<SendResult>{error_body(404, {{u"message"_s, u"Could not find"_s}})} << 1
-                              << QList<double>{} << u"Could not find"_s;
-    QTest::newRow("409 once") << QList<SendResult>{{409, QString()}} << 1 << QList<double>{} << u"error 409"_s;
-    QTest::newRow("503 three times")
-        << QList<SendResult>{error_body(503, {{u"message"_s, u"first"_s}}), error_body(503, {{u"message"_s, u"second"_s}}),
-                            error_body(503, {{u"message"_s, u"third"_s}})}
-        << 3 << QList<double>{0.6, 1.2, 1.8} << u"third"_s;
+    QTest::newRow("404 once") << QList<SendResult>{error_body(404, {{u"message"_s, u"Could not find"_s}})}
+                              << 1 << QList<double>{} << u"Could not find"_s;
+    QTest::newRow("409 once") << QList<SendResult>{{409, QString()}} << 1 << QList<double>{}
+                              << u"error 409"_s;
+    QTest::newRow("503 three times") << QList<SendResult>{error_body(503, {{u"message"_s, u"first"_s}}),
+                                                          error_body(503, {{u"message"_s, u"second"_s}}),
+                                                          error_body(503, {{u"message"_s, u"third"_s}})}
+                                     << 3 << QList<double>{0.6, 1.2, 1.8} << u"third"_s;
     QTest::newRow("no response") << QList<SendResult>{{0, QString()}} << 3 << QList<double>{0.6, 1.2, 1.8}
                                  << u"offline"_s;
-    QTest::newRow("500 then success") << QList<SendResult>{{500, QString()}, {200, u"true"_s}} << 2
-                                      << QList<double>{0.6} << QString();
-    QTest::newRow("dropped then refused") << QList<SendResult>{{0, QString()}, {0, QString()}, {400, QString()}} << 3
-                                          << QList<double>{0.6, 1.2} << u"error 400"_s;
+    QTest::newRow("500 then success")
+        << QList<SendResult>{{500, QString()}, {200, u"true"_s}} << 2 << QList<double>{0.6} << QString();
+    QTest::newRow("dropped then refused")
+        << QList<SendResult>{{0, QString()}, {0, QString()}, {400, QString()}} << 3 << QList<double>{0.6, 1.2}
+        << u"error 400"_s;
 }
 
 void TestBackend::attempts_and_waits()
@@ -454,7 +463,8 @@ void TestBackend::error_text_precedence_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("body");
     QTest::addColumn<QString>("error");
-    QTest::newRow("message before msg") << 400 << u"{\"message\":\"no_player\",\"msg\":\"other\"}"_s << u"no_player"_s;
+    QTest::newRow("message before msg")
+        << 400 << u"{\"message\":\"no_player\",\"msg\":\"other\"}"_s << u"no_player"_s;
     QTest::newRow("error_description before msg")
         << 400 << u"{\"error_description\":\"bad grant\",\"msg\":\"other\"}"_s << u"bad grant"_s;
     QTest::newRow("msg alone") << 422 << u"{\"code\":422,\"msg\":\"Signups not allowed\"}"_s
@@ -518,8 +528,9 @@ void TestBackend::sends_headers_and_empty_arguments()
     QCOMPARE(signup.size(), 1);
     QCOMPARE(signup[0].method, u"POST"_s);
     QCOMPARE(signup[0].url, BackendDevice::URL + SIGNUP);
-    QCOMPARE(signup[0].headers, (QStringList{u"apikey: "_s + BackendDevice::KEY, u"Content-Type: application/json"_s,
-                                             u"Authorization: Bearer "_s + BackendDevice::KEY}));
+    QCOMPARE(signup[0].headers,
+             (QStringList{u"apikey: "_s + BackendDevice::KEY, u"Content-Type: application/json"_s,
+                          u"Authorization: Bearer "_s + BackendDevice::KEY}));
     const auto call = device.net.sent_to(RPC);
     QCOMPARE(call.size(), 1);
     QCOMPARE(call[0].url, BackendDevice::URL + u"/rest/v1/rpc/delete_my_data"_s);
@@ -540,8 +551,15 @@ void TestBackend::online_flag_follows_responses()
     QSignalSpy changes(device.backend.get(), &Backend::online_changed);
     QVERIFY(device.backend->online());
 
-    device.net.script(RPC, {{0, QString()}, {0, QString()}, {0, QString()}, error_body(500, {}), {500, QString()},
-                            {500, QString()}, {0, QString()}, {0, QString()}, {0, QString()}});
+    device.net.script(RPC, {{0, QString()},
+                            {0, QString()},
+                            {0, QString()},
+                            error_body(500, {}),
+                            {500, QString()},
+                            {500, QString()},
+                            {0, QString()},
+                            {0, QString()},
+                            {0, QString()}});
     QCoro::waitFor(device.backend->call_rpc(u"a"_s));
     QVERIFY(!device.backend->online());
     QCoro::waitFor(device.backend->call_rpc(u"a"_s)); // an error status is still an answer
@@ -613,7 +631,8 @@ void TestBackend::update_settings_paths()
 void TestBackend::queue_keeps_one_of_each()
 {
     BackendDevice device;
-    const QJsonObject params{{u"p_attempt"_s, u"a1"_s}, {u"p_state"_s, QJsonObject{{u"found"_s, QJsonArray{1, 2}}}}};
+    const QJsonObject params{{u"p_attempt"_s, u"a1"_s},
+                             {u"p_state"_s, QJsonObject{{u"found"_s, QJsonArray{1, 2}}}}};
     device.backend->queue_action(u"finish_round"_s, params);
     device.backend->queue_action(u"finish_round"_s, params);
     QJsonObject same_reordered;
@@ -623,8 +642,9 @@ void TestBackend::queue_keeps_one_of_each()
     QCOMPARE(device.backend->pending_count(), 1);
 
     device.backend->queue_action(u"finish_round"_s, {{u"p_attempt"_s, u"a2"_s}});
-    device.backend->queue_action(u"finish_round"_s,
-                                 {{u"p_attempt"_s, u"a1"_s}, {u"p_state"_s, QJsonObject{{u"found"_s, QJsonArray{2, 1}}}}});
+    device.backend->queue_action(
+        u"finish_round"_s,
+        {{u"p_attempt"_s, u"a1"_s}, {u"p_state"_s, QJsonObject{{u"found"_s, QJsonArray{2, 1}}}}});
     device.backend->queue_action(u"other"_s, params);
     QCOMPARE(device.backend->pending_count(), 4);
 }
@@ -643,8 +663,9 @@ void TestBackend::queue_survives_restart_and_damage()
     QCOMPARE(device.backend->pending_count(), 2);
     QCOMPARE(device.backend->pending().first().params.value(u"p_attempt"_s).toString(), u"a1"_s);
 
-    for (const QByteArray &damaged : {QByteArray("{\"name\":\"x\"}"), QByteArray("[{\"name\":"), QByteArray("\xff\xfe"),
-                                      QByteArray("[1, \"x\", {\"name\": \"\"}, {\"params\": {}}]")}) {
+    for (const QByteArray &damaged :
+         {QByteArray("{\"name\":\"x\"}"), QByteArray("[{\"name\":"), QByteArray("\xff\xfe"),
+          QByteArray("[1, \"x\", {\"name\": \"\"}, {\"params\": {}}]")}) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(damaged);
@@ -662,7 +683,8 @@ void TestBackend::replay_stops_offline_and_drops_refusals()
     for (const QString &id : {u"a1"_s, u"a2"_s, u"a3"_s, u"a4"_s})
         device.backend->queue_action(u"finish_round"_s, {{u"p_attempt"_s, id}});
     // a1 delivered, a2 refused (dropped), a3 finds the service gone: a3 and a4 stay.
-    device.net.script(RPC, {{200, u"{}"_s}, error_body(400, {{u"message"_s, u"no_attempt"_s}}), {0, QString()}});
+    device.net.script(RPC,
+                      {{200, u"{}"_s}, error_body(400, {{u"message"_s, u"no_attempt"_s}}), {0, QString()}});
     QCoro::waitFor(device.backend->flush_pending());
 
     QCOMPARE(device.backend->pending_count(), 2);
@@ -723,7 +745,8 @@ void TestBackend::clear_session_removes_files()
     QCOMPARE(device.backend->user_id(), QString());
     QCOMPARE(device.backend->pending_count(), 0);
     QVERIFY(!QFile::exists(device.dir.filePath(Backend::SESSION_PATH)));
-    const QJsonDocument queue = QJsonDocument::fromJson(read_file(device.dir.filePath(Backend::PENDING_PATH)));
+    const QJsonDocument queue =
+        QJsonDocument::fromJson(read_file(device.dir.filePath(Backend::PENDING_PATH)));
     QVERIFY(queue.isArray());
     QVERIFY(queue.array().isEmpty());
 
@@ -742,7 +765,8 @@ void TestBackend::unwritable_folder_keeps_session_in_memory()
     backend.set_transport(net.transport());
     net.script(SIGNUP, {ScriptedTransport::tokens(u"access-1"_s, u"refresh-1"_s, u"user-1"_s)});
     net.script(RPC, {{0, QString()}, {0, QString()}, {0, QString()}, {200, u"{}"_s}});
-    QCOMPARE(QCoro::waitFor(backend.call_rpc(u"finish_round"_s, {{u"p_attempt"_s, u"a"_s}})).error, u"offline"_s);
+    QCOMPARE(QCoro::waitFor(backend.call_rpc(u"finish_round"_s, {{u"p_attempt"_s, u"a"_s}})).error,
+             u"offline"_s);
     backend.queue_action(u"finish_round"_s, {{u"p_attempt"_s, u"a"_s}});
     QCOMPARE(backend.user_id(), u"user-1"_s);
     QCOMPARE(backend.pending_count(), 1);
@@ -770,9 +794,12 @@ void TestBackend::never_logs_secrets()
         BackendDevice device;
         device.seal_session({u"secret-access"_s, u"secret-refresh"_s, 0, u"user-A"_s});
         device.restart();
-        device.net.script(REFRESH, {error_body(400, {{u"msg"_s, u"Invalid Refresh Token: secret-refresh"_s}})});
-        device.net.script(SIGNUP, {{503, QString()}, ScriptedTransport::tokens(u"secret-new"_s, u"secret-r2"_s, u"u"_s)});
-        device.net.script(RPC, {{0, QString()}, {500, QString()}, error_body(400, {{u"message"_s, u"no_player"_s}})});
+        device.net.script(REFRESH,
+                          {error_body(400, {{u"msg"_s, u"Invalid Refresh Token: secret-refresh"_s}})});
+        device.net.script(
+            SIGNUP, {{503, QString()}, ScriptedTransport::tokens(u"secret-new"_s, u"secret-r2"_s, u"u"_s)});
+        device.net.script(
+            RPC, {{0, QString()}, {500, QString()}, error_body(400, {{u"message"_s, u"no_player"_s}})});
         QCoro::waitFor(device.backend->call_rpc(u"get_profile"_s));
         device.backend->queue_action(u"finish_round"_s, {{u"p_attempt"_s, u"x"_s}});
         QCoro::waitFor(device.backend->flush_pending());

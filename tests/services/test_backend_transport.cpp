@@ -29,7 +29,10 @@ public:
             }
         });
     }
-    QString url(const QString &path) const { return u"http://127.0.0.1:%1%2"_s.arg(_server.serverPort()).arg(path); }
+    QString url(const QString &path) const
+    {
+        return u"http://127.0.0.1:%1%2"_s.arg(_server.serverPort()).arg(path);
+    }
     const QByteArray &received() const { return _received; }
 
 private:
@@ -50,7 +53,8 @@ private Q_SLOTS:
 
 QByteArray response(const QByteArray &status, const QByteArray &body, qsizetype declared = -1)
 {
-    return "HTTP/1.1 " + status + "\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: " +
+    return "HTTP/1.1 " + status +
+           "\r\nContent-Type: application/json\r\nConnection: close\r\nContent-Length: " +
            QByteArray::number(declared < 0 ? body.size() : declared) + "\r\n\r\n" + body;
 }
 
@@ -70,8 +74,9 @@ void TestBackendTransport::answers_and_failures_data()
     QTest::newRow("429") << response("429 Too Many Requests", "{}") << 429 << u"{}"_s;
     QTest::newRow("500") << response("500 Internal Server Error", "x") << 500 << u"x"_s;
     QTest::newRow("503") << response("503 Service Unavailable", "{}") << 503 << u"{}"_s;
-    QTest::newRow("redirect is not followed") << response("302 Found", "").replace("\r\n\r\n", "\r\nLocation: http://example.invalid/\r\n\r\n")
-                                              << 302 << QString();
+    QTest::newRow("redirect is not followed")
+        << response("302 Found", "").replace("\r\n\r\n", "\r\nLocation: http://example.invalid/\r\n\r\n")
+        << 302 << QString();
     QTest::newRow("utf-8 body") << response("200 OK", "\"\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7\"") << 200
                                 << u"\"مرحبا\""_s;
     QTest::newRow("closed mid-body") << response("200 OK", "{\"a\":", 40) << 0 << QString();
@@ -106,8 +111,9 @@ void TestBackendTransport::sends_method_headers_and_body()
     QFETCH(QString, method);
     QFETCH(QByteArray, line);
     RawServer server(response("200 OK", "1"));
-    const SendResult result = QCoro::waitFor(HttpTransport::send(
-        method, server.url(u"/p?id=eq.u"_s), {u"apikey: k1"_s, JSON, u"Authorization: Bearer t1"_s}, u"{\"a\":1}"_s));
+    const SendResult result = QCoro::waitFor(
+        HttpTransport::send(method, server.url(u"/p?id=eq.u"_s),
+                            {u"apikey: k1"_s, JSON, u"Authorization: Bearer t1"_s}, u"{\"a\":1}"_s));
     QCOMPARE(result.code, 200);
     QVERIFY2(server.received().startsWith(line), server.received().constData());
     QVERIFY(server.received().contains("apikey: k1\r\n"));

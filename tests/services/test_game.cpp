@@ -22,7 +22,9 @@ SendResult ok(const QJsonValue &data)
 {
     if (data.isObject())
         return ScriptedTransport::json(200, data.toObject());
-    return {200, QString::fromUtf8(QJsonDocument(QJsonArray{data}).toJson(QJsonDocument::Compact)).mid(1).chopped(1)};
+    return {
+        200,
+        QString::fromUtf8(QJsonDocument(QJsonArray{data}).toJson(QJsonDocument::Compact)).mid(1).chopped(1)};
 }
 
 SendResult refusal(const QString &code)
@@ -42,7 +44,9 @@ void signed_in(GameDevice &g)
 
 QJsonObject server_question(const QString &id)
 {
-    return {{u"id"_s, id}, {u"type"_s, u"choice"_s}, {u"text"_s, QJsonObject{{u"en"_s, id}}},
+    return {{u"id"_s, id},
+            {u"type"_s, u"choice"_s},
+            {u"text"_s, QJsonObject{{u"en"_s, id}}},
             {u"options"_s, QJsonArray{u"a"_s, u"b"_s}}};
 }
 
@@ -142,7 +146,8 @@ void TestGame::error_table()
 
 void TestGame::purchase_ids_have_version_4_layout()
 {
-    static const QRegularExpression layout(u"^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-a[0-9a-f]{3}-[0-9a-f]{12}$"_s);
+    static const QRegularExpression layout(
+        u"^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-a[0-9a-f]{3}-[0-9a-f]{12}$"_s);
     QSet<QString> seen;
     for (int i = 0; i < 500; ++i) {
         const QString id = Game::purchase_id();
@@ -236,8 +241,10 @@ void TestGame::offline_refuses_online_only_actions()
 {
     GameDevice g(CONTENT, BackendConfig{});
     QCOMPARE(QCoro::waitFor(g.game.create_recovery_code()).value(u"error"_s).toString(), u"ONLINE_ONLY"_s);
-    QCOMPARE(QCoro::waitFor(g.game.preview_recovery(u"ABC"_s)).value(u"error"_s).toString(), u"ONLINE_ONLY"_s);
-    QCOMPARE(QCoro::waitFor(g.game.restore(u"ABC"_s, true)).value(u"error"_s).toString(), u"CONNECTION_LOST"_s);
+    QCOMPARE(QCoro::waitFor(g.game.preview_recovery(u"ABC"_s)).value(u"error"_s).toString(),
+             u"ONLINE_ONLY"_s);
+    QCOMPARE(QCoro::waitFor(g.game.restore(u"ABC"_s, true)).value(u"error"_s).toString(),
+             u"CONNECTION_LOST"_s);
     QCOMPARE(QCoro::waitFor(g.game.sync_profile()), QString());
     QVERIFY(g.device.net.sent().isEmpty());
 }
@@ -265,7 +272,8 @@ void TestGame::unreachable_service_never_plays_locally()
     QCOMPARE(QCoro::waitFor(g.game.sync_profile()), u"CONNECTION_LOST"_s);
     QCOMPARE(QCoro::waitFor(g.game.create_profile(u"Ada"_s)), u"CONNECTION_LOST"_s);
     QVERIFY(!g.player.has_profile());
-    QCOMPARE(QCoro::waitFor(g.game.create_recovery_code()).value(u"error"_s).toString(), u"CONNECTION_LOST"_s);
+    QCOMPARE(QCoro::waitFor(g.game.create_recovery_code()).value(u"error"_s).toString(),
+             u"CONNECTION_LOST"_s);
 }
 
 void TestGame::online_round_takes_the_servers_questions()
@@ -289,7 +297,8 @@ void TestGame::online_round_takes_the_servers_questions()
 void TestGame::hostile_start_answers_are_refused_data()
 {
     QTest::addColumn<SendResult>("reply");
-    QTest::newRow("no questions") << ok(QJsonObject{{u"attempt_id"_s, u"a"_s}, {u"questions"_s, QJsonArray()}});
+    QTest::newRow("no questions") << ok(
+        QJsonObject{{u"attempt_id"_s, u"a"_s}, {u"questions"_s, QJsonArray()}});
     QTest::newRow("questions not a list") << ok(QJsonObject{{u"attempt_id"_s, u"a"_s}, {u"questions"_s, 5}});
     QTest::newRow("no attempt") << ok(QJsonObject{{u"questions"_s, QJsonArray{server_question(u"q"_s)}}});
     QTest::newRow("not an object") << ok(QJsonValue(u"round"_s));
@@ -315,8 +324,10 @@ void TestGame::answer_sends_its_arguments_once_built_data()
     QTest::addColumn<QJsonValue>("sent_response");
     QTest::addColumn<double>("sent_seconds");
     QTest::newRow("answer") << QJsonValue(1) << 3.14159 << false << QJsonValue(1) << 3.14;
-    QTest::newRow("rounds half up") << QJsonValue(u"two"_s) << 2.005001 << false << QJsonValue(u"two"_s) << 2.01;
-    QTest::newRow("timed out sends null") << QJsonValue(1) << 10.0 << true << QJsonValue(QJsonValue::Null) << 10.0;
+    QTest::newRow("rounds half up") << QJsonValue(u"two"_s) << 2.005001 << false << QJsonValue(u"two"_s)
+                                    << 2.01;
+    QTest::newRow("timed out sends null")
+        << QJsonValue(1) << 10.0 << true << QJsonValue(QJsonValue::Null) << 10.0;
     QTest::newRow("list response") << QJsonValue(QJsonArray{3, 1}) << 0.004 << false
                                    << QJsonValue(QJsonArray{3, 1}) << 0.0;
 }
@@ -334,8 +345,10 @@ void TestGame::answer_sends_its_arguments_once_built()
     const auto session = start_online(g);
     g.device.net.script(RPC + u"submit_answer"_s,
                         {NO_RESPONSE, NO_RESPONSE, NO_RESPONSE,
-                         ok(QJsonObject{{u"correct"_s, true}, {u"points"_s, QJsonObject{{u"total"_s, 13}}},
-                                        {u"streak"_s, 1}, {u"correct_response"_s, 1}})});
+                         ok(QJsonObject{{u"correct"_s, true},
+                                        {u"points"_s, QJsonObject{{u"total"_s, 13}}},
+                                        {u"streak"_s, 1},
+                                        {u"correct_response"_s, 1}})});
 
     const Game::AnswerOutcome outcome = QCoro::waitFor(g.game.answer(session, response, seconds, timed_out));
     QVERIFY(outcome.error.isEmpty());
@@ -383,8 +396,9 @@ void TestGame::answer_stops_at_first_other_error()
     signed_in(g);
     const auto session = start_online(g);
     g.device.clock.forget_waits();
-    g.device.net.script(RPC + u"submit_answer"_s, {NO_RESPONSE, NO_RESPONSE, NO_RESPONSE, NO_RESPONSE, NO_RESPONSE,
-                                                   NO_RESPONSE, refusal(u"not_current_question"_s)});
+    g.device.net.script(RPC + u"submit_answer"_s,
+                        {NO_RESPONSE, NO_RESPONSE, NO_RESPONSE, NO_RESPONSE, NO_RESPONSE, NO_RESPONSE,
+                         refusal(u"not_current_question"_s)});
     const Game::AnswerOutcome outcome = QCoro::waitFor(g.game.answer(session, 0, 1.0));
     QCOMPARE(outcome.error, u"SERVER_ERROR"_s);
     QCOMPARE(g.toasts.size(), 2);
@@ -397,9 +411,15 @@ void TestGame::finish_applies_the_servers_summary()
     GameDevice g(CONTENT);
     signed_in(g);
     const auto session = start_online(g);
-    const QJsonObject summary{{u"section_id"_s, u"quiz"_s}, {u"stage"_s, 1},       {u"passed"_s, true},
-                              {u"stars"_s, 3},              {u"correct"_s, 3},     {u"wrong"_s, 0},
-                              {u"answer_points"_s, 39},     {u"stage_bonus"_s, 15}, {u"points_now"_s, 254},
+    const QJsonObject summary{{u"section_id"_s, u"quiz"_s},
+                              {u"stage"_s, 1},
+                              {u"passed"_s, true},
+                              {u"stars"_s, 3},
+                              {u"correct"_s, 3},
+                              {u"wrong"_s, 0},
+                              {u"answer_points"_s, 39},
+                              {u"stage_bonus"_s, 15},
+                              {u"points_now"_s, 254},
                               {u"newly_scored"_s, QJsonArray{u"q-1"_s, u"q-2"_s}}};
     g.device.net.script(RPC + u"finish_round"_s, {ok(summary)});
     const RoundSummary result = QCoro::waitFor(g.game.finish(session));
@@ -410,7 +430,8 @@ void TestGame::finish_applies_the_servers_summary()
     QCOMPARE(g.player.stars(u"quiz"_s, 1), 3);
     QVERIFY(g.player.has_scored(u"q-2"_s));
     QCOMPARE(g.device.backend->pending_count(), 0);
-    QCOMPARE(g.device.net.sent_to(u"finish_round"_s).first().json(), (QJsonObject{{u"p_attempt"_s, u"att-1"_s}}));
+    QCOMPARE(g.device.net.sent_to(u"finish_round"_s).first().json(),
+             (QJsonObject{{u"p_attempt"_s, u"att-1"_s}}));
 }
 
 void TestGame::finish_queues_once_when_unreachable()
@@ -418,8 +439,9 @@ void TestGame::finish_queues_once_when_unreachable()
     GameDevice g(CONTENT);
     signed_in(g);
     const auto session = start_online(g);
-    g.device.net.script(RPC + u"submit_answer"_s,
-                        {ok(QJsonObject{{u"correct"_s, true}, {u"points"_s, QJsonObject{{u"total"_s, 13}}}})});
+    g.device.net.script(
+        RPC + u"submit_answer"_s,
+        {ok(QJsonObject{{u"correct"_s, true}, {u"points"_s, QJsonObject{{u"total"_s, 13}}}})});
     for (int i = 0; i < 3; ++i)
         QVERIFY(QCoro::waitFor(g.game.answer(session, 0, 1.0)).error.isEmpty());
     g.device.net.script(RPC + u"finish_round"_s, {NO_RESPONSE});
@@ -456,7 +478,8 @@ void TestGame::purchase_tries_three_times_with_one_id()
     QCOMPARE(QCoro::waitFor(g.game.buy_hint()), u"CONNECTION_LOST"_s);
     QVERIFY(g.device.net.sent_to(u"buy_hint"_s).first().json().value(u"p_purchase"_s).toString() != id);
 
-    g.device.net.script(RPC + u"buy_hint"_s, {NO_RESPONSE, NO_RESPONSE, NO_RESPONSE, refusal(u"not_enough_points"_s)});
+    g.device.net.script(RPC + u"buy_hint"_s,
+                        {NO_RESPONSE, NO_RESPONSE, NO_RESPONSE, refusal(u"not_enough_points"_s)});
     g.device.net.forget_sent();
     QCOMPARE(QCoro::waitFor(g.game.buy_hint()), u"SHOP_NOT_ENOUGH"_s);
     QCOMPARE(g.device.net.sent_to(u"buy_hint"_s).size(), 4);
@@ -492,8 +515,11 @@ void TestGame::online_hint_takes_one_never_below_zero()
     QCOMPARE(session->hints_used(), 2);
 
     const QJsonObject args = g.device.net.sent_to(u"use_hint"_s).last().json();
-    QCOMPARE(args, (QJsonObject{{u"p_attempt"_s, u"att-1"_s}, {u"p_question"_s, u"q-1"_s}, {u"p_step"_s, 1},
-                                {u"p_lang"_s, u"en"_s}, {u"p_state"_s, state}}));
+    QCOMPARE(args, (QJsonObject{{u"p_attempt"_s, u"att-1"_s},
+                                {u"p_question"_s, u"q-1"_s},
+                                {u"p_step"_s, 1},
+                                {u"p_lang"_s, u"en"_s},
+                                {u"p_state"_s, state}}));
 }
 
 void TestGame::online_hint_refused_shows_toast()
@@ -570,7 +596,8 @@ void TestGame::create_profile_online()
              (QJsonObject{{u"p_nickname"_s, u"Ada Lovelace"_s}, {u"p_language"_s, u"ar"_s}}));
     QVERIFY(!g.player.has_profile());
 
-    g.device.net.script(RPC + u"ensure_player"_s, {ok(QJsonObject{{u"nickname"_s, u"Ada Lovelace"_s}, {u"hints"_s, 3}})});
+    g.device.net.script(RPC + u"ensure_player"_s,
+                        {ok(QJsonObject{{u"nickname"_s, u"Ada Lovelace"_s}, {u"hints"_s, 3}})});
     QCOMPARE(QCoro::waitFor(g.game.create_profile(u"  Ada Lovelace "_s)), QString());
     QCOMPARE(g.player.nickname(), u"Ada Lovelace"_s);
     QCOMPARE(g.player.hints(), 3);
@@ -588,7 +615,8 @@ void TestGame::save_settings_sends_preferences()
     const auto patch = g.device.net.sent_to(u"/rest/v1/players"_s).first();
     QCOMPARE(patch.method, u"PATCH"_s);
     QVERIFY(patch.url.endsWith(u"?id=eq.user-1"_s));
-    QCOMPARE(patch.json(), (QJsonObject{{u"language"_s, u"tr"_s}, {u"sfx_enabled"_s, false},
+    QCOMPARE(patch.json(), (QJsonObject{{u"language"_s, u"tr"_s},
+                                        {u"sfx_enabled"_s, false},
                                         {u"notifications_enabled"_s, g.settings.notifications_enabled()}}));
     QCOMPARE(g.device.backend->pending_count(), 0); // settings are never queued
 }
@@ -602,13 +630,16 @@ void TestGame::recovery_round_trip()
     g.device.net.script(RPC + u"create_recovery_code"_s, {ok(QJsonValue(QJsonValue::Null))});
     QCOMPARE(QCoro::waitFor(g.game.create_recovery_code()).value(u"error"_s).toString(), u"SERVER_ERROR"_s);
 
-    const QJsonObject preview{{u"found"_s, true},
-                              {u"saved"_s, QJsonObject{{u"nickname"_s, u"Ada"_s}, {u"points"_s, 9}, {u"stages"_s, 2}}}};
+    const QJsonObject preview{
+        {u"found"_s, true},
+        {u"saved"_s, QJsonObject{{u"nickname"_s, u"Ada"_s}, {u"points"_s, 9}, {u"stages"_s, 2}}}};
     g.device.net.script(RPC + u"preview_recovery"_s, {ok(preview)});
     QCOMPARE(QCoro::waitFor(g.game.preview_recovery(u"K7QF-2M9X"_s)), preview);
-    QCOMPARE(g.device.net.sent_to(u"preview_recovery"_s).last().json(), (QJsonObject{{u"p_code"_s, u"K7QF-2M9X"_s}}));
+    QCOMPARE(g.device.net.sent_to(u"preview_recovery"_s).last().json(),
+             (QJsonObject{{u"p_code"_s, u"K7QF-2M9X"_s}}));
     g.device.net.script(RPC + u"preview_recovery"_s, {refusal(u"too_many_attempts"_s)});
-    QCOMPARE(QCoro::waitFor(g.game.preview_recovery(u"x"_s)).value(u"error"_s).toString(), u"RESTORE_TOO_MANY"_s);
+    QCOMPARE(QCoro::waitFor(g.game.preview_recovery(u"x"_s)).value(u"error"_s).toString(),
+             u"RESTORE_TOO_MANY"_s);
 
     const QJsonObject restored{{u"ok"_s, true},
                                {u"profile"_s, QJsonObject{{u"nickname"_s, u"Ada"_s}, {u"points"_s, 9}}}};
@@ -625,13 +656,15 @@ void TestGame::restore_waiting_for_confirmation_changes_nothing()
     GameDevice g(CONTENT);
     signed_in(g);
     QVERIFY(g.player.set_nickname(u"Mine"_s));
-    const QJsonObject answer{{u"ok"_s, false}, {u"needs_confirm"_s, true},
+    const QJsonObject answer{{u"ok"_s, false},
+                             {u"needs_confirm"_s, true},
                              {u"profile"_s, QJsonObject{{u"nickname"_s, u"Theirs"_s}}}};
     g.device.net.script(RPC + u"restore_with_code"_s, {ok(answer)});
     QCOMPARE(QCoro::waitFor(g.game.restore(u"K7QF"_s, false)), answer);
     QCOMPARE(g.player.nickname(), u"Mine"_s);
     g.device.net.script(RPC + u"restore_with_code"_s, {refusal(u"bad_code"_s)});
-    QCOMPARE(QCoro::waitFor(g.game.restore(u"K7QF"_s, true)).value(u"error"_s).toString(), u"RESTORE_BAD_CODE"_s);
+    QCOMPARE(QCoro::waitFor(g.game.restore(u"K7QF"_s, true)).value(u"error"_s).toString(),
+             u"RESTORE_BAD_CODE"_s);
     QCOMPARE(g.player.nickname(), u"Mine"_s);
 }
 

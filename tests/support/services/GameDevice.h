@@ -10,7 +10,8 @@
 // One device for facade tests: a backend device (its data folder, fake clock and scripted service)
 // with the player store, the settings and the game on the same folder, over the given content.
 struct GameDevice {
-    explicit GameDevice(const QString &content_root, const BackendConfig &config = BackendDevice::configured());
+    explicit GameDevice(const QString &content_root,
+                        const BackendConfig &config = BackendDevice::configured());
 
     QString data_file(const QString &name) const;
 

@@ -15,7 +15,7 @@ public:
     static QJsonValue right_response(const Question &question);
 
     struct Round {
-        QString error;              // start or answer failure; empty when the round reached finish
+        QString error; // start or answer failure; empty when the round reached finish
         RoundSummary summary;
         int answers = 0;
     };

@@ -48,8 +48,8 @@ OnlineStack::OnlineStack(const QString &content_root, const QString &build_dir)
 
 QStringList OnlineStack::_start_arguments() const
 {
-    return {u"start"_s, _dir.path(), u"--port"_s, _port, u"--content"_s, _content_root, u"--faults"_s,
-            u"--ephemeral"_s, u"--signup-limit"_s, u"100000"_s};
+    return {u"start"_s,    _dir.path(),      u"--port"_s,         _port,      u"--content"_s, _content_root,
+            u"--faults"_s, u"--ephemeral"_s, u"--signup-limit"_s, u"100000"_s};
 }
 
 bool OnlineStack::take_down() const

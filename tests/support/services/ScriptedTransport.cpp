@@ -63,7 +63,7 @@ SendResult ScriptedTransport::json(int code, const QJsonObject &body)
 }
 
 SendResult ScriptedTransport::tokens(const QString &access, const QString &refresh, const QString &user_id,
-                                    int expires_in)
+                                     int expires_in)
 {
     return json(200, {{u"access_token"_s, access},
                       {u"refresh_token"_s, refresh},

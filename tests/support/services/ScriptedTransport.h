@@ -33,7 +33,7 @@ public:
     static SendResult json(int code, const QJsonObject &body);
     // An auth answer as the service gives it.
     static SendResult tokens(const QString &access, const QString &refresh, const QString &user_id,
-                            int expires_in = 3600);
+                             int expires_in = 3600);
 
 private:
     SendResult _next(const QString &url);
