@@ -1,0 +1,207 @@
+#include "components/CharacterView.h"
+
+#include "Section.h"
+#include "UITokens.h"
+#include "components/CharacterPictures.h"
+
+#include <QPainter>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
+#include <QRandomGenerator>
+#include <QSequentialAnimationGroup>
+#include <cmath>
+
+const QStringList CharacterView::IDS = {QStringLiteral("bilo"), QStringLiteral("mira"), QStringLiteral("rafi"),
+                                        QStringLiteral("sami")};
+const QString CharacterView::DIR = CharacterPictures::DIR;
+const QStringList CharacterView::MOODS = {QStringLiteral("idle"),  QStringLiteral("welcome"),
+                                          QStringLiteral("thinking"), QStringLiteral("happy"),
+                                          QStringLiteral("sad"),   QStringLiteral("celebrate")};
+
+namespace {
+
+constexpr int FRAME_MS = 16;
+constexpr quint32 CONFETTI_SEED = 42;
+constexpr int CONFETTI_PIECES = 26;
+constexpr double GRAVITY = 1.6;
+
+QPropertyAnimation *tween(QObject *target, const char *property, double to, double seconds,
+                          QEasingCurve curve = QEasingCurve::Linear)
+{
+    auto *animation = new QPropertyAnimation(target, property);
+    animation->setEndValue(to);
+    animation->setDuration(qRound(seconds * 1000));
+    animation->setEasingCurve(curve);
+    return animation;
+}
+
+QParallelAnimationGroup *together(std::initializer_list<QAbstractAnimation *> steps)
+{
+    auto *group = new QParallelAnimationGroup;
+    for (QAbstractAnimation *step : steps)
+        group->addAnimation(step);
+    return group;
+}
+
+double uniform(QRandomGenerator &random, double low, double high)
+{
+    return low + (high - low) * random.generateDouble();
+}
+
+} // namespace
+
+CharacterView::CharacterView(QWidget *parent)
+    : QWidget(parent)
+{
+    setMinimumSize(200, 200);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    _frames.setInterval(FRAME_MS);
+    _frames.setTimerType(Qt::PreciseTimer);
+    connect(&_frames, &QTimer::timeout, this, &CharacterView::on_frame);
+}
+
+void CharacterView::set_character_id(const QString &id)
+{
+    _character_id = id;
+    update();
+}
+
+void CharacterView::set_prop(const QString &prop)
+{
+    _prop = prop;
+    update();
+}
+
+void CharacterView::use_section(const Section &section)
+{
+    const QString own = section.character();
+    if (!own.isEmpty() && CharacterPictures::exists(own, QStringLiteral("idle"))) {
+        _character_id = own;
+        _prop.clear();
+    } else {
+        _character_id = section.stand_in();
+        _prop = section.prop();
+    }
+    update();
+}
+
+void CharacterView::set_bob(double bob)
+{
+    _pose.bob = bob;
+    update();
+}
+
+void CharacterView::set_tilt(double tilt)
+{
+    _pose.tilt = tilt;
+    update();
+}
+
+void CharacterView::set_squash(double squash)
+{
+    _pose.squash = squash;
+    update();
+}
+
+void CharacterView::set_mood(const QString &mood)
+{
+    _mood = mood;
+    start_mood_animation();
+}
+
+void CharacterView::start_mood_animation()
+{
+    if (_animation)
+        _animation->stop();
+    delete _animation;
+    _pose = CharacterPainter::Pose();
+    _confetti.clear();
+    _frames.stop();
+    update();
+
+    auto *sequence = new QSequentialAnimationGroup(this);
+    _animation = sequence;
+    const QEasingCurve sine(QEasingCurve::InOutSine);
+    if (_mood == u"welcome") {
+        for (int i = 0; i < 3; ++i) {
+            sequence->addAnimation(tween(this, "tilt", 0.08, 0.16));
+            sequence->addAnimation(tween(this, "tilt", -0.08, 0.16));
+        }
+        sequence->addAnimation(tween(this, "tilt", 0.0, 0.16));
+        connect(sequence, &QAbstractAnimation::finished, this,
+                [this] { set_mood(QStringLiteral("idle")); }, Qt::QueuedConnection);
+    } else if (_mood == u"thinking") {
+        sequence->addAnimation(tween(this, "tilt", 0.07, 0.7, sine));
+        sequence->addAnimation(tween(this, "tilt", 0.02, 0.9, sine));
+        sequence->setLoopCount(-1);
+    } else if (_mood == u"happy") {
+        for (int i = 0; i < 2; ++i) {
+            sequence->addAnimation(tween(this, "squash", 0.88, 0.07));
+            sequence->addAnimation(together({tween(this, "bob", -0.12, 0.14), tween(this, "squash", 1.05, 0.14)}));
+            sequence->addAnimation(together({tween(this, "bob", 0.0, 0.14), tween(this, "squash", 1.0, 0.14)}));
+        }
+    } else if (_mood == u"sad") {
+        sequence->addAnimation(together({tween(this, "tilt", -0.06, 0.3), tween(this, "squash", 0.96, 0.3)}));
+    } else if (_mood == u"celebrate") {
+        throw_confetti();
+        _frame_clock.start();
+        _frames.start();
+        for (int i = 0; i < 4; ++i) {
+            sequence->addAnimation(tween(this, "bob", -0.14, 0.16));
+            sequence->addAnimation(tween(this, "bob", 0.0, 0.16));
+        }
+    } else {
+        sequence->addAnimation(tween(this, "squash", 1.025, 1.0, sine));
+        sequence->addAnimation(tween(this, "squash", 0.995, 1.0, sine));
+        sequence->setLoopCount(-1);
+    }
+    sequence->start();
+}
+
+void CharacterView::throw_confetti()
+{
+    // A fixed seed: every celebration throws the same pattern.
+    QRandomGenerator random(CONFETTI_SEED);
+    const QColor colors[] = {UITokens::ACCENT, UITokens::PRIMARY, UITokens::TEAL, UITokens::DANGER,
+                             UITokens::SUCCESS};
+    for (int i = 0; i < CONFETTI_PIECES; ++i) {
+        CharacterPainter::Piece piece;
+        piece.position = QPointF(uniform(random, -0.2, 0.2), -0.85);
+        const double vx = uniform(random, -0.9, 0.9);
+        const double vy = uniform(random, -1.6, -0.6);
+        piece.velocity = QPointF(vx, vy);
+        piece.angle = uniform(random, 0.0, 2.0 * M_PI);
+        piece.spin = uniform(random, -8.0, 8.0);
+        piece.color = colors[i % 5];
+        _confetti.append(piece);
+    }
+}
+
+void CharacterView::step_confetti(double dt)
+{
+    for (CharacterPainter::Piece &piece : _confetti) {
+        piece.position += piece.velocity * dt;
+        piece.velocity.ry() += GRAVITY * dt;
+        piece.angle += piece.spin * dt;
+    }
+    update();
+}
+
+void CharacterView::on_frame()
+{
+    const double dt = _frame_clock.restart() / 1000.0;
+    step_confetti(dt);
+}
+
+void CharacterView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    start_mood_animation();
+}
+
+void CharacterView::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    CharacterPainter::paint(p, size(), CharacterPictures::picture(_character_id, _mood), _pose, _prop,
+                            _confetti);
+}
