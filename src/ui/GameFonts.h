@@ -12,6 +12,8 @@ public:
 
     // Whether the game's font file was found and registered.
     static bool has_game_font();
+    // The font file's bytes with faulty line metrics set right (see the definition).
+    static QByteArray repaired(QByteArray data);
 
 private:
     static QStringList families();

@@ -61,20 +61,10 @@ void GameStyle::polish(QWidget *widget)
         area->setFrameShape(QFrame::NoFrame);
         area->setAutoFillBackground(false);
         area->viewport()->setAutoFillBackground(false);
-    } else if (auto panel = ThemeBuilder::panel_look(variation); panel && qobject_cast<QFrame *>(widget)) {
-        widget->setContentsMargins(panel->margins);
     }
     // A scroll area paints the page it holds with the window colour; the game's pages are see-through.
     if (widget->parentWidget() && qobject_cast<QAbstractScrollArea *>(widget->parentWidget()->parentWidget()))
         widget->setAutoFillBackground(false);
-}
-
-void GameStyle::unpolish(QWidget *widget)
-{
-    if (qobject_cast<QFrame *>(widget) && !qobject_cast<QLabel *>(widget)
-        && !qobject_cast<QAbstractScrollArea *>(widget))
-        widget->setContentsMargins(0, 0, 0, 0);
-    QProxyStyle::unpolish(widget);
 }
 
 void GameStyle::polish_font(QWidget *widget, const QFont &font) const
@@ -130,7 +120,8 @@ void GameStyle::draw_push_button(const QStyleOptionButton &option, QPainter &p, 
     const QSizeF icon_size = icon.isNull() ? QSizeF() : icon.deviceIndependentSize();
     const qreal gap = (!icon.isNull() && !option.text.isEmpty()) ? ThemeBuilder::ICON_GAP : 0;
     const qreal room = std::max<qreal>(0, content.width() - icon_size.width() - gap);
-    const QString text = fm.elidedText(option.text, Qt::ElideRight, int(room));
+    const QString text = fm.horizontalAdvance(option.text) <= room ? option.text
+                                                                   : fm.elidedText(option.text, Qt::ElideRight, int(room));
     const qreal text_w = text.isEmpty() ? 0 : fm.horizontalAdvance(text);
     const qreal total = icon_size.width() + gap + text_w;
     const bool rtl = option.direction == Qt::RightToLeft;
@@ -271,6 +262,11 @@ QSize GameStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
 
 QRect GameStyle::subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const
 {
+    if (element == SE_ShapedFrameContents) {
+        // A frame takes its inner margins from here, so the panels' margins hold for any layout.
+        if (const auto panel = ThemeBuilder::panel_look(Variation::of(widget)))
+            return option->rect.marginsRemoved(panel->margins);
+    }
     if (element == SE_PushButtonFocusRect || element == SE_PushButtonContents) {
         const ButtonBox box = ThemeBuilder::button_state_box({}, button_state(*option));
         return option->rect.marginsRemoved(box.content.toMargins());

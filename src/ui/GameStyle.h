@@ -16,7 +16,6 @@ public:
 
     void polish(QWidget *widget) override;
     void polish(QPalette &palette) override;
-    void unpolish(QWidget *widget) override;
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override;

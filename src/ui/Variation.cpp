@@ -1,5 +1,7 @@
 #include "Variation.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QStyle>
 #include <QVariant>
 #include <QWidget>
@@ -12,6 +14,9 @@ void Variation::set(QWidget *widget, const QString &name)
     // Polishing is where the style hands out fonts, palettes and margins per variation.
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
+    // Frames work out their inner margins on a style change.
+    QEvent changed(QEvent::StyleChange);
+    QCoreApplication::sendEvent(widget, &changed);
     widget->updateGeometry();
     widget->update();
 }

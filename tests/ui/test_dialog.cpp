@@ -63,8 +63,11 @@ void TestDialog::card_width_follows_window()
         Shown s = show(window);
         QVERIFY(s.dialog->card()->width() >= card);
         QCOMPARE(s.dialog->card()->minimumWidth(), card);
-        // Centred in the window.
-        QVERIFY(std::abs(s.dialog->card()->geometry().center().x() - window / 2) <= 1);
+        // Centred in the window and inside it, with the card's inner margins around the texts.
+        const QRect card_rect = s.dialog->card()->geometry();
+        QVERIFY(std::abs(card_rect.center().x() - window / 2) <= 1);
+        QVERIFY(card_rect.left() >= 0 && card_rect.right() < window);
+        QCOMPARE(s.dialog->card()->contentsMargins(), QMargins(24, 24, 24, 30));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -35,7 +36,58 @@ private Q_SLOTS:
     void label_variations();
     void code_set_font_survives_polish();
     void fallback_font_renders_both_weights();
+    void panels_keep_their_inner_margins_data();
+    void panels_keep_their_inner_margins();
+    void faulty_font_metrics_are_repaired();
 };
+
+void TestTheme::panels_keep_their_inner_margins_data()
+{
+    QTest::addColumn<QString>("variation");
+    QTest::addColumn<QMargins>("margins");
+    QTest::newRow("card") << u"Card"_s << QMargins(24, 24, 24, 30);
+    QTest::newRow("pill") << u"Pill"_s << QMargins(14, 6, 20, 8);
+    QTest::newRow("toast") << u"Toast"_s << QMargins(18, 18, 18, 18);
+    QTest::newRow("plain frame") << QString() << QMargins();
+}
+
+void TestTheme::panels_keep_their_inner_margins()
+{
+    QFETCH(QString, variation);
+    QFETCH(QMargins, margins);
+    QFrame panel;
+    Variation::set(&panel, variation);
+    auto *inside = new QVBoxLayout(&panel);
+    auto *child = new QLabel(u"x"_s);
+    inside->addWidget(child);
+    panel.resize(300, 200);
+    panel.show();  // showing polishes again, which must not lose the margins
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QCOMPARE(panel.contentsMargins(), margins);
+    QCOMPARE(child->geometry().topLeft(), QPoint(margins.left(), margins.top()));
+}
+
+void TestTheme::faulty_font_metrics_are_repaired()
+{
+    // A minimal font header with one OS/2 table that asks for typo metrics with a positive descender.
+    QByteArray data(12 + 16 + 78, '\0');
+    data[5] = 1;                                          // one table
+    data.replace(12, 4, "OS/2");
+    data[12 + 11] = char(28);                             // the table starts right after the directory
+    const int os2 = 28;
+    data[os2 + 63] = char(0xC0);                          // REGULAR | USE_TYPO_METRICS
+    data[os2 + 70] = 0x02;                                // typo descender +653
+    data[os2 + 71] = char(0x8D);
+    const QByteArray fixed = GameFonts::repaired(data);
+    QCOMPARE(quint8(fixed[os2 + 63]), quint8(0x40));
+    // A sound font is left as it is: the descender is negative.
+    data[os2 + 70] = char(0xFD);
+    data[os2 + 71] = char(0x73);
+    QCOMPARE(GameFonts::repaired(data), data);
+    // Damaged or truncated files do not crash the repair.
+    QCOMPARE(GameFonts::repaired(data.left(20)), data.left(20));
+    QCOMPARE(GameFonts::repaired(QByteArray()), QByteArray());
+}
 
 void TestTheme::button_box_margins_add_up_data()
 {
@@ -131,15 +183,16 @@ void TestTheme::disabled_button_is_grey_with_white_text()
     button.setEnabled(false);
     button.resize(button.sizeHint());
     const QImage shot = WidgetShot::take(&button);
-    const int x = button.width() / 2;
     QCOMPARE(WidgetShot::run_from_bottom(shot, 4 + button.width() / 4, UITokens::DISABLED_DARK), 8);
     // Every pixel of the face is the grey face or the white text, with their blend at glyph edges.
     bool saw_white = false;
     for (int y = 20; y < button.height() - 12; ++y) {
-        const QColor c = shot.pixelColor(x, y);
-        saw_white = saw_white || WidgetShot::near(c, Qt::white, 12);
-        QVERIFY2(c.red() >= UITokens::DISABLED.red() - 6 && c.blue() >= UITokens::DISABLED.blue() - 6,
-                 qPrintable(c.name()));
+        for (int x = 30; x < button.width() - 30; ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            saw_white = saw_white || WidgetShot::near(c, Qt::white, 12);
+            QVERIFY2(c.red() >= UITokens::DISABLED.red() - 6 && c.blue() >= UITokens::DISABLED.blue() - 6,
+                     qPrintable(c.name()));
+        }
     }
     QVERIFY(saw_white);
 }

@@ -41,8 +41,9 @@ ModalDialog::ModalDialog(const QString &title_key, const QString &message, const
     _card = new QFrame(this);
     _card->setObjectName(u"Card"_s);
     Variation::set(_card, u"Card"_s);
+    // The texts wrap within the card, so it keeps its minimum width rather than growing with them.
     _card->setMinimumWidth(card_min_width(visible_width));
-    _card->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    _card->setMaximumWidth(card_min_width(visible_width));
     _card->installEventFilter(this);
     centre->addWidget(_card, 0, Qt::AlignCenter);
 
