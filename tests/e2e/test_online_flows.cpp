@@ -26,6 +26,8 @@ private Q_SLOTS:
     void delete_everything_removes_the_player();
 
 private:
+    // The next synchronisation starts the replay; once the queue is empty a second one catches up.
+    static void replay_and_sync(GameDevice &g);
     QString user_rows(const QString &table, const QString &column, const QString &user) const;
 
     std::unique_ptr<OnlineStack> _stack;
@@ -40,6 +42,13 @@ void TestOnlineFlows::initTestCase()
     auto g = OnlinePlay::device(*_stack);
     QVERIFY(!SectionCatalog::all().isEmpty());
     _section = SectionCatalog::all().first().id();
+}
+
+void TestOnlineFlows::replay_and_sync(GameDevice &g)
+{
+    QCOMPARE(QCoro::waitFor(g.game.sync_profile()), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(g.device.backend->pending_count(), 0, 30000);
+    QCOMPARE(QCoro::waitFor(g.game.sync_profile()), QString());
 }
 
 QString TestOnlineFlows::user_rows(const QString &table, const QString &column, const QString &user) const
@@ -107,9 +116,9 @@ void TestOnlineFlows::finish_while_down_is_replayed_once()
              round.summary.attempt_id);
 
     QVERIFY(_stack->clear_faults());
-    QCOMPARE(QCoro::waitFor(g->game.sync_profile()), QString());
-    QTRY_COMPARE_WITH_TIMEOUT(g->device.backend->pending_count(), 0, 30000);
-    QCOMPARE(QCoro::waitFor(g->game.sync_profile()), QString());
+    replay_and_sync(*g);
+    if (QTest::currentTestFailed())
+        return;
 
     const QString finished =
         _stack->sql(u"select count(*) || '|' || coalesce(sum((summary->>'total_points')::int), 0) "
@@ -135,10 +144,7 @@ void TestOnlineFlows::service_down_and_back()
     const QString user = g->device.backend->user_id();
     const Game::StartResult start = QCoro::waitFor(g->game.start_round(_section, 1));
     QVERIFY(start.session);
-    while (!start.session->is_finished()) {
-        const QJsonValue response = OnlinePlay::right_response(start.session->current());
-        QVERIFY(QCoro::waitFor(g->game.answer(start.session, response, 1.5)).error.isEmpty());
-    }
+    QCOMPARE(OnlinePlay::answer_all(*g, start.session, true), QString());
 
     QVERIFY(_stack->take_down());
     const RoundSummary estimate = QCoro::waitFor(g->game.finish(start.session));
@@ -149,9 +155,9 @@ void TestOnlineFlows::service_down_and_back()
     QVERIFY(!g->device.backend->online());
 
     QVERIFY(_stack->bring_up());
-    QCOMPARE(QCoro::waitFor(g->game.sync_profile()), QString());
-    QTRY_COMPARE_WITH_TIMEOUT(g->device.backend->pending_count(), 0, 30000);
-    QCOMPARE(QCoro::waitFor(g->game.sync_profile()), QString());
+    replay_and_sync(*g);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(
         _stack->sql(
             u"select count(*) from public.attempts where player = '%1' and summary is not null"_s.arg(user)),

@@ -32,6 +32,21 @@ QJsonValue OnlinePlay::right_response(const Question &question)
     return local.answer();
 }
 
+QString OnlinePlay::answer_all(GameDevice &g, const std::shared_ptr<RoundSession> &session, bool right,
+                               int *answered)
+{
+    while (!session->is_finished()) {
+        const QJsonValue response =
+            right ? right_response(session->current()) : QJsonValue(u"surely not this"_s);
+        const Game::AnswerOutcome outcome = QCoro::waitFor(g.game.answer(session, response, 2.5));
+        if (!outcome.error.isEmpty())
+            return outcome.error;
+        if (answered)
+            ++*answered;
+    }
+    return {};
+}
+
 OnlinePlay::Round OnlinePlay::play(GameDevice &g, const QString &section, int stage, bool right)
 {
     Round round;
@@ -40,17 +55,9 @@ OnlinePlay::Round OnlinePlay::play(GameDevice &g, const QString &section, int st
         round.error = start.error;
         return round;
     }
-    while (!start.session->is_finished()) {
-        const QJsonValue response =
-            right ? right_response(start.session->current()) : QJsonValue(u"surely not this"_s);
-        const Game::AnswerOutcome outcome = QCoro::waitFor(g.game.answer(start.session, response, 2.5));
-        if (!outcome.error.isEmpty()) {
-            round.error = outcome.error;
-            return round;
-        }
-        ++round.answers;
-    }
-    round.summary = QCoro::waitFor(g.game.finish(start.session));
+    round.error = answer_all(g, start.session, right, &round.answers);
+    if (round.error.isEmpty())
+        round.summary = QCoro::waitFor(g.game.finish(start.session));
     return round;
 }
 

@@ -19,6 +19,9 @@ public:
         RoundSummary summary;
         int answers = 0;
     };
+    // Answers every question left in the round (right, or wrong when asked); the first error, or empty.
+    static QString answer_all(GameDevice &g, const std::shared_ptr<RoundSession> &session, bool right,
+                              int *answered = nullptr);
     // Starts the stage, answers every question (right, or wrong when asked) and finishes.
     static Round play(GameDevice &g, const QString &section, int stage, bool right = true);
 
