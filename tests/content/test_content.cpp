@@ -303,7 +303,6 @@ void TestContent::generated_files_are_reproducible()
         QVERIFY(out.mkpath(QFileInfo(out.filePath(input)).path()));
         QVERIFY(QFile::copy(ContentRoot::file(input), out.filePath(input)));
     }
-    QVERIFY(out.mkpath(u"data/questions"_s));
     const ToolRun run = run_tool({u"generate"_s, dir.path()});
     QVERIFY2(run.exit_code == 0, qPrintable(run.output));
     const QStringList made = QDir(out.filePath(u"data/questions"_s)).entryList({u"*.json"_s}, QDir::Files);

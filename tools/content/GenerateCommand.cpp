@@ -7,6 +7,7 @@
 #include "LogicQuestions.h"
 #include "MathQuestions.h"
 #include "MemoryQuestions.h"
+#include "QuestionBank.h"
 #include "QuestionSet.h"
 #include "SectionCatalog.h"
 #include "SeededRandom.h"
@@ -58,6 +59,10 @@ int GenerateCommand::run(const QStringList &arguments)
         err << u"cannot read "_s << QDir(dir).filePath(SectionCatalog::PATH) << Qt::endl;
         return 2;
     }
+    if (!QDir(dir).mkpath(QuestionBank::DIR)) {
+        err << u"cannot write "_s << QDir(dir).filePath(QuestionBank::DIR) << Qt::endl;
+        return 2;
+    }
     QString error;
     const QList<DifferenceQuestions::Photo> photos = DifferenceQuestions::read_photos(dir, &error);
     if (!error.isEmpty()) {
@@ -78,7 +83,7 @@ int GenerateCommand::run(const QStringList &arguments)
             err << section << u": ran out of distinct questions"_s << Qt::endl;
             return false;
         }
-        const QString relative = u"data/questions/"_s + section + u".json"_s;
+        const QString relative = QuestionBank::DIR + section + u".json"_s;
         QString write_error;
         if (!write_json(QDir(dir).filePath(relative), set.document(), &write_error)) {
             err << write_error << Qt::endl;
