@@ -1,0 +1,170 @@
+#include "Ads.h"
+#include "FakeClock.h"
+#include "HouseAd.h"
+#include "HouseAdCard.h"
+#include "Router.h"
+#include "Settings.h"
+#include "TestServices.h"
+#include "ThemeBuilder.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+// One finished round: how many seconds passed before it, and whether it asks for an advertisement.
+struct Round {
+    double seconds_before;
+    bool requests;
+};
+Q_DECLARE_METATYPE(QList<Round>)
+
+class TestAds : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { ThemeBuilder::install(*qApp); }
+
+    void pacing_sequences_data();
+    void pacing_sequences();
+    void removed_ads_never_come();
+    void counting_goes_on_while_disabled();
+
+    void house_provider_switches_ads_on_data();
+    void house_provider_switches_ads_on();
+    void house_card_recommends_a_section_and_closes_late();
+    void house_card_never_covers_a_round();
+};
+
+void TestAds::pacing_sequences_data()
+{
+    QTest::addColumn<QList<Round>>("rounds");
+    const Round quick{30, false};
+    QTest::newRow("first at round four") << QList<Round>{quick, quick, quick, {30, true}, quick};
+    QTest::newRow("next at round seven when time allows")
+        << QList<Round>{quick, quick, quick, {30, true}, {60, false}, {60, false}, {60, true}};
+    QTest::newRow("time rule alone holds it back, the first round after lets it through")
+        << QList<Round>{quick, quick, quick, {30, true}, {10, false}, {10, false}, {10, false}, {100, false}, {19, false},
+                        {1, true}};
+    QTest::newRow("a slow start changes nothing before round four")
+        << QList<Round>{{500, false}, {500, false}, {500, false}, {500, true}, {500, false}, {500, false},
+                        {500, true}};
+}
+
+void TestAds::pacing_sequences()
+{
+    QFETCH(QList<Round>, rounds);
+    FakeClock clock;
+    clock.advance(5);
+    Ads ads(clock);
+    ads.enabled = true;
+    QSignalSpy requested(&ads, &Ads::interstitial_requested);
+    for (qsizetype i = 0; i < rounds.size(); ++i) {
+        clock.advance(rounds[i].seconds_before);
+        const int before = int(requested.count());
+        ads.on_round_finished();
+        QVERIFY2(requested.count() - before == (rounds[i].requests ? 1 : 0),
+                 qPrintable(u"round %1"_s.arg(i + 1)));
+        if (rounds[i].requests)
+            QCOMPARE(ads.rounds_since_ad(), 0);
+    }
+    QCOMPARE(ads.rounds_total(), int(rounds.size()));
+}
+
+void TestAds::removed_ads_never_come()
+{
+    FakeClock clock;
+    Ads ads(clock);
+    ads.enabled = true;
+    ads.ads_removed = true;
+    QSignalSpy requested(&ads, &Ads::interstitial_requested);
+    for (int i = 0; i < 20; ++i) {
+        clock.advance(200);
+        ads.on_round_finished();
+    }
+    QCOMPARE(requested.count(), 0);
+    QVERIFY(!ads.should_show_interstitial());
+}
+
+void TestAds::counting_goes_on_while_disabled()
+{
+    FakeClock clock;
+    Ads ads(clock);
+    QSignalSpy requested(&ads, &Ads::interstitial_requested);
+    for (int i = 0; i < 10; ++i)
+        ads.on_round_finished();
+    QCOMPARE(requested.count(), 0);
+    QCOMPARE(ads.rounds_since_ad(), 10);
+    ads.enabled = true;
+    ads.on_round_finished();
+    QCOMPARE(requested.count(), 1);
+}
+
+void TestAds::house_provider_switches_ads_on_data()
+{
+    QTest::addColumn<bool>("allowed");
+    QTest::addColumn<QVariant>("setting");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("default") << true << QVariant() << true;
+    QTest::newRow("--no-ads") << false << QVariant() << false;
+    QTest::newRow("turned off in the settings") << true << QVariant(false) << false;
+    QTest::newRow("both") << false << QVariant(true) << false;
+}
+
+void TestAds::house_provider_switches_ads_on()
+{
+    QFETCH(bool, allowed);
+    QFETCH(QVariant, setting);
+    QFETCH(bool, enabled);
+    TestServices s;
+    if (setting.isValid())
+        s->settings.set_value(HouseAd::SETTING, setting);
+    HouseAd house(s->ads, s->router, s->settings, allowed);
+    QCOMPARE(s->ads.enabled, enabled);
+    // The setting takes effect at once.
+    s->settings.set_value(HouseAd::SETTING, false);
+    QCOMPARE(s->ads.enabled, false);
+    s->settings.set_value(HouseAd::SETTING, true);
+    QCOMPARE(s->ads.enabled, allowed);
+}
+
+void TestAds::house_card_recommends_a_section_and_closes_late()
+{
+    TestServices s;
+    s.show_stage();
+    HouseAd house(s->ads, s->router, s->settings, true);
+    for (int i = 0; i < Ads::FIRST_AD_AFTER_ROUNDS; ++i)
+        s->ads.on_round_finished();
+    HouseAdCard *card = house.card();
+    QVERIFY(card);
+    QVERIFY(card->isVisible());
+    QCOMPARE(card->geometry(), s->router.view()->rect());
+    QVERIFY(!card->section_id().isEmpty());
+    QVERIFY(!card->findChild<QLabel *>(u"SectionName"_s)->text().isEmpty());
+    QVERIFY(!card->close_button()->isEnabled());
+    QTest::qWait(HouseAdCard::CLOSE_AFTER_MS / 2);
+    QVERIFY(!card->close_button()->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(card->close_button()->isEnabled(), HouseAdCard::CLOSE_AFTER_MS);
+    QTest::mouseClick(card->close_button(), Qt::LeftButton);
+    QTRY_VERIFY(!house.card());
+}
+
+void TestAds::house_card_never_covers_a_round()
+{
+    TestServices s;
+    s.show_stage();
+    s->router.screens().add<QWidget>(u"question"_s);
+    s->router.go_root(u"question"_s, {}, false);
+    QVERIFY(s.settle());
+    HouseAd house(s->ads, s->router, s->settings, true);
+    QSignalSpy requested(&s->ads, &Ads::interstitial_requested);
+    for (int i = 0; i < Ads::FIRST_AD_AFTER_ROUNDS; ++i)
+        s->ads.on_round_finished();
+    QCOMPARE(requested.count(), 1);
+    QVERIFY(!house.card());
+}
+
+QTEST_MAIN(TestAds)
+#include "test_ads.moc"
