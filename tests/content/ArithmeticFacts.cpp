@@ -127,6 +127,16 @@ std::optional<QString> ArithmeticFacts::problem(const Question &q)
         const qint64 whole = m.captured(2).toLongLong();
         return verdict(whole % d == 0 ? std::optional<qint64>(whole / d) : std::nullopt);
     }
+    // The stories of the math section, each with the sum it stands for.
+    static const QList<QPair<QRegularExpression, QString>> stories{
+        {QRegularExpression(u"^A box holds (\\d+) \\w+\\. \\w+ takes (\\d+) of them\\. How many \\w+ are left in the box\\?$"_s), u"%1 - %2"_s},
+        {QRegularExpression(u"^\\w+ bought (\\d+) \\w+ in the morning and (\\d+) in the evening\\. How many \\w+ did \\w+ buy in all\\?$"_s), u"%1 + %2"_s},
+        {QRegularExpression(u"^Each box holds (\\d+) \\w+\\. How many \\w+ are there in (\\d+) boxes\\?$"_s), u"%1 × %2"_s},
+        {QRegularExpression(u"^\\w+ shares (\\d+) \\w+ equally among (\\d+) friends\\. How many \\w+ does each friend get\\?$"_s), u"%1 ÷ %2"_s},
+    };
+    for (const auto &[form, sum] : stories)
+        if (const auto m = form.match(en); m.hasMatch())
+            return verdict(evaluate(sum.arg(m.captured(1), m.captured(2))));
     if (const auto m = missing.match(en); m.hasMatch()) {
         if (!answer)
             return u"cannot be worked out: "_s + en;

@@ -366,6 +366,8 @@ void TestContent::fact_checks_find_faults_data()
     QTest::newRow("left to right is wrong") << choice(u"What is 1 + 2 × 4?"_s, numbers, 0) << false;
     QTest::newRow("gap right") << uR"({"type": "input", "text": {"en": "Which number is missing? __ × 3 = 36"}, "answer": ["12"]})"_s << true;
     QTest::newRow("gap wrong") << uR"({"type": "input", "text": {"en": "Which number is missing? __ × 3 = 36"}, "answer": ["13"]})"_s << false;
+    QTest::newRow("story right") << uR"({"type": "input", "text": {"en": "Lina shares 24 apples equally among 4 friends. How many apples does each friend get?"}, "answer": ["6"]})"_s << true;
+    QTest::newRow("story wrong") << uR"({"type": "input", "text": {"en": "A box holds 20 pencils. Ali takes 5 of them. How many pencils are left in the box?"}, "answer": ["14"]})"_s << false;
     QTest::newRow("percent wrong") << choice(u"What is 25% of 48?"_s, numbers, 1) << false;
     const QString people = uR"({"en": "Ali"}, {"en": "Omar"}, {"en": "Sara"})"_s;
     QTest::newRow("order right") << choice(u"Ali is taller than Omar. Sara is shorter than Omar. Who is the shortest?"_s, people, 2) << true;

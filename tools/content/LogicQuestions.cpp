@@ -1,6 +1,7 @@
 #include "LogicQuestions.h"
 
 #include "FigureVocabulary.h"
+#include "People.h"
 #include "RecordMaker.h"
 
 #include <QJsonDocument>
@@ -8,27 +9,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct Person {
-    QString ar;
-    QString tr;
-    QString en;
-    QString tr_from;    // Turkish ablative, "Ömer'den"
-    bool ar_female;
-};
-
-const QList<Person> &people()
-{
-    static const QList<Person> list{
-        {u"علي"_s, u"Ali"_s, u"Ali"_s, u"Ali'den"_s, false},
-        {u"عمر"_s, u"Ömer"_s, u"Omar"_s, u"Ömer'den"_s, false},
-        {u"يوسف"_s, u"Yusuf"_s, u"Yusuf"_s, u"Yusuf'tan"_s, false},
-        {u"سارة"_s, u"Sara"_s, u"Sara"_s, u"Sara'dan"_s, true},
-        {u"لينا"_s, u"Lina"_s, u"Lina"_s, u"Lina'dan"_s, true},
-        {u"منى"_s, u"Mona"_s, u"Mona"_s, u"Mona'dan"_s, true},
-    };
-    return list;
-}
 
 // One way of comparing people: the sentence "A is more than B", its reverse "A is less than B",
 // and the questions for the top and the bottom of the order.
@@ -67,8 +47,8 @@ const QList<Relation> &relations()
 Term statement(const Relation &rel, bool more, const Person &a, const Person &b)
 {
     const Term &form = more ? rel.more : rel.less;
-    const QString ar = a.ar_female ? (more ? rel.ar_more_female : rel.ar_less_female) : form.ar;
-    return {ar.arg(a.ar, b.ar), form.tr.arg(a.tr, b.tr_from), form.en.arg(a.en, b.en)};
+    const QString ar = a.female ? (more ? rel.ar_more_female : rel.ar_less_female) : form.ar;
+    return {ar.arg(a.name.ar, b.name.ar), form.tr.arg(a.name.tr, b.tr_from), form.en.arg(a.name.en, b.name.en)};
 }
 
 Term join(const QList<Term> &parts)
@@ -368,18 +348,18 @@ MadeQuestion LogicQuestions::ordering(SeededRandom &rng, int stage)
     for (int i = 0; i + 1 < n; ++i) {
         // Early stages state the facts in order and in one direction; later ones mix both.
         const bool reversed = stage > 10 && rng.chance(50);
-        const Person &hi = people().at(who[i]), &lo = people().at(who[i + 1]);
+        const Person &hi = People::all().at(who[i]), &lo = People::all().at(who[i + 1]);
         facts << (reversed ? statement(rel, false, lo, hi) : statement(rel, true, hi, lo));
         meaning += u"%1%2%3"_s.arg(who[i]).arg(who[i + 1]).arg(reversed);
     }
     if (stage > 5)
         rng.shuffle(facts);
     const bool top = rng.chance(50);
-    const Person &right = people().at(top ? who[0] : who[n - 1]);
-    QList<QJsonValue> options{Term{right.ar, right.tr, right.en}.json()};
+    const Person &right = People::all().at(top ? who[0] : who[n - 1]);
+    QList<QJsonValue> options{right.name.json()};
     for (int i = 0; i < n; ++i)
-        if (&people().at(who[i]) != &right)
-            options << Term{people().at(who[i]).ar, people().at(who[i]).tr, people().at(who[i]).en}.json();
+        if (&People::all().at(who[i]) != &right)
+            options << People::all().at(who[i]).name.json();
     facts << (top ? rel.ask_top : rel.ask_bottom);
     return {RecordMaker::choice(rng, join(facts), options), meaning + (top ? u"top"_s : u"bottom"_s)};
 }

@@ -1,6 +1,7 @@
 #include "MathQuestions.h"
 
 #include "RecordMaker.h"
+#include "WordProblems.h"
 
 #include <numeric>
 
@@ -117,6 +118,25 @@ Exercise square(SeededRandom &rng)
     return expression(u"%1 × %1"_s.arg(n), n * n, {n * n + 10, n * n - 10, n * 2});
 }
 
+Exercise story(const WordProblems::Problem &p)
+{
+    return {QString(), p.text, p.result, p.slips};
+}
+
+// From the sixth stage on, one question of each stage is a small story.
+Exercise word_problem(SeededRandom &rng, int stage)
+{
+    if (stage <= 10)
+        return story(rng.chance(50) ? WordProblems::take_away(rng, 40) : WordProblems::put_together(rng, 30));
+    if (stage <= 15)
+        return story(WordProblems::boxes(rng));
+    if (stage <= 20)
+        return story(rng.chance(50) ? WordProblems::boxes(rng) : WordProblems::share(rng));
+    if (stage <= 25)
+        return story(rng.chance(50) ? WordProblems::share(rng) : WordProblems::take_away(rng, 99));
+    return story(rng.chance(50) ? WordProblems::put_together(rng, 48) : WordProblems::share(rng));
+}
+
 Exercise exercise(SeededRandom &rng, int stage)
 {
     if (stage <= 3)
@@ -140,7 +160,7 @@ Exercise exercise(SeededRandom &rng, int stage)
 
 MadeQuestion MathQuestions::make(SeededRandom &rng, int stage, int slot)
 {
-    const Exercise ex = exercise(rng, stage);
+    const Exercise ex = stage > 5 && slot == 1 ? word_problem(rng, stage) : exercise(rng, stage);
     const bool typed = (slot == 4 || (stage > 5 && slot == 3)) && RecordMaker::can_type(ex.result);
     const bool is_missing = ex.expression.contains(u"__"_s);
     Term text;
