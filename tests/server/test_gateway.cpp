@@ -23,16 +23,19 @@ struct Answer {
     QJsonValue json() const { return QJsonDocument::fromJson("[" + body + "]").array().at(0); }
 };
 
-// A throwaway stack with the server fixture's content and the fault switch on.
+// A throwaway stack with the server fixture's content, by default with the fault switch on.
 class Stack {
 public:
-    explicit Stack(QStringList options) : _options(std::move(options)), _stack(_dir.path() + "/stack") {}
+    explicit Stack(QStringList options, bool faults = true)
+        : _options(std::move(options)), _faults(faults), _stack(_dir.path() + "/stack")
+    {
+    }
     ~Stack() { _stack.reset(); }
 
     bool start()
     {
-        if (!_stack.start(QStringList{"--ephemeral", "--faults", "--content", ZENTORRA_FIXTURES "/content"}
-                          + _options))
+        if (!_stack.start(QStringList{"--ephemeral", "--content", ZENTORRA_FIXTURES "/content"}
+                          + (_faults ? QStringList{"--faults"} : QStringList{}) + _options))
             return false;
         url = _stack.url();
         anon_key = _stack.anon_key();
@@ -47,6 +50,7 @@ public:
 
 private:
     QStringList _options;
+    bool _faults;
     QTemporaryDir _dir;
     LocalStack _stack;
 };
@@ -425,7 +429,7 @@ void TestGateway::faults_are_injected()
 
 void TestGateway::signups_are_limited_per_address()
 {
-    Stack limited({"--signup-limit", "2"});
+    Stack limited({"--signup-limit", "2"}, false);
     QVERIFY2(limited.start(), qPrintable(limited.failure()));
     auto attempt = [&] {
         return send(limited.url + "/auth/v1/signup", "POST", "{}",
@@ -436,6 +440,15 @@ void TestGateway::signups_are_limited_per_address()
     const Answer refused = attempt();
     QCOMPARE(refused.status, 429);
     QCOMPARE(refused.json()["error_code"].toString(), QString("over_request_rate_limit"));
+    // Only sign-ups are limited: a refresh from the same address is still answered on its merits.
+    QCOMPARE(send(limited.url + "/auth/v1/token?grant_type=refresh_token", "POST", R"({"refresh_token":"x"})",
+                  {{"apikey", limited.anon_key}, {"Content-Type", "application/json"}}).json()["error_code"].toString(),
+             QString("refresh_token_not_found"));
+
+    // Started without the switch, the gateway offers no faults: the path is an ordinary, unknown one.
+    const Answer armed = send(limited.url + "/_gateway/faults", "POST", R"({"status":503})",
+                              {{"apikey", limited.anon_key}, {"Content-Type", "application/json"}});
+    QCOMPARE(armed.status, 404);
 }
 
 QTEST_GUILESS_MAIN(TestGateway)
