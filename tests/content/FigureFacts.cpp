@@ -110,6 +110,15 @@ std::optional<QString> FigureFacts::problem(const Question &q)
         const QString color = looks.filter(QRegularExpression(u"^"_s + shape + u"/"_s)).first().section(u'/', 1);
         return OneRightOption::verdict(q, [&](int i) { return color_key(option_text(q, i)) == color; }, en);
     }
+    if ((m = QRegularExpression(u"^Type the colour of the (.+)\\.$"_s).match(en)).hasMatch()) {
+        const QString shape = shape_names().value(m.captured(1));
+        if (count(shape, QString()) != 1)
+            return u"\"%1\": %2 items have that shape"_s.arg(en).arg(count(shape, QString()));
+        const QString color = looks.filter(QRegularExpression(u"^"_s + shape + u"/"_s)).first().section(u'/', 1);
+        if (!AnswerChecker::is_correct(q, QJsonValue(color), u"en"_s))
+            return u"\"%1\": the shape is %2, which is not accepted"_s.arg(en, color);
+        return QString();
+    }
     if ((m = QRegularExpression(u"^How many (?:(red|blue|green|yellow|purple|orange|black|brown) )?(.+?) (?:are in the picture|were there)\\?$"_s).match(en)).hasMatch()
         && (shape_names().contains(m.captured(2)) || m.captured(2) == u"shapes"_s)) {
         return count_is(q, en, count(shape_names().value(m.captured(2)), m.captured(1)));

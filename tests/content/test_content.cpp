@@ -384,6 +384,8 @@ void TestContent::fact_checks_find_faults_data()
         .arg(item.arg(0).arg(u"star"_s, u"red"_s), item.arg(1).arg(u"heart"_s, u"blue"_s), shapes) << true;
     QTest::newRow("count wrong") << uR"({"type": "input", "text": {"en": "How many red shapes are in the picture?"}, "figure": %1, "answer": ["1"]})"_s.arg(two_reds) << false;
     QTest::newRow("remembered count") << uR"({"type": "input", "text": {"en": "How many stars were there?"}, "memorize": {"figure": %1}, "answer": ["1"]})"_s.arg(two_reds) << true;
+    QTest::newRow("typed colour right") << uR"({"type": "input", "text": {"en": "Type the colour of the heart."}, "figure": %1, "answer": {"en": ["red"]}})"_s.arg(two_reds) << true;
+    QTest::newRow("typed colour wrong") << uR"({"type": "input", "text": {"en": "Type the colour of the star."}, "figure": %1, "answer": {"en": ["blue"]}})"_s.arg(two_reds) << false;
     QTest::newRow("mixing wrong") << choice(u"Which colour do you get when you mix red and blue paint?"_s, uR"({"en": "Orange"}, {"en": "Purple"}, {"en": "Green"})"_s, 0) << false;
     QTest::newRow("sequence right") << choice(u"Which number comes next? 3, 6, 12, 24, ?"_s, uR"({"all": "48"}, {"all": "36"}, {"all": "30"})"_s, 0) << true;
     QTest::newRow("sequence wrong") << choice(u"Which number comes next? 3, 6, 12, 24, ?"_s, uR"({"all": "48"}, {"all": "36"}, {"all": "30"})"_s, 1) << false;

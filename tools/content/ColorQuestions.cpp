@@ -270,10 +270,20 @@ MadeQuestion ColorQuestions::color_of_shape(SeededRandom &rng, int stage)
         looks.append({rng.pick(others), rng.pick(FigureVocabulary::color_keys())});
     const QJsonObject figure = grid.figure(looks);
     const FigureShape &s = FigureVocabulary::shape(target);
-    const Term text{u"ما لون "_s + s.the.ar + u"؟"_s, s.name.tr + u" ne renk?"_s,
-                    u"What colour is the "_s + s.the.en + u"?"_s};
-    QJsonObject record = RecordMaker::choice(
-        rng, text, name_options(color, present_first(rng, looks, false, FigureVocabulary::color_keys()), color_name));
+    QJsonObject record;
+    // From the middle stages on every other one is typed: the colour's name must be recalled,
+    // not recognised among four.
+    if (stage > 10 && stage % 2 == 1) {
+        const Term text{u"اكتب لون "_s + s.the.ar + u"."_s, capitalized(s.tr_of) + u" rengini yaz."_s,
+                        u"Type the colour of the "_s + s.the.en + u"."_s};
+        record = QJsonObject{{u"type"_s, u"input"_s}, {u"text"_s, text.json()},
+                             {u"answer"_s, FigureVocabulary::color(color).typed}};
+    } else {
+        const Term text{u"ما لون "_s + s.the.ar + u"؟"_s, s.name.tr + u" ne renk?"_s,
+                        u"What colour is the "_s + s.the.en + u"?"_s};
+        record = RecordMaker::choice(
+            rng, text, name_options(color, present_first(rng, looks, false, FigureVocabulary::color_keys()), color_name));
+    }
     record.insert(u"figure"_s, figure);
     return {record, u"color_of:"_s + target + RecordMaker::compact(figure)};
 }

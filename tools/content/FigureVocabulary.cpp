@@ -6,23 +6,33 @@ using namespace Qt::StringLiterals;
 
 const QList<FigureColor> &FigureVocabulary::colors()
 {
+    // The typed answers add the spellings of a keyboard without Turkish letters and the other
+    // words children use; case, dotless i and Arabic letter forms are forgiven by the checker.
     static const QList<FigureColor> table{
         {u"red"_s, {u"أحمر"_s, u"Kırmızı"_s, u"Red"_s}, {u"أحمر"_s, u"kırmızı"_s, u"red"_s},
+         QJsonObject{{u"ar"_s, QJsonArray{u"أحمر"_s}}, {u"tr"_s, QJsonArray{u"kırmızı"_s}}, {u"en"_s, QJsonArray{u"red"_s}}},
          u"الأحمر"_s, u"الحمراء"_s},
         {u"blue"_s, {u"أزرق"_s, u"Mavi"_s, u"Blue"_s}, {u"أزرق"_s, u"mavi"_s, u"blue"_s},
+         QJsonObject{{u"ar"_s, QJsonArray{u"أزرق"_s}}, {u"tr"_s, QJsonArray{u"mavi"_s}}, {u"en"_s, QJsonArray{u"blue"_s}}},
          u"الأزرق"_s, u"الزرقاء"_s},
         {u"green"_s, {u"أخضر"_s, u"Yeşil"_s, u"Green"_s}, {u"أخضر"_s, u"yeşil"_s, u"green"_s},
+         QJsonObject{{u"ar"_s, QJsonArray{u"أخضر"_s}}, {u"tr"_s, QJsonArray{u"yeşil"_s, u"yesil"_s}}, {u"en"_s, QJsonArray{u"green"_s}}},
          u"الأخضر"_s, u"الخضراء"_s},
         {u"yellow"_s, {u"أصفر"_s, u"Sarı"_s, u"Yellow"_s}, {u"أصفر"_s, u"sarı"_s, u"yellow"_s},
+         QJsonObject{{u"ar"_s, QJsonArray{u"أصفر"_s}}, {u"tr"_s, QJsonArray{u"sarı"_s}}, {u"en"_s, QJsonArray{u"yellow"_s}}},
          u"الأصفر"_s, u"الصفراء"_s},
         {u"purple"_s, {u"بنفسجي"_s, u"Mor"_s, u"Purple"_s}, {u"بنفسجي"_s, u"mor"_s, u"purple"_s},
+         QJsonObject{{u"ar"_s, QJsonArray{u"بنفسجي"_s}}, {u"tr"_s, QJsonArray{u"mor"_s}}, {u"en"_s, QJsonArray{u"purple"_s, u"violet"_s}}},
          u"البنفسجي"_s, u"البنفسجية"_s},
-        {u"orange"_s, {u"برتقالي"_s, u"Turuncu"_s, u"Orange"_s},
-         {u"برتقالي"_s, u"turuncu"_s, u"orange"_s}, u"البرتقالي"_s, u"البرتقالية"_s},
+        {u"orange"_s, {u"برتقالي"_s, u"Turuncu"_s, u"Orange"_s}, {u"برتقالي"_s, u"turuncu"_s, u"orange"_s},
+         QJsonObject{{u"ar"_s, QJsonArray{u"برتقالي"_s}}, {u"tr"_s, QJsonArray{u"turuncu"_s, u"portakal rengi"_s}}, {u"en"_s, QJsonArray{u"orange"_s}}},
+         u"البرتقالي"_s, u"البرتقالية"_s},
         {u"black"_s, {u"أسود"_s, u"Siyah"_s, u"Black"_s}, {u"أسود"_s, u"siyah"_s, u"black"_s},
+         QJsonObject{{u"ar"_s, QJsonArray{u"أسود"_s}}, {u"tr"_s, QJsonArray{u"siyah"_s, u"kara"_s}}, {u"en"_s, QJsonArray{u"black"_s}}},
          u"الأسود"_s, u"السوداء"_s},
-        {u"brown"_s, {u"بني"_s, u"Kahverengi"_s, u"Brown"_s},
-         {u"بني"_s, u"kahverengi"_s, u"brown"_s}, u"البني"_s, u"البنية"_s},
+        {u"brown"_s, {u"بني"_s, u"Kahverengi"_s, u"Brown"_s}, {u"بني"_s, u"kahverengi"_s, u"brown"_s},
+         QJsonObject{{u"ar"_s, QJsonArray{u"بني"_s}}, {u"tr"_s, QJsonArray{u"kahverengi"_s, u"kahve rengi"_s}}, {u"en"_s, QJsonArray{u"brown"_s}}},
+         u"البني"_s, u"البنية"_s},
     };
     return table;
 }
@@ -31,24 +41,21 @@ const QList<FigureShape> &FigureVocabulary::shapes()
 {
     static const QList<FigureShape> table{
         {u"circle"_s, {u"دائرة"_s, u"Daire"_s, u"Circle"_s}, {u"الدائرة"_s, u"daire"_s, u"circle"_s},
-         {u"الدوائر"_s, u"daire"_s, u"circles"_s}, true, false},
+         {u"الدوائر"_s, u"daire"_s, u"circles"_s}, u"dairenin"_s, true, false},
         {u"square"_s, {u"مربع"_s, u"Kare"_s, u"Square"_s}, {u"المربع"_s, u"kare"_s, u"square"_s},
-         {u"المربعات"_s, u"kare"_s, u"squares"_s}, false, false},
-        {u"triangle"_s, {u"مثلث"_s, u"Üçgen"_s, u"Triangle"_s},
-         {u"المثلث"_s, u"üçgen"_s, u"triangle"_s}, {u"المثلثات"_s, u"üçgen"_s, u"triangles"_s},
-         false, true},
+         {u"المربعات"_s, u"kare"_s, u"squares"_s}, u"karenin"_s, false, false},
+        {u"triangle"_s, {u"مثلث"_s, u"Üçgen"_s, u"Triangle"_s}, {u"المثلث"_s, u"üçgen"_s, u"triangle"_s},
+         {u"المثلثات"_s, u"üçgen"_s, u"triangles"_s}, u"üçgenin"_s, false, true},
         {u"star"_s, {u"نجمة"_s, u"Yıldız"_s, u"Star"_s}, {u"النجمة"_s, u"yıldız"_s, u"star"_s},
-         {u"النجوم"_s, u"yıldız"_s, u"stars"_s}, true, true},
+         {u"النجوم"_s, u"yıldız"_s, u"stars"_s}, u"yıldızın"_s, true, true},
         {u"heart"_s, {u"قلب"_s, u"Kalp"_s, u"Heart"_s}, {u"القلب"_s, u"kalp"_s, u"heart"_s},
-         {u"القلوب"_s, u"kalp"_s, u"hearts"_s}, false, true},
-        {u"hexagon"_s, {u"شكل سداسي"_s, u"Altıgen"_s, u"Hexagon"_s},
-         {u"الشكل السداسي"_s, u"altıgen"_s, u"hexagon"_s},
-         {u"الأشكال السداسية"_s, u"altıgen"_s, u"hexagons"_s}, false, false},
+         {u"القلوب"_s, u"kalp"_s, u"hearts"_s}, u"kalbin"_s, false, true},
+        {u"hexagon"_s, {u"شكل سداسي"_s, u"Altıgen"_s, u"Hexagon"_s}, {u"الشكل السداسي"_s, u"altıgen"_s, u"hexagon"_s},
+         {u"الأشكال السداسية"_s, u"altıgen"_s, u"hexagons"_s}, u"altıgenin"_s, false, false},
         {u"arrow"_s, {u"سهم"_s, u"Ok"_s, u"Arrow"_s}, {u"السهم"_s, u"ok"_s, u"arrow"_s},
-         {u"الأسهم"_s, u"ok"_s, u"arrows"_s}, false, true},
-        {u"plus"_s, {u"علامة زائد"_s, u"Artı işareti"_s, u"Plus sign"_s},
-         {u"علامة الزائد"_s, u"artı işareti"_s, u"plus sign"_s},
-         {u"علامات الزائد"_s, u"artı işareti"_s, u"plus signs"_s}, true, false},
+         {u"الأسهم"_s, u"ok"_s, u"arrows"_s}, u"okun"_s, false, true},
+        {u"plus"_s, {u"علامة زائد"_s, u"Artı işareti"_s, u"Plus sign"_s}, {u"علامة الزائد"_s, u"artı işareti"_s, u"plus sign"_s},
+         {u"علامات الزائد"_s, u"artı işareti"_s, u"plus signs"_s}, u"artı işaretinin"_s, true, false},
     };
     return table;
 }

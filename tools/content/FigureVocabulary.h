@@ -12,6 +12,7 @@ struct FigureColor {
     QString key;        // the figure colour name
     Term name;          // capitalised, as an option
     Term word;          // as it stands inside a sentence
+    QJsonObject typed;  // accepted typed answers per language
     QString ar_masc;    // definite adjective after a masculine noun
     QString ar_fem;     // definite adjective after a feminine noun
 };
@@ -21,6 +22,7 @@ struct FigureShape {
     Term name;          // capitalised, indefinite, as an option
     Term the;           // definite inside a sentence (Turkish: the bare noun)
     Term many;          // plural (Turkish keeps the singular after a count)
+    QString tr_of;      // Turkish genitive, "yıldızın"
     bool ar_feminine;
     bool turns;         // whether a quarter or half turn changes how it looks
 };
