@@ -16,8 +16,6 @@ public:
 
     FigureScatter(SeededRandom &rng, int w, int h);
 
-    int w() const { return _w; }
-    int h() const { return _h; }
     int capacity() const { return _w * _h; }
     // The items in a random order of cells; fewer looks than cells leave cells empty.
     QList<QJsonObject> place(const QList<Look> &looks, double r = 0.4);

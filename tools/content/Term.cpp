@@ -17,11 +17,6 @@ Term Term::arg(const Term &a, const Term &b) const
     return {ar.arg(a.ar, b.ar), tr.arg(a.tr, b.tr), en.arg(a.en, b.en)};
 }
 
-Term Term::arg(const Term &a, const Term &b, const Term &c) const
-{
-    return {ar.arg(a.ar, b.ar, c.ar), tr.arg(a.tr, b.tr, c.tr), en.arg(a.en, b.en, c.en)};
-}
-
 Term Term::arg(const QString &same_in_all) const
 {
     return arg(all(same_in_all));

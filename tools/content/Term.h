@@ -13,7 +13,6 @@ struct Term {
     // Fills %1, %2, ... of every language with the matching language of each argument.
     Term arg(const Term &a) const;
     Term arg(const Term &a, const Term &b) const;
-    Term arg(const Term &a, const Term &b, const Term &c) const;
     Term arg(const QString &same_in_all) const;
 
     static Term all(const QString &text) { return {text, text, text}; }
