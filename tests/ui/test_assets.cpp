@@ -23,14 +23,16 @@ namespace {
 const QString ROOT = QStringLiteral(ZENTORRA_SOURCE_ROOT);
 const QStringList SECTION_CAST = {QStringLiteral("owlo"), QStringLiteral("numo"), QStringLiteral("lexi"),
                                   QStringLiteral("zapp")};
-const QStringList MAP_SETS = {QStringLiteral("logic"),  QStringLiteral("general"),     QStringLiteral("math"),
-                              QStringLiteral("colors"), QStringLiteral("memory"), QStringLiteral("differences"),
+const QStringList MAP_SETS = {QStringLiteral("logic"),  QStringLiteral("general"),
+                              QStringLiteral("math"),   QStringLiteral("colors"),
+                              QStringLiteral("memory"), QStringLiteral("differences"),
                               QStringLiteral("words"),  QStringLiteral("science")};
-const QStringList ICONS = {QStringLiteral("next"),       QStringLiteral("shoppingCart"), QStringLiteral("gear"),
-                           QStringLiteral("cross"),      QStringLiteral("question"),     QStringLiteral("return"),
-                           QStringLiteral("menuGrid"),   QStringLiteral("arrowLeft"),    QStringLiteral("arrowRight"),
-                           QStringLiteral("information"), QStringLiteral("save"),        QStringLiteral("import"),
-                           QStringLiteral("trashcan")};
+const QStringList ICONS = {
+    QStringLiteral("next"),        QStringLiteral("shoppingCart"), QStringLiteral("gear"),
+    QStringLiteral("cross"),       QStringLiteral("question"),     QStringLiteral("return"),
+    QStringLiteral("menuGrid"),    QStringLiteral("arrowLeft"),    QStringLiteral("arrowRight"),
+    QStringLiteral("information"), QStringLiteral("save"),         QStringLiteral("import"),
+    QStringLiteral("trashcan")};
 
 QString asset(const QString &relative)
 {
@@ -177,11 +179,14 @@ void TestAssets::difference_pairs_match_their_spots()
                     if (dx * dx + dy * dy <= r * r && a.rect().contains(q)) {
                         const QColor pa = a.pixelColor(q), pb = b.pixelColor(q);
                         changed += qAbs(pa.red() - pb.red()) + qAbs(pa.green() - pb.green()) +
-                                       qAbs(pa.blue() - pb.blue()) > 60;
+                                       qAbs(pa.blue() - pb.blue()) >
+                                   60;
                     }
                 }
-            QVERIFY2(changed > 15, qPrintable(QStringLiteral("%1: nothing changed at %2, %3")
-                                                  .arg(it.key()).arg(c.x()).arg(c.y())));
+            QVERIFY2(
+                changed > 15,
+                qPrintable(
+                    QStringLiteral("%1: nothing changed at %2, %3").arg(it.key()).arg(c.x()).arg(c.y())));
             for (QPointF other : centres)
                 QVERIFY2(QLineF(other, c).length() > 30, qPrintable(it.key()));
             centres.append(c);
@@ -260,14 +265,14 @@ void TestAssets::splash_video_plays()
     QVideoSink sink;
     player.setVideoSink(&sink);
     int frames = 0;
-    connect(&sink, &QVideoSink::videoFrameChanged, this, [&frames](const QVideoFrame &frame) {
-        frames += frame.isValid();
-    });
+    connect(&sink, &QVideoSink::videoFrameChanged, this,
+            [&frames](const QVideoFrame &frame) { frames += frame.isValid(); });
     player.setSource(QUrl::fromLocalFile(path));
     player.play();
     QTRY_VERIFY_WITH_TIMEOUT(frames > 0 || player.error() != QMediaPlayer::NoError, 10000);
     QCOMPARE(player.error(), QMediaPlayer::NoError);
-    QVERIFY2(player.duration() >= 3000 && player.duration() <= 4000, qPrintable(QString::number(player.duration())));
+    QVERIFY2(player.duration() >= 3000 && player.duration() <= 4000,
+             qPrintable(QString::number(player.duration())));
     QCOMPARE(sink.videoSize(), QSize(540, 960));
 }
 

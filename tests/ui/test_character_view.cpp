@@ -121,8 +121,8 @@ void TestCharacterView::picture_fits_and_stands_on_the_ground_data()
     QTest::addColumn<QSizeF>("drawn");
     QTest::newRow("height decides") << QSize(300, 300) << QSize(100, 200) << QSizeF(135, 270);
     QTest::newRow("width decides") << QSize(200, 400) << QSize(400, 200) << QSizeF(200, 100);
-    QTest::newRow("companion picture in its minimum view") << QSize(200, 200) << QSize(360, 400)
-                                                           << QSizeF(162, 180);
+    QTest::newRow("companion picture in its minimum view")
+        << QSize(200, 200) << QSize(360, 400) << QSizeF(162, 180);
 }
 
 void TestCharacterView::picture_fits_and_stands_on_the_ground()
@@ -178,21 +178,21 @@ void TestCharacterView::nothing_without_picture_or_room()
     QFETCH(QSize, area);
     QFETCH(bool, with_picture);
     QList<CharacterPainter::Piece> confetti{{QPointF(0, -0.5), QPointF(), 0, 0, Qt::blue}};
-    const QImage image = paint(area, with_picture ? solid(QSize(100, 200)) : QImage(), {},
-                               QStringLiteral("globe"), confetti);
+    const QImage image =
+        paint(area, with_picture ? solid(QSize(100, 200)) : QImage(), {}, QStringLiteral("globe"), confetti);
     QCOMPARE(image, blank(area));
 }
 
 void TestCharacterView::prop_moves_with_the_character()
 {
     // The globe's centre sits at (0.36 w, -0.2 h) from the feet: (198.6, 228) at rest.
-    const QImage image = paint(QSize(300, 300), QImage(QSize(100, 200), QImage::Format_ARGB32),
-                               {}, QStringLiteral("globe"));
+    const QImage image =
+        paint(QSize(300, 300), QImage(QSize(100, 200), QImage::Format_ARGB32), {}, QStringLiteral("globe"));
     QVERIFY(image.pixelColor(199, 228).alpha() == 255);
     CharacterPainter::Pose up;
     up.bob = -0.2;
-    const QImage lifted = paint(QSize(300, 300), QImage(QSize(100, 200), QImage::Format_ARGB32), up,
-                                QStringLiteral("globe"));
+    const QImage lifted =
+        paint(QSize(300, 300), QImage(QSize(100, 200), QImage::Format_ARGB32), up, QStringLiteral("globe"));
     QCOMPARE(lifted.pixelColor(199, 228 + 30).alpha(), 0);
     QVERIFY(lifted.pixelColor(199, 228 - 54).alpha() == 255);
 }
@@ -232,13 +232,17 @@ void TestCharacterView::use_section_data()
     QTest::addColumn<QString>("prop");
     QTest::newRow("own character with pictures")
         << QJsonObject{{"id", "logic"}, {"character", "owlo"}, {"stand_in", "mira"}, {"prop", "magnifier"}}
-        << "owlo" << "";
+        << "owlo"
+        << "";
     QTest::newRow("own character without idle picture")
         << QJsonObject{{"id", "logic"}, {"character", "ghost"}, {"stand_in", "mira"}, {"prop", "magnifier"}}
-        << "mira" << "magnifier";
+        << "mira"
+        << "magnifier";
     QTest::newRow("no own character, no stand-in")
-        << QJsonObject{{"id", "math"}, {"prop", "calculator"}} << "bilo" << "calculator";
-    QTest::newRow("nothing at all") << QJsonObject{{"id", "words"}} << "bilo" << "";
+        << QJsonObject{{"id", "math"}, {"prop", "calculator"}} << "bilo"
+        << "calculator";
+    QTest::newRow("nothing at all") << QJsonObject{{"id", "words"}} << "bilo"
+                                    << "";
 }
 
 void TestCharacterView::use_section()
@@ -393,8 +397,8 @@ void TestCharacterView::confetti_is_drawn_beside_the_character()
 {
     // A piece at (0.5, -0.5) in drawing units lands at ground + (0.5 x 2 x 135, -0.5 x 270).
     QList<CharacterPainter::Piece> confetti{{QPointF(0.5, -0.5), QPointF(), 0.0, 0.0, QColor(0, 0, 255)}};
-    const QImage image = paint(QSize(300, 300), QImage(QSize(100, 200), QImage::Format_ARGB32), {},
-                               QString(), confetti);
+    const QImage image =
+        paint(QSize(300, 300), QImage(QSize(100, 200), QImage::Format_ARGB32), {}, QString(), confetti);
     QCOMPARE(image.pixelColor(150 + 135, 282 - 135), QColor(0, 0, 255));
     QCOMPARE(image.pixelColor(150 + 135, 282 - 135 + 5).alpha(), 0);
     QCOMPARE(image.pixelColor(150 + 135 + 5, 282 - 135), QColor(0, 0, 255));

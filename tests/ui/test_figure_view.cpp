@@ -92,7 +92,8 @@ void TestFigureView::grid_fits_the_view_data()
     QTest::newRow("tall view, width decides") << QSizeF(224, 424) << 4.0 << 4.0 << 50.0 << QPointF(12, 112);
     QTest::newRow("wide grid") << QSizeF(624, 624) << 6.0 << 3.0 << 100.0 << QPointF(12, 162);
     QTest::newRow("fractional cells") << QSizeF(124, 524) << 2.5 << 5.0 << 40.0 << QPointF(12, 162);
-    QTest::newRow("view smaller than the padding") << QSizeF(20, 300) << 4.0 << 4.0 << 0.0 << QPointF(10, 150);
+    QTest::newRow("view smaller than the padding")
+        << QSizeF(20, 300) << 4.0 << 4.0 << 0.0 << QPointF(10, 150);
 }
 
 void TestFigureView::grid_fits_the_view()
@@ -141,10 +142,14 @@ void TestFigureView::items_are_drawn_in_their_colour_data()
     QTest::addColumn<QString>("shape");
     QTest::addColumn<QString>("color");
     QTest::addColumn<QColor>("expected");
-    QTest::newRow("capitalised name is grey") << "circle" << "Blue" << QColor(0xBE, 0xBE, 0xBE);
-    QTest::newRow("code is pure green") << "circle" << "#00FF00" << QColor(0, 255, 0);
-    QTest::newRow("square in the table colour") << "square" << "yellow" << QColor(0xFF, 0xC2, 0x33);
-    QTest::newRow("missing colour is purple") << "star" << "purple" << QColor(0x7B, 0x5C, 0xFF);
+    QTest::newRow("capitalised name is grey") << "circle"
+                                              << "Blue" << QColor(0xBE, 0xBE, 0xBE);
+    QTest::newRow("code is pure green") << "circle"
+                                        << "#00FF00" << QColor(0, 255, 0);
+    QTest::newRow("square in the table colour") << "square"
+                                                << "yellow" << QColor(0xFF, 0xC2, 0x33);
+    QTest::newRow("missing colour is purple") << "star"
+                                              << "purple" << QColor(0x7B, 0x5C, 0xFF);
 }
 
 void TestFigureView::items_are_drawn_in_their_colour()
@@ -211,14 +216,16 @@ void TestFigureView::shape_corners()
     const QPolygonF points = FigurePainter::shape_points(shape, centre, 10, rotation);
     QCOMPARE(points.size(), count);
     const QPointF d = points.first() - (centre + first);
-    QVERIFY2(qAbs(d.x()) < 1e-9 && qAbs(d.y()) < 1e-9,
-             qPrintable(QStringLiteral("first corner at %1,%2").arg(points.first().x()).arg(points.first().y())));
+    QVERIFY2(
+        qAbs(d.x()) < 1e-9 && qAbs(d.y()) < 1e-9,
+        qPrintable(QStringLiteral("first corner at %1,%2").arg(points.first().x()).arg(points.first().y())));
 }
 
 void TestFigureView::turned_square_is_a_larger_diamond()
 {
     const QPointF c(0, 0);
-    const QPolygonF square = FigurePainter::shape_points(QStringLiteral("square"), c, 10, qDegreesToRadians(45.0));
+    const QPolygonF square =
+        FigurePainter::shape_points(QStringLiteral("square"), c, 10, qDegreesToRadians(45.0));
     const QPolygonF diamond = FigurePainter::shape_points(QStringLiteral("diamond"), c, 10, 0.0);
     QCOMPARE(square.size(), 4);
     // Both stand on their corners along the axes, the square 12 px out and the diamond 11 px.

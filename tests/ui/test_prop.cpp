@@ -46,8 +46,8 @@ void TestProp::every_prop_draws_its_parts_data()
     QTest::newRow("calculator key") << "calculator" << QPointF(0.38, 0.74) << QColor(Qt::white);
     QTest::newRow("palette wood") << "palette" << QPointF(0.5, 0.5) << QColor(0xE9, 0xBE, 0x83);
     QTest::newRow("palette thumb hole") << "palette" << QPointF(0.15, 0.4) << QColor(0x2B, 0x22, 0x50);
-    QTest::newRow("palette first paint") << "palette" << QPointF(0.6 * std::cos(-2.6), 0.6 * std::sin(-2.6))
-                                         << QColor(0xFF, 0x5A, 0x6E);
+    QTest::newRow("palette first paint")
+        << "palette" << QPointF(0.6 * std::cos(-2.6), 0.6 * std::sin(-2.6)) << QColor(0xFF, 0x5A, 0x6E);
     QTest::newRow("cards back card") << "cards" << QPointF(-0.6, 0.6) << QColor(0x3D, 0x8B, 0xFF);
     QTest::newRow("cards front card") << "cards" << QPointF(0.8, 0.4) << QColor(Qt::white);
     QTest::newRow("cards star") << "cards" << QPointF(0.45, -0.1) << QColor(0xFF, 0xC2, 0x33);

@@ -1,5 +1,7 @@
 #include "CharacterArt.h"
 
+#include "ArtKit.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -42,28 +44,93 @@ struct Look {
 Look look_of(const QString &id)
 {
     if (id == u"mira")
-        return {Kind::Cat, QColor(0xB0, 0x7C, 0xFF), QColor(0xFF, 0xF0, 0xE0), QColor(0xFF, 0x9E, 0xC4),
-                QColor(0x8E, 0x5B, 0xE8), -185, 42, 25, -132, {88, -115}};
+        return {Kind::Cat,
+                QColor(0xB0, 0x7C, 0xFF),
+                QColor(0xFF, 0xF0, 0xE0),
+                QColor(0xFF, 0x9E, 0xC4),
+                QColor(0x8E, 0x5B, 0xE8),
+                -185,
+                42,
+                25,
+                -132,
+                {88, -115}};
     if (id == u"rafi")
-        return {Kind::Dino, QColor(0x2D, 0xBE, 0x63), QColor(0xFF, 0xE4, 0x8A), QColor(0xFF, 0x8A, 0x3D),
-                QColor(0x1E, 0x95, 0x4C), -200, 40, 23, -148, {98, -112}};
+        return {Kind::Dino,
+                QColor(0x2D, 0xBE, 0x63),
+                QColor(0xFF, 0xE4, 0x8A),
+                QColor(0xFF, 0x8A, 0x3D),
+                QColor(0x1E, 0x95, 0x4C),
+                -200,
+                40,
+                23,
+                -148,
+                {98, -112}};
     if (id == u"sami")
-        return {Kind::Robot, QColor(0x1F, 0xB5, 0xA7), QColor(0xE4, 0xFF, 0xFB), QColor(0xFF, 0x5A, 0x6E),
-                QColor(0x5E, 0x6B, 0x8C), -212, 40, 22, -163, {112, -120}};
+        return {Kind::Robot,
+                QColor(0x1F, 0xB5, 0xA7),
+                QColor(0xE4, 0xFF, 0xFB),
+                QColor(0xFF, 0x5A, 0x6E),
+                QColor(0x5E, 0x6B, 0x8C),
+                -212,
+                40,
+                22,
+                -163,
+                {112, -120}};
     if (id == u"owlo")
-        return {Kind::Owl, QColor(0x8A, 0x64, 0xD6), QColor(0xE8, 0xDC, 0xFF), QColor(0xFF, 0xC2, 0x33),
-                QColor(0xFF, 0x8A, 0x3D), -205, 44, 25, -145, {96, -150}, true};
+        return {Kind::Owl,
+                QColor(0x8A, 0x64, 0xD6),
+                QColor(0xE8, 0xDC, 0xFF),
+                QColor(0xFF, 0xC2, 0x33),
+                QColor(0xFF, 0x8A, 0x3D),
+                -205,
+                44,
+                25,
+                -145,
+                {96, -150},
+                true};
     if (id == u"numo")
-        return {Kind::Block, QColor(0xFF, 0x8A, 0x3D), QColor(0xFF, 0xFF, 0xFF), QColor(0x3D, 0x8B, 0xFF),
-                QColor(0xD9, 0x62, 0x1E), -205, 44, 23, -155, {118, -120}};
+        return {Kind::Block,
+                QColor(0xFF, 0x8A, 0x3D),
+                QColor(0xFF, 0xFF, 0xFF),
+                QColor(0x3D, 0x8B, 0xFF),
+                QColor(0xD9, 0x62, 0x1E),
+                -205,
+                44,
+                23,
+                -155,
+                {118, -120}};
     if (id == u"lexi")
-        return {Kind::Book, QColor(0xFF, 0x5A, 0x6E), QColor(0xFF, 0xF6, 0xE6), QColor(0xFF, 0xC2, 0x33),
-                QColor(0xB8, 0x2E, 0x48), -215, 40, 22, -165, {112, -125}};
+        return {Kind::Book,
+                QColor(0xFF, 0x5A, 0x6E),
+                QColor(0xFF, 0xF6, 0xE6),
+                QColor(0xFF, 0xC2, 0x33),
+                QColor(0xB8, 0x2E, 0x48),
+                -215,
+                40,
+                22,
+                -165,
+                {112, -125}};
     if (id == u"zapp")
-        return {Kind::Bulb, QColor(0xFF, 0xD8, 0x4D), QColor(0xFF, 0xF6, 0xC2), QColor(0x19, 0xC7, 0xE6),
-                QColor(0x8F, 0x9B, 0xB8), -215, 40, 22, -165, {104, -165}};
-    return {Kind::Blob, QColor(0x3D, 0x8B, 0xFF), QColor(0xD4, 0xEE, 0xFF), QColor(0x2D, 0xBE, 0x63),
-            QColor(0xFF, 0x9F, 0x43), -185, 42, 25, -135, {100, -120}};
+        return {Kind::Bulb,
+                QColor(0xFF, 0xD8, 0x4D),
+                QColor(0xFF, 0xF6, 0xC2),
+                QColor(0x19, 0xC7, 0xE6),
+                QColor(0x8F, 0x9B, 0xB8),
+                -215,
+                40,
+                22,
+                -165,
+                {104, -165}};
+    return {Kind::Blob,
+            QColor(0x3D, 0x8B, 0xFF),
+            QColor(0xD4, 0xEE, 0xFF),
+            QColor(0x2D, 0xBE, 0x63),
+            QColor(0xFF, 0x9F, 0x43),
+            -185,
+            42,
+            25,
+            -135,
+            {100, -120}};
 }
 
 QPen ink(double width = OUTLINE)
@@ -117,13 +184,7 @@ QPainterPath rounded(QRectF r, double radius)
 // A four-pointed twinkle used for sparkles.
 void sparkle(QPainter &p, QPointF c, double r, const QColor &color)
 {
-    QPainterPath path;
-    path.moveTo(c + QPointF(0, -r));
-    path.quadTo(c, c + QPointF(r, 0));
-    path.quadTo(c, c + QPointF(0, r));
-    path.quadTo(c, c + QPointF(-r, 0));
-    path.quadTo(c, c + QPointF(0, -r));
-    flat_shape(p, path, color, 3.5);
+    flat_shape(p, ArtKit::twinkle(c, r), color, 3.5);
 }
 
 void five_star(QPainter &p, QPointF c, double r, const QColor &color, double outline)
@@ -218,8 +279,8 @@ void draw_back(QPainter &p, const Look &l)
         break;
     case Kind::Bulb: {
         QPainterPath bolt;
-        bolt.addPolygon(QPolygonF({{-6, -300}, {-40, -352}, {-8, -346}, {-26, -388}, {30, -330},
-                                   {2, -334}, {22, -300}}));
+        bolt.addPolygon(
+            QPolygonF({{-6, -300}, {-40, -352}, {-8, -346}, {-26, -388}, {30, -330}, {2, -334}, {22, -300}}));
         bolt.closeSubpath();
         fill_shape(p, bolt, l.accent);
         break;
@@ -318,8 +379,9 @@ void draw_front(QPainter &p, const Look &l)
     case Kind::Robot:
         flat_shape(p, rounded(QRectF(-88, -258, 176, 126), 38), l.belly, 5);
         for (int i = 0; i < 3; ++i) {
-            const QColor lamp = i == 0 ? QColor(0xFF, 0xC2, 0x33) : i == 1 ? QColor(0xFF, 0x5A, 0x6E)
-                                                                           : QColor(0x3D, 0x8B, 0xFF);
+            const QColor lamp = i == 0   ? QColor(0xFF, 0xC2, 0x33)
+                                : i == 1 ? QColor(0xFF, 0x5A, 0x6E)
+                                         : QColor(0x3D, 0x8B, 0xFF);
             flat_shape(p, ellipse(QPointF(-40 + i * 40, -80), 13, 13), lamp, 5);
         }
         break;
@@ -527,7 +589,8 @@ void draw_arms(QPainter &p, const Look &l, const QString &mood)
         p.setPen(ink(5));
         p.setBrush(Qt::NoBrush);
         for (double radius : {36.0, 50.0})
-            p.drawArc(QRectF(hand.x() - radius, hand.y() - radius, 2 * radius, 2 * radius), 105 * 16, 55 * 16);
+            p.drawArc(QRectF(hand.x() - radius, hand.y() - radius, 2 * radius, 2 * radius), 105 * 16,
+                      55 * 16);
     } else if (mood == u"thinking") {
         resting(left, -1);
         const QPointF chin(l.eye_dx * 0.6, l.mouth_y + 30);

@@ -2,9 +2,9 @@
 
 #include "CharacterArt.h"
 #include "DifferenceArt.h"
+#include "GameFonts.h"
 #include "IconArt.h"
 #include "MapArt.h"
-#include "GameFonts.h"
 #include "components/CharacterPainter.h"
 #include "components/FigurePainter.h"
 #include "components/SectionProp.h"
@@ -46,7 +46,8 @@ QImage ContactSheet::render()
         for (int c = 0; c < moods.size(); ++c) {
             p.save();
             p.translate(left + c * CELL, y + r * CELL);
-            CharacterPainter::paint(p, QSizeF(CELL, CELL), CharacterArt::render(ids[r], moods[c]), {}, QString(), {});
+            CharacterPainter::paint(p, QSizeF(CELL, CELL), CharacterArt::render(ids[r], moods[c]), {},
+                                    QString(), {});
             p.restore();
         }
     }
@@ -65,9 +66,9 @@ QImage ContactSheet::render()
     y += CELL + 30;
 
     label(p, QPointF(10, y + 20), QStringLiteral("figures"));
-    const QStringList shapes = {u"circle"_qs, u"ring"_qs,  u"text"_qs,  u"square"_qs, u"diamond"_qs,
-                                u"triangle"_qs, u"pentagon"_qs, u"hexagon"_qs, u"star"_qs, u"heart"_qs,
-                                u"plus"_qs,  u"arrow"_qs, u"blob"_qs};
+    const QStringList shapes = {u"circle"_qs,   u"ring"_qs,     u"text"_qs,    u"square"_qs, u"diamond"_qs,
+                                u"triangle"_qs, u"pentagon"_qs, u"hexagon"_qs, u"star"_qs,   u"heart"_qs,
+                                u"plus"_qs,     u"arrow"_qs,    u"blob"_qs};
     const QStringList colors = FigurePainter::COLORS.keys();
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
@@ -76,8 +77,8 @@ QImage ContactSheet::render()
         for (int row = 0; row < 2; ++row) {
             FigureItem item;
             item.s = shapes[i];
-            item.c = QStringList{u"red"_qs, u"blue"_qs, u"green"_qs, u"yellow"_qs, u"purple"_qs, u"orange"_qs,
-                                 u"pink"_qs, u"teal"_qs}[(i + row * 3) % 8];
+            item.c = QStringList{u"red"_qs,    u"blue"_qs,   u"green"_qs, u"yellow"_qs,
+                                 u"purple"_qs, u"orange"_qs, u"pink"_qs,  u"teal"_qs}[(i + row * 3) % 8];
             item.rot = row * 30;
             item.t = u"7"_qs;
             FigurePainter::paint_item(p, item, QPointF(left + 40 + i * 70, y + 40 + row * 80), 24);
@@ -91,8 +92,8 @@ QImage ContactSheet::render()
         p.setBrush(QColor(0x7B, 0x5C, 0xFF));
         p.drawRoundedRect(QRectF(left + i * 80, y, 72, 72), 14, 14);
         p.drawImage(QRectF(left + i * 80 + 2, y + 2, 68, 68), icon);
-        p.drawImage(QRectF(left + i * 80 + 19, y + 80, 34, 34), icon.scaled(34, 34, Qt::KeepAspectRatio,
-                                                                                 Qt::SmoothTransformation));
+        p.drawImage(QRectF(left + i * 80 + 19, y + 80, 34, 34),
+                    icon.scaled(34, 34, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
     y += 130;
 

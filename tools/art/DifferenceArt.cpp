@@ -1,14 +1,16 @@
 #include "DifferenceArt.h"
 
+#include "ArtKit.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
 #include <QtMath>
 
-const QStringList DifferenceArt::SCENES = {u"garden"_qs, u"beach"_qs,  u"pond"_qs,  u"farm"_qs,
-                                           u"town"_qs,   u"space"_qs,  u"reef"_qs,  u"snow"_qs,
-                                           u"picnic"_qs, u"forest"_qs, u"sky"_qs,   u"night"_qs};
+const QStringList DifferenceArt::SCENES = {u"garden"_qs, u"beach"_qs,  u"pond"_qs, u"farm"_qs,
+                                           u"town"_qs,   u"space"_qs,  u"reef"_qs, u"snow"_qs,
+                                           u"picnic"_qs, u"forest"_qs, u"sky"_qs,  u"night"_qs};
 
 namespace {
 
@@ -17,8 +19,25 @@ const QList<QColor> BRIGHT = {QColor(0xFF, 0x5A, 0x6E), QColor(0x3D, 0x8B, 0xFF)
                               QColor(0xFF, 0xC2, 0x33), QColor(0x7B, 0x5C, 0xFF), QColor(0xFF, 0x8A, 0x3D),
                               QColor(0xF2, 0x50, 0x8F), QColor(0x1F, 0xB5, 0xA7)};
 
-enum class Kind { Tree, Flower, House, Sun, Cloud, Balloon, Fish, Boat, Star, Mushroom, Butterfly, Car,
-                  Snowman, Rock, Planet, Kite, Apple };
+enum class Kind {
+    Tree,
+    Flower,
+    House,
+    Sun,
+    Cloud,
+    Balloon,
+    Fish,
+    Boat,
+    Star,
+    Mushroom,
+    Butterfly,
+    Car,
+    Snowman,
+    Rock,
+    Planet,
+    Kite,
+    Apple
+};
 
 struct Thing {
     Kind kind;
@@ -34,8 +53,8 @@ enum class Zone { Sky, Ground, Water, All };
 
 struct Theme {
     QColor top, bottom, ground, ground_low;
-    double horizon; // 0 for a scene without ground
-    QColor water;   // a band of water below the horizon when valid
+    double horizon;                                  // 0 for a scene without ground
+    QColor water;                                    // a band of water below the horizon when valid
     QList<std::tuple<Kind, Zone, int, double>> cast; // kind, where, how many, size
 };
 
@@ -44,72 +63,151 @@ Theme theme_of(const QString &scene)
     const QColor sky_top(0x8E, 0xD4, 0xFF), sky_bottom(0xD8, 0xF2, 0xFF);
     const QColor grass(0x9A, 0xDC, 0x6A), grass_low(0x6E, 0xC0, 0x4E);
     if (scene == u"beach")
-        return {sky_top, sky_bottom, QColor(0xF8, 0xE0, 0xA0), QColor(0xF0, 0xCC, 0x80), 240, QColor(0x3D, 0xA8, 0xE8),
-                {{Kind::Sun, Zone::Sky, 1, 46}, {Kind::Cloud, Zone::Sky, 2, 40}, {Kind::Boat, Zone::Water, 2, 40},
-                 {Kind::Star, Zone::Ground, 4, 26}, {Kind::Rock, Zone::Ground, 2, 28}, {Kind::Balloon, Zone::Sky, 1, 30},
+        return {sky_top,
+                sky_bottom,
+                QColor(0xF8, 0xE0, 0xA0),
+                QColor(0xF0, 0xCC, 0x80),
+                240,
+                QColor(0x3D, 0xA8, 0xE8),
+                {{Kind::Sun, Zone::Sky, 1, 46},
+                 {Kind::Cloud, Zone::Sky, 2, 40},
+                 {Kind::Boat, Zone::Water, 2, 40},
+                 {Kind::Star, Zone::Ground, 4, 26},
+                 {Kind::Rock, Zone::Ground, 2, 28},
+                 {Kind::Balloon, Zone::Sky, 1, 30},
                  {Kind::Apple, Zone::Ground, 2, 22}}};
     if (scene == u"pond")
-        return {sky_top, sky_bottom, grass, grass_low, 170, QColor(0x4A, 0xB4, 0xF0),
-                {{Kind::Fish, Zone::Water, 3, 30}, {Kind::Flower, Zone::Ground, 5, 26}, {Kind::Tree, Zone::Ground, 2, 52},
-                 {Kind::Butterfly, Zone::Sky, 2, 24}, {Kind::Rock, Zone::Ground, 2, 26}, {Kind::Cloud, Zone::Sky, 1, 38}}};
+        return {sky_top,
+                sky_bottom,
+                grass,
+                grass_low,
+                170,
+                QColor(0x4A, 0xB4, 0xF0),
+                {{Kind::Fish, Zone::Water, 3, 30},
+                 {Kind::Flower, Zone::Ground, 5, 26},
+                 {Kind::Tree, Zone::Ground, 2, 52},
+                 {Kind::Butterfly, Zone::Sky, 2, 24},
+                 {Kind::Rock, Zone::Ground, 2, 26},
+                 {Kind::Cloud, Zone::Sky, 1, 38}}};
     if (scene == u"farm")
-        return {sky_top, sky_bottom, grass, grass_low, 250, QColor(),
-                {{Kind::House, Zone::Ground, 2, 62}, {Kind::Tree, Zone::Ground, 3, 50}, {Kind::Cloud, Zone::Sky, 2, 40},
-                 {Kind::Sun, Zone::Sky, 1, 40}, {Kind::Flower, Zone::Ground, 4, 24}, {Kind::Car, Zone::Ground, 1, 44}}};
-    if (scene == u"town")
-        return {sky_top, sky_bottom, QColor(0xC8, 0xC4, 0xD8), QColor(0xA8, 0xA4, 0xBE), 250, QColor(),
-                {{Kind::House, Zone::Ground, 4, 58}, {Kind::Car, Zone::Ground, 3, 42}, {Kind::Cloud, Zone::Sky, 2, 38},
-                 {Kind::Balloon, Zone::Sky, 2, 28}, {Kind::Tree, Zone::Ground, 1, 44}}};
-    if (scene == u"space")
-        return {QColor(0x1A, 0x14, 0x48), QColor(0x3A, 0x28, 0x7A), {}, {}, 0, QColor(),
-                {{Kind::Planet, Zone::All, 4, 46}, {Kind::Star, Zone::All, 9, 22}, {Kind::Sun, Zone::All, 1, 40}}};
-    if (scene == u"reef")
-        return {QColor(0x2A, 0x9C, 0xE0), QColor(0x14, 0x5C, 0xA8), QColor(0xF0, 0xD8, 0x98), QColor(0xE0, 0xC0, 0x80), 560,
+        return {sky_top,
+                sky_bottom,
+                grass,
+                grass_low,
+                250,
                 QColor(),
-                {{Kind::Fish, Zone::Sky, 6, 32}, {Kind::Star, Zone::Ground, 2, 24}, {Kind::Rock, Zone::Ground, 2, 30},
+                {{Kind::House, Zone::Ground, 2, 62},
+                 {Kind::Tree, Zone::Ground, 3, 50},
+                 {Kind::Cloud, Zone::Sky, 2, 40},
+                 {Kind::Sun, Zone::Sky, 1, 40},
+                 {Kind::Flower, Zone::Ground, 4, 24},
+                 {Kind::Car, Zone::Ground, 1, 44}}};
+    if (scene == u"town")
+        return {sky_top,
+                sky_bottom,
+                QColor(0xC8, 0xC4, 0xD8),
+                QColor(0xA8, 0xA4, 0xBE),
+                250,
+                QColor(),
+                {{Kind::House, Zone::Ground, 4, 58},
+                 {Kind::Car, Zone::Ground, 3, 42},
+                 {Kind::Cloud, Zone::Sky, 2, 38},
+                 {Kind::Balloon, Zone::Sky, 2, 28},
+                 {Kind::Tree, Zone::Ground, 1, 44}}};
+    if (scene == u"space")
+        return {QColor(0x1A, 0x14, 0x48),
+                QColor(0x3A, 0x28, 0x7A),
+                {},
+                {},
+                0,
+                QColor(),
+                {{Kind::Planet, Zone::All, 4, 46},
+                 {Kind::Star, Zone::All, 9, 22},
+                 {Kind::Sun, Zone::All, 1, 40}}};
+    if (scene == u"reef")
+        return {QColor(0x2A, 0x9C, 0xE0),
+                QColor(0x14, 0x5C, 0xA8),
+                QColor(0xF0, 0xD8, 0x98),
+                QColor(0xE0, 0xC0, 0x80),
+                560,
+                QColor(),
+                {{Kind::Fish, Zone::Sky, 6, 32},
+                 {Kind::Star, Zone::Ground, 2, 24},
+                 {Kind::Rock, Zone::Ground, 2, 30},
                  {Kind::Flower, Zone::Ground, 2, 26}}};
     if (scene == u"snow")
-        return {QColor(0xA8, 0xC8, 0xF0), QColor(0xE8, 0xF2, 0xFF), QColor(0xF4, 0xF8, 0xFF), QColor(0xD8, 0xE6, 0xF8), 260,
+        return {QColor(0xA8, 0xC8, 0xF0),
+                QColor(0xE8, 0xF2, 0xFF),
+                QColor(0xF4, 0xF8, 0xFF),
+                QColor(0xD8, 0xE6, 0xF8),
+                260,
                 QColor(),
-                {{Kind::Snowman, Zone::Ground, 2, 56}, {Kind::Tree, Zone::Ground, 3, 48}, {Kind::House, Zone::Ground, 1, 60},
-                 {Kind::Cloud, Zone::Sky, 2, 38}, {Kind::Star, Zone::Sky, 2, 20}}};
+                {{Kind::Snowman, Zone::Ground, 2, 56},
+                 {Kind::Tree, Zone::Ground, 3, 48},
+                 {Kind::House, Zone::Ground, 1, 60},
+                 {Kind::Cloud, Zone::Sky, 2, 38},
+                 {Kind::Star, Zone::Sky, 2, 20}}};
     if (scene == u"picnic")
-        return {sky_top, sky_bottom, grass, grass_low, 230, QColor(),
-                {{Kind::Apple, Zone::Ground, 5, 24}, {Kind::Balloon, Zone::Sky, 3, 30}, {Kind::Tree, Zone::Ground, 2, 50},
-                 {Kind::Butterfly, Zone::Sky, 2, 22}, {Kind::Sun, Zone::Sky, 1, 38}, {Kind::Mushroom, Zone::Ground, 2, 24}}};
+        return {sky_top,
+                sky_bottom,
+                grass,
+                grass_low,
+                230,
+                QColor(),
+                {{Kind::Apple, Zone::Ground, 5, 24},
+                 {Kind::Balloon, Zone::Sky, 3, 30},
+                 {Kind::Tree, Zone::Ground, 2, 50},
+                 {Kind::Butterfly, Zone::Sky, 2, 22},
+                 {Kind::Sun, Zone::Sky, 1, 38},
+                 {Kind::Mushroom, Zone::Ground, 2, 24}}};
     if (scene == u"forest")
-        return {QColor(0x9C, 0xDC, 0xF0), QColor(0xD8, 0xF4, 0xE8), QColor(0x7A, 0xC8, 0x5A), QColor(0x58, 0xA8, 0x44), 200,
+        return {QColor(0x9C, 0xDC, 0xF0),
+                QColor(0xD8, 0xF4, 0xE8),
+                QColor(0x7A, 0xC8, 0x5A),
+                QColor(0x58, 0xA8, 0x44),
+                200,
                 QColor(),
-                {{Kind::Tree, Zone::Ground, 6, 50}, {Kind::Mushroom, Zone::Ground, 4, 26}, {Kind::Butterfly, Zone::Sky, 2, 22},
-                 {Kind::Rock, Zone::Ground, 2, 26}, {Kind::Flower, Zone::Ground, 2, 22}}};
+                {{Kind::Tree, Zone::Ground, 6, 50},
+                 {Kind::Mushroom, Zone::Ground, 4, 26},
+                 {Kind::Butterfly, Zone::Sky, 2, 22},
+                 {Kind::Rock, Zone::Ground, 2, 26},
+                 {Kind::Flower, Zone::Ground, 2, 22}}};
     if (scene == u"sky")
-        return {QColor(0x6E, 0xC4, 0xFF), QColor(0xFF, 0xE8, 0xF2), {}, {}, 0, QColor(),
-                {{Kind::Balloon, Zone::All, 5, 32}, {Kind::Kite, Zone::All, 3, 36}, {Kind::Cloud, Zone::All, 4, 40},
-                 {Kind::Sun, Zone::All, 1, 42}, {Kind::Butterfly, Zone::All, 1, 24}}};
-    if (scene == u"night")
-        return {QColor(0x14, 0x1E, 0x54), QColor(0x3A, 0x4C, 0x96), QColor(0x3A, 0x6A, 0x5A), QColor(0x2A, 0x52, 0x46), 430,
+        return {QColor(0x6E, 0xC4, 0xFF),
+                QColor(0xFF, 0xE8, 0xF2),
+                {},
+                {},
+                0,
                 QColor(),
-                {{Kind::Star, Zone::Sky, 8, 20}, {Kind::House, Zone::Ground, 3, 56}, {Kind::Tree, Zone::Ground, 2, 44},
+                {{Kind::Balloon, Zone::All, 5, 32},
+                 {Kind::Kite, Zone::All, 3, 36},
+                 {Kind::Cloud, Zone::All, 4, 40},
+                 {Kind::Sun, Zone::All, 1, 42},
+                 {Kind::Butterfly, Zone::All, 1, 24}}};
+    if (scene == u"night")
+        return {QColor(0x14, 0x1E, 0x54),
+                QColor(0x3A, 0x4C, 0x96),
+                QColor(0x3A, 0x6A, 0x5A),
+                QColor(0x2A, 0x52, 0x46),
+                430,
+                QColor(),
+                {{Kind::Star, Zone::Sky, 8, 20},
+                 {Kind::House, Zone::Ground, 3, 56},
+                 {Kind::Tree, Zone::Ground, 2, 44},
                  {Kind::Planet, Zone::Sky, 1, 40}}};
-    return {sky_top, sky_bottom, grass, grass_low, 280, QColor(),
-            {{Kind::Sun, Zone::Sky, 1, 44}, {Kind::Cloud, Zone::Sky, 2, 40}, {Kind::Butterfly, Zone::Sky, 2, 24},
-             {Kind::Flower, Zone::Ground, 6, 26}, {Kind::Tree, Zone::Ground, 2, 52}, {Kind::Mushroom, Zone::Ground, 2, 26},
+    return {sky_top,
+            sky_bottom,
+            grass,
+            grass_low,
+            280,
+            QColor(),
+            {{Kind::Sun, Zone::Sky, 1, 44},
+             {Kind::Cloud, Zone::Sky, 2, 40},
+             {Kind::Butterfly, Zone::Sky, 2, 24},
+             {Kind::Flower, Zone::Ground, 6, 26},
+             {Kind::Tree, Zone::Ground, 2, 52},
+             {Kind::Mushroom, Zone::Ground, 2, 26},
              {Kind::House, Zone::Ground, 1, 58}}};
-}
-
-quint32 seed_of(const QString &text)
-{
-    quint32 h = 2166136261u;
-    for (QChar c : text) {
-        h ^= c.unicode();
-        h *= 16777619u;
-    }
-    return h;
-}
-
-double uniform(QRandomGenerator &r, double low, double high)
-{
-    return low + (high - low) * r.generateDouble();
 }
 
 QPen outline(double width = 3.0)
@@ -172,7 +270,8 @@ void draw_thing(QPainter &p, const Thing &t)
                                  QColor(0xF2, 0x8F, 0xB8)};
         shape(p, merged(crown), leaves[t.color % 4]);
         if (t.variant % 2)
-            for (QPointF a : {QPointF(-0.35, -0.5), QPointF(0.3, -0.65), QPointF(0.1, -0.15), QPointF(-0.5, -0.05)})
+            for (QPointF a :
+                 {QPointF(-0.35, -0.5), QPointF(0.3, -0.65), QPointF(0.1, -0.15), QPointF(-0.5, -0.05)})
                 circle(p, a * s, s * 0.11, QColor(0xFF, 0x5A, 0x6E));
         break;
     }
@@ -209,7 +308,8 @@ void draw_thing(QPainter &p, const Thing &t)
         const int rays = t.variant % 2 ? 12 : 8;
         for (int i = 0; i < rays; ++i) {
             const double a = 2 * M_PI * i / rays;
-            p.drawLine(QPointF(std::cos(a), std::sin(a)) * s * 0.72, QPointF(std::cos(a), std::sin(a)) * s * 0.98);
+            p.drawLine(QPointF(std::cos(a), std::sin(a)) * s * 0.72,
+                       QPointF(std::cos(a), std::sin(a)) * s * 0.98);
         }
         circle(p, QPointF(0, 0), s * 0.6, t.color % 2 ? QColor(0xFF, 0xC2, 0x33) : QColor(0xFF, 0x78, 0x30));
         break;
@@ -264,7 +364,8 @@ void draw_thing(QPainter &p, const Thing &t)
         break;
     }
     case Kind::Star:
-        shape(p, star_path(QPointF(0, 0), s, t.variant % 2 ? 6 : 5), t.color % 2 ? QColor(0xFF, 0xC2, 0x33) : color);
+        shape(p, star_path(QPointF(0, 0), s, t.variant % 2 ? 6 : 5),
+              t.color % 2 ? QColor(0xFF, 0xC2, 0x33) : color);
         break;
     case Kind::Mushroom: {
         QPainterPath stem;
@@ -323,7 +424,10 @@ void draw_thing(QPainter &p, const Thing &t)
     }
     case Kind::Rock: {
         QPainterPath stone;
-        stone.addPolygon(QPolygonF({{-s * 0.9, s * 0.4}, {-s * 0.6, -s * 0.3}, {0, -s * 0.55}, {s * 0.7, -s * 0.25},
+        stone.addPolygon(QPolygonF({{-s * 0.9, s * 0.4},
+                                    {-s * 0.6, -s * 0.3},
+                                    {0, -s * 0.55},
+                                    {s * 0.7, -s * 0.25},
                                     {s * 0.9, s * 0.4}}));
         stone.closeSubpath();
         shape(p, stone, t.color % 2 ? QColor(0xA4, 0x9E, 0xBD) : QColor(0xC8, 0xB0, 0x90));
@@ -399,9 +503,9 @@ void draw_scene(QPainter &p, const Theme &theme, const QList<Thing> &things, qui
         p.drawPath(ground);
         // Bushes along the horizon give the ground a far edge.
         QRandomGenerator bushes(seed ^ 0x27d4eb2du);
-        for (double x = -20; x < DifferenceArt::WIDTH + 20; x += uniform(bushes, 40, 80)) {
-            const double radius = uniform(bushes, 22, 38);
-            p.setBrush(theme.ground_low.darker(uniform(bushes, 105, 120)));
+        for (double x = -20; x < DifferenceArt::WIDTH + 20; x += ArtKit::uniform(bushes, 40, 80)) {
+            const double radius = ArtKit::uniform(bushes, 22, 38);
+            p.setBrush(theme.ground_low.darker(ArtKit::uniform(bushes, 105, 120)));
             p.drawEllipse(QPointF(x, theme.horizon + 12), radius, radius * 0.7);
         }
         if (theme.water.isValid()) {
@@ -417,8 +521,10 @@ void draw_scene(QPainter &p, const Theme &theme, const QList<Thing> &things, qui
     for (int i = 0; i < 40; ++i) {
         const bool dark = theme.top.lightness() < 100;
         p.setBrush(dark ? QColor(255, 255, 255, 120) : QColor(255, 255, 255, 50));
-        const double radius = dark ? uniform(r, 1, 2.5) : uniform(r, 3, 9);
-        p.drawEllipse(QPointF(uniform(r, 0, DifferenceArt::WIDTH), uniform(r, 0, DifferenceArt::HEIGHT)), radius, radius);
+        const double radius = dark ? ArtKit::uniform(r, 1, 2.5) : ArtKit::uniform(r, 3, 9);
+        p.drawEllipse(QPointF(ArtKit::uniform(r, 0, DifferenceArt::WIDTH),
+                              ArtKit::uniform(r, 0, DifferenceArt::HEIGHT)),
+                      radius, radius);
     }
     for (const Thing &t : things)
         if (!t.gone)
@@ -442,8 +548,8 @@ QRectF zone_rect(const Theme &theme, Zone zone, double s)
     case Zone::Sky:
         return QRectF(s, s + 10, W - 2 * s, qMax(1.0, (theme.horizon > 0 ? theme.horizon : H) - 2 * s - 20));
     case Zone::Ground:
-        return QRectF(s, theme.horizon + (theme.water.isValid() ? 200 : 0) + s,
-                      W - 2 * s, qMax(1.0, H - theme.horizon - (theme.water.isValid() ? 200 : 0) - 2 * s - 10));
+        return QRectF(s, theme.horizon + (theme.water.isValid() ? 200 : 0) + s, W - 2 * s,
+                      qMax(1.0, H - theme.horizon - (theme.water.isValid() ? 200 : 0) - 2 * s - 10));
     case Zone::Water:
         return QRectF(s, theme.horizon + 50 + s, W - 2 * s, qMax(1.0, 130 - 2 * s));
     case Zone::All:
@@ -457,26 +563,29 @@ QRectF zone_rect(const Theme &theme, Zone zone, double s)
 DifferenceArt::Pair DifferenceArt::render(const QString &scene)
 {
     const Theme theme = theme_of(scene);
-    const quint32 seed = seed_of(scene);
+    const quint32 seed = ArtKit::seed_of(scene);
     QRandomGenerator r(seed);
     QList<Thing> things;
     for (const auto &[kind, zone, count, size] : theme.cast)
         for (int n = 0; n < count + count / 2; ++n) {
-            const double s = 1.3 * size * uniform(r, 0.85, 1.15);
+            const double s = 1.3 * size * ArtKit::uniform(r, 0.85, 1.15);
             const QRectF area = zone_rect(theme, zone, s);
             // Keep a little air around each object so that every change has a spot of its own.
             for (int attempt = 0; attempt < 300; ++attempt) {
-                const QPointF c(uniform(r, area.left(), area.right()), uniform(r, area.top(), area.bottom()));
+                const QPointF c(ArtKit::uniform(r, area.left(), area.right()),
+                                ArtKit::uniform(r, area.top(), area.bottom()));
                 const bool free = std::none_of(things.begin(), things.end(), [&](const Thing &o) {
                     return QLineF(o.c, c).length() < (o.s + s) * 0.95;
                 });
                 if (free) {
-                    things.append({kind, c, s, int(r.bounded(BRIGHT.size())), int(r.bounded(2)), r.bounded(2) == 1});
+                    things.append(
+                        {kind, c, s, int(r.bounded(BRIGHT.size())), int(r.bounded(2)), r.bounded(2) == 1});
                     break;
                 }
             }
         }
-    std::stable_sort(things.begin(), things.end(), [](const Thing &a, const Thing &b) { return a.c.y() < b.c.y(); });
+    std::stable_sort(things.begin(), things.end(),
+                     [](const Thing &a, const Thing &b) { return a.c.y() < b.c.y(); });
 
     QList<Thing> changed = things;
     QJsonArray spots;
@@ -491,9 +600,8 @@ DifferenceArt::Pair DifferenceArt::render(const QString &scene)
         if (spots.size() == CHANGES)
             break;
         Thing &t = changed[i];
-        const bool clear = std::none_of(taken.begin(), taken.end(), [&](QPointF q) {
-            return QLineF(q, t.c).length() < t.s * 2.6 + 40;
-        });
+        const bool clear = std::none_of(taken.begin(), taken.end(),
+                                        [&](QPointF q) { return QLineF(q, t.c).length() < t.s * 2.6 + 40; });
         if (!clear)
             continue;
         double reach = t.s * 1.25;

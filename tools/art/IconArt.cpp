@@ -4,9 +4,9 @@
 #include <QPainterPath>
 #include <QtMath>
 
-const QStringList IconArt::NAMES = {u"next"_qs,     u"shoppingCart"_qs, u"gear"_qs,        u"cross"_qs,
-                                    u"question"_qs, u"return"_qs,       u"menuGrid"_qs,    u"arrowLeft"_qs,
-                                    u"arrowRight"_qs, u"information"_qs, u"save"_qs,       u"import"_qs,
+const QStringList IconArt::NAMES = {u"next"_qs,       u"shoppingCart"_qs, u"gear"_qs,     u"cross"_qs,
+                                    u"question"_qs,   u"return"_qs,       u"menuGrid"_qs, u"arrowLeft"_qs,
+                                    u"arrowRight"_qs, u"information"_qs,  u"save"_qs,     u"import"_qs,
                                     u"trashcan"_qs};
 
 namespace {

@@ -1,5 +1,7 @@
 #include "MapArt.h"
 
+#include "ArtKit.h"
+
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
@@ -15,7 +17,7 @@ namespace {
 
 struct Palette {
     QColor ground;
-    QColor meadow;   // the soft patches and hills
+    QColor meadow; // the soft patches and hills
     QColor water;
     QList<QColor> trees;
     QColor rock;
@@ -25,61 +27,73 @@ struct Palette {
 
 Palette palette_of(const QString &set)
 {
-    const QList<QColor> petals = {QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0xC2, 0x33), QColor(0xF2, 0x50, 0x8F)};
+    const QList<QColor> petals = {QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0xC2, 0x33),
+                                  QColor(0xF2, 0x50, 0x8F)};
     if (set == u"logic")
-        return {QColor(0xC4, 0xE8, 0x9A), QColor(0xB0, 0xA0, 0xF0), QColor(0x7E, 0xC8, 0xF5),
+        return {QColor(0xC4, 0xE8, 0x9A),
+                QColor(0xB0, 0xA0, 0xF0),
+                QColor(0x7E, 0xC8, 0xF5),
                 {QColor(0x8A, 0x64, 0xD6), QColor(0x6E, 0x4C, 0xC8), QColor(0xA8, 0x8C, 0xF0)},
-                QColor(0xA9, 0xA0, 0xC8), {QColor(0xFF, 0xFF, 0xFF), QColor(0xD8, 0xC8, 0xFF), QColor(0xFF, 0xC2, 0x33)}};
+                QColor(0xA9, 0xA0, 0xC8),
+                {QColor(0xFF, 0xFF, 0xFF), QColor(0xD8, 0xC8, 0xFF), QColor(0xFF, 0xC2, 0x33)}};
     if (set == u"math")
-        return {QColor(0xF4, 0xDE, 0x9A), QColor(0xF8, 0xC0, 0x7A), QColor(0x74, 0xC4, 0xF0),
+        return {QColor(0xF4, 0xDE, 0x9A),
+                QColor(0xF8, 0xC0, 0x7A),
+                QColor(0x74, 0xC4, 0xF0),
                 {QColor(0xFF, 0x8A, 0x3D), QColor(0xE8, 0x6A, 0x2A), QColor(0xFF, 0xB2, 0x4A)},
-                QColor(0xC2, 0xA8, 0x8E), {QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0x5A, 0x6E), QColor(0xFF, 0xE0, 0x66)}};
+                QColor(0xC2, 0xA8, 0x8E),
+                {QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0x5A, 0x6E), QColor(0xFF, 0xE0, 0x66)}};
     if (set == u"colors")
-        return {QColor(0xC8, 0xEC, 0xA8), QColor(0xFF, 0xC6, 0xDD), QColor(0x8A, 0xD8, 0xF0),
-                {QColor(0xF2, 0x50, 0x8F), QColor(0xFF, 0xC2, 0x33), QColor(0x3D, 0x8B, 0xFF), QColor(0x2D, 0xBE, 0x63)},
-                QColor(0xC8, 0xB4, 0xD0), {QColor(0xFF, 0x5A, 0x6E), QColor(0x7B, 0x5C, 0xFF), QColor(0xFF, 0xC2, 0x33)}};
+        return {QColor(0xC8, 0xEC, 0xA8),
+                QColor(0xFF, 0xC6, 0xDD),
+                QColor(0x8A, 0xD8, 0xF0),
+                {QColor(0xF2, 0x50, 0x8F), QColor(0xFF, 0xC2, 0x33), QColor(0x3D, 0x8B, 0xFF),
+                 QColor(0x2D, 0xBE, 0x63)},
+                QColor(0xC8, 0xB4, 0xD0),
+                {QColor(0xFF, 0x5A, 0x6E), QColor(0x7B, 0x5C, 0xFF), QColor(0xFF, 0xC2, 0x33)}};
     if (set == u"memory")
-        return {QColor(0xC8, 0xE6, 0xF2), QColor(0xA8, 0xCC, 0xF5), QColor(0x4A, 0x9C, 0xE8),
+        return {QColor(0xC8, 0xE6, 0xF2),
+                QColor(0xA8, 0xCC, 0xF5),
+                QColor(0x4A, 0x9C, 0xE8),
                 {QColor(0x1F, 0x8F, 0x9A), QColor(0x2A, 0x74, 0xB8), QColor(0x3A, 0xA8, 0xA0)},
-                QColor(0x9E, 0xAE, 0xC6), {QColor(0xFF, 0xFF, 0xFF), QColor(0xBF, 0xE8, 0xFF), QColor(0xFF, 0xC2, 0x33)}, true};
+                QColor(0x9E, 0xAE, 0xC6),
+                {QColor(0xFF, 0xFF, 0xFF), QColor(0xBF, 0xE8, 0xFF), QColor(0xFF, 0xC2, 0x33)},
+                true};
     if (set == u"differences")
-        return {QColor(0xB8, 0xEA, 0xC0), QColor(0x9C, 0xE0, 0xD4), QColor(0x5C, 0xB8, 0xE8),
+        return {QColor(0xB8, 0xEA, 0xC0),
+                QColor(0x9C, 0xE0, 0xD4),
+                QColor(0x5C, 0xB8, 0xE8),
                 {QColor(0x1F, 0xB5, 0xA7), QColor(0x2D, 0xBE, 0x63), QColor(0x16, 0x96, 0x8A)},
-                QColor(0xA4, 0xB4, 0xB0), petals};
+                QColor(0xA4, 0xB4, 0xB0),
+                petals};
     if (set == u"words")
-        return {QColor(0xD6, 0xEC, 0x96), QColor(0xFF, 0xE2, 0x8A), QColor(0x6C, 0xC0, 0xF0),
+        return {QColor(0xD6, 0xEC, 0x96),
+                QColor(0xFF, 0xE2, 0x8A),
+                QColor(0x6C, 0xC0, 0xF0),
                 {QColor(0xFF, 0x5A, 0x6E), QColor(0xFF, 0x8A, 0x3D), QColor(0x2D, 0xBE, 0x63)},
-                QColor(0xC4, 0xB0, 0x98), {QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0x5A, 0x6E), QColor(0x7B, 0x5C, 0xFF)}};
+                QColor(0xC4, 0xB0, 0x98),
+                {QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0x5A, 0x6E), QColor(0x7B, 0x5C, 0xFF)}};
     if (set == u"science")
-        return {QColor(0xBE, 0xEC, 0xD8), QColor(0xA6, 0xE8, 0xF0), QColor(0x19, 0xA8, 0xE6),
+        return {QColor(0xBE, 0xEC, 0xD8),
+                QColor(0xA6, 0xE8, 0xF0),
+                QColor(0x19, 0xA8, 0xE6),
                 {QColor(0x2D, 0xBE, 0x63), QColor(0x19, 0xC7, 0xE6), QColor(0x1E, 0x9E, 0x6A)},
-                QColor(0xA0, 0xB0, 0xC4), {QColor(0xFF, 0xFF, 0xFF), QColor(0x19, 0xC7, 0xE6), QColor(0xFF, 0xC2, 0x33)}, true};
-    return {QColor(0xB4, 0xE4, 0x86), QColor(0x98, 0xD8, 0x78), QColor(0x6C, 0xC4, 0xF2),
+                QColor(0xA0, 0xB0, 0xC4),
+                {QColor(0xFF, 0xFF, 0xFF), QColor(0x19, 0xC7, 0xE6), QColor(0xFF, 0xC2, 0x33)},
+                true};
+    return {QColor(0xB4, 0xE4, 0x86),
+            QColor(0x98, 0xD8, 0x78),
+            QColor(0x6C, 0xC4, 0xF2),
             {QColor(0x2D, 0xBE, 0x63), QColor(0x24, 0x9C, 0x50), QColor(0x5C, 0xCC, 0x5A)},
-            QColor(0xB0, 0xB0, 0xB8), petals};
-}
-
-quint32 seed_of(const QString &text, int number)
-{
-    // A fixed hash (not qHash, which is salted per run) so that every run paints the same tile.
-    quint32 h = 2166136261u;
-    for (QChar c : text) {
-        h ^= c.unicode();
-        h *= 16777619u;
-    }
-    return h ^ quint32(number * 7919);
-}
-
-double uniform(QRandomGenerator &r, double low, double high)
-{
-    return low + (high - low) * r.generateDouble();
+            QColor(0xB0, 0xB0, 0xB8),
+            petals};
 }
 
 // A place near the left or right edge, away from the road in the middle.
 double side_x(QRandomGenerator &r, double width)
 {
     const bool left = r.generateDouble() < 0.5;
-    const double x = uniform(r, -20, 150);
+    const double x = ArtKit::uniform(r, -20, 150);
     return left ? x : width - x;
 }
 
@@ -89,7 +103,7 @@ QPainterPath blob(QRandomGenerator &r, QPointF c, double rx, double ry, int lobe
     QList<QPointF> points;
     for (int i = 0; i < lobes; ++i) {
         const double a = 2 * M_PI * i / lobes;
-        const double k = uniform(r, 0.82, 1.12);
+        const double k = ArtKit::uniform(r, 0.82, 1.12);
         points << c + QPointF(std::cos(a) * rx * k, std::sin(a) * ry * k);
     }
     path.moveTo((points.last() + points.first()) / 2);
@@ -126,8 +140,9 @@ void pond(QPainter &p, QRandomGenerator &r, const Palette &pal, QPointF c, doubl
     p.drawPath(water);
     p.setPen(QPen(QColor(255, 255, 255, 150), 4, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 3; ++i) {
-        const QPointF q = c + QPointF(uniform(r, -rx * 0.5, rx * 0.5), uniform(r, -ry * 0.5, ry * 0.5));
-        p.drawLine(q, q + QPointF(uniform(r, 18, 34), 0));
+        const QPointF q =
+            c + QPointF(ArtKit::uniform(r, -rx * 0.5, rx * 0.5), ArtKit::uniform(r, -ry * 0.5, ry * 0.5));
+        p.drawLine(q, q + QPointF(ArtKit::uniform(r, 18, 34), 0));
     }
 }
 
@@ -135,8 +150,8 @@ void river(QPainter &p, QRandomGenerator &r, const Palette &pal, double y, doubl
 {
     QPainterPath bank;
     QPainterPath water;
-    const double a = uniform(r, 20, 50);
-    const double phase = uniform(r, 0, 2 * M_PI);
+    const double a = ArtKit::uniform(r, 20, 50);
+    const double phase = ArtKit::uniform(r, 0, 2 * M_PI);
     auto edge = [&](double offset, double sign) {
         QPolygonF line;
         for (int x = -20; x <= width + 20; x += 20)
@@ -157,9 +172,9 @@ void river(QPainter &p, QRandomGenerator &r, const Palette &pal, double y, doubl
     p.drawPath(water);
     p.setPen(QPen(QColor(255, 255, 255, 140), 4, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 7; ++i) {
-        const double x = uniform(r, 0, width);
-        const double yy = y + a * std::sin(x / width * 2 * M_PI + phase) + uniform(r, -20, 20);
-        p.drawLine(QPointF(x, yy), QPointF(x + uniform(r, 16, 36), yy));
+        const double x = ArtKit::uniform(r, 0, width);
+        const double yy = y + a * std::sin(x / width * 2 * M_PI + phase) + ArtKit::uniform(r, -20, 20);
+        p.drawLine(QPointF(x, yy), QPointF(x + ArtKit::uniform(r, 16, 36), yy));
     }
 }
 
@@ -215,7 +230,7 @@ void flowers(QPainter &p, QRandomGenerator &r, const Palette &pal, QPointF c)
 {
     const QColor color = pal.flowers[r.bounded(pal.flowers.size())];
     for (int i = 0; i < 5; ++i) {
-        const QPointF q = c + QPointF(uniform(r, -26, 26), uniform(r, -14, 14));
+        const QPointF q = c + QPointF(ArtKit::uniform(r, -26, 26), ArtKit::uniform(r, -14, 14));
         p.setPen(Qt::NoPen);
         p.setBrush(color);
         p.drawEllipse(q, 5, 5);
@@ -228,7 +243,8 @@ void grass(QPainter &p, QRandomGenerator &r, const Palette &pal, QPointF c)
 {
     p.setPen(QPen(pal.ground.darker(125), 3, Qt::SolidLine, Qt::RoundCap));
     for (int i = -1; i <= 1; ++i)
-        p.drawLine(c + QPointF(i * 4, 0), c + QPointF(i * 7 + uniform(r, -2, 2), -uniform(r, 9, 15)));
+        p.drawLine(c + QPointF(i * 4, 0),
+                   c + QPointF(i * 7 + ArtKit::uniform(r, -2, 2), -ArtKit::uniform(r, 9, 15)));
 }
 
 } // namespace
@@ -236,7 +252,7 @@ void grass(QPainter &p, QRandomGenerator &r, const Palette &pal, QPointF c)
 QImage MapArt::tile(const QString &set, int number)
 {
     const Palette pal = palette_of(set);
-    QRandomGenerator r(seed_of(set, number));
+    QRandomGenerator r(ArtKit::seed_of(set, number));
     QImage image(WIDTH, HEIGHT, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -244,25 +260,26 @@ QImage MapArt::tile(const QString &set, int number)
 
     // Broad hills first; they run under everything else and reach into the middle.
     for (int i = 0; i < 6; ++i)
-        hill(p, r, pal, QPointF(side_x(r, WIDTH), uniform(r, 100, HEIGHT - 100)), uniform(r, 160, 260),
-             uniform(r, 90, 150));
+        hill(p, r, pal, QPointF(side_x(r, WIDTH), ArtKit::uniform(r, 100, HEIGHT - 100)),
+             ArtKit::uniform(r, 160, 260), ArtKit::uniform(r, 90, 150));
     for (int i = 0; i < 10; ++i) {
-        QColor patch = pal.ground.lighter(uniform(r, 104, 110));
+        QColor patch = pal.ground.lighter(ArtKit::uniform(r, 104, 110));
         patch.setAlpha(160);
         p.setPen(Qt::NoPen);
         p.setBrush(patch);
-        p.drawPath(blob(r, QPointF(uniform(r, 0, WIDTH), uniform(r, 0, HEIGHT)), uniform(r, 60, 140),
-                        uniform(r, 30, 70)));
+        p.drawPath(blob(r, QPointF(ArtKit::uniform(r, 0, WIDTH), ArtKit::uniform(r, 0, HEIGHT)),
+                        ArtKit::uniform(r, 60, 140), ArtKit::uniform(r, 30, 70)));
     }
     if (number % 2 == 1)
-        river(p, r, pal, uniform(r, 380, 900), WIDTH);
+        river(p, r, pal, ArtKit::uniform(r, 380, 900), WIDTH);
     else
-        pond(p, r, pal, QPointF(side_x(r, WIDTH), uniform(r, 300, 1000)), uniform(r, 90, 130), uniform(r, 55, 80));
+        pond(p, r, pal, QPointF(side_x(r, WIDTH), ArtKit::uniform(r, 300, 1000)), ArtKit::uniform(r, 90, 130),
+             ArtKit::uniform(r, 55, 80));
 
     for (int i = 0; i < 70; ++i)
-        grass(p, r, pal, QPointF(uniform(r, 0, WIDTH), uniform(r, 20, HEIGHT - 20)));
+        grass(p, r, pal, QPointF(ArtKit::uniform(r, 0, WIDTH), ArtKit::uniform(r, 20, HEIGHT - 20)));
     for (int i = 0; i < 18; ++i)
-        flowers(p, r, pal, QPointF(uniform(r, 20, WIDTH - 20), uniform(r, 40, HEIGHT - 40)));
+        flowers(p, r, pal, QPointF(ArtKit::uniform(r, 20, WIDTH - 20), ArtKit::uniform(r, 40, HEIGHT - 40)));
 
     // Trees and rocks stand at the sides, drawn from the top down so that nearer ones cover farther.
     struct Thing {
@@ -272,9 +289,10 @@ QImage MapArt::tile(const QString &set, int number)
     };
     QList<Thing> things;
     for (int i = 0; i < 16; ++i)
-        things.append({QPointF(side_x(r, WIDTH), uniform(r, 90, HEIGHT - 10)), uniform(r, 46, 78),
-                       r.bounded(4)});
-    std::sort(things.begin(), things.end(), [](const Thing &a, const Thing &b) { return a.base.y() < b.base.y(); });
+        things.append({QPointF(side_x(r, WIDTH), ArtKit::uniform(r, 90, HEIGHT - 10)),
+                       ArtKit::uniform(r, 46, 78), r.bounded(4)});
+    std::sort(things.begin(), things.end(),
+              [](const Thing &a, const Thing &b) { return a.base.y() < b.base.y(); });
     for (const Thing &t : things) {
         const QColor leaf = pal.trees[r.bounded(pal.trees.size())];
         if (t.kind == 3)
@@ -291,7 +309,7 @@ QImage MapArt::tile(const QString &set, int number)
 QImage MapArt::background(const QString &set)
 {
     const Palette pal = palette_of(set);
-    QRandomGenerator r(seed_of(set, 99));
+    QRandomGenerator r(ArtKit::seed_of(set, 99));
     QImage image(WIDTH, HEIGHT, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -302,13 +320,14 @@ QImage MapArt::background(const QString &set)
     p.fillRect(image.rect(), sky);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 10; ++i) {
-        p.setBrush(QColor(255, 255, 255, int(uniform(r, 26, 56))));
-        const double radius = uniform(r, 24, 120);
-        p.drawEllipse(QPointF(uniform(r, 0, WIDTH), uniform(r, 0, HEIGHT * 0.7)), radius, radius);
+        p.setBrush(QColor(255, 255, 255, int(ArtKit::uniform(r, 26, 56))));
+        const double radius = ArtKit::uniform(r, 24, 120);
+        p.drawEllipse(QPointF(ArtKit::uniform(r, 0, WIDTH), ArtKit::uniform(r, 0, HEIGHT * 0.7)), radius,
+                      radius);
     }
     for (int i = 0; i < 3; ++i)
-        hill(p, r, pal, QPointF(uniform(r, 0, WIDTH), HEIGHT - uniform(r, 20, 90)), uniform(r, 260, 420),
-             uniform(r, 120, 200));
+        hill(p, r, pal, QPointF(ArtKit::uniform(r, 0, WIDTH), HEIGHT - ArtKit::uniform(r, 20, 90)),
+             ArtKit::uniform(r, 260, 420), ArtKit::uniform(r, 120, 200));
     p.end();
     return image;
 }

@@ -1,5 +1,7 @@
 #include "SplashArt.h"
 
+#include "ArtKit.h"
+
 #include "CharacterArt.h"
 #include "GameFonts.h"
 
@@ -63,15 +65,9 @@ void title(QPainter &p, QPointF centre, double scale)
 
 void twinkle(QPainter &p, QPointF c, double r, const QColor &color)
 {
-    QPainterPath path;
-    path.moveTo(c + QPointF(0, -r));
-    path.quadTo(c, c + QPointF(r, 0));
-    path.quadTo(c, c + QPointF(0, r));
-    path.quadTo(c, c + QPointF(-r, 0));
-    path.quadTo(c, c + QPointF(0, -r));
     p.setPen(Qt::NoPen);
     p.setBrush(color);
-    p.drawPath(path);
+    p.drawPath(ArtKit::twinkle(c, r));
 }
 
 } // namespace
@@ -153,15 +149,41 @@ QString SplashArt::encode(const QString &out_file)
         if (!frame(i).save(frames.filePath(QStringLiteral("f%1.png").arg(i, 3, 10, QChar(u'0')))))
             return QStringLiteral("cannot write frame %1").arg(i);
     // One thread and bit-exact flags, so that the same frames always give the same file.
-    const QStringList args = {
-        u"-y"_qs, u"-loglevel"_qs, u"error"_qs, u"-framerate"_qs, QString::number(FPS),
-        u"-i"_qs, frames.filePath(u"f%03d.png"_qs), u"-c:v"_qs, u"libvpx"_qs, u"-b:v"_qs, u"1200k"_qs,
-        u"-crf"_qs, u"8"_qs, u"-deadline"_qs, u"good"_qs, u"-cpu-used"_qs, u"1"_qs, u"-threads"_qs, u"1"_qs,
-        u"-auto-alt-ref"_qs, u"0"_qs, u"-pix_fmt"_qs, u"yuv420p"_qs, u"-map_metadata"_qs, u"-1"_qs,
-        u"-fflags"_qs, u"+bitexact"_qs, u"-flags:v"_qs, u"+bitexact"_qs, u"-an"_qs, out_file};
+    const QStringList args = {u"-y"_qs,
+                              u"-loglevel"_qs,
+                              u"error"_qs,
+                              u"-framerate"_qs,
+                              QString::number(FPS),
+                              u"-i"_qs,
+                              frames.filePath(u"f%03d.png"_qs),
+                              u"-c:v"_qs,
+                              u"libvpx"_qs,
+                              u"-b:v"_qs,
+                              u"1200k"_qs,
+                              u"-crf"_qs,
+                              u"8"_qs,
+                              u"-deadline"_qs,
+                              u"good"_qs,
+                              u"-cpu-used"_qs,
+                              u"1"_qs,
+                              u"-threads"_qs,
+                              u"1"_qs,
+                              u"-auto-alt-ref"_qs,
+                              u"0"_qs,
+                              u"-pix_fmt"_qs,
+                              u"yuv420p"_qs,
+                              u"-map_metadata"_qs,
+                              u"-1"_qs,
+                              u"-fflags"_qs,
+                              u"+bitexact"_qs,
+                              u"-flags:v"_qs,
+                              u"+bitexact"_qs,
+                              u"-an"_qs,
+                              out_file};
     QProcess ffmpeg;
     ffmpeg.start(u"ffmpeg"_qs, args);
-    if (!ffmpeg.waitForFinished(300000) || ffmpeg.exitStatus() != QProcess::NormalExit || ffmpeg.exitCode() != 0)
+    if (!ffmpeg.waitForFinished(300000) || ffmpeg.exitStatus() != QProcess::NormalExit ||
+        ffmpeg.exitCode() != 0)
         return QStringLiteral("ffmpeg failed: ") + QString::fromLocal8Bit(ffmpeg.readAllStandardError());
     return QString();
 }

@@ -15,12 +15,12 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 namespace {
@@ -55,7 +55,8 @@ bool maps(const QDir &assets)
     bool ok = true;
     for (const QString &set : MapArt::SETS)
         for (int n = 1; n <= MapArt::TILES; ++n)
-            ok &= save(MapArt::tile(set, n), assets.filePath(u"maps/%1_%2.jpg"_qs.arg(set).arg(n)), "JPG", 80);
+            ok &=
+                save(MapArt::tile(set, n), assets.filePath(u"maps/%1_%2.jpg"_qs.arg(set).arg(n)), "JPG", 80);
     return ok;
 }
 
@@ -94,7 +95,8 @@ bool appicon(const QDir &assets)
 {
     bool ok = true;
     for (int size : SplashArt::ICON_SIZES)
-        ok &= save(SplashArt::app_icon(size), assets.filePath(u"appicon/zentorra_%1.png"_qs.arg(size)), "PNG");
+        ok &=
+            save(SplashArt::app_icon(size), assets.filePath(u"appicon/zentorra_%1.png"_qs.arg(size)), "PNG");
     return ok;
 }
 
@@ -111,10 +113,13 @@ using Step = bool (*)(const QDir &);
 
 const QList<std::pair<QString, Step>> &steps()
 {
-    static const QList<std::pair<QString, Step>> list = {
-        {u"characters"_qs, characters}, {u"maps"_qs, maps},   {u"backgrounds"_qs, backgrounds},
-        {u"differences"_qs, differences}, {u"icons"_qs, icons}, {u"appicon"_qs, appicon},
-        {u"splash"_qs, splash}};
+    static const QList<std::pair<QString, Step>> list = {{u"characters"_qs, characters},
+                                                         {u"maps"_qs, maps},
+                                                         {u"backgrounds"_qs, backgrounds},
+                                                         {u"differences"_qs, differences},
+                                                         {u"icons"_qs, icons},
+                                                         {u"appicon"_qs, appicon},
+                                                         {u"splash"_qs, splash}};
     return list;
 }
 

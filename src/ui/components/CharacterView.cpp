@@ -11,12 +11,12 @@
 #include <QSequentialAnimationGroup>
 #include <cmath>
 
-const QStringList CharacterView::IDS = {QStringLiteral("bilo"), QStringLiteral("mira"), QStringLiteral("rafi"),
-                                        QStringLiteral("sami")};
+const QStringList CharacterView::IDS = {QStringLiteral("bilo"), QStringLiteral("mira"),
+                                        QStringLiteral("rafi"), QStringLiteral("sami")};
 const QString CharacterView::DIR = CharacterPictures::DIR;
-const QStringList CharacterView::MOODS = {QStringLiteral("idle"),  QStringLiteral("welcome"),
+const QStringList CharacterView::MOODS = {QStringLiteral("idle"),     QStringLiteral("welcome"),
                                           QStringLiteral("thinking"), QStringLiteral("happy"),
-                                          QStringLiteral("sad"),   QStringLiteral("celebrate")};
+                                          QStringLiteral("sad"),      QStringLiteral("celebrate")};
 
 namespace {
 
@@ -50,8 +50,7 @@ double uniform(QRandomGenerator &random, double low, double high)
 
 } // namespace
 
-CharacterView::CharacterView(QWidget *parent)
-    : QWidget(parent)
+CharacterView::CharacterView(QWidget *parent) : QWidget(parent)
 {
     setMinimumSize(200, 200);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -128,8 +127,9 @@ void CharacterView::start_mood_animation()
             sequence->addAnimation(tween(this, "tilt", -0.08, 0.16));
         }
         sequence->addAnimation(tween(this, "tilt", 0.0, 0.16));
-        connect(sequence, &QAbstractAnimation::finished, this,
-                [this] { set_mood(QStringLiteral("idle")); }, Qt::QueuedConnection);
+        connect(
+            sequence, &QAbstractAnimation::finished, this, [this] { set_mood(QStringLiteral("idle")); },
+            Qt::QueuedConnection);
     } else if (_mood == u"thinking") {
         sequence->addAnimation(tween(this, "tilt", 0.07, 0.7, sine));
         sequence->addAnimation(tween(this, "tilt", 0.02, 0.9, sine));
@@ -137,8 +137,10 @@ void CharacterView::start_mood_animation()
     } else if (_mood == u"happy") {
         for (int i = 0; i < 2; ++i) {
             sequence->addAnimation(tween(this, "squash", 0.88, 0.07));
-            sequence->addAnimation(together({tween(this, "bob", -0.12, 0.14), tween(this, "squash", 1.05, 0.14)}));
-            sequence->addAnimation(together({tween(this, "bob", 0.0, 0.14), tween(this, "squash", 1.0, 0.14)}));
+            sequence->addAnimation(
+                together({tween(this, "bob", -0.12, 0.14), tween(this, "squash", 1.05, 0.14)}));
+            sequence->addAnimation(
+                together({tween(this, "bob", 0.0, 0.14), tween(this, "squash", 1.0, 0.14)}));
         }
     } else if (_mood == u"sad") {
         sequence->addAnimation(together({tween(this, "tilt", -0.06, 0.3), tween(this, "squash", 0.96, 0.3)}));

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr double PADDING = 24.0;         // the grid keeps 12 px free on its tighter side
-constexpr double REACH = 1.35;           // taps count a little outside an item's radius
+constexpr double PADDING = 24.0; // the grid keeps 12 px free on its tighter side
+constexpr double REACH = 1.35;   // taps count a little outside an item's radius
 constexpr double MARKER_REACH = 1.45;
 constexpr double LINE = 5.0;
 constexpr double CROSS_ARM = 12.0;
@@ -70,7 +70,8 @@ void round_line(QPainter &p, QPointF centre, double radius, double width, const 
 // "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA", the hash optional; alpha comes last as on the web.
 std::optional<QColor> html_color(const QString &name)
 {
-    static const QRegularExpression pattern(QStringLiteral("^#?([0-9A-Fa-f]{3,4}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^#?([0-9A-Fa-f]{3,4}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"));
     const QRegularExpressionMatch match = pattern.match(name);
     if (!match.hasMatch())
         return std::nullopt;
@@ -88,12 +89,18 @@ std::optional<QColor> html_color(const QString &name)
 } // namespace
 
 const QHash<QString, QColor> FigurePainter::COLORS = {
-    {QStringLiteral("red"), QColor(0xFF, 0x5A, 0x6E)},    {QStringLiteral("blue"), QColor(0x3D, 0x8B, 0xFF)},
-    {QStringLiteral("green"), QColor(0x2D, 0xBE, 0x63)},  {QStringLiteral("yellow"), QColor(0xFF, 0xC2, 0x33)},
-    {QStringLiteral("purple"), QColor(0x7B, 0x5C, 0xFF)}, {QStringLiteral("orange"), QColor(0xFF, 0x8A, 0x3D)},
-    {QStringLiteral("pink"), QColor(0xF2, 0x50, 0x8F)},   {QStringLiteral("teal"), QColor(0x1F, 0xB5, 0xA7)},
-    {QStringLiteral("black"), QColor(0x2B, 0x22, 0x50)},  {QStringLiteral("gray"), QColor(0xA4, 0x9E, 0xBD)},
-    {QStringLiteral("brown"), QColor(0xA0, 0x66, 0x3A)},  {QStringLiteral("white"), QColor(0xFF, 0xFF, 0xFF)},
+    {QStringLiteral("red"), QColor(0xFF, 0x5A, 0x6E)},
+    {QStringLiteral("blue"), QColor(0x3D, 0x8B, 0xFF)},
+    {QStringLiteral("green"), QColor(0x2D, 0xBE, 0x63)},
+    {QStringLiteral("yellow"), QColor(0xFF, 0xC2, 0x33)},
+    {QStringLiteral("purple"), QColor(0x7B, 0x5C, 0xFF)},
+    {QStringLiteral("orange"), QColor(0xFF, 0x8A, 0x3D)},
+    {QStringLiteral("pink"), QColor(0xF2, 0x50, 0x8F)},
+    {QStringLiteral("teal"), QColor(0x1F, 0xB5, 0xA7)},
+    {QStringLiteral("black"), QColor(0x2B, 0x22, 0x50)},
+    {QStringLiteral("gray"), QColor(0xA4, 0x9E, 0xBD)},
+    {QStringLiteral("brown"), QColor(0xA0, 0x66, 0x3A)},
+    {QStringLiteral("white"), QColor(0xFF, 0xFF, 0xFF)},
 };
 
 const QColor FigurePainter::UNKNOWN_COLOR(0xBE, 0xBE, 0xBE);
@@ -127,7 +134,8 @@ QPolygonF FigurePainter::shape_points(const QString &shape, QPointF centre, doub
         for (int k = 0; k < 32; ++k) {
             const double t = 2.0 * M_PI * k / 32;
             const double x = 16.0 * std::pow(std::sin(t), 3);
-            const double y = -(13.0 * std::cos(t) - 5.0 * std::cos(2 * t) - 2.0 * std::cos(3 * t) - std::cos(4 * t));
+            const double y =
+                -(13.0 * std::cos(t) - 5.0 * std::cos(2 * t) - 2.0 * std::cos(3 * t) - std::cos(4 * t));
             local << QPointF(x, y) * (R / 16.0);
         }
         return placed(local, centre, rotation);
@@ -135,13 +143,28 @@ QPolygonF FigurePainter::shape_points(const QString &shape, QPointF centre, doub
     if (shape == u"plus") {
         const double a = 0.35 * R;
         const double b = R;
-        return placed(QPolygonF({{-a, -b}, {a, -b}, {a, -a}, {b, -a}, {b, a}, {a, a}, {a, b}, {-a, b}, {-a, a},
-                                 {-b, a}, {-b, -a}, {-a, -a}}),
+        return placed(QPolygonF({{-a, -b},
+                                 {a, -b},
+                                 {a, -a},
+                                 {b, -a},
+                                 {b, a},
+                                 {a, a},
+                                 {a, b},
+                                 {-a, b},
+                                 {-a, a},
+                                 {-b, a},
+                                 {-b, -a},
+                                 {-a, -a}}),
                       centre, rotation);
     }
     if (shape == u"arrow")
-        return placed(QPolygonF({{-R, -0.3 * R}, {0.2 * R, -0.3 * R}, {0.2 * R, -0.75 * R}, {R, 0},
-                                 {0.2 * R, 0.75 * R}, {0.2 * R, 0.3 * R}, {-R, 0.3 * R}}),
+        return placed(QPolygonF({{-R, -0.3 * R},
+                                 {0.2 * R, -0.3 * R},
+                                 {0.2 * R, -0.75 * R},
+                                 {R, 0},
+                                 {0.2 * R, 0.75 * R},
+                                 {0.2 * R, 0.3 * R},
+                                 {-R, 0.3 * R}}),
                       centre, rotation);
     return regular(24, centre, R, 0.0);
 }
@@ -212,7 +235,8 @@ void FigurePainter::paint(QPainter &p, QSizeF view, const Figure &figure, bool d
             if (marker.key() < 0 || marker.key() >= figure.items.size())
                 continue;
             const FigureItem &item = figure.items[marker.key()];
-            round_line(p, item_center(view, figure, item), item.r * scale * MARKER_REACH, LINE, marker.value());
+            round_line(p, item_center(view, figure, item), item.r * scale * MARKER_REACH, LINE,
+                       marker.value());
         }
     }
     p.setPen(QPen(UITokens::DANGER, LINE, Qt::SolidLine, Qt::RoundCap));

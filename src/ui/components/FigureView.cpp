@@ -4,8 +4,7 @@
 
 #include <QPainter>
 
-FigureView::FigureView(QWidget *parent)
-    : QWidget(parent)
+FigureView::FigureView(QWidget *parent) : QWidget(parent)
 {
     // Taps are wanted only where a user asks for them (the difference halves).
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -9,7 +9,7 @@
 #include <QPolygonF>
 #include <cmath>
 
-const QStringList SectionProp::IDS = {QStringLiteral("magnifier"), QStringLiteral("globe"),
+const QStringList SectionProp::IDS = {QStringLiteral("magnifier"),  QStringLiteral("globe"),
                                       QStringLiteral("calculator"), QStringLiteral("palette"),
                                       QStringLiteral("cards"),      QStringLiteral("frames"),
                                       QStringLiteral("letters"),    QStringLiteral("flask")};
@@ -23,7 +23,10 @@ struct Units {
     QPointF c;
     double r;
     QPointF at(double x, double y) const { return c + QPointF(x, y) * r; }
-    QRectF rect(double x, double y, double w, double h) const { return QRectF(at(x, y), QSizeF(w * r, h * r)); }
+    QRectF rect(double x, double y, double w, double h) const
+    {
+        return QRectF(at(x, y), QSizeF(w * r, h * r));
+    }
 };
 
 void circle(QPainter &p, QPointF centre, double radius, const QColor &color)
@@ -46,7 +49,8 @@ void line(QPainter &p, QPointF from, QPointF to, double width, const QColor &col
 }
 
 // An arc between two angles measured with y pointing down, as the props' drawings give them.
-void arc(QPainter &p, QPointF centre, double radius, double from, double to, double width, const QColor &color)
+void arc(QPainter &p, QPointF centre, double radius, double from, double to, double width,
+         const QColor &color)
 {
     constexpr int SEGMENTS = 32;
     QPolygonF points;
@@ -178,10 +182,10 @@ void SectionProp::paint(QPainter &p, const QString &id, QPointF centre, double r
 {
     using Drawing = void (*)(QPainter &, const Units &);
     static const QHash<QString, Drawing> DRAWINGS = {
-        {QStringLiteral("magnifier"), magnifier}, {QStringLiteral("globe"), globe},
+        {QStringLiteral("magnifier"), magnifier},   {QStringLiteral("globe"), globe},
         {QStringLiteral("calculator"), calculator}, {QStringLiteral("palette"), palette},
-        {QStringLiteral("cards"), cards},         {QStringLiteral("frames"), frames},
-        {QStringLiteral("letters"), letters},     {QStringLiteral("flask"), flask}};
+        {QStringLiteral("cards"), cards},           {QStringLiteral("frames"), frames},
+        {QStringLiteral("letters"), letters},       {QStringLiteral("flask"), flask}};
     const Drawing drawing = DRAWINGS.value(id);
     if (!drawing)
         return;

@@ -2,10 +2,7 @@
 
 #include <QPainter>
 
-SpotlightCharacter::SpotlightCharacter(QWidget *parent)
-    : CharacterView(parent)
-{
-}
+SpotlightCharacter::SpotlightCharacter(QWidget *parent) : CharacterView(parent) {}
 
 void SpotlightCharacter::paintEvent(QPaintEvent *event)
 {
