@@ -68,12 +68,11 @@ QStringList FigureVocabulary::color_keys()
     return keys;
 }
 
-QStringList FigureVocabulary::shape_keys(bool turning_only)
+QStringList FigureVocabulary::shape_keys()
 {
     QStringList keys;
     for (const FigureShape &s : shapes())
-        if (!turning_only || s.turns)
-            keys.append(s.key);
+        keys.append(s.key);
     return keys;
 }
 

@@ -32,7 +32,7 @@ public:
     static const QList<FigureColor> &colors();
     static const QList<FigureShape> &shapes();
     static QStringList color_keys();
-    static QStringList shape_keys(bool turning_only = false);
+    static QStringList shape_keys();
     // Shapes that a quick look at a small drawing may mistake for one another.
     static bool look_alike(const QString &a, const QString &b);
     static const FigureColor &color(const QString &key);
