@@ -36,8 +36,7 @@ private:
 
 void TestOnlineFlows::initTestCase()
 {
-    _stack = std::make_unique<OnlineStack>(QStringLiteral(ZENTORRA_SOURCE_ROOT),
-                                           QStringLiteral(ZENTORRA_BINARY_DIR));
+    _stack = std::make_unique<OnlineStack>(QStringLiteral(ZENTORRA_SOURCE_ROOT));
     QVERIFY2(_stack->is_running(), qPrintable(_stack->failure()));
     auto g = OnlinePlay::device(*_stack);
     QVERIFY(!SectionCatalog::all().isEmpty());

@@ -75,7 +75,7 @@ void inject(const OnlineStack &stack, QRandomGenerator &random, Figures &f)
 
 void TestSoak::rounds_survive_a_flaky_service()
 {
-    OnlineStack stack(QStringLiteral(ZENTORRA_SOURCE_ROOT), QStringLiteral(ZENTORRA_BINARY_DIR));
+    OnlineStack stack(QStringLiteral(ZENTORRA_SOURCE_ROOT));
     QVERIFY2(stack.is_running(), qPrintable(stack.failure()));
     auto g = OnlinePlay::device(stack);
     QCOMPARE(QCoro::waitFor(g->game.create_profile(u"Soak"_s)), QString());
