@@ -5,6 +5,7 @@
 #include "UiScale.h"
 
 #include <QApplication>
+#include <QTextStream>
 
 using namespace Qt::StringLiterals;
 
@@ -20,7 +21,13 @@ int main(int argc, char **argv)
     Services services;
     MainWindow window(services.router);
     QObject::connect(&window, &MainWindow::quit_requested, &app, &QApplication::quit);
-    HouseAd house_ad(services.ads, services.router, services.settings, !app.arguments().contains(u"--no-ads"_s));
+    HouseAd house_ad(services.ads, services.router, services.settings,
+                     !app.arguments().contains(u"--no-ads"_s));
+    // For measuring start-up: report the first painted frame on standard output.
+    if (app.arguments().contains(u"--report-first-frame"_s)) {
+        QObject::connect(&window, &MainWindow::first_frame, &app,
+                         [] { QTextStream(stdout) << "first-frame" << Qt::endl; });
+    }
     window.show();
     services.router.go_root(u"splash"_s, {}, false);
     const int code = app.exec();

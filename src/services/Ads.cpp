@@ -2,11 +2,7 @@
 
 #include "Clock.h"
 
-Ads::Ads(Clock &clock, QObject *parent)
-    : QObject(parent)
-    , _clock(clock)
-{
-}
+Ads::Ads(Clock &clock, QObject *parent) : QObject(parent), _clock(clock) {}
 
 void Ads::on_round_finished()
 {
@@ -21,7 +17,7 @@ void Ads::on_round_finished()
 
 bool Ads::should_show_interstitial() const
 {
-    return enabled && !ads_removed && _rounds_total >= FIRST_AD_AFTER_ROUNDS
-           && _rounds_since_ad >= ROUNDS_BETWEEN_ADS
-           && _clock.monotonic_ms() - _last_ad_ms >= qint64(MIN_SECONDS_BETWEEN_ADS) * 1000;
+    return enabled && !ads_removed && _rounds_total >= FIRST_AD_AFTER_ROUNDS &&
+           _rounds_since_ad >= ROUNDS_BETWEEN_ADS &&
+           _clock.monotonic_ms() - _last_ad_ms >= qint64(MIN_SECONDS_BETWEEN_ADS) * 1000;
 }

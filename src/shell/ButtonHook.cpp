@@ -13,9 +13,7 @@ namespace {
 const char *HOOKED = "_press_hooked";
 }
 
-ButtonHook::ButtonHook(Sfx &sfx, QObject *parent)
-    : QObject(parent)
-    , _sfx(sfx)
+ButtonHook::ButtonHook(Sfx &sfx, QObject *parent) : QObject(parent), _sfx(sfx)
 {
     qApp->installEventFilter(this);
 }

@@ -3,8 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-FadeCover::FadeCover(QWidget *parent)
-    : QWidget(parent)
+FadeCover::FadeCover(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Fade"));
     set_catching(false);

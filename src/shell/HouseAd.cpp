@@ -11,11 +11,7 @@
 using namespace Qt::StringLiterals;
 
 HouseAd::HouseAd(Ads &ads, Router &router, Settings &settings, bool allowed, QObject *parent)
-    : QObject(parent)
-    , _ads(ads)
-    , _router(router)
-    , _settings(settings)
-    , _allowed(allowed)
+    : QObject(parent), _ads(ads), _router(router), _settings(settings), _allowed(allowed)
 {
     connect(&ads, &Ads::interstitial_requested, this, &HouseAd::show_card);
     connect(&settings, &Settings::changed, this, [this](const QString &key) {

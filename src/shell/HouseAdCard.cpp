@@ -17,8 +17,7 @@
 using namespace Qt::StringLiterals;
 
 HouseAdCard::HouseAdCard(const QString &section_id, const QString &name_key, QWidget *parent)
-    : QWidget(parent)
-    , _section_id(section_id)
+    : QWidget(parent), _section_id(section_id)
 {
     setObjectName(u"HouseAd"_s);
     auto *centre = new QVBoxLayout(this);
@@ -61,7 +60,7 @@ void HouseAdCard::paintEvent(QPaintEvent *)
 
 void HouseAdCard::mousePressEvent(QMouseEvent *event)
 {
-    event->accept();  // nothing under the card is reachable while it shows
+    event->accept(); // nothing under the card is reachable while it shows
 }
 
 bool HouseAdCard::eventFilter(QObject *watched, QEvent *event)

@@ -5,9 +5,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-MainWindow::MainWindow(Router &router, QWidget *parent)
-    : QWidget(parent)
-    , _router(router)
+MainWindow::MainWindow(Router &router, QWidget *parent) : QWidget(parent), _router(router)
 {
     setObjectName(QStringLiteral("AppWindow"));
     setWindowTitle(QStringLiteral("Zentorra"));
@@ -30,6 +28,16 @@ bool MainWindow::request_back()
         return true;
     // During a change the request is simply dropped.
     return _router.is_busy();
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Paint && !_painted) {
+        _painted = true;
+        Q_EMIT first_frame();
+    }
+    return handled;
 }
 
 void MainWindow::keyPressEvent(QKeyEvent *event)

@@ -20,10 +20,14 @@ public:
 
 Q_SIGNALS:
     void quit_requested();
+    // The window has been painted for the first time.
+    void first_frame();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     Router &_router;
+    bool _painted = false;
 };

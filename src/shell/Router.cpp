@@ -18,10 +18,7 @@
 using namespace Qt::StringLiterals;
 
 Router::Router(Settings &settings, Player &player, QObject *parent)
-    : QObject(parent)
-    , _settings(settings)
-    , _player(player)
-    , _view(std::make_unique<QWidget>())
+    : QObject(parent), _settings(settings), _player(player), _view(std::make_unique<QWidget>())
 {
     _view->setObjectName(u"Stage"_s);
     _view->installEventFilter(this);

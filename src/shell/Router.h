@@ -20,7 +20,7 @@ class Toast;
 class Router : public QObject {
     Q_OBJECT
 public:
-    static constexpr int FADE_MS = 150;          // each half of a fade
+    static constexpr int FADE_MS = 150; // each half of a fade
     static constexpr int TOAST_IN_MS = 150;
     static constexpr int TOAST_HOLD_MS = 1800;
     static constexpr int TOAST_OUT_MS = 300;

@@ -3,9 +3,7 @@
 #include <QEvent>
 #include <QWidget>
 
-ScreenInfo::ScreenInfo(QWidget &viewport, QObject *parent)
-    : QObject(parent)
-    , _viewport(&viewport)
+ScreenInfo::ScreenInfo(QWidget &viewport, QObject *parent) : QObject(parent), _viewport(&viewport)
 {
     viewport.installEventFilter(this);
     // An area that has never been shown has no real size yet; its first resize decides.

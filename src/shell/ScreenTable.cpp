@@ -11,9 +11,9 @@ ScreenTable::ScreenTable()
 
 const QStringList &ScreenTable::names()
 {
-    static const QStringList all{u"splash"_s,       u"language"_s, u"nickname"_s, u"main_menu"_s,
-                                 u"level_map"_s,    u"stage_select"_s, u"settings"_s, u"question"_s,
-                                 u"result"_s,       u"shop"_s,     u"characters"_s, u"account"_s};
+    static const QStringList all{u"splash"_s,    u"language"_s,     u"nickname"_s,   u"main_menu"_s,
+                                 u"level_map"_s, u"stage_select"_s, u"settings"_s,   u"question"_s,
+                                 u"result"_s,    u"shop"_s,         u"characters"_s, u"account"_s};
     return all;
 }
 

@@ -21,8 +21,7 @@ public:
     bool has(const QString &name) const { return _factories.contains(name); }
     QWidget *create(const QString &name) const;
 
-    template <class Screen>
-    void add(const QString &name)
+    template <class Screen> void add(const QString &name)
     {
         _factories.insert(name, [] { return static_cast<QWidget *>(new Screen); });
     }

@@ -1,31 +1,20 @@
 #include "Services.h"
 
-#include "BackendConfig.h"
 #include "AutoText.h"
+#include "BackendConfig.h"
 #include "DataDir.h"
 
 namespace {
 Services *current = nullptr;
 }
 
-Services::Services()
-    : Services(Options{})
-{
-}
+Services::Services() : Services(Options{}) {}
 
 Services::Services(Options options)
-    : _clock(options.clock ? std::move(options.clock) : std::make_unique<Clock>())
-    , clock(*_clock)
-    , settings()
-    , locale(settings, options.system_language)
-    , player()
-    , backend(BackendConfig::for_this_run(), DataDir::path(), clock)
-    , game(backend, player, settings, clock)
-    , router(settings, player)
-    , screen_info(*router.view())
-    , sfx(settings)
-    , ads(clock)
-    , _button_hook(sfx)
+    : _clock(options.clock ? std::move(options.clock) : std::make_unique<Clock>()), clock(*_clock),
+      settings(), locale(settings, options.system_language), player(),
+      backend(BackendConfig::for_this_run(), DataDir::path(), clock), game(backend, player, settings, clock),
+      router(settings, player), screen_info(*router.view()), sfx(settings), ads(clock), _button_hook(sfx)
 {
     Q_ASSERT(!current);
     current = this;

@@ -23,7 +23,8 @@ double UiScale::fit(const QSize &available, const QSize &canvas)
 {
     if (available.isEmpty() || canvas.isEmpty())
         return 1;
-    return ROOM * std::min(double(available.width()) / canvas.width(), double(available.height()) / canvas.height());
+    return ROOM *
+           std::min(double(available.width()) / canvas.width(), double(available.height()) / canvas.height());
 }
 
 void UiScale::apply(int argc, char **argv, const QSize &canvas)
@@ -34,10 +35,11 @@ void UiScale::apply(int argc, char **argv, const QSize &canvas)
     std::optional<double> factor = from_arguments(arguments);
     if (!factor) {
         if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-            return;  // the user's own choice stands
+            return; // the user's own choice stands
         const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-        if (platform.startsWith("offscreen") || platform.startsWith("minimal") || arguments.contains(u"-platform"_s))
-            return;  // a virtual screen has no size worth fitting
+        if (platform.startsWith("offscreen") || platform.startsWith("minimal") ||
+            arguments.contains(u"-platform"_s))
+            return; // a virtual screen has no size worth fitting
         // Ask the screen once with a short-lived application; the real one reads the factor.
         int probe_argc = 1;
         QGuiApplication probe(probe_argc, argv);

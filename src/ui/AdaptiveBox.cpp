@@ -6,9 +6,8 @@
 #include <QBoxLayout>
 
 AdaptiveBox::AdaptiveBox(QWidget *parent, ScreenInfo *info)
-    : QWidget(parent)
-    , _layout(new QBoxLayout(QBoxLayout::TopToBottom, this))
-    , _info(info ? info : &services().screen_info)
+    : QWidget(parent), _layout(new QBoxLayout(QBoxLayout::TopToBottom, this)),
+      _info(info ? info : &services().screen_info)
 {
     connect(_info, &ScreenInfo::orientation_changed, this, &AdaptiveBox::arrange);
     arrange(_info->is_portrait());

@@ -13,8 +13,8 @@ ButtonBox ButtonBox::button_box(const QColor &face, const QColor &edge, bool pre
     box.radius = UITokens::RADIUS;
     box.depth = pressed ? 2 : UITokens::BUTTON_DEPTH;
     const qreal sink = UITokens::BUTTON_DEPTH - box.depth;
-    box.content = QMarginsF(UITokens::BUTTON_PAD_X, UITokens::BUTTON_PAD_Y + sink,
-                            UITokens::BUTTON_PAD_X, UITokens::BUTTON_PAD_Y + box.depth);
+    box.content = QMarginsF(UITokens::BUTTON_PAD_X, UITokens::BUTTON_PAD_Y + sink, UITokens::BUTTON_PAD_X,
+                            UITokens::BUTTON_PAD_Y + box.depth);
     return box;
 }
 

@@ -13,8 +13,8 @@ struct ButtonBox {
     QColor face;
     QColor edge;
     qreal radius = 0;
-    qreal depth = 0;        // height of the bottom edge
-    QMarginsF content;      // inner margins around text and icon
+    qreal depth = 0;   // height of the bottom edge
+    QMarginsF content; // inner margins around text and icon
 
     static ButtonBox button_box(const QColor &face, const QColor &edge, bool pressed);
 

@@ -4,10 +4,7 @@
 #include <QTransform>
 #include <QtMath>
 
-FxEffect::FxEffect(QObject *parent)
-    : QGraphicsEffect(parent)
-{
-}
+FxEffect::FxEffect(QObject *parent) : QGraphicsEffect(parent) {}
 
 void FxEffect::set_scale(qreal s)
 {

@@ -16,7 +16,7 @@ public:
     explicit FxEffect(QObject *parent = nullptr);
 
     qreal scale() const { return _scale; }
-    qreal rotation() const { return _rotation; }  // radians
+    qreal rotation() const { return _rotation; } // radians
     qreal opacity() const { return _opacity; }
     qreal offset_x() const { return _offset.x(); }
     qreal offset_y() const { return _offset.y(); }

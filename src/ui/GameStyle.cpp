@@ -24,13 +24,9 @@ namespace {
 const char *THEME_FONT = "_theme_font";
 const char *THEME_COLOR = "_theme_color";
 
-
 } // namespace
 
-GameStyle::GameStyle()
-    : QProxyStyle(QStyleFactory::create(u"Fusion"_s))
-{
-}
+GameStyle::GameStyle() : QProxyStyle(QStyleFactory::create(u"Fusion"_s)) {}
 
 void GameStyle::polish(QPalette &palette)
 {
@@ -70,8 +66,8 @@ void GameStyle::polish(QWidget *widget)
 void GameStyle::polish_font(QWidget *widget, const QFont &font) const
 {
     const QVariant mine = widget->property(THEME_FONT);
-    const bool set_by_code = widget->testAttribute(Qt::WA_SetFont)
-                             && !(mine.isValid() && mine.value<QFont>() == widget->font());
+    const bool set_by_code =
+        widget->testAttribute(Qt::WA_SetFont) && !(mine.isValid() && mine.value<QFont>() == widget->font());
     if (set_by_code)
         return;
     widget->setFont(font);
@@ -81,8 +77,8 @@ void GameStyle::polish_font(QWidget *widget, const QFont &font) const
 void GameStyle::polish_color(QWidget *widget, QPalette::ColorRole role, const QColor &color) const
 {
     const QVariant mine = widget->property(THEME_COLOR);
-    const bool set_by_code = widget->testAttribute(Qt::WA_SetPalette)
-                             && !(mine.isValid() && mine.value<QColor>() == widget->palette().color(role));
+    const bool set_by_code = widget->testAttribute(Qt::WA_SetPalette) &&
+                             !(mine.isValid() && mine.value<QColor>() == widget->palette().color(role));
     if (set_by_code)
         return;
     QPalette pal = widget->palette();
@@ -120,8 +116,9 @@ void GameStyle::draw_push_button(const QStyleOptionButton &option, QPainter &p, 
     const QSizeF icon_size = icon.isNull() ? QSizeF() : icon.deviceIndependentSize();
     const qreal gap = (!icon.isNull() && !option.text.isEmpty()) ? ThemeBuilder::ICON_GAP : 0;
     const qreal room = std::max<qreal>(0, content.width() - icon_size.width() - gap);
-    const QString text = fm.horizontalAdvance(option.text) <= room ? option.text
-                                                                   : fm.elidedText(option.text, Qt::ElideRight, int(room));
+    const QString text = fm.horizontalAdvance(option.text) <= room
+                             ? option.text
+                             : fm.elidedText(option.text, Qt::ElideRight, int(room));
     const qreal text_w = text.isEmpty() ? 0 : fm.horizontalAdvance(text);
     const qreal total = icon_size.width() + gap + text_w;
     const bool rtl = option.direction == Qt::RightToLeft;
@@ -145,7 +142,8 @@ void GameStyle::draw_push_button(const QStyleOptionButton &option, QPainter &p, 
         if (text.isEmpty())
             return;
         p.setPen(color);
-        p.drawText(QRectF(x, content.top(), text_w + 1, content.height()), Qt::AlignVCenter | Qt::AlignLeft, text);
+        p.drawText(QRectF(x, content.top(), text_w + 1, content.height()), Qt::AlignVCenter | Qt::AlignLeft,
+                   text);
         x += text_w + gap;
     };
     if (rtl) {
@@ -194,7 +192,7 @@ void GameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
 {
     switch (element) {
     case PE_FrameFocusRect:
-        return;  // no focus frames anywhere: the game is played by touch
+        return; // no focus frames anywhere: the game is played by touch
     case PE_PanelLineEdit: {
         const bool focused = option->state & State_HasFocus;
         painter->save();
@@ -289,15 +287,15 @@ int GameStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const
         return ThemeBuilder::ICON_MAX;
     case PM_ButtonShiftHorizontal:
     case PM_ButtonShiftVertical:
-        return 0;  // the box itself moves the content when pressed
+        return 0; // the box itself moves the content when pressed
     default:
         break;
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
-void GameStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &pal, bool enabled,
-                             const QString &text, QPalette::ColorRole role) const
+void GameStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &pal,
+                             bool enabled, const QString &text, QPalette::ColorRole role) const
 {
     auto *widget = dynamic_cast<QWidget *>(painter->device());
     if (widget && qobject_cast<QLabel *>(widget)) {

@@ -11,10 +11,7 @@ const char *WIDTH_PROPERTY = "outline_width";
 const char *COLOR_PROPERTY = "outline_color";
 } // namespace
 
-OutlinedLabel::OutlinedLabel(QWidget *parent)
-    : QLabel(parent)
-{
-}
+OutlinedLabel::OutlinedLabel(QWidget *parent) : QLabel(parent) {}
 
 void OutlinedLabel::set_outline(QWidget *label, qreal width, const QColor &color)
 {

@@ -6,9 +6,7 @@
 #include <QWindow>
 #include <cmath>
 
-ResponsiveMargin::ResponsiveMargin(QWidget *parent)
-    : QWidget(parent)
-    , _layout(new QVBoxLayout(this))
+ResponsiveMargin::ResponsiveMargin(QWidget *parent) : QWidget(parent), _layout(new QVBoxLayout(this))
 {
     _layout->setSpacing(0);
     update_margins();
@@ -26,7 +24,8 @@ void ResponsiveMargin::set_max_content_width(double width)
     update_margins();
 }
 
-QMargins ResponsiveMargin::margins_for(const QSizeF &visible, const QMarginsF &insets, int base, double max_width)
+QMargins ResponsiveMargin::margins_for(const QSizeF &visible, const QMarginsF &insets, int base,
+                                       double max_width)
 {
     const double side = std::max<double>(base, (visible.width() - max_width) / 2);
     const auto cut = [](double v) { return int(std::floor(v)); };
@@ -58,8 +57,9 @@ QMarginsF ResponsiveMargin::device_insets() const
     const qreal dpr = top->devicePixelRatioF();
     const QSize device = (QSizeF(top->size()) * dpr).toSize();
     // Qt 6.4 reports no notch area; the available geometry is the nearest it offers.
-    const QRectF safe = QRectF(screen->availableGeometry().translated(-top->mapToGlobal(QPoint())).topLeft() * dpr,
-                               QSizeF(screen->availableGeometry().size()) * dpr);
+    const QRectF safe =
+        QRectF(screen->availableGeometry().translated(-top->mapToGlobal(QPoint())).topLeft() * dpr,
+               QSizeF(screen->availableGeometry().size()) * dpr);
     return safe_area_insets(mobile, top->size(), device, safe);
 }
 

@@ -27,7 +27,7 @@ public:
         int weight;
         int size;
         QColor color;
-        qreal outline = 0;  // width of a white outline; 0 for none
+        qreal outline = 0; // width of a white outline; 0 for none
     };
 
     struct PanelLook {

@@ -52,7 +52,7 @@ void UIDraw::lock(QPainter &p, const QPointF &centre, qreal size, const QColor &
     const qreal r = 0.3 * size;
     QPolygonF arc;
     for (int i = 0; i <= SEGMENTS; ++i) {
-        const qreal angle = M_PI + M_PI * i / SEGMENTS;  // 180° through straight up to 360°
+        const qreal angle = M_PI + M_PI * i / SEGMENTS; // 180° through straight up to 360°
         arc.append(hub + QPointF(std::cos(angle) * r, std::sin(angle) * r));
     }
     p.setPen(QPen(color, 0.13 * size, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));

@@ -26,9 +26,10 @@ inline const QColor SURFACE_ALT{0xF2, 0xEE, 0xFF};
 inline const QColor SURFACE_EDGE{0xD9, 0xD2, 0xF5};
 inline const QColor BG_MAIN{0xBF, 0xE8, 0xFF};
 
-inline const QStringList FONT_NAMES{QStringLiteral("Cairo"),     QStringLiteral("Tajawal"), QStringLiteral("Noto Sans Arabic UI"),
-                                    QStringLiteral("Noto Sans"), QStringLiteral("Segoe UI"), QStringLiteral("Tahoma"),
-                                    QStringLiteral("sans-serif")};
+inline const QStringList FONT_NAMES{
+    QStringLiteral("Cairo"),     QStringLiteral("Tajawal"),  QStringLiteral("Noto Sans Arabic UI"),
+    QStringLiteral("Noto Sans"), QStringLiteral("Segoe UI"), QStringLiteral("Tahoma"),
+    QStringLiteral("sans-serif")};
 
 inline constexpr int FONT_SMALL = 22;
 inline constexpr int FONT_BODY = 28;

@@ -46,11 +46,10 @@ void TestAds::pacing_sequences_data()
     QTest::newRow("next at round seven when time allows")
         << QList<Round>{quick, quick, quick, {30, true}, {60, false}, {60, false}, {60, true}};
     QTest::newRow("time rule alone holds it back, the first round after lets it through")
-        << QList<Round>{quick, quick, quick, {30, true}, {10, false}, {10, false}, {10, false}, {100, false}, {19, false},
-                        {1, true}};
-    QTest::newRow("a slow start changes nothing before round four")
-        << QList<Round>{{500, false}, {500, false}, {500, false}, {500, true}, {500, false}, {500, false},
-                        {500, true}};
+        << QList<Round>{quick,       quick,       quick,        {30, true},  {10, false},
+                        {10, false}, {10, false}, {100, false}, {19, false}, {1, true}};
+    QTest::newRow("a slow start changes nothing before round four") << QList<Round>{
+        {500, false}, {500, false}, {500, false}, {500, true}, {500, false}, {500, false}, {500, true}};
 }
 
 void TestAds::pacing_sequences()

@@ -155,14 +155,16 @@ void TestChrome::background_picks_its_image_data()
     const int plain = int(GradientBackground::Kind::Plain);
     QTest::newRow("map's first image") << QStringList{u"assets/maps/logic_1.jpg"_s} << u"map:logic"_s
                                        << u"assets/maps/logic_1.jpg"_s << soft;
-    QTest::newRow("map without a first image") << QStringList{u"assets/maps/logic_2.jpg"_s} << u"map:logic"_s
-                                               << QString() << none;
-    QTest::newRow("jpg before png") << QStringList{u"assets/backgrounds/sky.jpg"_s, u"assets/backgrounds/sky.png"_s}
+    QTest::newRow("map without a first image")
+        << QStringList{u"assets/maps/logic_2.jpg"_s} << u"map:logic"_s << QString() << none;
+    QTest::newRow("jpg before png") << QStringList{u"assets/backgrounds/sky.jpg"_s,
+                                                   u"assets/backgrounds/sky.png"_s}
                                     << u"sky"_s << u"assets/backgrounds/sky.jpg"_s << plain;
     QTest::newRow("png alone") << QStringList{u"assets/backgrounds/sky.png"_s} << u"sky"_s
                                << u"assets/backgrounds/sky.png"_s << plain;
     QTest::newRow("missing") << QStringList{} << u"sky"_s << QString() << none;
-    QTest::newRow("empty name") << QStringList{u"assets/backgrounds/.jpg"_s} << QString() << QString() << none;
+    QTest::newRow("empty name") << QStringList{u"assets/backgrounds/.jpg"_s} << QString() << QString()
+                                << none;
 }
 
 void TestChrome::background_picks_its_image()
@@ -176,7 +178,7 @@ void TestChrome::background_picks_its_image()
     for (const QString &file : files)
         write_image(root.filePath(file), QSize(20, 20), Qt::red, Qt::blue);
     GradientBackground bg;
-    bg.set_image_name(u"something else"_s);  // the previous image is dropped first
+    bg.set_image_name(u"something else"_s); // the previous image is dropped first
     bg.set_image_name(name);
     QCOMPARE(int(bg.image_kind()), kind);
     QCOMPARE(bg.image_path(), expected.isEmpty() ? QString() : root.filePath(expected));
@@ -195,11 +197,11 @@ void TestChrome::plain_image_crops_30_70()
 {
     // Taller in proportion than the area: it fills the width; of the 300 px that do not fit,
     // 90 are cut at the top and 210 at the bottom.
-    const QRectF r = GradientBackground::image_rect(QSizeF(400, 500), QSizeF(200, 400),
-                                                    GradientBackground::Kind::Plain);
+    const QRectF r =
+        GradientBackground::image_rect(QSizeF(400, 500), QSizeF(200, 400), GradientBackground::Kind::Plain);
     QCOMPARE(r, QRectF(0, -90, 400, 800));
-    const QRectF wide = GradientBackground::image_rect(QSizeF(400, 500), QSizeF(400, 100),
-                                                       GradientBackground::Kind::Plain);
+    const QRectF wide =
+        GradientBackground::image_rect(QSizeF(400, 500), QSizeF(400, 100), GradientBackground::Kind::Plain);
     QCOMPARE(wide, QRectF(-800, 0, 2000, 500));
 
     // And on screen: a picture whose rows tell their height apart.
@@ -228,8 +230,9 @@ void TestChrome::soft_image_is_centred_under_a_veil()
     GradientBackground bg;
     bg.set_image_name(u"map:math"_s);
     bg.resize(300, 600);
-    QCOMPARE(GradientBackground::image_rect(QSizeF(300, 600), QSizeF(100, 100), GradientBackground::Kind::Soft),
-             QRectF(-150, 0, 600, 600));
+    QCOMPARE(
+        GradientBackground::image_rect(QSizeF(300, 600), QSizeF(100, 100), GradientBackground::Kind::Soft),
+        QRectF(-150, 0, 600, 600));
     const QColor veiled = WidgetShot::take(&bg).pixelColor(150, 300);
     QVERIFY2(std::abs(veiled.red() - qRound(0.42 * 255)) <= 3, qPrintable(veiled.name()));
 }
@@ -315,11 +318,11 @@ void TestChrome::points_badge_follows_the_player()
     PointsBadge badge;
     badge.show();
     QCOMPARE(badge.label()->text(), u"245"_s);
-    player.set_points(230);  // spent in the shop, without leaving the screen
+    player.set_points(230); // spent in the shop, without leaving the screen
     QCOMPARE(badge.label()->text(), u"230"_s);
     s->locale.apply(u"ar"_s, false);
     player.set_points(1234);
-    QCOMPARE(badge.label()->text(), u"1234"_s);  // ASCII digits, no grouping, in every language
+    QCOMPARE(badge.label()->text(), u"1234"_s); // ASCII digits, no grouping, in every language
 }
 
 void TestChrome::button_icon_comes_from_the_icon_folder()

@@ -34,7 +34,8 @@ private:
     {
         Shown s{std::make_unique<QWidget>(), nullptr};
         s.window->resize(width, 900);
-        s.dialog = ModalDialog::create(u"DELETE_TITLE"_s, u"DELETE_MESSAGE"_s, u"DELETE_CONFIRM"_s, danger, width);
+        s.dialog =
+            ModalDialog::create(u"DELETE_TITLE"_s, u"DELETE_MESSAGE"_s, u"DELETE_CONFIRM"_s, danger, width);
         s.dialog->setParent(s.window.get());
         s.dialog->setGeometry(s.window->rect());
         s.dialog->show();
@@ -113,7 +114,7 @@ void TestDialog::buttons_report_their_events()
     QCOMPARE(cancelled.count(), 0);
     QTest::mouseClick(s.dialog->findChild<QPushButton *>(u"Cancel"_s), Qt::LeftButton);
     QCOMPARE(cancelled.count(), 1);
-    QVERIFY(s.dialog->isVisible());  // it never closes itself
+    QVERIFY(s.dialog->isVisible()); // it never closes itself
 }
 
 void TestDialog::danger_flag_picks_the_confirm_look()
@@ -135,7 +136,7 @@ void TestDialog::right_to_left_puts_cancel_on_the_right()
         const auto *confirm = s.dialog->findChild<QPushButton *>(u"Confirm"_s);
         const bool cancel_left = cancel->mapToGlobal(QPoint()).x() < confirm->mapToGlobal(QPoint()).x();
         QCOMPARE(cancel_left, direction == Qt::LeftToRight);
-        QCOMPARE(cancel->width(), confirm->width());  // the row is shared equally
+        QCOMPARE(cancel->width(), confirm->width()); // the row is shared equally
     }
 }
 

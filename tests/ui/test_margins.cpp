@@ -94,9 +94,10 @@ void TestMargins::mobile_insets_scale_by_width_data()
     QTest::addColumn<QSize>("device");
     QTest::addColumn<QRectF>("safe");
     QTest::addColumn<QMarginsF>("expected");
-    QTest::newRow("notch on top, 2x device") << QSize(1440, 2560) << QRectF(0, 100, 1440, 2400)
-                                             << QMarginsF(0, 50, 0, 30);
-    QTest::newRow("side cut-outs") << QSize(1440, 2560) << QRectF(40, 0, 1360, 2560) << QMarginsF(20, 0, 20, 0);
+    QTest::newRow("notch on top, 2x device")
+        << QSize(1440, 2560) << QRectF(0, 100, 1440, 2400) << QMarginsF(0, 50, 0, 30);
+    QTest::newRow("side cut-outs") << QSize(1440, 2560) << QRectF(40, 0, 1360, 2560)
+                                   << QMarginsF(20, 0, 20, 0);
     QTest::newRow("no window size") << QSize(0, 2560) << QRectF(0, 100, 1440, 2400) << QMarginsF();
 }
 

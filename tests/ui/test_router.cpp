@@ -104,7 +104,7 @@ void TestRouter::second_go_in_same_frame_is_dropped()
     QVERIFY(_s->settle());
     QCOMPARE(router().current(), u"other"_s);
     QCOMPARE(router().params().value(u"n"_s).toInt(), 1);
-    QCOMPARE(router().history_size(), 1);  // only the first call recorded the plain screen
+    QCOMPARE(router().history_size(), 1); // only the first call recorded the plain screen
     QCOMPARE(PlainScreen::built, before + 1);
 }
 
@@ -230,8 +230,8 @@ void TestRouter::back_closes_dialog_even_while_busy()
     QVERIFY(router().has_modal());
     QVERIFY(router().back());
     QVERIFY(!router().has_modal());
-    QCOMPARE(GuardedScreen::asked, 0);  // the screen is not asked while a dialog is open
-    QVERIFY(!router().back());          // busy, with the dialog gone: refused, not quitting
+    QCOMPARE(GuardedScreen::asked, 0); // the screen is not asked while a dialog is open
+    QVERIFY(!router().back());         // busy, with the dialog gone: refused, not quitting
     QVERIFY(_s->settle());
 }
 
@@ -259,7 +259,7 @@ void TestRouter::confirm_runs_action_only_on_confirm()
     QCOMPARE(ran, 0);
 
     router().confirm(u"DELETE_TITLE"_s, u"DELETE_MESSAGE"_s, u"DELETE_CONFIRM"_s, [&] {
-        QVERIFY(!router().has_modal());  // closed before the action runs
+        QVERIFY(!router().has_modal()); // closed before the action runs
         ++ran;
     });
     QTest::mouseClick(router().modal()->findChild<QPushButton *>(u"Confirm"_s), Qt::LeftButton);
@@ -335,7 +335,7 @@ void TestRouter::newer_toast_replaces_older_at_once()
     router().toast(u"first"_s);
     QPointer<Toast> first = router().current_toast();
     router().toast(u"second"_s);
-    QVERIFY(first.isNull());  // removed at once, before it was ever placed
+    QVERIFY(first.isNull()); // removed at once, before it was ever placed
     QCOMPARE(router().current_toast()->label()->text(), u"second"_s);
     QCOMPARE(router().view()->findChildren<Toast *>().size(), 1);
 }

@@ -58,7 +58,7 @@ void TestScreenInfo::landscape_start_announces_once()
 {
     QWidget viewport;
     ScreenInfo info(viewport);
-    QCOMPARE(info.is_portrait(), true);  // until the area is known
+    QCOMPARE(info.is_portrait(), true); // until the area is known
     QSignalSpy changed(&info, &ScreenInfo::orientation_changed);
     viewport.resize(1280, 720);
     viewport.show();

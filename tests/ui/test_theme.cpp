@@ -61,7 +61,7 @@ void TestTheme::panels_keep_their_inner_margins()
     auto *child = new QLabel(u"x"_s);
     inside->addWidget(child);
     panel.resize(300, 200);
-    panel.show();  // showing polishes again, which must not lose the margins
+    panel.show(); // showing polishes again, which must not lose the margins
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     QCOMPARE(panel.contentsMargins(), margins);
     QCOMPARE(child->geometry().topLeft(), QPoint(margins.left(), margins.top()));
@@ -71,12 +71,12 @@ void TestTheme::faulty_font_metrics_are_repaired()
 {
     // A minimal font header with one OS/2 table that asks for typo metrics with a positive descender.
     QByteArray data(12 + 16 + 78, '\0');
-    data[5] = 1;                                          // one table
+    data[5] = 1; // one table
     data.replace(12, 4, "OS/2");
-    data[12 + 11] = char(28);                             // the table starts right after the directory
+    data[12 + 11] = char(28); // the table starts right after the directory
     const int os2 = 28;
-    data[os2 + 63] = char(0xC0);                          // REGULAR | USE_TYPO_METRICS
-    data[os2 + 70] = 0x02;                                // typo descender +653
+    data[os2 + 63] = char(0xC0); // REGULAR | USE_TYPO_METRICS
+    data[os2 + 70] = 0x02;       // typo descender +653
     data[os2 + 71] = char(0x8D);
     const QByteArray fixed = GameFonts::repaired(data);
     QCOMPARE(quint8(fixed[os2 + 63]), quint8(0x40));
@@ -151,7 +151,7 @@ void TestTheme::edge_is_drawn_at_the_specified_depth()
     QFETCH(QString, variation);
     QFETCH(QColor, face);
     QFETCH(QColor, edge);
-    QPushButton button;  // no text: the column at x = 60 crosses face and edge only
+    QPushButton button; // no text: the column at x = 60 crosses face and edge only
     Variation::set(&button, variation);
     button.resize(120, 64);
     const QImage resting = WidgetShot::take(&button);
@@ -167,8 +167,8 @@ void TestTheme::edge_is_drawn_at_the_specified_depth()
 void TestTheme::disabled_button_is_grey_with_white_text_data()
 {
     QTest::addColumn<QString>("variation");
-    for (const char *v : {"", "AccentButton", "TealButton", "SuccessButton", "DangerButton", "GhostButton",
-                          "AnswerButton"})
+    for (const char *v :
+         {"", "AccentButton", "TealButton", "SuccessButton", "DangerButton", "GhostButton", "AnswerButton"})
         QTest::newRow(*v ? v : "default") << QString::fromLatin1(v);
 }
 

@@ -50,8 +50,10 @@ void TestUIDraw::star_corners()
     QFETCH(QPointF, expected);
     const QList<QPointF> points = UIDraw::star_points(QPointF(0, 0), 100);
     QCOMPARE(points.size(), 10);
-    QVERIFY2(std::abs(points[index].x() - expected.x()) < 0.01, qPrintable(QString::number(points[index].x())));
-    QVERIFY2(std::abs(points[index].y() - expected.y()) < 0.01, qPrintable(QString::number(points[index].y())));
+    QVERIFY2(std::abs(points[index].x() - expected.x()) < 0.01,
+             qPrintable(QString::number(points[index].x())));
+    QVERIFY2(std::abs(points[index].y() - expected.y()) < 0.01,
+             qPrintable(QString::number(points[index].y())));
 }
 
 void TestUIDraw::tiny_star_draws_nothing()
@@ -89,8 +91,9 @@ void TestUIDraw::filled_star_has_thickness_and_highlight()
     QVERIFY(WidgetShot::near(image.pixelColor(50, 60), UITokens::ACCENT, 2));
     // Highlight: white at 70 % over gold, centred at (-0.2 R, -0.25 R).
     const QColor highlight = image.pixelColor(42, 40);
-    const QColor expected = QColor::fromRgbF(0.3 * UITokens::ACCENT.redF() + 0.7, 0.3 * UITokens::ACCENT.greenF() + 0.7,
-                                             0.3 * UITokens::ACCENT.blueF() + 0.7);
+    const QColor expected =
+        QColor::fromRgbF(0.3 * UITokens::ACCENT.redF() + 0.7, 0.3 * UITokens::ACCENT.greenF() + 0.7,
+                         0.3 * UITokens::ACCENT.blueF() + 0.7);
     QVERIFY2(WidgetShot::near(highlight, expected, 3), qPrintable(highlight.name()));
 }
 

@@ -69,7 +69,7 @@ void TestUIFx::press_on_removed_element_does_nothing()
 {
     QPointer<QWidget> w = new QWidget;
     delete w;
-    UIFx::press(w);  // must neither crash nor leave anything behind
+    UIFx::press(w); // must neither crash nor leave anything behind
     QVERIFY(w.isNull());
 }
 
@@ -88,7 +88,7 @@ void TestUIFx::pop_in_waits_its_delay_invisible()
     }
     a->setCurrentTime(300 + 200);
     QCOMPARE(fx(&w)->opacity(), 1.0);
-    QVERIFY(fx(&w)->scale() > 1.0);  // the back curve overshoots before it settles
+    QVERIFY(fx(&w)->scale() > 1.0); // the back curve overshoots before it settles
     a->setCurrentTime(650);
     QCOMPARE(fx(&w)->scale(), 1.0);
 }
@@ -132,16 +132,16 @@ void TestUIFx::float_idle_swings_between_its_bounds()
     UIFx::float_idle(&w, QStringLiteral("position:y"), 8, 1.6);
     QAbstractAnimation *a = motion(&w, "float_offset_y");
     QVERIFY(a);
-    QCOMPARE(a->totalDuration(), -1);  // for ever
+    QCOMPARE(a->totalDuration(), -1); // for ever
     a->setCurrentTime(800);
     QCOMPARE(fx(&w)->offset_y(), -8.0);
     a->setCurrentTime(1600);
     QCOMPARE(fx(&w)->offset_y(), 8.0);
     a->setCurrentTime(2400);
     QCOMPARE(fx(&w)->offset_y(), -8.0);
-    a->setCurrentTime(2000);  // sine in-out: halfway in time is halfway in value
+    a->setCurrentTime(2000); // sine in-out: halfway in time is halfway in value
     QVERIFY(std::abs(fx(&w)->offset_y()) < 0.01);
-    a->setCurrentTime(1600 + 1600 * 10 + 400);  // many swings later, still between the bounds
+    a->setCurrentTime(1600 + 1600 * 10 + 400); // many swings later, still between the bounds
     QVERIFY(std::abs(fx(&w)->offset_y()) < 0.01);
 }
 

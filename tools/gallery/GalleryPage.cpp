@@ -71,8 +71,8 @@ GalleryPage::GalleryPage()
 void GalleryPage::add_buttons(QVBoxLayout *column)
 {
     heading(column, u"Buttons: normal, hovered, pressed, disabled, with icon"_s);
-    const QStringList variations{QString(), u"AccentButton"_s, u"TealButton"_s, u"SuccessButton"_s,
-                                 u"DangerButton"_s, u"GhostButton"_s, u"AnswerButton"_s};
+    const QStringList variations{QString(),         u"AccentButton"_s, u"TealButton"_s,  u"SuccessButton"_s,
+                                 u"DangerButton"_s, u"GhostButton"_s,  u"AnswerButton"_s};
     for (const QString &variation : variations) {
         QHBoxLayout *row = row_in(column);
         for (int state = 0; state < 5; ++state) {
@@ -86,7 +86,8 @@ void GalleryPage::add_buttons(QVBoxLayout *column)
                 b->setEnabled(false);
             row->addWidget(b);
         }
-        row->addWidget(ScreenKit::label(variation.isEmpty() ? u"default"_s : variation, u"SmallLabel"_s, false));
+        row->addWidget(
+            ScreenKit::label(variation.isEmpty() ? u"default"_s : variation, u"SmallLabel"_s, false));
         row->addStretch(1);
     }
 }
@@ -127,8 +128,8 @@ void GalleryPage::add_panels(QVBoxLayout *column)
         auto *panel = new QFrame;
         Variation::set(panel, variation);
         auto *inside = new QVBoxLayout(panel);
-        inside->addWidget(ScreenKit::label(u"SHOP_HINT_TITLE"_s, variation == u"Toast"_s ? u"ToastLabel"_s
-                                                                                       : u"SubtitleLabel"_s));
+        inside->addWidget(ScreenKit::label(u"SHOP_HINT_TITLE"_s,
+                                           variation == u"Toast"_s ? u"ToastLabel"_s : u"SubtitleLabel"_s));
         row->addWidget(panel);
     }
     auto *fields = new QVBoxLayout;
@@ -213,9 +214,8 @@ void GalleryPage::add_motion(QVBoxLayout *column)
         UIFx::stagger_in(all);
     });
     row = row_in(column);
-    add(u"Dialog"_s, u"dialog"_s, [] {
-        services().router.confirm(u"DELETE_TITLE"_s, u"DELETE_MESSAGE"_s, u"DELETE_CONFIRM"_s, {});
-    });
+    add(u"Dialog"_s, u"dialog"_s,
+        [] { services().router.confirm(u"DELETE_TITLE"_s, u"DELETE_MESSAGE"_s, u"DELETE_CONFIRM"_s, {}); });
     add(u"Toast"_s, u"toast"_s, [] { services().router.toast(u"CONNECTION_LOST"_s); });
     row->addStretch(1);
 }

@@ -4,9 +4,7 @@
 
 #include <QPainter>
 
-LockSample::LockSample(int size, const QColor &color, QWidget *parent)
-    : QWidget(parent)
-    , _color(color)
+LockSample::LockSample(int size, const QColor &color, QWidget *parent) : QWidget(parent), _color(color)
 {
     setFixedSize(size, size);
 }

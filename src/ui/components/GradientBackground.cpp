@@ -9,8 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-GradientBackground::GradientBackground(QWidget *parent)
-    : QWidget(parent)
+GradientBackground::GradientBackground(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -75,7 +74,7 @@ void GradientBackground::load()
             continue;
         QImage image(path);
         if (image.isNull())
-            continue;  // a damaged file shows like a missing one
+            continue; // a damaged file shows like a missing one
         _image = std::move(image);
         _kind = kind;
         _path = path;
@@ -90,7 +89,8 @@ QRectF GradientBackground::image_rect(const QSizeF &area, const QSizeF &image, K
     const qreal k = std::max(area.width() / image.width(), area.height() / image.height());
     const QSizeF shown = image * k;
     const qreal down = kind == Kind::Plain ? 0.3 : 0.5;
-    return QRectF(QPointF((area.width() - shown.width()) * 0.5, (area.height() - shown.height()) * down), shown);
+    return QRectF(QPointF((area.width() - shown.width()) * 0.5, (area.height() - shown.height()) * down),
+                  shown);
 }
 
 QList<GradientBackground::Bubble> GradientBackground::bubble_layout(int seed)

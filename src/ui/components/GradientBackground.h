@@ -33,7 +33,7 @@ public:
     static QRectF image_rect(const QSizeF &area, const QSizeF &image, Kind kind);
 
     struct Bubble {
-        QPointF centre;  // as fractions of the area
+        QPointF centre; // as fractions of the area
         qreal radius;
         qreal opacity;
     };

@@ -59,7 +59,8 @@ ModalDialog::ModalDialog(const QString &title_key, const QString &message, const
 
     auto *row = new QHBoxLayout;
     QPushButton *cancel = ScreenKit::button(u"Cancel"_s, u"COMMON_CANCEL"_s, u"GhostButton"_s);
-    QPushButton *confirm = ScreenKit::button(u"Confirm"_s, confirm_key, danger ? u"DangerButton"_s : QString());
+    QPushButton *confirm =
+        ScreenKit::button(u"Confirm"_s, confirm_key, danger ? u"DangerButton"_s : QString());
     for (QPushButton *b : {cancel, confirm}) {
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         row->addWidget(b, 1);
@@ -96,7 +97,7 @@ bool ModalDialog::eventFilter(QObject *watched, QEvent *event)
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-            return true;  // the card swallows taps on its empty area
+            return true; // the card swallows taps on its empty area
         default:
             break;
         }

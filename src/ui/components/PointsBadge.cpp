@@ -13,8 +13,7 @@
 using namespace Qt::StringLiterals;
 
 PointsBadge::PointsBadge(QWidget *parent, Player *player)
-    : QFrame(parent)
-    , _player(player ? player : &services().player)
+    : QFrame(parent), _player(player ? player : &services().player)
 {
     setObjectName(u"PointsBadge"_s);
     Variation::set(this, u"Pill"_s);

@@ -6,8 +6,7 @@
 #include <QPolygonF>
 #include <cmath>
 
-ProgressDots::ProgressDots(QWidget *parent)
-    : QWidget(parent)
+ProgressDots::ProgressDots(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setMinimumSize(150, 30);

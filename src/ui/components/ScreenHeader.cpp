@@ -13,9 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-ScreenHeader::ScreenHeader(QWidget *parent)
-    : QWidget(parent)
-    , _title(new OutlinedLabel(this))
+ScreenHeader::ScreenHeader(QWidget *parent) : QWidget(parent), _title(new OutlinedLabel(this))
 {
     setObjectName(u"Header"_s);
     _title->setObjectName(u"Title"_s);

@@ -4,9 +4,7 @@
 
 #include <QPainter>
 
-StarIcon::StarIcon(QWidget *parent, bool filled)
-    : QWidget(parent)
-    , _filled(filled)
+StarIcon::StarIcon(QWidget *parent, bool filled) : QWidget(parent), _filled(filled)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setMinimumSize(MIN_SIZE, MIN_SIZE);

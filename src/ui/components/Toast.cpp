@@ -8,8 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-Toast::Toast(const QString &text, QWidget *layer)
-    : QFrame(layer)
+Toast::Toast(const QString &text, QWidget *layer) : QFrame(layer)
 {
     setObjectName(u"Toast"_s);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -29,8 +28,8 @@ int Toast::min_label_width(int visible_width)
 
 QRect Toast::placement(const QSize &visible, const QSize &toast)
 {
-    return QRect(QPoint((visible.width() - toast.width()) / 2, visible.height() - BOTTOM_GAP - toast.height()),
-                 toast);
+    return QRect(
+        QPoint((visible.width() - toast.width()) / 2, visible.height() - BOTTOM_GAP - toast.height()), toast);
 }
 
 void Toast::place(const QSize &visible)

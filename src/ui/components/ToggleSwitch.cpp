@@ -6,8 +6,7 @@
 
 using namespace UITokens;
 
-ToggleSwitch::ToggleSwitch(QWidget *parent)
-    : QAbstractButton(parent)
+ToggleSwitch::ToggleSwitch(QWidget *parent) : QAbstractButton(parent)
 {
     setCheckable(true);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -53,7 +52,8 @@ void ToggleSwitch::paintEvent(QPaintEvent *)
         text_box.setRight(track.left() - GAP);
     p.setPen(palette().color(QPalette::ButtonText));
     p.setFont(font());
-    p.drawText(text_box, Qt::AlignVCenter | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft),
+    p.drawText(text_box,
+               Qt::AlignVCenter | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft),
                fontMetrics().elidedText(text(), Qt::ElideRight, int(text_box.width())));
 
     // Track: the edge colour as the whole pill, the face lifted off its bottom 4 px.
