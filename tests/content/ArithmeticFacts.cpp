@@ -129,10 +129,17 @@ std::optional<QString> ArithmeticFacts::problem(const Question &q)
     }
     // The stories of the math section, each with the sum it stands for.
     static const QList<QPair<QRegularExpression, QString>> stories{
-        {QRegularExpression(u"^A box holds (\\d+) \\w+\\. \\w+ takes (\\d+) of them\\. How many \\w+ are left in the box\\?$"_s), u"%1 - %2"_s},
-        {QRegularExpression(u"^\\w+ bought (\\d+) \\w+ in the morning and (\\d+) in the evening\\. How many \\w+ did \\w+ buy in all\\?$"_s), u"%1 + %2"_s},
-        {QRegularExpression(u"^Each box holds (\\d+) \\w+\\. How many \\w+ are there in (\\d+) boxes\\?$"_s), u"%1 × %2"_s},
-        {QRegularExpression(u"^\\w+ shares (\\d+) \\w+ equally among (\\d+) friends\\. How many \\w+ does each friend get\\?$"_s), u"%1 ÷ %2"_s},
+        {QRegularExpression(
+             u"^A box holds (\\d+) \\w+\\. \\w+ takes (\\d+) of them\\. How many \\w+ are left in the box\\?$"_s),
+         u"%1 - %2"_s},
+        {QRegularExpression(
+             u"^\\w+ bought (\\d+) \\w+ in the morning and (\\d+) in the evening\\. How many \\w+ did \\w+ buy in all\\?$"_s),
+         u"%1 + %2"_s},
+        {QRegularExpression(u"^Each box holds (\\d+) \\w+\\. How many \\w+ are there in (\\d+) boxes\\?$"_s),
+         u"%1 × %2"_s},
+        {QRegularExpression(
+             u"^\\w+ shares (\\d+) \\w+ equally among (\\d+) friends\\. How many \\w+ does each friend get\\?$"_s),
+         u"%1 ÷ %2"_s},
     };
     for (const auto &[form, sum] : stories)
         if (const auto m = form.match(en); m.hasMatch())
@@ -151,7 +158,7 @@ std::optional<QString> ArithmeticFacts::problem(const Question &q)
     if (const auto m = plain.match(en); m.hasMatch()) {
         const QString expression = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
         if (!evaluate(expression))
-            return std::nullopt;   // a question in words, not an expression
+            return std::nullopt; // a question in words, not an expression
         return verdict(evaluate(expression));
     }
     return std::nullopt;

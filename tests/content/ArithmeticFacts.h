@@ -2,8 +2,8 @@
 
 #include "Question.h"
 
-#include <optional>
 #include <QString>
+#include <optional>
 
 // Recomputes the answer of an arithmetic question from its English text ("What is 7 + 5?",
 // "Which number is missing? __ × 4 = 28", "What is 25% of 80?") and compares it with the record.

@@ -51,7 +51,8 @@ std::optional<QString> ordering(const Question &q, const QString &en)
             return u"\"%1\" has %2 possible answers"_s.arg(en).arg(winners.size());
         const QString right = *winners.begin();
         if (AnswerChecker::correct_text(q, u"en"_s) != right)
-            return u"\"%1\" is %2, the record says %3"_s.arg(en, right, AnswerChecker::correct_text(q, u"en"_s));
+            return u"\"%1\" is %2, the record says %3"_s.arg(en, right,
+                                                             AnswerChecker::correct_text(q, u"en"_s));
         return QString();
     }
     return std::nullopt;
@@ -59,7 +60,7 @@ std::optional<QString> ordering(const Question &q, const QString &en)
 
 std::optional<QString> weekday(const Question &q, const QString &en)
 {
-    static const QStringList days{u"Monday"_s, u"Tuesday"_s, u"Wednesday"_s, u"Thursday"_s,
+    static const QStringList days{u"Monday"_s, u"Tuesday"_s,  u"Wednesday"_s, u"Thursday"_s,
                                   u"Friday"_s, u"Saturday"_s, u"Sunday"_s};
     static const QRegularExpression ahead(u"^If today is (\\w+), what day will it be in (\\d+) days\\?$"_s);
     static const QRegularExpression back(u"^If today is (\\w+), what day was it (\\d+) days ago\\?$"_s);

@@ -2,8 +2,8 @@
 
 #include "Question.h"
 
-#include <optional>
 #include <QString>
+#include <optional>
 
 // Works out ordering puzzles ("Ali is taller than Omar. ... Who is the shortest?") and weekday
 // sums ("If today is Monday, what day will it be in 3 days?") from their English text.

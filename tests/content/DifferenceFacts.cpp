@@ -13,7 +13,7 @@ namespace {
 double symmetry_of(const QString &shape)
 {
     if (shape == u"circle"_s || shape == u"ring"_s || shape == u"text"_s)
-        return 0.0001;   // any turn
+        return 0.0001; // any turn
     if (shape == u"square"_s || shape == u"plus"_s || shape == u"diamond"_s)
         return 90;
     if (shape == u"hexagon"_s)
@@ -54,9 +54,12 @@ std::optional<QString> DifferenceFacts::problem(const Question &q)
         visible |= change.contains(u"c"_s) && change.value(u"c"_s) != item.value(u"c"_s);
         visible |= change.contains(u"t"_s) && change.value(u"t"_s) != item.value(u"t"_s);
         for (const QString &key : {u"x"_s, u"y"_s, u"r"_s})
-            visible |= change.contains(key) && std::fabs(change.value(key).toDouble() - item.value(key).toDouble(key == u"r"_s ? 0.4 : 0)) > 0.05;
-        visible |= change.contains(u"rot"_s)
-                   && !same_turn(change.value(u"rot"_s).toDouble(), item.value(u"rot"_s).toDouble(), symmetry_of(shape));
+            visible |=
+                change.contains(key) && std::fabs(change.value(key).toDouble() -
+                                                  item.value(key).toDouble(key == u"r"_s ? 0.4 : 0)) > 0.05;
+        visible |=
+            change.contains(u"rot"_s) && !same_turn(change.value(u"rot"_s).toDouble(),
+                                                    item.value(u"rot"_s).toDouble(), symmetry_of(shape));
         if (!visible)
             return u"the change of item %1 cannot be seen"_s.arg(i);
     }

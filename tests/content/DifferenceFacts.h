@@ -2,8 +2,8 @@
 
 #include "Question.h"
 
-#include <optional>
 #include <QString>
+#include <optional>
 
 // Checks that every change of a drawn difference can be seen: it names an item of the figure, it
 // alters how that item looks, and the answer lists exactly the changed items.

@@ -31,11 +31,12 @@ QStringList looks_of(const QJsonObject &figure)
 const QHash<QString, QString> &shape_names()
 {
     static const QHash<QString, QString> names{
-        {u"circle"_s, u"circle"_s}, {u"circles"_s, u"circle"_s}, {u"square"_s, u"square"_s},
-        {u"squares"_s, u"square"_s}, {u"triangle"_s, u"triangle"_s}, {u"triangles"_s, u"triangle"_s},
-        {u"star"_s, u"star"_s}, {u"stars"_s, u"star"_s}, {u"heart"_s, u"heart"_s}, {u"hearts"_s, u"heart"_s},
-        {u"hexagon"_s, u"hexagon"_s}, {u"hexagons"_s, u"hexagon"_s}, {u"arrow"_s, u"arrow"_s},
-        {u"arrows"_s, u"arrow"_s}, {u"plus sign"_s, u"plus"_s}, {u"plus signs"_s, u"plus"_s},
+        {u"circle"_s, u"circle"_s},   {u"circles"_s, u"circle"_s},    {u"square"_s, u"square"_s},
+        {u"squares"_s, u"square"_s},  {u"triangle"_s, u"triangle"_s}, {u"triangles"_s, u"triangle"_s},
+        {u"star"_s, u"star"_s},       {u"stars"_s, u"star"_s},        {u"heart"_s, u"heart"_s},
+        {u"hearts"_s, u"heart"_s},    {u"hexagon"_s, u"hexagon"_s},   {u"hexagons"_s, u"hexagon"_s},
+        {u"arrow"_s, u"arrow"_s},     {u"arrows"_s, u"arrow"_s},      {u"plus sign"_s, u"plus"_s},
+        {u"plus signs"_s, u"plus"_s},
     };
     return names;
 }
@@ -54,7 +55,14 @@ QString option_text(const Question &q, int i)
 // The single look an option shows, or empty when it is not a one-item figure.
 QString option_look(const Question &q, int i)
 {
-    const QJsonArray items = q.value(u"options"_s).toArray().at(i).toObject().value(u"figure"_s).toObject().value(u"items"_s).toArray();
+    const QJsonArray items = q.value(u"options"_s)
+                                 .toArray()
+                                 .at(i)
+                                 .toObject()
+                                 .value(u"figure"_s)
+                                 .toObject()
+                                 .value(u"items"_s)
+                                 .toArray();
     return items.size() == 1 ? look(items.first().toObject()) : QString();
 }
 
@@ -63,7 +71,8 @@ std::optional<QString> count_is(const Question &q, const QString &what, int coun
     bool ok = false;
     const int recorded = AnswerChecker::correct_text(q, u"en"_s).toInt(&ok);
     if (!ok || recorded != count)
-        return u"\"%1\": the figure holds %2, the record says %3"_s.arg(what).arg(count).arg(AnswerChecker::correct_text(q, u"en"_s));
+        return u"\"%1\": the figure holds %2, the record says %3"_s.arg(what).arg(count).arg(
+            AnswerChecker::correct_text(q, u"en"_s));
     return QString();
 }
 
@@ -74,8 +83,10 @@ struct Mix {
 const QList<Mix> &mixes()
 {
     // Paint mixing as children learn it.
-    static const QList<Mix> list{{u"red"_s, u"yellow"_s, u"orange"_s}, {u"blue"_s, u"yellow"_s, u"green"_s},
-                                 {u"red"_s, u"blue"_s, u"purple"_s},   {u"red"_s, u"white"_s, u"pink"_s},
+    static const QList<Mix> list{{u"red"_s, u"yellow"_s, u"orange"_s},
+                                 {u"blue"_s, u"yellow"_s, u"green"_s},
+                                 {u"red"_s, u"blue"_s, u"purple"_s},
+                                 {u"red"_s, u"white"_s, u"pink"_s},
                                  {u"black"_s, u"white"_s, u"gray"_s}};
     return list;
 }
@@ -91,7 +102,8 @@ std::optional<QString> FigureFacts::problem(const Question &q)
     auto count = [&looks](const QString &shape, const QString &color) {
         int n = 0;
         for (const QString &l : looks)
-            n += (shape.isEmpty() || l.startsWith(shape + u'/')) && (color.isEmpty() || l.endsWith(u'/' + color));
+            n += (shape.isEmpty() || l.startsWith(shape + u'/')) &&
+                 (color.isEmpty() || l.endsWith(u'/' + color));
         return n;
     };
     QRegularExpressionMatch m;
@@ -100,30 +112,39 @@ std::optional<QString> FigureFacts::problem(const Question &q)
         const QString color = color_key(m.captured(1));
         if (count(QString(), color) != 1)
             return u"\"%1\": %2 items have that colour"_s.arg(en).arg(count(QString(), color));
-        const QString shape = looks.filter(QRegularExpression(u"/"_s + color + u"$"_s)).first().section(u'/', 0, 0);
-        return OneRightOption::verdict(q, [&](int i) { return shape_names().value(option_text(q, i)) == shape; }, en);
+        const QString shape =
+            looks.filter(QRegularExpression(u"/"_s + color + u"$"_s)).first().section(u'/', 0, 0);
+        return OneRightOption::verdict(
+            q, [&](int i) { return shape_names().value(option_text(q, i)) == shape; }, en);
     }
     if ((m = QRegularExpression(u"^What colour is the (.+)\\?$"_s).match(en)).hasMatch()) {
         const QString shape = shape_names().value(m.captured(1));
         if (count(shape, QString()) != 1)
             return u"\"%1\": %2 items have that shape"_s.arg(en).arg(count(shape, QString()));
-        const QString color = looks.filter(QRegularExpression(u"^"_s + shape + u"/"_s)).first().section(u'/', 1);
-        return OneRightOption::verdict(q, [&](int i) { return color_key(option_text(q, i)) == color; }, en);
+        const QString color =
+            looks.filter(QRegularExpression(u"^"_s + shape + u"/"_s)).first().section(u'/', 1);
+        return OneRightOption::verdict(
+            q, [&](int i) { return color_key(option_text(q, i)) == color; }, en);
     }
     if ((m = QRegularExpression(u"^Type the colour of the (.+)\\.$"_s).match(en)).hasMatch()) {
         const QString shape = shape_names().value(m.captured(1));
         if (count(shape, QString()) != 1)
             return u"\"%1\": %2 items have that shape"_s.arg(en).arg(count(shape, QString()));
-        const QString color = looks.filter(QRegularExpression(u"^"_s + shape + u"/"_s)).first().section(u'/', 1);
+        const QString color =
+            looks.filter(QRegularExpression(u"^"_s + shape + u"/"_s)).first().section(u'/', 1);
         if (!AnswerChecker::is_correct(q, QJsonValue(color), u"en"_s))
             return u"\"%1\": the shape is %2, which is not accepted"_s.arg(en, color);
         return QString();
     }
-    if ((m = QRegularExpression(u"^How many (?:(red|blue|green|yellow|purple|orange|black|brown) )?(.+?) (?:are in the picture|were there)\\?$"_s).match(en)).hasMatch()
-        && (shape_names().contains(m.captured(2)) || m.captured(2) == u"shapes"_s)) {
+    if ((m = QRegularExpression(
+                 u"^How many (?:(red|blue|green|yellow|purple|orange|black|brown) )?(.+?) (?:are in the picture|were there)\\?$"_s)
+                 .match(en))
+            .hasMatch() &&
+        (shape_names().contains(m.captured(2)) || m.captured(2) == u"shapes"_s)) {
         return count_is(q, en, count(shape_names().value(m.captured(2)), m.captured(1)));
     }
-    if (en == u"How many different colours are in the picture?"_s || en == u"How many different cards are in the picture?"_s) {
+    if (en == u"How many different colours are in the picture?"_s ||
+        en == u"How many different cards are in the picture?"_s) {
         QSet<QString> kinds;
         for (const QString &l : looks)
             kinds << (en.contains(u"colours"_s) ? l.section(u'/', 1) : l);
@@ -131,36 +152,50 @@ std::optional<QString> FigureFacts::problem(const Question &q)
     }
     if ((m = QRegularExpression(u"^Which one is the (\\w+) (.+)\\?$"_s).match(en)).hasMatch()) {
         const QString wanted = shape_names().value(m.captured(2)) + u'/' + color_key(m.captured(1));
-        return OneRightOption::verdict(q, [&](int i) { return option_look(q, i) == wanted; }, en);
+        return OneRightOption::verdict(
+            q, [&](int i) { return option_look(q, i) == wanted; }, en);
     }
     if (en == u"Which of these was in the picture?"_s)
-        return OneRightOption::verdict(q, [&](int i) { return looks.contains(option_look(q, i)); }, en);
+        return OneRightOption::verdict(
+            q, [&](int i) { return looks.contains(option_look(q, i)); }, en);
     if (en == u"Every card has a twin except one. Which card has no twin?"_s)
-        return OneRightOption::verdict(q, [&](int i) { return looks.count(option_look(q, i)) == 1; }, en);
+        return OneRightOption::verdict(
+            q, [&](int i) { return looks.count(option_look(q, i)) == 1; }, en);
     if ((m = QRegularExpression(u"^Which card appears (\\d+) times\\?$"_s).match(en)).hasMatch())
-        return OneRightOption::verdict(q, [&](int i) { return looks.count(option_look(q, i)) == m.captured(1).toInt(); }, en);
+        return OneRightOption::verdict(
+            q, [&](int i) { return looks.count(option_look(q, i)) == m.captured(1).toInt(); }, en);
     if (en == u"Which card is not in the picture?"_s)
-        return OneRightOption::verdict(q, [&](int i) { return !looks.contains(option_look(q, i)); }, en);
-    if ((m = QRegularExpression(u"^Which colour do you get when you mix (\\w+) and (\\w+) paint\\?$"_s).match(en)).hasMatch()) {
+        return OneRightOption::verdict(
+            q, [&](int i) { return !looks.contains(option_look(q, i)); }, en);
+    if ((m = QRegularExpression(u"^Which colour do you get when you mix (\\w+) and (\\w+) paint\\?$"_s)
+                 .match(en))
+            .hasMatch()) {
         QString result;
         for (const Mix &x : mixes())
             if (x.a == m.captured(1) && x.b == m.captured(2))
                 result = x.result;
         if (result.isEmpty())
             return u"no known mixing fact for \"%1\""_s.arg(en);
-        return OneRightOption::verdict(q, [&](int i) {
-            const QString swatch = option_look(q, i);
-            return swatch.isEmpty() ? color_key(option_text(q, i)) == result : swatch.section(u'/', 1) == result;
-        }, en);
+        return OneRightOption::verdict(
+            q,
+            [&](int i) {
+                const QString swatch = option_look(q, i);
+                return swatch.isEmpty() ? color_key(option_text(q, i)) == result
+                                        : swatch.section(u'/', 1) == result;
+            },
+            en);
     }
     if ((m = QRegularExpression(u"^Which two colours make (\\w+) when mixed\\?$"_s).match(en)).hasMatch()) {
         const QString result = color_key(m.captured(1));
-        return OneRightOption::verdict(q, [&](int i) {
-            for (const Mix &x : mixes())
-                if (option_text(q, i) == x.a + u" and "_s + x.b)
-                    return x.result == result;
-            return false;
-        }, en);
+        return OneRightOption::verdict(
+            q,
+            [&](int i) {
+                for (const Mix &x : mixes())
+                    if (option_text(q, i) == x.a + u" and "_s + x.b)
+                        return x.result == result;
+                return false;
+            },
+            en);
     }
     if (en == u"Spell the colour of this shape."_s) {
         if (looks.size() != 1)

@@ -2,8 +2,8 @@
 
 #include "Question.h"
 
-#include <optional>
 #include <QString>
+#include <optional>
 
 // Recomputes from the figure what a colour, shape, card or mixing question asks ("Which shape is
 // red?", "How many stars were there?", "Which card has no twin?") and checks that exactly one

@@ -2,8 +2,8 @@
 
 #include "Question.h"
 
-#include <optional>
 #include <QString>
+#include <optional>
 
 // Checks figure patterns ("Which shape completes the pattern?") and odd-one-out questions
 // ("Which one is different from the others?") by the regularity of each trait of the items:

@@ -31,8 +31,9 @@ QStringList shown_words(const Question &q, const QString &lang)
 QString only_option(const Question &q, const QString &lang, const std::function<bool(const QString &)> &fits)
 {
     const QJsonArray options = q.value(u"options"_s).toArray();
-    return OneRightOption::verdict(q, [&](int i) { return fits(Locale::text_in(options.at(i), lang)); },
-                                   Locale::text_in(q.value(u"text"_s), u"en"_s));
+    return OneRightOption::verdict(
+        q, [&](int i) { return fits(Locale::text_in(options.at(i), lang)); },
+        Locale::text_in(q.value(u"text"_s), u"en"_s));
 }
 
 } // namespace
@@ -42,7 +43,8 @@ std::optional<QString> RecallFacts::problem(const Question &q)
     if (!q.value(u"memorize"_s).toObject().contains(u"text"_s))
         return std::nullopt;
     const QString en = Locale::text_in(q.value(u"text"_s), u"en"_s);
-    static const QStringList ordinals{u"first"_s, u"second"_s, u"third"_s, u"fourth"_s, u"fifth"_s, u"sixth"_s};
+    static const QStringList ordinals{u"first"_s,  u"second"_s, u"third"_s,
+                                      u"fourth"_s, u"fifth"_s,  u"sixth"_s};
     if (en == u"Which word was in the list?"_s || en == u"Which word was not in the list?"_s) {
         const bool inside = !en.contains(u" not "_s);
         return in_every_language([&](const QString &lang) {
@@ -50,7 +52,8 @@ std::optional<QString> RecallFacts::problem(const Question &q)
             return only_option(q, lang, [&](const QString &o) { return words.contains(o) == inside; });
         });
     }
-    if (const auto m = QRegularExpression(u"^What was the (\\w+) word in the list\\?$"_s).match(en); m.hasMatch()) {
+    if (const auto m = QRegularExpression(u"^What was the (\\w+) word in the list\\?$"_s).match(en);
+        m.hasMatch()) {
         const int at = int(ordinals.indexOf(m.captured(1)));
         return in_every_language([&](const QString &lang) -> std::optional<QString> {
             const QStringList words = shown_words(q, lang);
@@ -63,7 +66,8 @@ std::optional<QString> RecallFacts::problem(const Question &q)
         return in_every_language([&](const QString &lang) -> std::optional<QString> {
             const QString shown = Locale::text_in(q.value(u"memorize"_s).toObject().value(u"text"_s), lang);
             if (AnswerChecker::correct_text(q, lang) != shown)
-                return u"the number shown is %1, the answer %2"_s.arg(shown, AnswerChecker::correct_text(q, lang));
+                return u"the number shown is %1, the answer %2"_s.arg(shown,
+                                                                      AnswerChecker::correct_text(q, lang));
             return QString();
         });
     }

@@ -2,8 +2,8 @@
 
 #include "Question.h"
 
-#include <optional>
 #include <QString>
+#include <optional>
 
 // Checks questions about a remembered text (a list of words, a number) against that text.
 class RecallFacts {

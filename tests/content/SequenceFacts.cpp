@@ -41,7 +41,7 @@ QList<qint64> SequenceFacts::predictions(const QList<qint64> &t)
         if (fits)
             found << t.last() * r;
     }
-    if (t.size() >= 4)   // steps that themselves grow in equal steps
+    if (t.size() >= 4) // steps that themselves grow in equal steps
         if (const auto next_step = equal_steps(steps_of(t)))
             found << t.last() + *next_step;
     if (t.size() >= 4) {
@@ -51,7 +51,7 @@ QList<qint64> SequenceFacts::predictions(const QList<qint64> &t)
         if (fits)
             found << t.last() + t[t.size() - 2];
     }
-    if (t.size() >= 6) {   // two woven sequences, each with equal steps
+    if (t.size() >= 6) { // two woven sequences, each with equal steps
         QList<qint64> even, odd;
         for (qsizetype i = 0; i < t.size(); ++i)
             (i % 2 == 0 ? even : odd) << t[i];
@@ -69,7 +69,8 @@ QList<qint64> SequenceFacts::predictions(const QList<qint64> &t)
 std::optional<QString> SequenceFacts::problem(const Question &q)
 {
     const QString en = Locale::text_in(q.value(u"text"_s), u"en"_s);
-    static const QRegularExpression form(u"^(?:Which number comes next\\?|Type the next number:) ([0-9, ]+), \\?$"_s);
+    static const QRegularExpression form(
+        u"^(?:Which number comes next\\?|Type the next number:) ([0-9, ]+), \\?$"_s);
     const auto m = form.match(en);
     if (!m.hasMatch())
         return std::nullopt;
@@ -80,6 +81,8 @@ std::optional<QString> SequenceFacts::problem(const Question &q)
     if (next.size() != 1)
         return u"\"%1\": the rules that fit give %2 different next numbers"_s.arg(en).arg(next.size());
     if (AnswerChecker::correct_text(q, u"en"_s) != QString::number(next.first()))
-        return u"\"%1\" continues with %2, the record says %3"_s.arg(en).arg(next.first()).arg(AnswerChecker::correct_text(q, u"en"_s));
+        return u"\"%1\" continues with %2, the record says %3"_s.arg(en)
+            .arg(next.first())
+            .arg(AnswerChecker::correct_text(q, u"en"_s));
     return QString();
 }

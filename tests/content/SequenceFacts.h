@@ -2,9 +2,9 @@
 
 #include "Question.h"
 
-#include <optional>
 #include <QList>
 #include <QString>
+#include <optional>
 
 // Works out "Which number comes next? 2, 4, 6, 8, ?" by the rules a child is taught (equal
 // steps, doubling, growing steps, adding the two before, squares, two sequences woven together)

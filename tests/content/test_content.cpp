@@ -5,13 +5,13 @@
 #include "DifferenceFacts.h"
 #include "FigureFacts.h"
 #include "LetterTiles.h"
-#include "PatternFacts.h"
-#include "RecallFacts.h"
-#include "SequenceFacts.h"
 #include "Locale.h"
+#include "PatternFacts.h"
 #include "QuestionBank.h"
+#include "RecallFacts.h"
 #include "Scoring.h"
 #include "SectionCatalog.h"
+#include "SequenceFacts.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,11 +52,12 @@ private Q_SLOTS:
 
 private:
     // The sections whose questions `zentorra-content generate` writes.
-    static inline const QStringList GENERATED{u"logic"_s, u"math"_s, u"colors"_s, u"memory"_s, u"differences"_s};
+    static inline const QStringList GENERATED{u"logic"_s, u"math"_s, u"colors"_s, u"memory"_s,
+                                              u"differences"_s};
     static QString root() { return QStringLiteral(ZENTORRA_SOURCE_ROOT); }
     struct ToolRun {
         int exit_code = -1;
-        QString output;   // standard output and error together
+        QString output; // standard output and error together
     };
     static ToolRun run_tool(const QStringList &args);
     static QStringList texts_of(const Question &q, const QString &lang);
@@ -155,8 +156,8 @@ void TestContent::named_pictures_exist()
         }
         for (const QJsonValue &spot : q.value(u"spots"_s).toArray()) {
             const QJsonArray s = spot.toArray();
-            const bool inside = s.size() == 3 && s[0].toDouble(-1) >= 0 && s[0].toDouble() <= 1
-                                && s[1].toDouble(-1) >= 0 && s[1].toDouble() <= 1 && s[2].toDouble() > 0;
+            const bool inside = s.size() == 3 && s[0].toDouble(-1) >= 0 && s[0].toDouble() <= 1 &&
+                                s[1].toDouble(-1) >= 0 && s[1].toDouble() <= 1 && s[2].toDouble() > 0;
             if (!inside)
                 missing << q.id() + u": spot outside its photo"_s;
         }
@@ -190,13 +191,19 @@ void TestContent::spelling_problem_finds_faults_data()
     QTest::addColumn<bool>("fine");
     const QString word = uR"("type": "letters", "answer": {"ar": "قمر", "tr": "ışık", "en": "moon"})"_s;
     QTest::newRow("word and decoys") << uR"({%1, "extra": {"all": "xyz"}})"_s.arg(word) << u"en"_s << true;
-    QTest::newRow("given tiles hold the word") << uR"({%1, "tiles": {"en": "nmoxo"}})"_s.arg(word) << u"en"_s << true;
-    QTest::newRow("given tiles miss a letter") << uR"({%1, "tiles": {"en": "monx"}})"_s.arg(word) << u"en"_s << false;
-    QTest::newRow("dotted i does not stand for dotless") << uR"({%1, "tiles": {"tr": "isik"}})"_s.arg(word) << u"tr"_s << false;
+    QTest::newRow("given tiles hold the word")
+        << uR"({%1, "tiles": {"en": "nmoxo"}})"_s.arg(word) << u"en"_s << true;
+    QTest::newRow("given tiles miss a letter")
+        << uR"({%1, "tiles": {"en": "monx"}})"_s.arg(word) << u"en"_s << false;
+    QTest::newRow("dotted i does not stand for dotless")
+        << uR"({%1, "tiles": {"tr": "isik"}})"_s.arg(word) << u"tr"_s << false;
     QTest::newRow("tiles through all") << uR"({%1, "tiles": {"all": "رمق"}})"_s.arg(word) << u"ar"_s << true;
-    QTest::newRow("board longer than the word") << uR"({%1, "length": {"en": 5}})"_s.arg(word) << u"en"_s << false;
-    QTest::newRow("board as long as the word") << uR"({%1, "length": {"all": 4}, "tiles": {"tr": "kışı"}})"_s.arg(word) << u"tr"_s << true;
-    QTest::newRow("one-letter word") << uR"({"type": "letters", "answer": {"all": "a"}})"_s << u"en"_s << false;
+    QTest::newRow("board longer than the word")
+        << uR"({%1, "length": {"en": 5}})"_s.arg(word) << u"en"_s << false;
+    QTest::newRow("board as long as the word")
+        << uR"({%1, "length": {"all": 4}, "tiles": {"tr": "kışı"}})"_s.arg(word) << u"tr"_s << true;
+    QTest::newRow("one-letter word") << uR"({"type": "letters", "answer": {"all": "a"}})"_s << u"en"_s
+                                     << false;
 }
 
 void TestContent::spelling_problem_finds_faults()
@@ -226,7 +233,8 @@ QStringList TestContent::texts_of(const Question &q, const QString &lang)
 void TestContent::texts_are_final()
 {
     // A left-over placeholder or a digit outside ASCII shows that a text was put together wrongly.
-    const QRegularExpression leftover(u"%[1-9](?![0-9])|\\{\\w+\\}|[\\x{0660}-\\x{0669}\\x{06F0}-\\x{06F9}]"_s);
+    const QRegularExpression leftover(
+        u"%[1-9](?![0-9])|\\{\\w+\\}|[\\x{0660}-\\x{0669}\\x{06F0}-\\x{06F9}]"_s);
     QStringList bad;
     for (const Question &q : QuestionBank::all_questions())
         for (const QString &lang : QuestionBank::LANGS)
@@ -319,8 +327,9 @@ void TestContent::generated_files_are_reproducible()
 
 std::optional<QString> TestContent::fact_problem(const Question &q)
 {
-    for (auto check : {&ArithmeticFacts::problem, &SequenceFacts::problem, &PatternFacts::problem, &FigureFacts::problem,
-                        &RecallFacts::problem, &DeductionFacts::problem, &DifferenceFacts::problem})
+    for (auto check :
+         {&ArithmeticFacts::problem, &SequenceFacts::problem, &PatternFacts::problem, &FigureFacts::problem,
+          &RecallFacts::problem, &DeductionFacts::problem, &DifferenceFacts::problem})
         if (std::optional<QString> p = check(q))
             return p;
     return std::nullopt;
@@ -342,12 +351,13 @@ void TestContent::facts_hold()
             wrong << q.id() + u": "_s + *p;
     }
     for (auto it = total.cbegin(); it != total.cend(); ++it)
-        qInfo("%s: %d of %d questions worked out again", qPrintable(it.key()), checked.value(it.key()), it.value());
+        qInfo("%s: %d of %d questions worked out again", qPrintable(it.key()), checked.value(it.key()),
+              it.value());
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.mid(0, 20).join(u'\n')));
     // The sections made by rule are checked whole, so that a new form of question cannot slip past.
     QCOMPARE(checked.value(u"math"_s), total.value(u"math"_s));
     for (const QString &section : GENERATED)
-        if (section != u"differences"_s)   // photo pairs are checked by their spots, above
+        if (section != u"differences"_s) // photo pairs are checked by their spots, above
             QCOMPARE(checked.value(section), total.value(section));
     QVERIFY(checked.value(u"differences"_s) > 0);
 }
@@ -357,59 +367,127 @@ void TestContent::fact_checks_find_faults_data()
     QTest::addColumn<QString>("record");
     QTest::addColumn<bool>("fine");
     auto choice = [](const QString &text, const QString &options, int answer) {
-        return uR"({"type": "choice", "text": {"en": "%1"}, "options": [%2], "answer": %3})"_s.arg(text, options).arg(answer);
+        return uR"({"type": "choice", "text": {"en": "%1"}, "options": [%2], "answer": %3})"_s
+            .arg(text, options)
+            .arg(answer);
     };
     const QString numbers = uR"({"all": "12"}, {"all": "13"}, {"all": "2"})"_s;
     QTest::newRow("sum right") << choice(u"What is 7 + 5?"_s, numbers, 0) << true;
     QTest::newRow("sum wrong") << choice(u"What is 7 + 6?"_s, numbers, 0) << false;
     QTest::newRow("times before plus") << choice(u"What is 1 + 2 × 6?"_s, numbers, 1) << true;
     QTest::newRow("left to right is wrong") << choice(u"What is 1 + 2 × 4?"_s, numbers, 0) << false;
-    QTest::newRow("gap right") << uR"({"type": "input", "text": {"en": "Which number is missing? __ × 3 = 36"}, "answer": ["12"]})"_s << true;
-    QTest::newRow("gap wrong") << uR"({"type": "input", "text": {"en": "Which number is missing? __ × 3 = 36"}, "answer": ["13"]})"_s << false;
-    QTest::newRow("story right") << uR"({"type": "input", "text": {"en": "Lina shares 24 apples equally among 4 friends. How many apples does each friend get?"}, "answer": ["6"]})"_s << true;
-    QTest::newRow("story wrong") << uR"({"type": "input", "text": {"en": "A box holds 20 pencils. Ali takes 5 of them. How many pencils are left in the box?"}, "answer": ["14"]})"_s << false;
+    QTest::newRow("gap right")
+        << uR"({"type": "input", "text": {"en": "Which number is missing? __ × 3 = 36"}, "answer": ["12"]})"_s
+        << true;
+    QTest::newRow("gap wrong")
+        << uR"({"type": "input", "text": {"en": "Which number is missing? __ × 3 = 36"}, "answer": ["13"]})"_s
+        << false;
+    QTest::newRow("story right")
+        << uR"({"type": "input", "text": {"en": "Lina shares 24 apples equally among 4 friends. How many apples does each friend get?"}, "answer": ["6"]})"_s
+        << true;
+    QTest::newRow("story wrong")
+        << uR"({"type": "input", "text": {"en": "A box holds 20 pencils. Ali takes 5 of them. How many pencils are left in the box?"}, "answer": ["14"]})"_s
+        << false;
     QTest::newRow("percent wrong") << choice(u"What is 25% of 48?"_s, numbers, 1) << false;
     const QString people = uR"({"en": "Ali"}, {"en": "Omar"}, {"en": "Sara"})"_s;
-    QTest::newRow("order right") << choice(u"Ali is taller than Omar. Sara is shorter than Omar. Who is the shortest?"_s, people, 2) << true;
-    QTest::newRow("order wrong") << choice(u"Ali is taller than Omar. Sara is shorter than Omar. Who is the tallest?"_s, people, 2) << false;
-    QTest::newRow("order open") << choice(u"Ali is taller than Omar. Sara is taller than Omar. Who is the tallest?"_s, people, 0) << false;
+    QTest::newRow("order right")
+        << choice(u"Ali is taller than Omar. Sara is shorter than Omar. Who is the shortest?"_s, people, 2)
+        << true;
+    QTest::newRow("order wrong")
+        << choice(u"Ali is taller than Omar. Sara is shorter than Omar. Who is the tallest?"_s, people, 2)
+        << false;
+    QTest::newRow("order open")
+        << choice(u"Ali is taller than Omar. Sara is taller than Omar. Who is the tallest?"_s, people, 0)
+        << false;
     const QString days = uR"({"en": "Thursday"}, {"en": "Friday"}, {"en": "Monday"})"_s;
-    QTest::newRow("weekday right") << choice(u"If today is Sunday, what day will it be in 11 days?"_s, days, 0) << true;
-    QTest::newRow("weekday back wrong") << choice(u"If today is Sunday, what day was it 3 days ago?"_s, days, 1) << false;
+    QTest::newRow("weekday right") << choice(u"If today is Sunday, what day will it be in 11 days?"_s, days,
+                                             0)
+                                   << true;
+    QTest::newRow("weekday back wrong")
+        << choice(u"If today is Sunday, what day was it 3 days ago?"_s, days, 1) << false;
     const QString item = uR"({"x": %1, "y": 0, "s": "%2", "c": "%3"})"_s;
-    const QString two_reds = uR"({"w": 2, "h": 1, "items": [%1, %2]})"_s.arg(item.arg(0).arg(u"star"_s, u"red"_s), item.arg(1).arg(u"heart"_s, u"red"_s));
+    const QString two_reds = uR"({"w": 2, "h": 1, "items": [%1, %2]})"_s.arg(
+        item.arg(0).arg(u"star"_s, u"red"_s), item.arg(1).arg(u"heart"_s, u"red"_s));
     const QString shapes = uR"({"en": "Star"}, {"en": "Heart"}, {"en": "Square"})"_s;
-    QTest::newRow("two red shapes") << uR"({"type": "choice", "text": {"en": "Which shape is red?"}, "figure": %1, "options": [%2], "answer": 0})"_s.arg(two_reds, shapes) << false;
-    QTest::newRow("one blue shape") << uR"({"type": "choice", "text": {"en": "Which shape is red?"}, "figure": {"w": 2, "h": 1, "items": [%1, %2]}, "options": [%3], "answer": 0})"_s
-        .arg(item.arg(0).arg(u"star"_s, u"red"_s), item.arg(1).arg(u"heart"_s, u"blue"_s), shapes) << true;
-    QTest::newRow("count wrong") << uR"({"type": "input", "text": {"en": "How many red shapes are in the picture?"}, "figure": %1, "answer": ["1"]})"_s.arg(two_reds) << false;
-    QTest::newRow("remembered count") << uR"({"type": "input", "text": {"en": "How many stars were there?"}, "memorize": {"figure": %1}, "answer": ["1"]})"_s.arg(two_reds) << true;
-    QTest::newRow("typed colour right") << uR"({"type": "input", "text": {"en": "Type the colour of the heart."}, "figure": %1, "answer": {"en": ["red"]}})"_s.arg(two_reds) << true;
-    QTest::newRow("typed colour wrong") << uR"({"type": "input", "text": {"en": "Type the colour of the star."}, "figure": %1, "answer": {"en": ["blue"]}})"_s.arg(two_reds) << false;
-    QTest::newRow("mixing wrong") << choice(u"Which colour do you get when you mix red and blue paint?"_s, uR"({"en": "Orange"}, {"en": "Purple"}, {"en": "Green"})"_s, 0) << false;
-    QTest::newRow("sequence right") << choice(u"Which number comes next? 3, 6, 12, 24, ?"_s, uR"({"all": "48"}, {"all": "36"}, {"all": "30"})"_s, 0) << true;
-    QTest::newRow("sequence wrong") << choice(u"Which number comes next? 3, 6, 12, 24, ?"_s, uR"({"all": "48"}, {"all": "36"}, {"all": "30"})"_s, 1) << false;
-    QTest::newRow("sequence too short to tell") << choice(u"Which number comes next? 2, 4, ?"_s, uR"({"all": "6"}, {"all": "8"}, {"all": "5"})"_s, 0) << false;
-    const QString cell = uR"({"figure": {"w": 1, "h": 1, "items": [{"x": 0, "y": 0, "s": "%1", "c": "%2"}]}})"_s;
-    const QString row = uR"({"w": 5, "h": 1, "items": [{"x": 0, "y": 0, "s": "star", "c": "red"}, {"x": 1, "y": 0, "s": "star", "c": "blue"}, {"x": 2, "y": 0, "s": "star", "c": "red"}, {"x": 3, "y": 0, "s": "star", "c": "blue"}, {"x": 4, "y": 0, "s": "text", "t": "?"}]})"_s;
-    const QString pattern = uR"({"type": "choice", "text": {"en": "Which shape completes the pattern?"}, "figure": %1, "options": [%2, %3, %4], "answer": %5})"_s;
-    QTest::newRow("pattern right") << pattern.arg(row, cell.arg(u"star"_s, u"blue"_s), cell.arg(u"star"_s, u"red"_s), cell.arg(u"heart"_s, u"red"_s)).arg(1) << true;
-    QTest::newRow("pattern wrong") << pattern.arg(row, cell.arg(u"star"_s, u"blue"_s), cell.arg(u"star"_s, u"red"_s), cell.arg(u"heart"_s, u"red"_s)).arg(0) << false;
-    const QString odd = uR"({"type": "choice", "text": {"en": "Which one is different from the others?"}, "options": [%1, %2, %3, %4], "answer": 0})"_s;
-    QTest::newRow("odd shape") << odd.arg(cell.arg(u"square"_s, u"red"_s), cell.arg(u"star"_s, u"blue"_s), cell.arg(u"star"_s, u"green"_s), cell.arg(u"star"_s, u"yellow"_s)) << true;
-    QTest::newRow("one odd shape, another odd colour") << odd.arg(cell.arg(u"square"_s, u"blue"_s), cell.arg(u"star"_s, u"blue"_s), cell.arg(u"star"_s, u"blue"_s), cell.arg(u"star"_s, u"red"_s)) << false;
-    const QString recall = uR"({"type": "choice", "memorize": {"text": {"ar": "قطة، كلب", "tr": "Kedi, Köpek", "en": "Cat, Dog"}}, "text": {"en": "Which word was in the list?"}, "options": [{"ar": "%1", "tr": "Kedi", "en": "Cat"}, {"ar": "سمكة", "tr": "Balık", "en": "Fish"}, {"ar": "شمس", "tr": "Güneş", "en": "Sun"}], "answer": 0})"_s;
+    QTest::newRow("two red shapes")
+        << uR"({"type": "choice", "text": {"en": "Which shape is red?"}, "figure": %1, "options": [%2], "answer": 0})"_s
+               .arg(two_reds, shapes)
+        << false;
+    QTest::newRow("one blue shape")
+        << uR"({"type": "choice", "text": {"en": "Which shape is red?"}, "figure": {"w": 2, "h": 1, "items": [%1, %2]}, "options": [%3], "answer": 0})"_s
+               .arg(item.arg(0).arg(u"star"_s, u"red"_s), item.arg(1).arg(u"heart"_s, u"blue"_s), shapes)
+        << true;
+    QTest::newRow("count wrong")
+        << uR"({"type": "input", "text": {"en": "How many red shapes are in the picture?"}, "figure": %1, "answer": ["1"]})"_s
+               .arg(two_reds)
+        << false;
+    QTest::newRow("remembered count")
+        << uR"({"type": "input", "text": {"en": "How many stars were there?"}, "memorize": {"figure": %1}, "answer": ["1"]})"_s
+               .arg(two_reds)
+        << true;
+    QTest::newRow("typed colour right")
+        << uR"({"type": "input", "text": {"en": "Type the colour of the heart."}, "figure": %1, "answer": {"en": ["red"]}})"_s
+               .arg(two_reds)
+        << true;
+    QTest::newRow("typed colour wrong")
+        << uR"({"type": "input", "text": {"en": "Type the colour of the star."}, "figure": %1, "answer": {"en": ["blue"]}})"_s
+               .arg(two_reds)
+        << false;
+    QTest::newRow("mixing wrong") << choice(u"Which colour do you get when you mix red and blue paint?"_s,
+                                            uR"({"en": "Orange"}, {"en": "Purple"}, {"en": "Green"})"_s, 0)
+                                  << false;
+    QTest::newRow("sequence right") << choice(u"Which number comes next? 3, 6, 12, 24, ?"_s,
+                                              uR"({"all": "48"}, {"all": "36"}, {"all": "30"})"_s, 0)
+                                    << true;
+    QTest::newRow("sequence wrong") << choice(u"Which number comes next? 3, 6, 12, 24, ?"_s,
+                                              uR"({"all": "48"}, {"all": "36"}, {"all": "30"})"_s, 1)
+                                    << false;
+    QTest::newRow("sequence too short to tell")
+        << choice(u"Which number comes next? 2, 4, ?"_s, uR"({"all": "6"}, {"all": "8"}, {"all": "5"})"_s, 0)
+        << false;
+    const QString cell =
+        uR"({"figure": {"w": 1, "h": 1, "items": [{"x": 0, "y": 0, "s": "%1", "c": "%2"}]}})"_s;
+    const QString row =
+        uR"({"w": 5, "h": 1, "items": [{"x": 0, "y": 0, "s": "star", "c": "red"}, {"x": 1, "y": 0, "s": "star", "c": "blue"}, {"x": 2, "y": 0, "s": "star", "c": "red"}, {"x": 3, "y": 0, "s": "star", "c": "blue"}, {"x": 4, "y": 0, "s": "text", "t": "?"}]})"_s;
+    const QString pattern =
+        uR"({"type": "choice", "text": {"en": "Which shape completes the pattern?"}, "figure": %1, "options": [%2, %3, %4], "answer": %5})"_s;
+    QTest::newRow("pattern right") << pattern
+                                          .arg(row, cell.arg(u"star"_s, u"blue"_s),
+                                               cell.arg(u"star"_s, u"red"_s), cell.arg(u"heart"_s, u"red"_s))
+                                          .arg(1)
+                                   << true;
+    QTest::newRow("pattern wrong") << pattern
+                                          .arg(row, cell.arg(u"star"_s, u"blue"_s),
+                                               cell.arg(u"star"_s, u"red"_s), cell.arg(u"heart"_s, u"red"_s))
+                                          .arg(0)
+                                   << false;
+    const QString odd =
+        uR"({"type": "choice", "text": {"en": "Which one is different from the others?"}, "options": [%1, %2, %3, %4], "answer": 0})"_s;
+    QTest::newRow("odd shape") << odd.arg(cell.arg(u"square"_s, u"red"_s), cell.arg(u"star"_s, u"blue"_s),
+                                          cell.arg(u"star"_s, u"green"_s), cell.arg(u"star"_s, u"yellow"_s))
+                               << true;
+    QTest::newRow("one odd shape, another odd colour")
+        << odd.arg(cell.arg(u"square"_s, u"blue"_s), cell.arg(u"star"_s, u"blue"_s),
+                   cell.arg(u"star"_s, u"blue"_s), cell.arg(u"star"_s, u"red"_s))
+        << false;
+    const QString recall =
+        uR"({"type": "choice", "memorize": {"text": {"ar": "قطة، كلب", "tr": "Kedi, Köpek", "en": "Cat, Dog"}}, "text": {"en": "Which word was in the list?"}, "options": [{"ar": "%1", "tr": "Kedi", "en": "Cat"}, {"ar": "سمكة", "tr": "Balık", "en": "Fish"}, {"ar": "شمس", "tr": "Güneş", "en": "Sun"}], "answer": 0})"_s;
     QTest::newRow("remembered word") << recall.arg(u"قطة"_s) << true;
     QTest::newRow("remembered word missing in Arabic") << recall.arg(u"بيت"_s) << false;
-    QTest::newRow("remembered number wrong") << uR"({"type": "input", "memorize": {"text": {"all": "4821"}}, "text": {"en": "Type the number you saw."}, "answer": ["4812"]})"_s << false;
-    const QString figure = uR"({"w": 2, "h": 1, "items": [{"x": 0, "y": 0, "s": "square", "c": "red"}, {"x": 1, "y": 0, "s": "arrow", "c": "blue"}]})"_s;
+    QTest::newRow("remembered number wrong")
+        << uR"({"type": "input", "memorize": {"text": {"all": "4821"}}, "text": {"en": "Type the number you saw."}, "answer": ["4812"]})"_s
+        << false;
+    const QString figure =
+        uR"({"w": 2, "h": 1, "items": [{"x": 0, "y": 0, "s": "square", "c": "red"}, {"x": 1, "y": 0, "s": "arrow", "c": "blue"}]})"_s;
     auto diff = [&figure](const QString &changes, const QString &answer) {
-        return uR"({"type": "difference", "text": {"en": "Find"}, "figure": %1, "changes": [%2], "answer": [%3]})"_s.arg(figure, changes, answer);
+        return uR"({"type": "difference", "text": {"en": "Find"}, "figure": %1, "changes": [%2], "answer": [%3]})"_s
+            .arg(figure, changes, answer);
     };
     QTest::newRow("arrow turned") << diff(uR"({"i": 1, "rot": 90})"_s, u"1"_s) << true;
     QTest::newRow("square turned a quarter") << diff(uR"({"i": 0, "rot": 90})"_s, u"0"_s) << false;
     QTest::newRow("colour kept") << diff(uR"({"i": 0, "c": "red"})"_s, u"0"_s) << false;
-    QTest::newRow("answer misses a change") << diff(uR"({"i": 0, "hide": true}, {"i": 1, "c": "green"})"_s, u"1"_s) << false;
+    QTest::newRow("answer misses a change")
+        << diff(uR"({"i": 0, "hide": true}, {"i": 1, "c": "green"})"_s, u"1"_s) << false;
     QTest::newRow("change beyond the items") << diff(uR"({"i": 2, "hide": true})"_s, u"2"_s) << false;
 }
 

@@ -76,8 +76,8 @@ QStringList present_first(SeededRandom &rng, const QList<Look> &looks, bool shap
 // A paint-mixing fact: two paints and the colour they make.
 struct Paint {
     QString key;
-    Term name;   // as an option
-    Term the;    // inside a sentence
+    Term name; // as an option
+    Term the;  // inside a sentence
 };
 
 const QList<Paint> &paints()
@@ -123,7 +123,8 @@ const QList<Mix> &mixes()
 Term pair_name(const Mix &m)
 {
     const Paint &a = paint(m.a), &b = paint(m.b);
-    return {a.the.ar + u" و"_s + b.the.ar, a.name.tr + u" ve "_s + b.the.tr, a.name.en + u" and "_s + b.the.en};
+    return {a.the.ar + u" و"_s + b.the.ar, a.name.tr + u" ve "_s + b.the.tr,
+            a.name.en + u" and "_s + b.the.en};
 }
 
 // Colour names as letter tiles spell them: capitals, with the Turkish dotted capital İ.
@@ -160,7 +161,8 @@ bool can_spell(const QString &word, QString pool)
 
 // Decoy letters for a colour word: drawn again while they would let the tiles spell another
 // colour name of the same length, so that the tiles allow only the colour the figure shows.
-QString decoys(SeededRandom &rng, const QString &alphabet, const QString &word, QString (*lang)(const Term &), int n)
+QString decoys(SeededRandom &rng, const QString &alphabet, const QString &word, QString (*lang)(const Term &),
+               int n)
 {
     QString out;
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -194,23 +196,30 @@ MadeQuestion ColorQuestions::spell_color(SeededRandom &rng, int stage)
     static const QString EN = u"BCDFGHJKLMNPQSTVWXZ"_s;
     const ColorWord &w = rng.pick(color_words());
     const QString shape = rng.pick(FigureVocabulary::shape_keys());
-    const QJsonObject figure = FigureVocabulary::figure(1, 1, {FigureVocabulary::item(0, 0, shape, w.key, 0.45)});
+    const QJsonObject figure =
+        FigureVocabulary::figure(1, 1, {FigureVocabulary::item(0, 0, shape, w.key, 0.45)});
     const Term text{u"كوِّن اسم لون هذا الشكل."_s, u"Bu şeklin rengini harflerle yaz."_s,
                     u"Spell the colour of this shape."_s};
     auto ar = [](const Term &t) { return t.ar; };
     auto tr = [](const Term &t) { return t.tr; };
     auto en = [](const Term &t) { return t.en; };
     const int n = stage > 15 ? 4 : 2;
-    const Term extra{decoys(rng, AR, w.word.ar, ar, n), decoys(rng, TR, w.word.tr, tr, n), decoys(rng, EN, w.word.en, en, n)};
-    QJsonObject record{{u"type"_s, u"letters"_s}, {u"text"_s, text.json()}, {u"figure"_s, figure},
+    const Term extra{decoys(rng, AR, w.word.ar, ar, n), decoys(rng, TR, w.word.tr, tr, n),
+                     decoys(rng, EN, w.word.en, en, n)};
+    QJsonObject record{{u"type"_s, u"letters"_s},
+                       {u"text"_s, text.json()},
+                       {u"figure"_s, figure},
                        {u"answer"_s, w.word.json()}};
     // Early on the word's letters come with a few decoys; later the tiles are given as they are,
     // with more decoys among them.
     const bool given = stage > 15;
     if (given) {
-        record.insert(u"tiles"_s, Term{shuffled(rng, w.word.ar + extra.ar), shuffled(rng, w.word.tr + extra.tr),
-                                       shuffled(rng, w.word.en + extra.en)}.json());
-        record.insert(u"length"_s, QJsonObject{{u"ar"_s, int(w.word.ar.size())}, {u"tr"_s, int(w.word.tr.size())},
+        record.insert(u"tiles"_s,
+                      Term{shuffled(rng, w.word.ar + extra.ar), shuffled(rng, w.word.tr + extra.tr),
+                           shuffled(rng, w.word.en + extra.en)}
+                          .json());
+        record.insert(u"length"_s, QJsonObject{{u"ar"_s, int(w.word.ar.size())},
+                                               {u"tr"_s, int(w.word.tr.size())},
                                                {u"en"_s, int(w.word.en.size())}});
     } else {
         record.insert(u"extra"_s, extra.json());
@@ -249,9 +258,11 @@ MadeQuestion ColorQuestions::shape_of_color(SeededRandom &rng, int stage)
         looks.append({rng.pick(FigureVocabulary::shape_keys()), colors.at(rng.range(1, 7))});
     const QJsonObject figure = grid.figure(looks);
     const FigureColor &c = FigureVocabulary::color(target);
-    const Term text = Term{u"ما الشكل الذي لونه %1؟"_s, u"Hangi şekil %1?"_s, u"Which shape is %1?"_s}.arg(c.word);
+    const Term text =
+        Term{u"ما الشكل الذي لونه %1؟"_s, u"Hangi şekil %1?"_s, u"Which shape is %1?"_s}.arg(c.word);
     QJsonObject record = RecordMaker::choice(
-        rng, text, name_options(shape, present_first(rng, looks, true, FigureVocabulary::shape_keys()), shape_name));
+        rng, text,
+        name_options(shape, present_first(rng, looks, true, FigureVocabulary::shape_keys()), shape_name));
     record.insert(u"figure"_s, figure);
     return {record, u"shape_of:"_s + target + RecordMaker::compact(figure)};
 }
@@ -276,13 +287,16 @@ MadeQuestion ColorQuestions::color_of_shape(SeededRandom &rng, int stage)
     if (stage > 10 && stage % 2 == 1) {
         const Term text{u"اكتب لون "_s + s.the.ar + u"."_s, capitalized(s.tr_of) + u" rengini yaz."_s,
                         u"Type the colour of the "_s + s.the.en + u"."_s};
-        record = QJsonObject{{u"type"_s, u"input"_s}, {u"text"_s, text.json()},
+        record = QJsonObject{{u"type"_s, u"input"_s},
+                             {u"text"_s, text.json()},
                              {u"answer"_s, FigureVocabulary::color(color).typed}};
     } else {
         const Term text{u"ما لون "_s + s.the.ar + u"؟"_s, s.name.tr + u" ne renk?"_s,
                         u"What colour is the "_s + s.the.en + u"?"_s};
         record = RecordMaker::choice(
-            rng, text, name_options(color, present_first(rng, looks, false, FigureVocabulary::color_keys()), color_name));
+            rng, text,
+            name_options(color, present_first(rng, looks, false, FigureVocabulary::color_keys()),
+                         color_name));
     }
     record.insert(u"figure"_s, figure);
     return {record, u"color_of:"_s + target + RecordMaker::compact(figure)};
@@ -298,7 +312,8 @@ MadeQuestion ColorQuestions::find_colored_shape(SeededRandom &rng, int stage)
                               FigureVocabulary::single_option(s[1], c[0])};
     options << (stage > 15 ? FigureVocabulary::single_option(s[0], c[2])
                            : FigureVocabulary::single_option(s[2], c[2]));
-    const Term target = FigureVocabulary::colored_shape(FigureVocabulary::shape(s[0]), FigureVocabulary::color(c[0]));
+    const Term target =
+        FigureVocabulary::colored_shape(FigureVocabulary::shape(s[0]), FigureVocabulary::color(c[0]));
     const Term text{u"أين "_s + target.ar + u"؟"_s, capitalized(target.tr) + u" hangisi?"_s,
                     u"Which one is "_s + target.en + u"?"_s};
     QString meaning = u"find:"_s;
@@ -326,16 +341,22 @@ MadeQuestion ColorQuestions::count(SeededRandom &rng, int stage)
         answer += (kind != 1 ? l.shape == s.key : true) && (kind != 0 ? l.color == c.key : true);
     Term text;
     if (kind == 0)
-        text = Term{u"كم عدد %1 في الصورة؟"_s, u"Resimde kaç tane %1 var?"_s, u"How many %1 are in the picture?"_s}.arg(s.many);
+        text = Term{u"كم عدد %1 في الصورة؟"_s, u"Resimde kaç tane %1 var?"_s,
+                    u"How many %1 are in the picture?"_s}
+                   .arg(s.many);
     else if (kind == 1)
         text = Term{u"كم شكلًا لونه %1 في الصورة؟"_s, u"Resimde kaç tane %1 şekil var?"_s,
-                    u"How many %1 shapes are in the picture?"_s}.arg(c.word);
+                    u"How many %1 shapes are in the picture?"_s}
+                   .arg(c.word);
     else
         text = Term{u"كم عدد %1 التي لونها %2؟"_s, u"Resimde kaç tane %2 %1 var?"_s,
-                    u"How many %2 %1 are in the picture?"_s}.arg(s.many, c.word);
+                    u"How many %2 %1 are in the picture?"_s}
+                   .arg(s.many, c.word);
     const bool typed = stage > 10 && rng.chance(50) && RecordMaker::can_type(answer);
-    QJsonObject record = typed ? RecordMaker::number_input(text, answer)
-                               : RecordMaker::choice(rng, text, RecordMaker::number_options(rng, answer, {answer + 1, answer - 1, n}));
+    QJsonObject record =
+        typed ? RecordMaker::number_input(text, answer)
+              : RecordMaker::choice(rng, text,
+                                    RecordMaker::number_options(rng, answer, {answer + 1, answer - 1, n}));
     record.insert(u"figure"_s, figure);
     if (stage > 15)
         record.insert(u"time_limit"_s, typed ? 25 : 20);
@@ -349,12 +370,13 @@ MadeQuestion ColorQuestions::count_colors(SeededRandom &rng, int stage)
     const QStringList colors = rng.sample(FigureVocabulary::color_keys(), kinds);
     const int n = qMin(grid.capacity(), qMax(kinds + 1, items_for(rng, stage)));
     QList<Look> looks;
-    for (int i = 0; i < n; ++i)   // every chosen colour at least once
+    for (int i = 0; i < n; ++i) // every chosen colour at least once
         looks.append({rng.pick(FigureVocabulary::shape_keys()), i < kinds ? colors.at(i) : rng.pick(colors)});
     const QJsonObject figure = grid.figure(looks);
     static const Term text{u"كم لونًا مختلفًا في الصورة؟"_s, u"Resimde kaç farklı renk var?"_s,
                            u"How many different colours are in the picture?"_s};
-    QJsonObject record = RecordMaker::choice(rng, text, RecordMaker::number_options(rng, kinds, {kinds + 1, kinds - 1, n}));
+    QJsonObject record =
+        RecordMaker::choice(rng, text, RecordMaker::number_options(rng, kinds, {kinds + 1, kinds - 1, n}));
     record.insert(u"figure"_s, figure);
     return {record, u"colors:"_s + RecordMaker::compact(figure)};
 }
@@ -381,10 +403,12 @@ MadeQuestion ColorQuestions::mixing(SeededRandom &rng, int stage)
     }
     const Term text{u"ما اللون الذي نحصل عليه عند مزج "_s + a.the.ar + u" مع "_s + b.the.ar + u"؟"_s,
                     a.name.tr + u" ile "_s + b.the.tr + u" karıştırılınca hangi renk elde edilir?"_s,
-                    u"Which colour do you get when you mix "_s + a.the.en + u" and "_s + b.the.en + u" paint?"_s};
+                    u"Which colour do you get when you mix "_s + a.the.en + u" and "_s + b.the.en +
+                        u" paint?"_s};
     // Wrong answers never include the two paints themselves, nor a swatch that could pass for
     // the right one (red beside pink).
-    QStringList wrong{u"orange"_s, u"green"_s, u"purple"_s, u"pink"_s, u"gray"_s, u"brown"_s, u"red"_s, u"blue"_s, u"yellow"_s};
+    QStringList wrong{u"orange"_s, u"green"_s, u"purple"_s, u"pink"_s,  u"gray"_s,
+                      u"brown"_s,  u"red"_s,   u"blue"_s,   u"yellow"_s};
     wrong.removeAll(m.a);
     wrong.removeAll(m.b);
     wrong.removeAll(m.result);
@@ -393,6 +417,7 @@ MadeQuestion ColorQuestions::mixing(SeededRandom &rng, int stage)
     wrong = rng.sample(wrong, 3);
     QList<QJsonValue> options;
     for (const QString &k : QStringList{m.result} + wrong)
-        options << (form == 0 ? QJsonValue(paint(k).name.json()) : QJsonValue(FigureVocabulary::single_option(u"circle"_s, k)));
+        options << (form == 0 ? QJsonValue(paint(k).name.json())
+                              : QJsonValue(FigureVocabulary::single_option(u"circle"_s, k)));
     return {RecordMaker::choice(rng, text, options), u"mix:%1:"_s.arg(form) + m.result};
 }

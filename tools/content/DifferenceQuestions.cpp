@@ -151,8 +151,11 @@ MadeQuestion DifferenceQuestions::figure_difference(SeededRandom &rng, int stage
         answer.append(i);
     }
     const QJsonObject figure = FigureVocabulary::figure(lay.w, lay.h, items);
-    const QJsonObject record{{u"type"_s, u"difference"_s}, {u"text"_s, find_text(lay.changes).json()},
-                             {u"figure"_s, figure}, {u"changes"_s, changes}, {u"answer"_s, answer}};
+    const QJsonObject record{{u"type"_s, u"difference"_s},
+                             {u"text"_s, find_text(lay.changes).json()},
+                             {u"figure"_s, figure},
+                             {u"changes"_s, changes},
+                             {u"answer"_s, answer}};
     return {record, u"fig:"_s + RecordMaker::compact(figure)};
 }
 
@@ -162,8 +165,11 @@ MadeQuestion DifferenceQuestions::photo_difference(int index) const
     QJsonArray answer;
     for (int i = 0; i < p.spots.size(); ++i)
         answer.append(i);
-    QJsonObject record{{u"type"_s, u"difference"_s}, {u"text"_s, find_text(int(p.spots.size())).json()},
-                       {u"picture"_s, p.name}, {u"spots"_s, p.spots}, {u"answer"_s, answer}};
+    QJsonObject record{{u"type"_s, u"difference"_s},
+                       {u"text"_s, find_text(int(p.spots.size())).json()},
+                       {u"picture"_s, p.name},
+                       {u"spots"_s, p.spots},
+                       {u"answer"_s, answer}};
     if (!p.ignore.isEmpty())
         record.insert(u"ignore"_s, p.ignore);
     return {record, u"photo:"_s + p.name};
@@ -174,7 +180,7 @@ QList<DifferenceQuestions::Photo> DifferenceQuestions::read_photos(const QString
     QList<Photo> photos;
     QFile file(QDir(content_dir).filePath(u"assets/differences/spots.json"_s));
     if (!file.exists())
-        return photos;   // no photo pairs yet: figures only
+        return photos; // no photo pairs yet: figures only
     if (!file.open(QIODevice::ReadOnly)) {
         *error = u"cannot read "_s + file.fileName();
         return photos;

@@ -89,7 +89,9 @@ int GenerateCommand::run(const QStringList &arguments)
             err << write_error << Qt::endl;
             return false;
         }
-        out << u"wrote %1 (%2 questions)"_s.arg(relative).arg(set.document().value(u"questions"_s).toArray().size()) << Qt::endl;
+        out << u"wrote %1 (%2 questions)"_s.arg(relative).arg(
+                   set.document().value(u"questions"_s).toArray().size())
+            << Qt::endl;
         return true;
     };
     for (const auto &[section, make] : generators) {

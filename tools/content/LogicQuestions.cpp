@@ -14,7 +14,7 @@ namespace {
 // and the questions for the top and the bottom of the order.
 struct Relation {
     QString key;
-    Term more;          // %1 the first person, %2 the second (Turkish: its ablative)
+    Term more; // %1 the first person, %2 the second (Turkish: its ablative)
     Term less;
     QString ar_more_female;
     QString ar_less_female;
@@ -25,19 +25,25 @@ struct Relation {
 const QList<Relation> &relations()
 {
     static const QList<Relation> list{
-        {u"tall"_s, {u"%1 أطول من %2."_s, u"%1, %2 daha uzun."_s, u"%1 is taller than %2."_s},
+        {u"tall"_s,
+         {u"%1 أطول من %2."_s, u"%1, %2 daha uzun."_s, u"%1 is taller than %2."_s},
          {u"%1 أقصر من %2."_s, u"%1, %2 daha kısa."_s, u"%1 is shorter than %2."_s},
-         u"%1 أطول من %2."_s, u"%1 أقصر من %2."_s,
+         u"%1 أطول من %2."_s,
+         u"%1 أقصر من %2."_s,
          {u"من الأطول؟"_s, u"En uzun kim?"_s, u"Who is the tallest?"_s},
          {u"من الأقصر؟"_s, u"En kısa kim?"_s, u"Who is the shortest?"_s}},
-        {u"old"_s, {u"%1 أكبر سنًّا من %2."_s, u"%1, %2 yaşça büyük."_s, u"%1 is older than %2."_s},
+        {u"old"_s,
+         {u"%1 أكبر سنًّا من %2."_s, u"%1, %2 yaşça büyük."_s, u"%1 is older than %2."_s},
          {u"%1 أصغر سنًّا من %2."_s, u"%1, %2 yaşça küçük."_s, u"%1 is younger than %2."_s},
-         u"%1 أكبر سنًّا من %2."_s, u"%1 أصغر سنًّا من %2."_s,
+         u"%1 أكبر سنًّا من %2."_s,
+         u"%1 أصغر سنًّا من %2."_s,
          {u"من الأكبر سنًّا؟"_s, u"Yaşça en büyük kim?"_s, u"Who is the oldest?"_s},
          {u"من الأصغر سنًّا؟"_s, u"Yaşça en küçük kim?"_s, u"Who is the youngest?"_s}},
-        {u"fast"_s, {u"%1 يركض أسرع من %2."_s, u"%1, %2 daha hızlı koşar."_s, u"%1 runs faster than %2."_s},
+        {u"fast"_s,
+         {u"%1 يركض أسرع من %2."_s, u"%1, %2 daha hızlı koşar."_s, u"%1 runs faster than %2."_s},
          {u"%1 يركض أبطأ من %2."_s, u"%1, %2 daha yavaş koşar."_s, u"%1 runs slower than %2."_s},
-         u"%1 تركض أسرع من %2."_s, u"%1 تركض أبطأ من %2."_s,
+         u"%1 تركض أسرع من %2."_s,
+         u"%1 تركض أبطأ من %2."_s,
          {u"من الأسرع في الجري؟"_s, u"En hızlı koşan kim?"_s, u"Who runs the fastest?"_s},
          {u"من الأبطأ في الجري؟"_s, u"En yavaş koşan kim?"_s, u"Who runs the slowest?"_s}},
     };
@@ -48,7 +54,8 @@ Term statement(const Relation &rel, bool more, const Person &a, const Person &b)
 {
     const Term &form = more ? rel.more : rel.less;
     const QString ar = a.female ? (more ? rel.ar_more_female : rel.ar_less_female) : form.ar;
-    return {ar.arg(a.name.ar, b.name.ar), form.tr.arg(a.name.tr, b.tr_from), form.en.arg(a.name.en, b.name.en)};
+    return {ar.arg(a.name.ar, b.name.ar), form.tr.arg(a.name.tr, b.tr_from),
+            form.en.arg(a.name.en, b.name.en)};
 }
 
 Term join(const QList<Term> &parts)
@@ -67,16 +74,16 @@ struct Sequence {
     QString rule;
     QList<int> shown;
     int next;
-    QList<int> slips;   // answers a player who half-sees the rule would give
+    QList<int> slips; // answers a player who half-sees the rule would give
 };
 
 Sequence make_sequence(SeededRandom &rng, int stage)
 {
-    const int band = (stage - 1) / 5;   // 0 .. 5, a new family of rules every five stages
+    const int band = (stage - 1) / 5; // 0 .. 5, a new family of rules every five stages
     Sequence q;
     QList<int> all;
     switch (band == 0 ? 0 : rng.range(band - 1, band)) {
-    case 0: {   // count up in small steps
+    case 0: { // count up in small steps
         const int step = rng.range(1, 3), start = rng.range(1, 12);
         for (int i = 0; i < 5; ++i)
             all << start + i * step;
@@ -84,7 +91,7 @@ Sequence make_sequence(SeededRandom &rng, int stage)
         q.slips = {all[4] + 1, all[4] - 1, all[3] + 1};
         break;
     }
-    case 1: {   // larger steps, up or down
+    case 1: { // larger steps, up or down
         const int step = rng.range(2, 9), start = rng.range(10, 40);
         const bool down = rng.chance(50) && start > step * 5;
         for (int i = 0; i < 5; ++i)
@@ -93,7 +100,7 @@ Sequence make_sequence(SeededRandom &rng, int stage)
         q.slips = {all[4] + (down ? -step : step), all[4] + 1, all[4] - 1};
         break;
     }
-    case 2: {   // doubling
+    case 2: { // doubling
         const int start = rng.range(1, 6);
         for (int i = 0; i < 5; ++i)
             all << start * (1 << i);
@@ -101,7 +108,7 @@ Sequence make_sequence(SeededRandom &rng, int stage)
         q.slips = {all[3] + all[3] / 2, all[4] + 2, all[4] - 2};
         break;
     }
-    case 3: {   // steps that grow by one
+    case 3: { // steps that grow by one
         const int start = rng.range(1, 15), first = rng.range(1, 4);
         all << start;
         for (int i = 0; i < 5; ++i)
@@ -110,7 +117,7 @@ Sequence make_sequence(SeededRandom &rng, int stage)
         q.slips = {all[5] - 1, all[5] + 1, all[4] + 2 * (all[4] - all[3])};
         break;
     }
-    case 4: {   // squares, or each term the sum of the two before it
+    case 4: { // squares, or each term the sum of the two before it
         if (rng.chance(50)) {
             const int n = rng.range(1, 5);
             for (int i = 0; i < 5; ++i)
@@ -128,7 +135,7 @@ Sequence make_sequence(SeededRandom &rng, int stage)
         }
         break;
     }
-    default: {  // two sequences woven together
+    default: { // two sequences woven together
         const int a = rng.range(1, 9), da = rng.range(2, 5), b = rng.range(20, 40),
                   db = rng.range(1, 4) * (rng.chance(50) ? 1 : -1);
         for (int i = 0; i < 8; ++i)
@@ -189,11 +196,13 @@ MadeQuestion LogicQuestions::sequence(SeededRandom &rng, int stage, bool typed)
     const QString meaning = u"seq:"_s + RecordMaker::list_text(q.shown, u","_s);
     if (typed && RecordMaker::can_type(q.next)) {
         const Term text = Term{u"اكتب العدد التالي: %1، ؟"_s, u"Sıradaki sayıyı yaz: %1, ?"_s,
-                               u"Type the next number: %1, ?"_s}.arg(shown);
+                               u"Type the next number: %1, ?"_s}
+                              .arg(shown);
         return {RecordMaker::number_input(text, q.next), meaning};
     }
     const Term text = Term{u"ما العدد التالي؟ %1، ؟"_s, u"Sıradaki sayı hangisi? %1, ?"_s,
-                           u"Which number comes next? %1, ?"_s}.arg(shown);
+                           u"Which number comes next? %1, ?"_s}
+                          .arg(shown);
     return {RecordMaker::choice(rng, text, RecordMaker::number_options(rng, q.next, q.slips)), meaning};
 }
 
@@ -201,7 +210,7 @@ MadeQuestion LogicQuestions::pattern(SeededRandom &rng, int stage)
 {
     static const Term text{u"أيّ شكل يكمل النمط؟"_s, u"Örüntüyü hangi şekil tamamlar?"_s,
                            u"Which shape completes the pattern?"_s};
-    const int band = (stage - 1) / 6;   // 0 .. 4
+    const int band = (stage - 1) / 6; // 0 .. 4
     const int kind = band == 0 ? rng.range(0, 1) : rng.range(band, band + 1);
     QList<QJsonObject> shown;
     QList<QJsonValue> options;
@@ -209,7 +218,7 @@ MadeQuestion LogicQuestions::pattern(SeededRandom &rng, int stage)
         return QJsonValue(FigureVocabulary::single_option(s, c, rot, r));
     };
     switch (kind) {
-    case 0: {   // two colours taking turns
+    case 0: { // two colours taking turns
         const QStringList c = rng.sample(FigureVocabulary::color_keys(), 4);
         const QString s = rng.pick(FigureVocabulary::shape_keys());
         for (int i = 0; i < 5; ++i)
@@ -217,7 +226,7 @@ MadeQuestion LogicQuestions::pattern(SeededRandom &rng, int stage)
         options = {opt(s, c[1]), opt(s, c[0]), opt(s, c[2]), opt(s, c[3])};
         break;
     }
-    case 1: {   // two shapes taking turns
+    case 1: { // two shapes taking turns
         const QStringList s = rng.sample(FigureVocabulary::shape_keys(), 4);
         const QString c = rng.pick(FigureVocabulary::color_keys());
         for (int i = 0; i < 5; ++i)
@@ -225,7 +234,7 @@ MadeQuestion LogicQuestions::pattern(SeededRandom &rng, int stage)
         options = {opt(s[1], c), opt(s[0], c), opt(s[2], c), opt(s[3], c)};
         break;
     }
-    case 2: {   // three shapes in a cycle
+    case 2: { // three shapes in a cycle
         const QStringList s = rng.sample(FigureVocabulary::shape_keys(), 4);
         const QString c = rng.pick(FigureVocabulary::color_keys());
         const int n = rng.range(4, 5);
@@ -234,7 +243,7 @@ MadeQuestion LogicQuestions::pattern(SeededRandom &rng, int stage)
         options = {opt(s[n % 3], c), opt(s[(n + 1) % 3], c), opt(s[(n + 2) % 3], c), opt(s[3], c)};
         break;
     }
-    case 3: {   // an arrow turning a quarter at each step
+    case 3: { // an arrow turning a quarter at each step
         const QString c = rng.pick(FigureVocabulary::color_keys());
         const int start = rng.range(0, 3), dir = rng.chance(50) ? 1 : 3, n = rng.range(4, 5);
         for (int i = 0; i < n; ++i)
@@ -243,8 +252,9 @@ MadeQuestion LogicQuestions::pattern(SeededRandom &rng, int stage)
             options << opt(u"arrow"_s, c, ((start + (n + k) * dir) % 4) * 90);
         break;
     }
-    case 4: {   // one shape growing step by step
-        const QString s = rng.pick(FigureVocabulary::shape_keys()), c = rng.pick(FigureVocabulary::color_keys());
+    case 4: { // one shape growing step by step
+        const QString s = rng.pick(FigureVocabulary::shape_keys()),
+                      c = rng.pick(FigureVocabulary::color_keys());
         const double sizes[] = {0.16, 0.24, 0.32, 0.40, 0.48};
         for (int i = 0; i < 4; ++i)
             shown << FigureVocabulary::item(i, 0, s, c, sizes[i]);
@@ -252,14 +262,14 @@ MadeQuestion LogicQuestions::pattern(SeededRandom &rng, int stage)
                    opt(s, c, 0, sizes[3])};
         break;
     }
-    default: {  // a shape cycle of three and a colour cycle of two at once
+    default: { // a shape cycle of three and a colour cycle of two at once
         const QStringList s = rng.sample(FigureVocabulary::shape_keys(), 3);
         const QStringList c = rng.sample(FigureVocabulary::color_keys(), 2);
         const int n = rng.range(5, 7);
         for (int i = 0; i < n; ++i)
             shown << FigureVocabulary::item(i, 0, s[i % 3], c[i % 2]);
-        options = {opt(s[n % 3], c[n % 2]), opt(s[n % 3], c[(n + 1) % 2]),
-                   opt(s[(n + 1) % 3], c[n % 2]), opt(s[(n + 2) % 3], c[(n + 1) % 2])};
+        options = {opt(s[n % 3], c[n % 2]), opt(s[n % 3], c[(n + 1) % 2]), opt(s[(n + 1) % 3], c[n % 2]),
+                   opt(s[(n + 2) % 3], c[(n + 1) % 2])};
         break;
     }
     }
@@ -273,12 +283,12 @@ MadeQuestion LogicQuestions::odd_one_out(SeededRandom &rng, int stage)
 {
     static const Term text{u"أيّها مختلف عن البقية؟"_s, u"Hangisi diğerlerinden farklı?"_s,
                            u"Which one is different from the others?"_s};
-    const int band = (stage - 1) / 8;   // 0 .. 3
+    const int band = (stage - 1) / 8; // 0 .. 3
     const int kind = rng.range(band, band + 1);
     const QStringList c = rng.sample(FigureVocabulary::color_keys(), 4);
-    QList<QJsonValue> options;   // the odd one first
+    QList<QJsonValue> options; // the odd one first
     switch (kind) {
-    case 0: {   // one shape among three of another, every colour different
+    case 0: { // one shape among three of another, every colour different
         QStringList s = rng.sample(FigureVocabulary::shape_keys(), 3);
         if (FigureVocabulary::look_alike(s[0], s[1]))
             s.removeAt(1);
@@ -287,14 +297,14 @@ MadeQuestion LogicQuestions::odd_one_out(SeededRandom &rng, int stage)
             options << FigureVocabulary::single_option(s[0], c[i]);
         break;
     }
-    case 1: {   // one colour among three of another, every shape different
+    case 1: { // one colour among three of another, every shape different
         const QStringList s = rng.sample(FigureVocabulary::shape_keys(), 4);
         options << FigureVocabulary::single_option(s[0], c[1]);
         for (int i = 1; i < 4; ++i)
             options << FigureVocabulary::single_option(s[i], c[0]);
         break;
     }
-    case 2: {   // one arrow pointing elsewhere, every colour different
+    case 2: { // one arrow pointing elsewhere, every colour different
         const QString s = rng.pick(QStringList{u"arrow"_s, u"triangle"_s});
         const int way = rng.range(0, 3), other = (way + rng.range(1, 3)) % 4;
         options << FigureVocabulary::single_option(s, c[0], other * 90);
@@ -302,7 +312,7 @@ MadeQuestion LogicQuestions::odd_one_out(SeededRandom &rng, int stage)
             options << FigureVocabulary::single_option(s, c[i], way * 90);
         break;
     }
-    case 3: {   // one group with another count; shapes and colours all differ
+    case 3: { // one group with another count; shapes and colours all differ
         const QStringList s = rng.sample(FigureVocabulary::shape_keys(), 4);
         const int n = rng.range(2, 3), odd = n + (rng.chance(50) ? 1 : -1);
         auto group = [](const QString &shape, const QString &color, int count) {
@@ -316,7 +326,7 @@ MadeQuestion LogicQuestions::odd_one_out(SeededRandom &rng, int stage)
             options << group(s[i], c[i], n);
         break;
     }
-    default: {  // pairs of twins, and one pair of two different shapes
+    default: { // pairs of twins, and one pair of two different shapes
         QStringList s = rng.sample(FigureVocabulary::shape_keys(), 6);
         if (FigureVocabulary::look_alike(s[0], s[4]))
             s.removeAt(4);
@@ -342,7 +352,7 @@ MadeQuestion LogicQuestions::ordering(SeededRandom &rng, int stage)
     QList<int> who{0, 1, 2, 3, 4, 5};
     rng.shuffle(who);
     const int n = stage <= 20 ? 3 : 4;
-    who = who.mid(0, n);   // who[0] is at the top of the order, who[n-1] at the bottom
+    who = who.mid(0, n); // who[0] is at the top of the order, who[n-1] at the bottom
     QList<Term> facts;
     QString meaning = u"order:"_s + rel.key;
     for (int i = 0; i + 1 < n; ++i) {
@@ -367,9 +377,9 @@ MadeQuestion LogicQuestions::ordering(SeededRandom &rng, int stage)
 MadeQuestion LogicQuestions::weekdays(SeededRandom &rng, int stage)
 {
     static const QList<Term> days{
-        {u"الاثنين"_s, u"Pazartesi"_s, u"Monday"_s}, {u"الثلاثاء"_s, u"Salı"_s, u"Tuesday"_s},
+        {u"الاثنين"_s, u"Pazartesi"_s, u"Monday"_s},    {u"الثلاثاء"_s, u"Salı"_s, u"Tuesday"_s},
         {u"الأربعاء"_s, u"Çarşamba"_s, u"Wednesday"_s}, {u"الخميس"_s, u"Perşembe"_s, u"Thursday"_s},
-        {u"الجمعة"_s, u"Cuma"_s, u"Friday"_s}, {u"السبت"_s, u"Cumartesi"_s, u"Saturday"_s},
+        {u"الجمعة"_s, u"Cuma"_s, u"Friday"_s},          {u"السبت"_s, u"Cumartesi"_s, u"Saturday"_s},
         {u"الأحد"_s, u"Pazar"_s, u"Sunday"_s},
     };
     const int today = rng.range(0, 6);
@@ -377,15 +387,17 @@ MadeQuestion LogicQuestions::weekdays(SeededRandom &rng, int stage)
     const bool ahead = stage <= 6 || rng.chance(60);
     const int target = ((today + (ahead ? span : -span)) % 7 + 7) % 7;
     // Arabic counts days as "يومين" for two, "N أيام" up to ten and "N يومًا" beyond.
-    const QString ar_span = span == 2 ? u"يومين"_s : span <= 10 ? u"%1 أيام"_s.arg(span) : u"%1 يومًا"_s.arg(span);
+    const QString ar_span = span == 2    ? u"يومين"_s
+                            : span <= 10 ? u"%1 أيام"_s.arg(span)
+                                         : u"%1 يومًا"_s.arg(span);
     const Term &d = days.at(today);
     const Term today_word{d.ar, d.tr.toLower(), d.en};
     Term text = ahead ? Term{u"إذا كان اليوم هو %1، فما اليوم بعد %2؟"_s,
-                              u"Bugün %1 ise %2 gün sonra hangi gün olur?"_s,
-                              u"If today is %1, what day will it be in %2 days?"_s}
-                       : Term{u"إذا كان اليوم هو %1، فما اليوم الذي كان قبل %2؟"_s,
-                              u"Bugün %1 ise %2 gün önce hangi gündü?"_s,
-                              u"If today is %1, what day was it %2 days ago?"_s};
+                             u"Bugün %1 ise %2 gün sonra hangi gün olur?"_s,
+                             u"If today is %1, what day will it be in %2 days?"_s}
+                      : Term{u"إذا كان اليوم هو %1، فما اليوم الذي كان قبل %2؟"_s,
+                             u"Bugün %1 ise %2 gün önce hangi gündü?"_s,
+                             u"If today is %1, what day was it %2 days ago?"_s};
     text = text.arg(today_word, Term{ar_span, QString::number(span), QString::number(span)});
     QList<int> others{0, 1, 2, 3, 4, 5, 6};
     others.removeAll(target);
@@ -393,6 +405,5 @@ MadeQuestion LogicQuestions::weekdays(SeededRandom &rng, int stage)
     QList<QJsonValue> options{days.at(target).json()};
     for (int i = 0; i < 3; ++i)
         options << days.at(others[i]).json();
-    return {RecordMaker::choice(rng, text, options),
-            u"days:%1:%2:%3"_s.arg(today).arg(span).arg(ahead)};
+    return {RecordMaker::choice(rng, text, options), u"days:%1:%2:%3"_s.arg(today).arg(span).arg(ahead)};
 }

@@ -12,7 +12,7 @@ namespace {
 // One exercise: how it is asked (an expression, or a whole sentence per language), its result,
 // and the results of the usual slips.
 struct Exercise {
-    QString expression;    // shown inside the common sentences; empty when `sentence` is used
+    QString expression; // shown inside the common sentences; empty when `sentence` is used
     Term sentence;
     int result = 0;
     QList<int> slips;
@@ -27,9 +27,11 @@ Exercise sum_or_difference(SeededRandom &rng, int low, int high)
 {
     const int a = rng.range(low, high), b = rng.range(low, high);
     if (rng.chance(50))
-        return expression(u"%1 + %2"_s.arg(a).arg(b), a + b, {a + b + 10, a + b - 10, a - b < 0 ? b - a : a - b});
+        return expression(u"%1 + %2"_s.arg(a).arg(b), a + b,
+                          {a + b + 10, a + b - 10, a - b < 0 ? b - a : a - b});
     const int big = qMax(a, b), small = qMin(a, b);
-    return expression(u"%1 - %2"_s.arg(big).arg(small), big - small, {big + small, big - small + 10, big - small - 10});
+    return expression(u"%1 - %2"_s.arg(big).arg(small), big - small,
+                      {big + small, big - small + 10, big - small - 10});
 }
 
 Exercise table(SeededRandom &rng, int top)
@@ -59,10 +61,12 @@ Exercise mixed(SeededRandom &rng, bool hard)
 {
     const int a = rng.range(2, hard ? 20 : 9), b = rng.range(2, 9), c = rng.range(2, hard ? 30 : 12);
     switch (rng.range(0, hard ? 3 : 1)) {
-    case 0:   // multiplication before addition
-        return expression(u"%1 + %2 × %3"_s.arg(c).arg(a).arg(b), c + a * b, {(c + a) * b, c + a + b, c * a + b});
+    case 0: // multiplication before addition
+        return expression(u"%1 + %2 × %3"_s.arg(c).arg(a).arg(b), c + a * b,
+                          {(c + a) * b, c + a + b, c * a + b});
     case 1:
-        return expression(u"%1 × %2 + %3"_s.arg(a).arg(b).arg(c), a * b + c, {a * (b + c), a + b + c, a * b - c});
+        return expression(u"%1 × %2 + %3"_s.arg(a).arg(b).arg(c), a * b + c,
+                          {a * (b + c), a + b + c, a * b - c});
     case 2: {
         const int taken = 1 + c % (a * b - 1);
         return expression(u"%1 × %2 - %3"_s.arg(a).arg(b).arg(taken), a * b - taken,
@@ -70,7 +74,8 @@ Exercise mixed(SeededRandom &rng, bool hard)
     }
     default: {
         const int d = rng.range(2, 9);
-        return expression(u"(%1 + %2) × %3"_s.arg(a).arg(c).arg(d), (a + c) * d, {a + c * d, (a + c) * d + d, (a + c) * (d - 1)});
+        return expression(u"(%1 + %2) × %3"_s.arg(a).arg(c).arg(d), (a + c) * d,
+                          {a + c * d, (a + c) * d + d, (a + c) * (d - 1)});
     }
     }
 }
@@ -165,15 +170,17 @@ MadeQuestion MathQuestions::make(SeededRandom &rng, int stage, int slot)
     const bool is_missing = ex.expression.contains(u"__"_s);
     Term text;
     if (!ex.expression.isEmpty() && is_missing)
-        text = Term{u"ما العدد المفقود؟ %1"_s, u"Eksik sayı hangisi? %1"_s, u"Which number is missing? %1"_s}.arg(ex.expression);
+        text = Term{u"ما العدد المفقود؟ %1"_s, u"Eksik sayı hangisi? %1"_s, u"Which number is missing? %1"_s}
+                   .arg(ex.expression);
     else if (!ex.expression.isEmpty() && typed)
         text = Term{u"احسب: %1 = ؟"_s, u"Hesapla: %1 = ?"_s, u"Work it out: %1 = ?"_s}.arg(ex.expression);
     else if (!ex.expression.isEmpty())
         text = Term{u"كم يساوي %1؟"_s, u"%1 kaç eder?"_s, u"What is %1?"_s}.arg(ex.expression);
     else
         text = ex.sentence;
-    QJsonObject record = typed ? RecordMaker::number_input(text, ex.result)
-                               : RecordMaker::choice(rng, text, RecordMaker::number_options(rng, ex.result, ex.slips));
+    QJsonObject record =
+        typed ? RecordMaker::number_input(text, ex.result)
+              : RecordMaker::choice(rng, text, RecordMaker::number_options(rng, ex.result, ex.slips));
     // From the middle of the section on, some questions run against the clock.
     if (stage > 15 && (slot == 2 || slot == 4))
         record.insert(u"time_limit"_s, typed ? 30 : 20);

@@ -30,16 +30,16 @@ QJsonValue card(const Look &l)
 const QList<Term> &nouns()
 {
     static const QList<Term> list{
-        {u"قطة"_s, u"Kedi"_s, u"Cat"_s},       {u"كلب"_s, u"Köpek"_s, u"Dog"_s},
-        {u"عصفور"_s, u"Kuş"_s, u"Bird"_s},     {u"سمكة"_s, u"Balık"_s, u"Fish"_s},
-        {u"تفاحة"_s, u"Elma"_s, u"Apple"_s},   {u"كرة"_s, u"Top"_s, u"Ball"_s},
-        {u"كتاب"_s, u"Kitap"_s, u"Book"_s},    {u"شجرة"_s, u"Ağaç"_s, u"Tree"_s},
-        {u"شمس"_s, u"Güneş"_s, u"Sun"_s},      {u"قمر"_s, u"Ay"_s, u"Moon"_s},
-        {u"سيارة"_s, u"Araba"_s, u"Car"_s},    {u"بيت"_s, u"Ev"_s, u"House"_s},
-        {u"زهرة"_s, u"Çiçek"_s, u"Flower"_s},  {u"كوب"_s, u"Bardak"_s, u"Cup"_s},
-        {u"مفتاح"_s, u"Anahtar"_s, u"Key"_s},  {u"كرسي"_s, u"Sandalye"_s, u"Chair"_s},
-        {u"قلم"_s, u"Kalem"_s, u"Pencil"_s},   {u"قارب"_s, u"Tekne"_s, u"Boat"_s},
-        {u"ساعة"_s, u"Saat"_s, u"Clock"_s},    {u"خبز"_s, u"Ekmek"_s, u"Bread"_s},
+        {u"قطة"_s, u"Kedi"_s, u"Cat"_s},      {u"كلب"_s, u"Köpek"_s, u"Dog"_s},
+        {u"عصفور"_s, u"Kuş"_s, u"Bird"_s},    {u"سمكة"_s, u"Balık"_s, u"Fish"_s},
+        {u"تفاحة"_s, u"Elma"_s, u"Apple"_s},  {u"كرة"_s, u"Top"_s, u"Ball"_s},
+        {u"كتاب"_s, u"Kitap"_s, u"Book"_s},   {u"شجرة"_s, u"Ağaç"_s, u"Tree"_s},
+        {u"شمس"_s, u"Güneş"_s, u"Sun"_s},     {u"قمر"_s, u"Ay"_s, u"Moon"_s},
+        {u"سيارة"_s, u"Araba"_s, u"Car"_s},   {u"بيت"_s, u"Ev"_s, u"House"_s},
+        {u"زهرة"_s, u"Çiçek"_s, u"Flower"_s}, {u"كوب"_s, u"Bardak"_s, u"Cup"_s},
+        {u"مفتاح"_s, u"Anahtar"_s, u"Key"_s}, {u"كرسي"_s, u"Sandalye"_s, u"Chair"_s},
+        {u"قلم"_s, u"Kalem"_s, u"Pencil"_s},  {u"قارب"_s, u"Tekne"_s, u"Boat"_s},
+        {u"ساعة"_s, u"Saat"_s, u"Clock"_s},   {u"خبز"_s, u"Ekmek"_s, u"Bread"_s},
     };
     return list;
 }
@@ -146,7 +146,8 @@ MadeQuestion MemoryQuestions::make(SeededRandom &rng, int stage, int slot)
     }
 }
 
-MadeQuestion MemoryQuestions::marked_card(SeededRandom &rng, int stage, int copies, const Term &text, const QString &tag)
+MadeQuestion MemoryQuestions::marked_card(SeededRandom &rng, int stage, int copies, const Term &text,
+                                          const QString &tag)
 {
     // looks[0] is the card asked for, shown `copies` times among pairs of the others; the other
     // options are cards that are on the grid, so only the count of each card tells them apart.
@@ -167,7 +168,10 @@ MadeQuestion MemoryQuestions::card_kinds(SeededRandom &rng, int stage)
     static const Term text{u"كم نوعًا من البطاقات في الصورة؟"_s, u"Resimde kaç farklı kart var?"_s,
                            u"How many different cards are in the picture?"_s};
     const int kinds = pairs + singles;
-    return {with_figure(RecordMaker::choice(rng, text, RecordMaker::number_options(rng, kinds, {pairs * 2 + singles, kinds + 1, kinds - 1})), figure),
+    return {with_figure(RecordMaker::choice(rng, text,
+                                            RecordMaker::number_options(
+                                                rng, kinds, {pairs * 2 + singles, kinds + 1, kinds - 1})),
+                        figure),
             u"kinds:"_s + RecordMaker::compact(figure)};
 }
 
@@ -182,10 +186,10 @@ MadeQuestion MemoryQuestions::remembered_shape(SeededRandom &rng, int stage)
         looks.append({shapes.at(i % 8), colors.at(i)});
     const QJsonObject figure = grid.figure(looks);
     const FigureColor &c = FigureVocabulary::color(colors.first());
-    const Term text{u"ما الشكل الذي كان لونه "_s + c.word.ar + u"؟"_s, c.name.tr + u" olan şekil hangisiydi?"_s,
-                    u"Which shape was "_s + c.word.en + u"?"_s};
+    const Term text{u"ما الشكل الذي كان لونه "_s + c.word.ar + u"؟"_s,
+                    c.name.tr + u" olan şekil hangisiydi?"_s, u"Which shape was "_s + c.word.en + u"?"_s};
     QList<QJsonValue> options;
-    for (int i = 0; i < 4; ++i)   // the shapes that were shown come first
+    for (int i = 0; i < 4; ++i) // the shapes that were shown come first
         options << FigureVocabulary::shape(shapes.at(i)).name.json();
     const QJsonObject record = RecordMaker::choice(rng, text, options);
     return {memorized(record, u"figure"_s, figure, stage), u"mshape:"_s + RecordMaker::compact(figure)};
@@ -236,9 +240,13 @@ MadeQuestion MemoryQuestions::remembered_count(SeededRandom &rng, int stage)
     int answer = 0;
     for (const Look &l : looks)
         answer += l.shape == s.key;
-    const Term text = Term{u"كم كان عدد %1؟"_s, u"Kaç tane %1 vardı?"_s, u"How many %1 were there?"_s}.arg(s.many);
-    const QJsonObject record = stage > 20 && RecordMaker::can_type(answer) ? RecordMaker::number_input(text, answer)
-                                          : RecordMaker::choice(rng, text, RecordMaker::number_options(rng, answer, {answer + 1, answer - 1, n}));
+    const Term text =
+        Term{u"كم كان عدد %1؟"_s, u"Kaç tane %1 vardı?"_s, u"How many %1 were there?"_s}.arg(s.many);
+    const QJsonObject record =
+        stage > 20 && RecordMaker::can_type(answer)
+            ? RecordMaker::number_input(text, answer)
+            : RecordMaker::choice(rng, text,
+                                  RecordMaker::number_options(rng, answer, {answer + 1, answer - 1, n}));
     return {memorized(record, u"figure"_s, figure, stage), u"mcount:"_s + RecordMaker::compact(figure)};
 }
 
@@ -254,11 +262,11 @@ MadeQuestion MemoryQuestions::remembered_words(SeededRandom &rng, int stage)
         shown << nouns().at(picks.at(i));
     const bool inside = rng.chance(50);
     QList<QJsonValue> options;
-    if (inside) {   // one shown word among three that were not
+    if (inside) { // one shown word among three that were not
         options << nouns().at(picks.at(rng.bounded(n))).json();
         for (int i = n; i < n + 3; ++i)
             options << nouns().at(picks.at(i)).json();
-    } else {        // one word that was not shown among three that were
+    } else { // one word that was not shown among three that were
         options << nouns().at(picks.at(n)).json();
         for (int i = 0; i < 3; ++i)
             options << nouns().at(picks.at(i)).json();
@@ -275,8 +283,8 @@ MadeQuestion MemoryQuestions::remembered_words(SeededRandom &rng, int stage)
 MadeQuestion MemoryQuestions::remembered_position(SeededRandom &rng, int stage)
 {
     static const QList<Term> ordinals{
-        {u"الأولى"_s, u"birinci"_s, u"first"_s},   {u"الثانية"_s, u"ikinci"_s, u"second"_s},
-        {u"الثالثة"_s, u"üçüncü"_s, u"third"_s},   {u"الرابعة"_s, u"dördüncü"_s, u"fourth"_s},
+        {u"الأولى"_s, u"birinci"_s, u"first"_s},  {u"الثانية"_s, u"ikinci"_s, u"second"_s},
+        {u"الثالثة"_s, u"üçüncü"_s, u"third"_s},  {u"الرابعة"_s, u"dördüncü"_s, u"fourth"_s},
         {u"الخامسة"_s, u"beşinci"_s, u"fifth"_s},
     };
     const int n = stage <= 20 ? 4 : 5;
@@ -287,9 +295,10 @@ MadeQuestion MemoryQuestions::remembered_position(SeededRandom &rng, int stage)
     QList<Term> shown;
     for (int i : picks)
         shown << nouns().at(i);
-    const int asked = rng.range(1, n - 1);   // not the first word, which is too easy to keep
+    const int asked = rng.range(1, n - 1); // not the first word, which is too easy to keep
     const Term text = Term{u"ما الكلمة %1 في القائمة؟"_s, u"Listedeki %1 kelime neydi?"_s,
-                           u"What was the %1 word in the list?"_s}.arg(ordinals.at(asked));
+                           u"What was the %1 word in the list?"_s}
+                          .arg(ordinals.at(asked));
     QList<QJsonValue> options{shown.at(asked).json()};
     for (int i = 0; i < n && options.size() < 4; ++i)
         if (i != asked)
@@ -305,7 +314,8 @@ MadeQuestion MemoryQuestions::remembered_number(SeededRandom &rng, int stage)
     QString number = QString::number(rng.range(1, 9));
     while (number.size() < digits)
         number += QString::number(rng.range(0, 9));
-    static const Term text{u"اكتب العدد الذي رأيته."_s, u"Gördüğün sayıyı yaz."_s, u"Type the number you saw."_s};
+    static const Term text{u"اكتب العدد الذي رأيته."_s, u"Gördüğün sayıyı yaz."_s,
+                           u"Type the number you saw."_s};
     QJsonObject record = RecordMaker::number_input(text, number.toInt());
     return {memorized(record, u"text"_s, QJsonObject{{u"all"_s, number}}, stage), u"mnum:"_s + number};
 }

@@ -11,7 +11,8 @@ public:
     static MadeQuestion make(SeededRandom &rng, int stage, int slot);
 
 private:
-    static MadeQuestion marked_card(SeededRandom &rng, int stage, int copies, const Term &text, const QString &tag);
+    static MadeQuestion marked_card(SeededRandom &rng, int stage, int copies, const Term &text,
+                                    const QString &tag);
     static MadeQuestion card_kinds(SeededRandom &rng, int stage);
     static MadeQuestion remembered_shape(SeededRandom &rng, int stage);
     static MadeQuestion remembered_item(SeededRandom &rng, int stage);

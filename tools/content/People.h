@@ -8,8 +8,8 @@
 // The children named in puzzles, written as each language writes them.
 struct Person {
     Term name;
-    QString tr_from;    // Turkish ablative, "Ömer'den"
-    bool female;        // Arabic verbs and pronouns agree with it
+    QString tr_from; // Turkish ablative, "Ömer'den"
+    bool female;     // Arabic verbs and pronouns agree with it
 };
 
 class People {

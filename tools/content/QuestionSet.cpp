@@ -75,9 +75,11 @@ QString QuestionSet::signature(const QJsonObject &record)
         if (v.isObject() || v.isArray())
             return RecordMaker::compact(v);
         // A plain value is written as JSON writes it inside a list, without the brackets.
-        return RecordMaker::compact(QJsonArray{v.isUndefined() ? QJsonValue(QString()) : v}).mid(1).chopped(1);
+        return RecordMaker::compact(QJsonArray{v.isUndefined() ? QJsonValue(QString()) : v})
+            .mid(1)
+            .chopped(1);
     };
-    return record.value(u"text"_s).toObject().value(u"en"_s).toString().toLower() + json(u"figure"_s)
-           + json(u"memorize"_s) + json(u"options"_s) + json(u"answer"_s) + json(u"changes"_s)
-           + record.value(u"picture"_s).toString();
+    return record.value(u"text"_s).toObject().value(u"en"_s).toString().toLower() + json(u"figure"_s) +
+           json(u"memorize"_s) + json(u"options"_s) + json(u"answer"_s) + json(u"changes"_s) +
+           record.value(u"picture"_s).toString();
 }

@@ -17,13 +17,15 @@ QJsonObject RecordMaker::choice(SeededRandom &rng, const Term &text, QList<QJson
         if (order.at(i) == 0)
             answer = i;
     }
-    return QJsonObject{{u"type"_s, u"choice"_s}, {u"text"_s, text.json()}, {u"options"_s, shuffled},
-                       {u"answer"_s, answer}};
+    return QJsonObject{
+        {u"type"_s, u"choice"_s}, {u"text"_s, text.json()}, {u"options"_s, shuffled}, {u"answer"_s, answer}};
 }
 
 QJsonObject RecordMaker::number_input(const Term &text, int answer)
 {
-    return QJsonObject{{u"type"_s, u"input"_s}, {u"text"_s, text.json()}, {u"numeric"_s, true},
+    return QJsonObject{{u"type"_s, u"input"_s},
+                       {u"text"_s, text.json()},
+                       {u"numeric"_s, true},
                        {u"answer"_s, QJsonArray{QString::number(answer)}}};
 }
 
@@ -64,6 +66,7 @@ QString RecordMaker::list_text(const QList<int> &numbers, const QString &separat
 
 QString RecordMaker::compact(const QJsonValue &value)
 {
-    const QJsonDocument doc = value.isObject() ? QJsonDocument(value.toObject()) : QJsonDocument(value.toArray());
+    const QJsonDocument doc =
+        value.isObject() ? QJsonDocument(value.toObject()) : QJsonDocument(value.toArray());
     return QString::fromUtf8(doc.toJson(QJsonDocument::Compact));
 }

@@ -10,8 +10,8 @@ public:
     explicit SeededRandom(quint64 seed) : _state(seed) {}
 
     quint64 next();
-    int bounded(int n);               // uniform in 0 .. n-1; 0 when n <= 0
-    int range(int low, int high);     // uniform in low .. high, both included
+    int bounded(int n);           // uniform in 0 .. n-1; 0 when n <= 0
+    int range(int low, int high); // uniform in low .. high, both included
     bool chance(int percent);
 
     template <typename T> const T &pick(const QList<T> &list) { return list.at(bounded(int(list.size()))); }

@@ -12,8 +12,8 @@ struct Thing {
     QString ar_plural;
     QString ar_accusative;
     bool ar_feminine;
-    QString tr;            // Turkish keeps the singular after a number
-    QString tr_object;     // as the definite object of a verb
+    QString tr;        // Turkish keeps the singular after a number
+    QString tr_object; // as the definite object of a verb
     QString en_plural;
 };
 
@@ -41,11 +41,16 @@ WordProblems::Problem WordProblems::take_away(SeededRandom &rng, int high)
     const Thing &t = rng.pick(things());
     const Person &p = rng.pick(People::all());
     const int a = rng.range(11, high), b = rng.range(3, a - 3);
-    const QString n = p.name.ar, took = p.female ? u"أخذت"_s : u"أخذ"_s, left = t.ar_feminine ? u"بقيت"_s : u"بقي"_s;
-    return {{u"في العلبة "_s + ar_count(t, a) + u". "_s + took + u' ' + n + u" منها "_s + ar_count(t, b)
-                 + u". كم "_s + t.ar_accusative + u' ' + left + u" في العلبة؟"_s,
-             u"Kutuda %1 %2 var. %3 %4 tanesini alıyor. Kutuda kaç %2 kalır?"_s.arg(a).arg(t.tr, p.name.tr).arg(b),
-             u"A box holds %1 %2. %3 takes %4 of them. How many %2 are left in the box?"_s.arg(a).arg(t.en_plural, p.name.en).arg(b)},
+    const QString n = p.name.ar, took = p.female ? u"أخذت"_s : u"أخذ"_s,
+                  left = t.ar_feminine ? u"بقيت"_s : u"بقي"_s;
+    return {{u"في العلبة "_s + ar_count(t, a) + u". "_s + took + u' ' + n + u" منها "_s + ar_count(t, b) +
+                 u". كم "_s + t.ar_accusative + u' ' + left + u" في العلبة؟"_s,
+             u"Kutuda %1 %2 var. %3 %4 tanesini alıyor. Kutuda kaç %2 kalır?"_s.arg(a)
+                 .arg(t.tr, p.name.tr)
+                 .arg(b),
+             u"A box holds %1 %2. %3 takes %4 of them. How many %2 are left in the box?"_s.arg(a)
+                 .arg(t.en_plural, p.name.en)
+                 .arg(b)},
             a - b,
             {a + b, a - b + 1, a - b - 1}};
 }
@@ -56,13 +61,17 @@ WordProblems::Problem WordProblems::put_together(SeededRandom &rng, int high)
     const Person &p = rng.pick(People::all());
     const int a = rng.range(3, high), b = rng.range(3, high);
     const QString bought = p.female ? u"اشترت"_s : u"اشترى"_s;
-    return {{bought + u' ' + p.name.ar + u' ' + ar_count(t, a) + u" في الصباح و"_s + ar_count(t, b)
-                 + u" في المساء. كم "_s + t.ar_accusative + u' ' + bought + u" في المجموع؟"_s,
-             u"%1 sabah %2 %3, akşam %4 %3 aldı. Toplam kaç %3 aldı?"_s.arg(p.name.tr).arg(a).arg(t.tr).arg(b),
-             u"%1 bought %2 %3 in the morning and %4 in the evening. How many %3 did %1 buy in all?"_s
-                 .arg(p.name.en).arg(a).arg(t.en_plural).arg(b)},
-            a + b,
-            {a + b + 1, a + b - 1, qAbs(a - b)}};
+    return {
+        {bought + u' ' + p.name.ar + u' ' + ar_count(t, a) + u" في الصباح و"_s + ar_count(t, b) +
+             u" في المساء. كم "_s + t.ar_accusative + u' ' + bought + u" في المجموع؟"_s,
+         u"%1 sabah %2 %3, akşam %4 %3 aldı. Toplam kaç %3 aldı?"_s.arg(p.name.tr).arg(a).arg(t.tr).arg(b),
+         u"%1 bought %2 %3 in the morning and %4 in the evening. How many %3 did %1 buy in all?"_s
+             .arg(p.name.en)
+             .arg(a)
+             .arg(t.en_plural)
+             .arg(b)},
+        a + b,
+        {a + b + 1, a + b - 1, qAbs(a - b)}};
 }
 
 WordProblems::Problem WordProblems::boxes(SeededRandom &rng)
@@ -70,12 +79,13 @@ WordProblems::Problem WordProblems::boxes(SeededRandom &rng)
     const Thing &t = rng.pick(things());
     const int boxes = rng.range(3, 9), each = rng.range(3, 11);
     // Arabic: "علب" after 3 to 9 boxes.
-    return {{u"في كل علبة "_s + ar_count(t, each) + u". كم "_s + t.ar_accusative + u" في "_s
-                 + QString::number(boxes) + u" علب؟"_s,
-             u"Her kutuda %1 %2 var. %3 kutuda kaç %2 var?"_s.arg(each).arg(t.tr).arg(boxes),
-             u"Each box holds %1 %2. How many %2 are there in %3 boxes?"_s.arg(each).arg(t.en_plural).arg(boxes)},
-            boxes * each,
-            {boxes + each, boxes * (each + 1), (boxes + 1) * each}};
+    return {
+        {u"في كل علبة "_s + ar_count(t, each) + u". كم "_s + t.ar_accusative + u" في "_s +
+             QString::number(boxes) + u" علب؟"_s,
+         u"Her kutuda %1 %2 var. %3 kutuda kaç %2 var?"_s.arg(each).arg(t.tr).arg(boxes),
+         u"Each box holds %1 %2. How many %2 are there in %3 boxes?"_s.arg(each).arg(t.en_plural).arg(boxes)},
+        boxes * each,
+        {boxes + each, boxes * (each + 1), (boxes + 1) * each}};
 }
 
 WordProblems::Problem WordProblems::share(SeededRandom &rng)
@@ -84,12 +94,17 @@ WordProblems::Problem WordProblems::share(SeededRandom &rng)
     const Person &p = rng.pick(People::all());
     const int friends = rng.range(3, 9), each = rng.range(3, 11), total = friends * each;
     const QString shared = p.female ? u"وزّعت"_s : u"وزّع"_s;
-    return {{shared + u' ' + p.name.ar + u' ' + ar_count(t, total) + u" بالتساوي على "_s + QString::number(friends)
-                 + u" أصدقاء. كم "_s + t.ar_accusative + u" يأخذ كل صديق؟"_s,
-             u"%1 %2 %3 %4 arkadaşına eşit olarak paylaştırıyor. Her arkadaş kaç %5 alır?"_s
-                 .arg(p.name.tr).arg(total).arg(t.tr_object).arg(friends).arg(t.tr),
-             u"%1 shares %2 %3 equally among %4 friends. How many %3 does each friend get?"_s
-                 .arg(p.name.en).arg(total).arg(t.en_plural).arg(friends)},
+    return {{shared + u' ' + p.name.ar + u' ' + ar_count(t, total) + u" بالتساوي على "_s +
+                 QString::number(friends) + u" أصدقاء. كم "_s + t.ar_accusative + u" يأخذ كل صديق؟"_s,
+             u"%1 %2 %3 %4 arkadaşına eşit olarak paylaştırıyor. Her arkadaş kaç %5 alır?"_s.arg(p.name.tr)
+                 .arg(total)
+                 .arg(t.tr_object)
+                 .arg(friends)
+                 .arg(t.tr),
+             u"%1 shares %2 %3 equally among %4 friends. How many %3 does each friend get?"_s.arg(p.name.en)
+                 .arg(total)
+                 .arg(t.en_plural)
+                 .arg(friends)},
             each,
             {each + 1, each - 1, total - friends}};
 }
