@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -92,6 +93,7 @@ private Q_SLOTS:
     void faults_are_injected_data();
     void faults_are_injected();
     void signups_are_limited_per_address();
+    void pipelined_requests_are_answered_in_order();
 
 private:
     Answer auth(const QString &path, const QByteArray &body, const QByteArray &key = {});
@@ -449,6 +451,35 @@ void TestGateway::signups_are_limited_per_address()
     const Answer armed = send(limited.url + "/_gateway/faults", "POST", R"({"status":503})",
                               {{"apikey", limited.anon_key}, {"Content-Type", "application/json"}});
     QCOMPARE(armed.status, 404);
+}
+
+void TestGateway::pipelined_requests_are_answered_in_order()
+{
+    const QByteArray token = player("Piper");
+    // The first request is held back; the second would be ready long before it.
+    QCOMPARE(send(_stack->url + "/_gateway/faults", "POST", R"({"path":"/rest/v1/rpc/get_profile","delay_ms":300})",
+                  {{"Content-Type", "application/json"}}).status, 204);
+    const QUrl url(_stack->url);
+    QTcpSocket socket;
+    socket.connectToHost(url.host(), quint16(url.port()));
+    QVERIFY(socket.waitForConnected(5000));
+    auto request = [&](const QByteArray &function) -> QByteArray {
+        return "POST /rest/v1/rpc/" + function + " HTTP/1.1\r\nHost: " + url.authority().toUtf8()
+             + "\r\napikey: " + _stack->anon_key + "\r\nAuthorization: Bearer " + token
+             + "\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}";
+    };
+    socket.write(request("get_profile") + request("no_such_function"));
+    QByteArray received;
+    QElapsedTimer timer;
+    timer.start();
+    while (received.count("HTTP/1.1 ") < 2 && timer.elapsed() < 10000) {
+        if (socket.waitForReadyRead(200))
+            received += socket.readAll();
+    }
+    const qsizetype first = received.indexOf("HTTP/1.1 200");
+    const qsizetype second = received.indexOf("HTTP/1.1 404");
+    QVERIFY2(first >= 0 && second >= 0, received.constData());
+    QVERIFY2(first < second, received.constData());
 }
 
 QTEST_GUILESS_MAIN(TestGateway)

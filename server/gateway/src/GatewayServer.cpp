@@ -74,35 +74,40 @@ bool GatewayServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
     call.headers = request.headers();
     call.body = request.body();
     call.peer = request.remoteAddress();
-    auto responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
+    auto exchange = std::make_shared<Exchange>();
+    exchange->responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
+    if (!_exchanges.contains(socket)) {
+        connect(socket, &QObject::destroyed, this, [this, socket] { _exchanges.remove(socket); });
+    }
+    _exchanges[socket].append(exchange);
 
     if (call.body.size() > _options.max_body) {
-        write(*responder, HttpReply::rest_error(413, "PGRST413", "Request body too large"));
+        answer(socket, exchange, HttpReply::rest_error(413, "PGRST413", "Request body too large"));
         return true;
     }
     if (faults_enabled() && call.path == FAULTS_PATH) {
-        write(*responder, fault_admin(call));
+        answer(socket, exchange, fault_admin(call));
         return true;
     }
     const std::optional<FaultSwitch::Fault> fault =
         faults_enabled() ? _faults.take(call.path) : std::nullopt;
     if (!fault) {
-        proceed(call, responder);
+        proceed(call, socket, exchange);
         return true;
     }
     QPointer<QTcpSocket> alive(socket);
-    auto act = [this, call, responder, alive, fault]() mutable {
+    auto act = [this, call, exchange, alive, fault] {
         if (!alive)
             return;
         if (fault->drop) {
-            alive->abort();
-            return;
+            HttpReply dropped;
+            dropped.drop = true;
+            answer(alive, exchange, dropped);
+        } else if (fault->status != 0) {
+            answer(alive, exchange, HttpReply::json(fault->status, QJsonObject{{"message", "injected fault"}}));
+        } else {
+            proceed(call, alive, exchange);
         }
-        if (fault->status != 0) {
-            write(*responder, HttpReply::json(fault->status, QJsonObject{{"message", "injected fault"}}));
-            return;
-        }
-        proceed(call, responder);
     };
     if (fault->delay_ms > 0)
         QTimer::singleShot(fault->delay_ms, this, act);
@@ -117,27 +122,43 @@ void GatewayServer::missingHandler(const QHttpServerRequest &request, QTcpSocket
     write(responder, HttpReply::rest_error(404, "PGRST125", "Invalid path specified in request URL"));
 }
 
-void GatewayServer::proceed(const HttpCall &call, std::shared_ptr<QHttpServerResponder> responder)
+void GatewayServer::proceed(const HttpCall &call, QTcpSocket *socket, const ExchangePtr &exchange)
 {
     const qint64 now = unix_now();
     if (const std::optional<HttpReply> refusal = _auth.check_api_key(call, now)) {
-        write(*responder, *refusal);
+        answer(socket, exchange, *refusal);
         return;
     }
     if (call.path == "/auth/v1/signup" && call.method == "POST"
         && !_signups.allow(call.peer.toString(), _clock.elapsed())) {
-        write(*responder, HttpReply::auth_error(429, "over_request_rate_limit", "Request rate limit reached"));
+        answer(socket, exchange,
+               HttpReply::auth_error(429, "over_request_rate_limit", "Request rate limit reached"));
         return;
     }
-    QPointer<QTcpSocket> alive(responder->socket());
-    _workers.start([this, call, responder, alive] {
+    QPointer<QTcpSocket> alive(socket);
+    _workers.start([this, call, exchange, alive] {
         const HttpReply reply = route(call);
-        QMetaObject::invokeMethod(this, [this, responder, alive, reply] {
+        QMetaObject::invokeMethod(this, [this, exchange, alive, reply] {
             // A client that hung up meanwhile gets nothing.
-            if (alive && alive->state() == QAbstractSocket::ConnectedState)
-                write(*responder, reply);
+            if (alive)
+                answer(alive, exchange, reply);
         }, Qt::QueuedConnection);
     });
+}
+
+void GatewayServer::answer(QTcpSocket *socket, const ExchangePtr &exchange, const HttpReply &reply)
+{
+    if (reply.drop) {
+        socket->abort();
+        return;
+    }
+    exchange->reply = reply;
+    QList<ExchangePtr> &queue = _exchanges[socket];
+    while (!queue.isEmpty() && queue.first()->reply) {
+        const ExchangePtr head = queue.takeFirst();
+        if (socket->state() == QAbstractSocket::ConnectedState)
+            write(*head->responder, *head->reply);
+    }
 }
 
 HttpReply GatewayServer::route(const HttpCall &call)

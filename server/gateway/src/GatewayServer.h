@@ -2,6 +2,8 @@
 
 #include <QAbstractHttpServer>
 #include <QElapsedTimer>
+#include <QHash>
+#include <optional>
 #include <QThreadPool>
 #include <memory>
 
@@ -35,7 +37,16 @@ protected:
     void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
 
 private:
-    void proceed(const HttpCall &call, std::shared_ptr<QHttpServerResponder> responder);
+    // One request of a connection. Answers leave in the order the requests came, whichever
+    // worker finishes first.
+    struct Exchange {
+        std::shared_ptr<QHttpServerResponder> responder;
+        std::optional<HttpReply> reply;
+    };
+    using ExchangePtr = std::shared_ptr<Exchange>;
+
+    void proceed(const HttpCall &call, QTcpSocket *socket, const ExchangePtr &exchange);
+    void answer(QTcpSocket *socket, const ExchangePtr &exchange, const HttpReply &reply);
     HttpReply route(const HttpCall &call);
     HttpReply fault_admin(const HttpCall &call);
     void write(QHttpServerResponder &responder, const HttpReply &reply);
@@ -51,4 +62,5 @@ private:
     SignupLimiter _signups;
     QThreadPool _workers;
     QElapsedTimer _clock;
+    QHash<QTcpSocket *, QList<ExchangePtr>> _exchanges;
 };
