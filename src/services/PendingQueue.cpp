@@ -1,6 +1,8 @@
 #include "PendingQueue.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
@@ -49,6 +51,7 @@ void PendingQueue::_save() const
     QJsonArray array;
     for (const PendingAction &action : _actions)
         array.append(action.to_json());
+    QDir().mkpath(QFileInfo(_path).absolutePath());
     QSaveFile file(_path);
     if (file.open(QIODevice::WriteOnly)) {
         file.write(QJsonDocument(array).toJson(QJsonDocument::Compact));

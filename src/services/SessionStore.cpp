@@ -2,7 +2,9 @@
 
 #include "SessionCrypto.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QSaveFile>
 
@@ -31,6 +33,7 @@ bool SessionStore::save(const Session &session) const
         SessionCrypto::seal(QJsonDocument(session.to_json()).toJson(QJsonDocument::Compact), _passphrase);
     if (sealed.isEmpty())
         return false;
+    QDir().mkpath(QFileInfo(_path).absolutePath()); // a first run may come here before any other file
     QSaveFile file(_path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

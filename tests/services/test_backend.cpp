@@ -79,6 +79,7 @@ private Q_SLOTS:
     void replay_starts_when_service_comes_back();
     void clear_session_removes_files();
     void unwritable_folder_keeps_session_in_memory();
+    void first_run_makes_the_data_folder();
     void never_logs_secrets();
 };
 
@@ -760,7 +761,11 @@ void TestBackend::unwritable_folder_keeps_session_in_memory()
     QTemporaryDir dir;
     FakeClock clock;
     ScriptedTransport net;
-    const QString missing = dir.filePath(u"not/there"_s);
+    // A folder that cannot be made: a plain file stands where it would go.
+    QFile blocker(dir.filePath(u"blocker"_s));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString missing = dir.filePath(u"blocker/data"_s);
     Backend backend(BackendDevice::configured(), missing, clock);
     backend.set_transport(net.transport());
     net.script(SIGNUP, {ScriptedTransport::tokens(u"access-1"_s, u"refresh-1"_s, u"user-1"_s)});
@@ -775,6 +780,24 @@ void TestBackend::unwritable_folder_keeps_session_in_memory()
     QCOMPARE(backend.pending_count(), 0);
     QCOMPARE(net.sent_to(SIGNUP).size(), 1); // the token in memory served every call
     QCOMPARE(net.sent_to(RPC).last().header(u"Authorization"_s), u"Bearer access-1"_s);
+}
+
+void TestBackend::first_run_makes_the_data_folder()
+{
+    QTemporaryDir dir;
+    FakeClock clock;
+    ScriptedTransport net;
+    const QString fresh = dir.filePath(u"not/yet/there"_s);
+    {
+        Backend backend(BackendDevice::configured(), fresh, clock);
+        backend.set_transport(net.transport());
+        net.script(SIGNUP, {ScriptedTransport::tokens(u"access-1"_s, u"refresh-1"_s, u"user-1"_s)});
+        QCOMPARE(QCoro::waitFor(backend.ensure_session()), QString());
+        backend.queue_action(u"finish_round"_s, {{u"p_attempt"_s, u"a"_s}});
+    }
+    Backend again(BackendDevice::configured(), fresh, clock);
+    QCOMPARE(again.user_id(), u"user-1"_s);
+    QCOMPARE(again.pending_count(), 1);
 }
 
 namespace {
