@@ -108,33 +108,31 @@ std::optional<QString> FigureFacts::problem(const Question &q)
     };
     QRegularExpressionMatch m;
 
+    // The one item of a shape or of a colour that a question names; empty when not exactly one.
+    auto the_only = [&looks](const QString &shape, const QString &color) {
+        const QStringList found = looks.filter(
+            QRegularExpression(shape.isEmpty() ? u"/"_s + color + u"$"_s : u"^"_s + shape + u"/"_s));
+        return found.size() == 1 ? found.first() : QString();
+    };
     if ((m = QRegularExpression(u"^Which shape (?:is|was) (\\w+)\\?$"_s).match(en)).hasMatch()) {
-        const QString color = color_key(m.captured(1));
-        if (count(QString(), color) != 1)
-            return u"\"%1\": %2 items have that colour"_s.arg(en).arg(count(QString(), color));
-        const QString shape =
-            looks.filter(QRegularExpression(u"/"_s + color + u"$"_s)).first().section(u'/', 0, 0);
+        const QString item = the_only(QString(), color_key(m.captured(1)));
+        if (item.isEmpty())
+            return u"\"%1\": not exactly one item has that colour"_s.arg(en);
         return OneRightOption::verdict(
-            q, [&](int i) { return shape_names().value(option_text(q, i)) == shape; }, en);
+            q, [&](int i) { return shape_names().value(option_text(q, i)) == item.section(u'/', 0, 0); }, en);
     }
-    if ((m = QRegularExpression(u"^What colour is the (.+)\\?$"_s).match(en)).hasMatch()) {
-        const QString shape = shape_names().value(m.captured(1));
-        if (count(shape, QString()) != 1)
-            return u"\"%1\": %2 items have that shape"_s.arg(en).arg(count(shape, QString()));
-        const QString color =
-            looks.filter(QRegularExpression(u"^"_s + shape + u"/"_s)).first().section(u'/', 1);
+    if ((m = QRegularExpression(u"^(What colour is|Type the colour of) the (.+)[?.]$"_s).match(en))
+            .hasMatch()) {
+        const QString item = the_only(shape_names().value(m.captured(2)), QString());
+        if (item.isEmpty())
+            return u"\"%1\": not exactly one item has that shape"_s.arg(en);
+        const QString color = item.section(u'/', 1);
+        if (q.type() == u"input"_s)
+            return AnswerChecker::is_correct(q, QJsonValue(color), u"en"_s)
+                       ? QString()
+                       : u"\"%1\": the shape is %2, which is not accepted"_s.arg(en, color);
         return OneRightOption::verdict(
             q, [&](int i) { return color_key(option_text(q, i)) == color; }, en);
-    }
-    if ((m = QRegularExpression(u"^Type the colour of the (.+)\\.$"_s).match(en)).hasMatch()) {
-        const QString shape = shape_names().value(m.captured(1));
-        if (count(shape, QString()) != 1)
-            return u"\"%1\": %2 items have that shape"_s.arg(en).arg(count(shape, QString()));
-        const QString color =
-            looks.filter(QRegularExpression(u"^"_s + shape + u"/"_s)).first().section(u'/', 1);
-        if (!AnswerChecker::is_correct(q, QJsonValue(color), u"en"_s))
-            return u"\"%1\": the shape is %2, which is not accepted"_s.arg(en, color);
-        return QString();
     }
     if ((m = QRegularExpression(
                  u"^How many (?:(red|blue|green|yellow|purple|orange|black|brown) )?(.+?) (?:are in the picture|were there)\\?$"_s)
