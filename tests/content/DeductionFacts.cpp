@@ -81,12 +81,37 @@ std::optional<QString> weekday(const Question &q, const QString &en)
     return QString();
 }
 
+std::optional<QString> clock(const Question &q, const QString &en)
+{
+    static const QRegularExpression ahead(
+        u"^It is (\\d+) o'clock now\\. What time will it be in (\\d+) hours\\?$"_s);
+    static const QRegularExpression back(
+        u"^It is (\\d+) o'clock now\\. What time was it (\\d+) hours ago\\?$"_s);
+    QRegularExpressionMatch m = ahead.match(en);
+    int sign = 1;
+    if (!m.hasMatch()) {
+        m = back.match(en);
+        sign = -1;
+    }
+    if (!m.hasMatch())
+        return std::nullopt;
+    // A clock face goes round after twelve.
+    const int right = ((m.captured(1).toInt() - 1 + sign * m.captured(2).toInt()) % 12 + 12) % 12 + 1;
+    const QString expected = QString::number(right) + u" o'clock"_s;
+    if (AnswerChecker::correct_text(q, u"en"_s) != expected)
+        return u"\"%1\" is %2, the record says %3"_s.arg(en, expected,
+                                                         AnswerChecker::correct_text(q, u"en"_s));
+    return QString();
+}
+
 } // namespace
 
 std::optional<QString> DeductionFacts::problem(const Question &q)
 {
     const QString en = Locale::text_in(q.value(u"text"_s), u"en"_s);
     if (auto p = ordering(q, en))
+        return p;
+    if (auto p = clock(q, en))
         return p;
     return weekday(q, en);
 }

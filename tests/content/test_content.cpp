@@ -405,6 +405,13 @@ void TestContent::fact_checks_find_faults_data()
                                    << true;
     QTest::newRow("weekday back wrong")
         << choice(u"If today is Sunday, what day was it 3 days ago?"_s, days, 1) << false;
+    const QString hours = uR"({"en": "2 o'clock"}, {"en": "6 o'clock"}, {"en": "14 o'clock"})"_s;
+    QTest::newRow("clock goes round")
+        << choice(u"It is 10 o'clock now. What time will it be in 4 hours?"_s, hours, 0) << true;
+    QTest::newRow("clock past twelve")
+        << choice(u"It is 10 o'clock now. What time will it be in 4 hours?"_s, hours, 2) << false;
+    QTest::newRow("clock backwards wrong")
+        << choice(u"It is 2 o'clock now. What time was it 4 hours ago?"_s, hours, 0) << false;
     const QString item = uR"({"x": %1, "y": 0, "s": "%2", "c": "%3"})"_s;
     const QString two_reds = uR"({"w": 2, "h": 1, "items": [%1, %2]})"_s.arg(
         item.arg(0).arg(u"star"_s, u"red"_s), item.arg(1).arg(u"heart"_s, u"red"_s));

@@ -176,7 +176,7 @@ MadeQuestion LogicQuestions::make(SeededRandom &rng, int stage, int slot)
         made = odd_one_out(rng, stage);
         break;
     case 3:
-        made = ordering(rng, stage);
+        made = stage % 3 == 0 ? clock(rng, stage) : ordering(rng, stage);
         break;
     default:
         made = stage % 2 == 1 ? sequence(rng, stage, stage >= 5) : weekdays(rng, stage);
@@ -406,4 +406,40 @@ MadeQuestion LogicQuestions::weekdays(SeededRandom &rng, int stage)
     for (int i = 0; i < 3; ++i)
         options << days.at(others[i]).json();
     return {RecordMaker::choice(rng, text, options), u"days:%1:%2:%3"_s.arg(today).arg(span).arg(ahead)};
+}
+
+MadeQuestion LogicQuestions::clock(SeededRandom &rng, int stage)
+{
+    // A clock face of twelve hours: early stages stay within the face, later ones go round it.
+    const bool ahead = stage <= 10 || rng.chance(50);
+    const int span = stage <= 10 ? rng.range(2, 4) : stage <= 20 ? rng.range(3, 9) : rng.range(5, 11);
+    const int now = stage <= 10 ? rng.range(1, 12 - span) : rng.range(1, 12);
+    const int then = ((now - 1 + (ahead ? span : -span)) % 12 + 12) % 12 + 1;
+    // Arabic counts hours as "ساعتين" for two, "N ساعات" up to ten and "N ساعةً" beyond.
+    const QString ar_span = span == 2    ? u"ساعتين"_s
+                            : span <= 10 ? u"%1 ساعات"_s.arg(span)
+                                         : u"%1 ساعةً"_s.arg(span);
+    const Term text = (ahead ? Term{u"الساعة الآن %1. كم ستكون الساعة بعد %2؟"_s,
+                                    u"Saat şimdi %1. %2 saat sonra saat kaç olur?"_s,
+                                    u"It is %1 o'clock now. What time will it be in %2 hours?"_s}
+                             : Term{u"الساعة الآن %1. كم كانت الساعة قبل %2؟"_s,
+                                    u"Saat şimdi %1. %2 saat önce saat kaçtı?"_s,
+                                    u"It is %1 o'clock now. What time was it %2 hours ago?"_s})
+                          .arg(Term::all(QString::number(now)),
+                               Term{ar_span, QString::number(span), QString::number(span)});
+    auto hour = [](int h) {
+        const QString n = QString::number(h);
+        return QJsonValue(Term{u"الساعة "_s + n, u"Saat "_s + n, n + u" o'clock"_s}.json());
+    };
+    // The slips: counting the wrong way, and an hour either side.
+    QList<int> wrong{((now - 1 + (ahead ? -span : span)) % 12 + 12) % 12 + 1, then % 12 + 1,
+                     (then + 10) % 12 + 1};
+    QList<QJsonValue> options{hour(then)};
+    for (int h : wrong)
+        if (h != then && !options.contains(hour(h)))
+            options << hour(h);
+    for (int h = 1; options.size() < 4; ++h)
+        if (!options.contains(hour(h)))
+            options << hour(h);
+    return {RecordMaker::choice(rng, text, options), u"clock:%1:%2:%3"_s.arg(now).arg(span).arg(ahead)};
 }

@@ -3,7 +3,8 @@
 #include "QuestionSet.h"
 #include "SeededRandom.h"
 
-// Number sequences, figure patterns, odd one out and ordering deductions for the logic section.
+// Number sequences, figure patterns, odd one out, and deductions (orderings, weekdays, the clock)
+// for the logic section.
 class LogicQuestions {
 public:
     static MadeQuestion make(SeededRandom &rng, int stage, int slot);
@@ -14,4 +15,5 @@ private:
     static MadeQuestion odd_one_out(SeededRandom &rng, int stage);
     static MadeQuestion ordering(SeededRandom &rng, int stage);
     static MadeQuestion weekdays(SeededRandom &rng, int stage);
+    static MadeQuestion clock(SeededRandom &rng, int stage);
 };
