@@ -8,15 +8,6 @@
 
 namespace {
 
-std::optional<QJsonObject> parse_body(const QByteArray &body)
-{
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return std::nullopt;
-    return doc.object();
-}
-
 HttpReply bad_json()
 {
     return HttpReply::auth_error(400, "bad_json", "Could not parse request body as JSON");
@@ -45,7 +36,7 @@ HttpReply AuthService::handle(const HttpCall &call, qint64 now)
 
 HttpReply AuthService::signup(const HttpCall &call, qint64 now)
 {
-    const std::optional<QJsonObject> body = parse_body(call.body);
+    const std::optional<QJsonObject> body = call.json_object();
     if (!body)
         return bad_json();
     if (!body->value("email").toString().isEmpty() || !body->value("phone").toString().isEmpty())
@@ -74,7 +65,7 @@ HttpReply AuthService::refresh(const HttpCall &call, qint64 now)
 {
     if (call.query.queryItemValue("grant_type") != "refresh_token")
         return HttpReply::auth_error(400, "unsupported_grant_type", "unsupported_grant_type");
-    const std::optional<QJsonObject> body = parse_body(call.body);
+    const std::optional<QJsonObject> body = call.json_object();
     if (!body)
         return bad_json();
     const QString token = body->value("refresh_token").toString();

@@ -2,10 +2,12 @@
 
 #include <QByteArray>
 #include <QHostAddress>
+#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QUrlQuery>
+#include <optional>
 
 // What the gateway needs of one request, copied off the parser so that it can travel to a worker.
 struct HttpCall {
@@ -17,4 +19,5 @@ struct HttpCall {
     QHostAddress peer;
 
     QByteArray header(const QByteArray &name) const;   // case-insensitive, empty when absent
+    std::optional<QJsonObject> json_object() const;    // the body, when it is a JSON object
 };

@@ -37,15 +37,12 @@ QString parameter_text(const QJsonValue &value, const QString &type)
     return text.isNull() ? QString::fromLatin1("") : text;
 }
 
-std::optional<QJsonObject> body_object(const QByteArray &body)
+// PostgREST takes an empty body for an empty object.
+std::optional<QJsonObject> body_object(const HttpCall &call)
 {
-    if (body.trimmed().isEmpty())
+    if (call.body.trimmed().isEmpty())
         return QJsonObject{};
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return std::nullopt;
-    return doc.object();
+    return call.json_object();
 }
 
 HttpReply invalid_body()
@@ -94,9 +91,24 @@ SqlOutcome RestService::enter(Database::Transaction &tx, const HttpCall &call,
                     QString::fromUtf8(QJsonDocument(headers).toJson(QJsonDocument::Compact))});
 }
 
+SqlOutcome RestService::run(Database::Transaction &tx, const HttpCall &call, const RequestAuth::Caller &caller,
+                            const QString &sql, const QStringList &params)
+{
+    SqlOutcome outcome = enter(tx, call, caller);
+    if (!outcome.ok)
+        return outcome;
+    outcome = tx.exec(sql, params);
+    if (!outcome.ok)
+        return outcome;
+    SqlOutcome committed = tx.commit();
+    if (!committed.ok)
+        return committed;
+    return outcome;
+}
+
 HttpReply RestService::rpc(const QString &name, const HttpCall &call, const RequestAuth::Caller &caller)
 {
-    const std::optional<QJsonObject> args = body_object(call.body);
+    const std::optional<QJsonObject> args = body_object(call);
     if (!args)
         return invalid_body();
     QStringList keys = args->keys();
@@ -149,17 +161,11 @@ HttpReply RestService::rpc(const QString &name, const HttpCall &call, const Requ
     else
         sql = "select pg_catalog.to_jsonb(" + call_sql + ")::text";
 
-    SqlOutcome outcome = enter(tx, call, caller);
-    if (outcome.ok)
-        outcome = tx.exec(sql, params);
+    const SqlOutcome outcome = run(tx, call, caller, sql, params);
     if (outcome.ok) {
-        const QString value = outcome.value;
-        outcome = tx.commit();
-        if (outcome.ok) {
-            if (chosen->returns_void)
-                return HttpReply::empty(204);
-            return HttpReply::json(200, value.isNull() ? QByteArray("null") : value.toUtf8());
-        }
+        if (chosen->returns_void)
+            return HttpReply::empty(204);
+        return HttpReply::json(200, outcome.value.isNull() ? QByteArray("null") : outcome.value.toUtf8());
     }
     if (outcome.sqlstate == "42883")
         _schema.clear();
@@ -171,7 +177,7 @@ HttpReply RestService::patch(const QString &table, const HttpCall &call, const R
     if (!IDENTIFIER.match(table).hasMatch())
         return HttpReply::rest_error(404, "PGRST205",
                                      QString("Could not find the table 'public.%1' in the schema cache").arg(table));
-    const std::optional<QJsonObject> fields = body_object(call.body);
+    const std::optional<QJsonObject> fields = body_object(call);
     if (!fields)
         return invalid_body();
 
@@ -216,15 +222,9 @@ HttpReply RestService::patch(const QString &table, const HttpCall &call, const R
     if (representation)
         sql = "with u as (" + sql + " returning *) "
               "select coalesce(pg_catalog.jsonb_agg(pg_catalog.to_jsonb(u)), '[]'::jsonb)::text from u";
-    SqlOutcome outcome = enter(tx, call, caller);
+    const SqlOutcome outcome = run(tx, call, caller, sql, params);
     if (outcome.ok)
-        outcome = tx.exec(sql, params);
-    if (outcome.ok) {
-        const QString rows = outcome.value;
-        outcome = tx.commit();
-        if (outcome.ok)
-            return representation ? HttpReply::json(200, rows.toUtf8()) : HttpReply::empty(204);
-    }
+        return representation ? HttpReply::json(200, outcome.value.toUtf8()) : HttpReply::empty(204);
     return error_reply(outcome, caller.role);
 }
 

@@ -19,6 +19,9 @@ public:
 private:
     HttpReply rpc(const QString &name, const HttpCall &call, const RequestAuth::Caller &caller);
     HttpReply patch(const QString &table, const HttpCall &call, const RequestAuth::Caller &caller);
+    // The statement in the caller's role and settings, committed; its outcome or the first failure.
+    SqlOutcome run(Database::Transaction &tx, const HttpCall &call, const RequestAuth::Caller &caller,
+                   const QString &sql, const QStringList &params);
     // Sets the role and the request settings of the transaction, as PostgREST does.
     SqlOutcome enter(Database::Transaction &tx, const HttpCall &call, const RequestAuth::Caller &caller);
 
