@@ -1,13 +1,13 @@
 #include "FaultSwitch.h"
 
-std::optional<FaultSwitch::Fault> FaultSwitch::parse(const QJsonObject &spec, QString *reason)
+std::optional<FaultSwitch::Fault> FaultSwitch::parse(const QJsonObject &armed, QString *reason)
 {
     Fault fault;
-    fault.path = spec.value("path").toString();
-    fault.delay_ms = spec.value("delay_ms").toInt(0);
-    fault.status = spec.value("status").toInt(0);
-    fault.drop = spec.value("drop").toBool(false);
-    fault.count = spec.value("count").toInt(1);
+    fault.path = armed.value("path").toString();
+    fault.delay_ms = armed.value("delay_ms").toInt(0);
+    fault.status = armed.value("status").toInt(0);
+    fault.drop = armed.value("drop").toBool(false);
+    fault.count = armed.value("count").toInt(1);
     if (fault.delay_ms < 0 || fault.delay_ms > 120000) {
         *reason = "delay_ms must be between 0 and 120000";
         return std::nullopt;

@@ -18,7 +18,7 @@ public:
     };
 
     // From {"path","delay_ms","status","drop","count"}; empty with a reason when malformed.
-    static std::optional<Fault> parse(const QJsonObject &spec, QString *reason);
+    static std::optional<Fault> parse(const QJsonObject &armed, QString *reason);
 
     void add(const Fault &fault) { _faults.append(fault); }
     void clear() { _faults.clear(); }
