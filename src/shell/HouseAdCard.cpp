@@ -3,6 +3,7 @@
 #include "ScreenKit.h"
 #include "UITokens.h"
 #include "Variation.h"
+#include "components/ModalDialog.h"
 #include "components/StarIcon.h"
 
 #include <QEvent>
@@ -26,7 +27,7 @@ HouseAdCard::HouseAdCard(const QString &section_id, const QString &name_key, QWi
     auto *card = new QFrame(this);
     card->setObjectName(u"Card"_s);
     Variation::set(card, u"Card"_s);
-    card->setMinimumWidth(std::min(540, (parent ? parent->width() : 720) - 48));
+    card->setMinimumWidth(ModalDialog::card_min_width(parent ? parent->width() : 0));
     centre->addWidget(card, 0, Qt::AlignCenter);
 
     auto *column = new QVBoxLayout(card);

@@ -45,6 +45,7 @@ private Q_SLOTS:
     void header_arrow_follows_direction_data();
     void header_arrow_follows_direction();
     void bare_header_is_the_title_alone();
+    void header_back_button_goes_back();
     void points_badge_follows_the_player();
     void button_icon_comes_from_the_icon_folder();
     void label_translates_unless_final();
@@ -308,6 +309,24 @@ void TestChrome::bare_header_is_the_title_alone()
     QCOMPARE(header->title_label()->geometry().width(), 720);
     QCOMPARE(header->title_label()->text(), u"Settings"_s);
     QVERIFY(header->title_label()->alignment() & Qt::AlignHCenter);
+}
+
+void TestChrome::header_back_button_goes_back()
+{
+    TestServices s;
+    s.show_stage();
+    s->router.screens().add<QWidget>(u"first"_s);
+    s->router.screens().add<QWidget>(u"second"_s);
+    s->router.go_root(u"first"_s, {}, false);
+    QVERIFY(s.settle());
+    s->router.go(u"second"_s);
+    QVERIFY(s.settle());
+    ScreenHeader header;
+    header.show();
+    QTest::mouseClick(header.back_button(), Qt::LeftButton);
+    QVERIFY(s->router.is_busy());
+    QVERIFY(s.settle());
+    QCOMPARE(s->router.current(), u"first"_s);
 }
 
 void TestChrome::points_badge_follows_the_player()

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -39,7 +40,25 @@ private Q_SLOTS:
     void panels_keep_their_inner_margins_data();
     void panels_keep_their_inner_margins();
     void faulty_font_metrics_are_repaired();
+    void boxes_space_their_items_by_the_gap();
 };
+
+void TestTheme::boxes_space_their_items_by_the_gap()
+{
+    QWidget holder;
+    auto *row = new QHBoxLayout(&holder);
+    auto *a = new QLabel(u"a"_s);
+    auto *b = new QLabel(u"b"_s);
+    row->addWidget(a);
+    row->addWidget(b);
+    row->addStretch(1);
+    holder.resize(400, 100);
+    holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    QCOMPARE(row->spacing(), 16);
+    QCOMPARE(b->x() - (a->x() + a->width()), 16);
+    QCOMPARE(a->x(), 0); // boxes bring no margins of their own
+}
 
 void TestTheme::panels_keep_their_inner_margins_data()
 {
