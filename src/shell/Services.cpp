@@ -19,6 +19,8 @@ Services::Services(Options options)
     Q_ASSERT(!current);
     current = this;
     AutoText::install();
+    // The facade reports failures as translation keys; the player sees them as toasts.
+    QObject::connect(&game, &Game::toast, &router, &Router::toast);
 }
 
 Services::~Services()

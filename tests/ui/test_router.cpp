@@ -6,6 +6,7 @@
 #include "Settings.h"
 #include "TestServices.h"
 #include "ThemeBuilder.h"
+#include "Translations.h"
 #include "components/ModalDialog.h"
 #include "components/Toast.h"
 
@@ -64,6 +65,7 @@ private Q_SLOTS:
     void newer_toast_replaces_older_at_once();
     void toast_fades_out_and_goes();
     void toast_survives_screen_change_and_takes_no_input();
+    void game_messages_show_as_toasts();
     void late_buttons_bounce_and_click();
     void disabled_button_neither_bounces_nor_clicks();
     void window_back_quits_only_without_history();
@@ -366,6 +368,14 @@ void TestRouter::toast_survives_screen_change_and_takes_no_input()
     const QObjectList &order = router().view()->children();
     QVERIFY(order.indexOf(router().modal()) > order.indexOf(toast.data()));
     QVERIFY(order.indexOf(toast.data()) > order.indexOf(router().screen()));
+}
+
+void TestRouter::game_messages_show_as_toasts()
+{
+    Q_EMIT(*_s)->game.toast(u"CONNECTION_LOST"_s);
+    QVERIFY(router().current_toast());
+    QCOMPARE(router().current_toast()->label()->text(), Translations::text(u"CONNECTION_LOST"_s));
+    QVERIFY(router().current_toast()->label()->text() != u"CONNECTION_LOST"_s);
 }
 
 void TestRouter::late_buttons_bounce_and_click()
