@@ -6,6 +6,7 @@
 #include "components/CharacterView.h"
 #include "components/SpotlightCharacter.h"
 
+#include <QAbstractAnimation>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
@@ -104,9 +105,11 @@ private Q_SLOTS:
     void use_section_data();
     void use_section();
     void welcome_waves_then_breathes();
-    void moods_settle_in_their_pose_data();
-    void moods_settle_in_their_pose();
-    void thinking_sways_within_its_range();
+    void mood_timelines_data();
+    void mood_timelines();
+    void moods_that_end_hold_their_pose_data();
+    void moods_that_end_hold_their_pose();
+    void endless_moods_loop();
     void celebration_throws_the_same_confetti();
     void confetti_flies_and_falls();
     void only_celebration_redraws_every_frame();
@@ -266,70 +269,109 @@ void TestCharacterView::welcome_waves_then_breathes()
     QElapsedTimer clock;
     clock.start();
     view.set_mood(QStringLiteral("welcome"));
-    double widest = 0;
-    while (view.mood() == u"welcome" && clock.elapsed() < 3000) {
-        widest = qMax(widest, qAbs(view.tilt()));
-        QTest::qWait(5);
-    }
-    QCOMPARE(view.mood(), QStringLiteral("idle"));
+    QTRY_COMPARE_WITH_TIMEOUT(view.mood(), QStringLiteral("idle"), 5000);
     // The wave cannot finish early: three swings and the return take 1.12 s.
     QVERIFY2(clock.elapsed() >= 1110, qPrintable(QString::number(clock.elapsed())));
-    QVERIFY(widest > 0.05 && widest <= 0.0801);
     QCOMPARE(view.tilt(), 0.0);
-    QTRY_VERIFY_WITH_TIMEOUT(view.squash() > 1.01, 1500);
+    QTRY_VERIFY_WITH_TIMEOUT(view.squash() > 1.01, 3000);
 }
 
-void TestCharacterView::moods_settle_in_their_pose_data()
+void TestCharacterView::mood_timelines_data()
 {
     QTest::addColumn<QString>("mood");
+    QTest::addColumn<int>("ms");
     QTest::addColumn<double>("bob");
     QTest::addColumn<double>("tilt");
     QTest::addColumn<double>("squash");
-    QTest::newRow("happy rests") << "happy" << 0.0 << 0.0 << 1.0;
-    QTest::newRow("sad holds its pose") << "sad" << 0.0 << -0.06 << 0.96;
-    QTest::newRow("celebration lands") << "celebrate" << 0.0 << 0.0 << 1.0;
+    QTest::newRow("welcome, first lean") << "welcome" << 160 << 0.0 << 0.08 << 1.0;
+    QTest::newRow("welcome, halfway back") << "welcome" << 240 << 0.0 << 0.0 << 1.0;
+    QTest::newRow("welcome, third swing out") << "welcome" << 800 << 0.0 << 0.08 << 1.0;
+    QTest::newRow("welcome, returning") << "welcome" << 1040 << 0.0 << -0.04 << 1.0;
+    QTest::newRow("thinking, halfway on a sine") << "thinking" << 350 << 0.0 << 0.035 << 1.0;
+    QTest::newRow("thinking, leaning") << "thinking" << 700 << 0.0 << 0.07 << 1.0;
+    QTest::newRow("thinking, back") << "thinking" << 1600 << 0.0 << 0.02 << 1.0;
+    QTest::newRow("thinking, again") << "thinking" << 2300 << 0.0 << 0.07 << 1.0;
+    QTest::newRow("happy, crouched") << "happy" << 70 << 0.0 << 0.0 << 0.88;
+    QTest::newRow("happy, in the air") << "happy" << 210 << -0.12 << 0.0 << 1.05;
+    QTest::newRow("happy, landed") << "happy" << 350 << 0.0 << 0.0 << 1.0;
+    QTest::newRow("happy, second jump") << "happy" << 560 << -0.12 << 0.0 << 1.05;
+    QTest::newRow("happy, resting") << "happy" << 700 << 0.0 << 0.0 << 1.0;
+    QTest::newRow("sad, halfway") << "sad" << 150 << 0.0 << -0.03 << 0.98;
+    QTest::newRow("sad, held") << "sad" << 300 << 0.0 << -0.06 << 0.96;
+    QTest::newRow("celebrate, up") << "celebrate" << 160 << -0.14 << 0.0 << 1.0;
+    QTest::newRow("celebrate, last fall") << "celebrate" << 1200 << -0.07 << 0.0 << 1.0;
+    QTest::newRow("celebrate, landed") << "celebrate" << 1280 << 0.0 << 0.0 << 1.0;
+    QTest::newRow("idle, halfway in") << "idle" << 500 << 0.0 << 0.0 << 1.0125;
+    QTest::newRow("idle, breathed in") << "idle" << 1000 << 0.0 << 0.0 << 1.025;
+    QTest::newRow("idle, breathed out") << "idle" << 2000 << 0.0 << 0.0 << 0.995;
+    QTest::newRow("idle, next breath") << "idle" << 3000 << 0.0 << 0.0 << 1.025;
+    QTest::newRow("unknown mood breathes") << "giggling" << 1000 << 0.0 << 0.0 << 1.025;
 }
 
-void TestCharacterView::moods_settle_in_their_pose()
+void TestCharacterView::mood_timelines()
 {
     QFETCH(QString, mood);
+    QFETCH(int, ms);
     QFETCH(double, bob);
     QFETCH(double, tilt);
     QFETCH(double, squash);
     CharacterView view;
     view.set_tilt(0.3);
+    view.set_bob(-0.5);
     view.set_mood(mood);
-    QCOMPARE(view.tilt(), 0.0); // a new mood starts from the neutral pose
-    double lowest = 0;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 1500) {
-        lowest = qMin(lowest, view.bob());
-        QTest::qWait(5);
-    }
-    QCOMPARE(view.mood(), mood);
-    QVERIFY(qAbs(view.bob() - bob) < 1e-9);
-    QVERIFY(qAbs(view.tilt() - tilt) < 1e-9);
-    QVERIFY(qAbs(view.squash() - squash) < 1e-9);
-    if (mood != u"sad")
-        QVERIFY2(lowest < -0.05, qPrintable(QString::number(lowest))); // it jumped on the way
+    // A new mood starts from the neutral pose.
+    QCOMPARE(view.tilt(), 0.0);
+    QCOMPARE(view.bob(), 0.0);
+    QAbstractAnimation *animation = view.animation();
+    QVERIFY(animation);
+    animation->pause();
+    // Walk the timeline in small steps, as frames would.
+    for (int t = 10; t < ms; t += 10)
+        animation->setCurrentTime(t);
+    animation->setCurrentTime(ms);
+    QVERIFY2(qAbs(view.bob() - bob) < 1e-6, qPrintable(QString::number(view.bob())));
+    QVERIFY2(qAbs(view.tilt() - tilt) < 1e-6, qPrintable(QString::number(view.tilt())));
+    QVERIFY2(qAbs(view.squash() - squash) < 1e-6, qPrintable(QString::number(view.squash())));
 }
 
-void TestCharacterView::thinking_sways_within_its_range()
+void TestCharacterView::moods_that_end_hold_their_pose_data()
 {
+    QTest::addColumn<QString>("mood");
+    QTest::addColumn<int>("duration");
+    QTest::addColumn<double>("tilt");
+    QTest::addColumn<double>("squash");
+    QTest::newRow("happy rests") << "happy" << 700 << 0.0 << 1.0;
+    QTest::newRow("sad holds its pose") << "sad" << 300 << -0.06 << 0.96;
+    QTest::newRow("celebration lands") << "celebrate" << 1280 << 0.0 << 1.0;
+    QTest::newRow("welcome hands over") << "welcome" << 1120 << 0.0 << 1.0;
+}
+
+void TestCharacterView::moods_that_end_hold_their_pose()
+{
+    QFETCH(QString, mood);
+    QFETCH(int, duration);
+    QFETCH(double, tilt);
+    QFETCH(double, squash);
     CharacterView view;
-    view.set_mood(QStringLiteral("thinking"));
-    double low = 1, high = -1;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 2000) {
-        QTest::qWait(10);
-        if (clock.elapsed() > 800) // past the first lean from upright
-            low = qMin(low, view.tilt());
-        high = qMax(high, view.tilt());
+    view.set_mood(mood);
+    QCOMPARE(view.animation()->totalDuration(), duration);
+    QTRY_VERIFY_WITH_TIMEOUT(view.mood() != mood || view.animation()->state() == QAbstractAnimation::Stopped,
+                             5000);
+    QCOMPARE(view.mood(), mood == u"welcome" ? QStringLiteral("idle") : mood);
+    if (mood != u"welcome") {
+        QVERIFY(qAbs(view.tilt() - tilt) < 1e-9 && qAbs(view.squash() - squash) < 1e-9 && view.bob() == 0.0);
+        QTest::qWait(100);
+        QVERIFY(qAbs(view.tilt() - tilt) < 1e-9 && qAbs(view.squash() - squash) < 1e-9);
     }
-    QVERIFY(high > 0.06 && high <= 0.0701);
-    QVERIFY(low >= 0.0199 && low < 0.04);
+}
+
+void TestCharacterView::endless_moods_loop()
+{
+    for (const QString &mood : {QStringLiteral("idle"), QStringLiteral("thinking")}) {
+        CharacterView view;
+        view.set_mood(mood);
+        QCOMPARE(view.animation()->loopCount(), -1);
+    }
 }
 
 void TestCharacterView::celebration_throws_the_same_confetti()

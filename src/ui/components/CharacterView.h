@@ -2,13 +2,13 @@
 
 #include "components/CharacterPainter.h"
 
+#include <QAbstractAnimation>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
-class QAbstractAnimation;
 class Section;
 
 // One mascot drawn from its picture for the current mood, moved by a few body motions (bob, tilt,
@@ -46,6 +46,9 @@ public:
     void step_confetti(double dt);
     // Whether the view is redrawing every frame (only while celebrating).
     bool is_animating_frames() const { return _frames.isActive(); }
+    // The current mood's animation (stopped once it has run its course), open so that its timeline
+    // can be inspected.
+    QAbstractAnimation *animation() const { return _animation; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
