@@ -264,11 +264,10 @@ void TestContent::numeric_answers_are_plain_digits()
 void TestContent::typed_answers_leave_room_for_a_hint()
 {
     // A hint on a typed answer shows its first character and never its last: with a one-character
-    // answer the player would pay for a hint that shows nothing. The generators never ask one.
+    // answer the player would pay for a hint that shows nothing, so no section asks one.
     QStringList bad;
     for (const Question &q : QuestionBank::all_questions()) {
-        const QString section = q.value(u"section"_s).toString();
-        if (q.type() != u"input"_s || !GENERATED.contains(section))
+        if (q.type() != u"input"_s)
             continue;
         for (const QString &lang : QuestionBank::LANGS)
             if (AnswerChecker::characters(AnswerChecker::correct_text(q, lang)).size() < 2)
