@@ -41,7 +41,30 @@ private Q_SLOTS:
     void panels_keep_their_inner_margins();
     void faulty_font_metrics_are_repaired();
     void boxes_space_their_items_by_the_gap();
+    void inert_button_keeps_its_look_and_takes_no_input();
 };
+
+void TestTheme::inert_button_keeps_its_look_and_takes_no_input()
+{
+    QWidget holder;
+    auto *button = new QPushButton(&holder);
+    Variation::set(button, u"SuccessButton"_s);
+    Variation::set_inert(button, true);
+    button->setGeometry(0, 0, 120, 64);
+    holder.resize(200, 100);
+    holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    int clicks = 0;
+    connect(button, &QPushButton::clicked, this, [&] { ++clicks; });
+    // Through the window, so that the tap is delivered to whatever stands at that point.
+    QTest::mouseClick(holder.windowHandle(), Qt::LeftButton, {}, QPoint(60, 30));
+    QCOMPARE(clicks, 0);
+    QVERIFY(button->isEnabled());
+    QVERIFY(WidgetShot::near(WidgetShot::take(button).pixelColor(60, 30), UITokens::SUCCESS));
+    Variation::set_inert(button, false);
+    QTest::mouseClick(holder.windowHandle(), Qt::LeftButton, {}, QPoint(60, 30));
+    QCOMPARE(clicks, 1);
+}
 
 void TestTheme::boxes_space_their_items_by_the_gap()
 {
