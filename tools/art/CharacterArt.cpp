@@ -78,8 +78,8 @@ Look look_of(const QString &id)
                 {112, -120}};
     if (id == u"owlo")
         return {Kind::Owl,
-                QColor(0x8A, 0x64, 0xD6),
-                QColor(0xE8, 0xDC, 0xFF),
+                QColor(0xB0, 0x7A, 0x4E),
+                QColor(0xF6, 0xE4, 0xC8),
                 QColor(0xFF, 0xC2, 0x33),
                 QColor(0xFF, 0x8A, 0x3D),
                 -205,
@@ -233,6 +233,11 @@ void draw_back(QPainter &p, const Look &l)
             flat_shape(p, polygon({{side * 60.0, -258}, {side * 104.0, -318}, {side * 106.0, -240}}),
                        l.accent, 0);
         }
+        // A bow on one ear: mira likes to look her best.
+        for (int wing : {-1, 1})
+            fill_shape(p, polygon({{-92, -286}, {-92 + wing * 40.0, -306}, {-92 + wing * 34.0, -262}}),
+                       QColor(0xFF, 0x5A, 0x9E));
+        fill_shape(p, ellipse(QPointF(-92, -285), 11, 11), QColor(0xFF, 0x5A, 0x9E));
         break;
     }
     case Kind::Dino: {
@@ -256,7 +261,7 @@ void draw_back(QPainter &p, const Look &l)
     }
     case Kind::Owl: {
         for (int side : {-1, 1})
-            fill_shape(p, polygon({{side * 30.0, -285}, {side * 110.0, -340}, {side * 98.0, -240}}),
+            fill_shape(p, polygon({{side * 42.0, -282}, {side * 108.0, -332}, {side * 88.0, -258}}),
                        l.body.darker(115));
         break;
     }
