@@ -275,6 +275,9 @@ void TestFigureView::concave_shapes_keep_their_notches_data()
     QTest::newRow("plus arm and corner") << "plus" << QPointF(0, -0.8) << QPointF(-0.75, -0.75);
     QTest::newRow("heart lobe and notch") << "heart" << QPointF(0.5, -0.45) << QPointF(0, -0.5);
     QTest::newRow("arrow shaft and gap") << "arrow" << QPointF(-0.8, 0) << QPointF(-0.5, -0.6);
+    // The ring is a line 0.4 R wide at 0.75 R, open in the middle and outside.
+    QTest::newRow("ring line and hole") << "ring" << QPointF(0, 0.75) << QPointF(0, 0);
+    QTest::newRow("ring line and outside") << "ring" << QPointF(-0.75, 0) << QPointF(0, 1.02);
 }
 
 void TestFigureView::concave_shapes_keep_their_notches()
