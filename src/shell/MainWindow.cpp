@@ -1,8 +1,10 @@
 #include "MainWindow.h"
 
 #include "Router.h"
+#include "UiScale.h"
 
 #include <QKeyEvent>
+#include <QScreen>
 #include <QVBoxLayout>
 
 MainWindow::MainWindow(Router &router, QWidget *parent) : QWidget(parent), _router(router)
@@ -12,7 +14,7 @@ MainWindow::MainWindow(Router &router, QWidget *parent) : QWidget(parent), _rout
     auto *box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(router.view());
-    resize(CANVAS);
+    resize(UiScale::window_size(screen() ? screen()->availableSize() : QSize(), CANVAS));
 }
 
 MainWindow::~MainWindow()

@@ -27,6 +27,13 @@ double UiScale::fit(const QSize &available, const QSize &canvas)
            std::min(double(available.width()) / canvas.width(), double(available.height()) / canvas.height());
 }
 
+QSize UiScale::window_size(const QSize &available, const QSize &canvas)
+{
+    if (available.isEmpty())
+        return canvas;
+    return canvas.boundedTo((QSizeF(available) * ROOM).toSize());
+}
+
 void UiScale::apply(int argc, char **argv, const QSize &canvas)
 {
     QStringList arguments;
@@ -46,6 +53,6 @@ void UiScale::apply(int argc, char **argv, const QSize &canvas)
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             factor = fit(screen->availableGeometry().size(), canvas);
     }
-    if (factor)
-        qputenv("QT_SCALE_FACTOR", QByteArray::number(*factor, 'f', 3));
+    if (factor && usable(*factor) != 1)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(usable(*factor), 'f', 3));
 }

@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <QStringList>
+#include <algorithm>
 #include <optional>
 
 // One factor maps the game's logical canvas (720 px wide, portrait) to the screen. It is Qt's global
@@ -13,8 +14,15 @@ public:
     static std::optional<double> from_arguments(const QStringList &arguments);
     // The largest factor at which the canvas fits in the available area, with a little room to spare.
     static double fit(const QSize &available, const QSize &canvas);
+    // Qt 6.4 paints widgets wrongly below a factor of 1 (regions are clipped twice), so the factor
+    // only ever enlarges; a screen too small for the canvas gets a smaller window instead, and the
+    // layouts, which work in logical pixels, follow it.
+    static double usable(double factor) { return std::max(MIN_FACTOR, factor); }
+    // The window's first size: the canvas, cut down to the room the screen has for it.
+    static QSize window_size(const QSize &available, const QSize &canvas);
     // Decides the factor for this run and hands it to Qt. Call before creating the application.
     static void apply(int argc, char **argv, const QSize &canvas);
 
     static constexpr double ROOM = 0.92;
+    static constexpr double MIN_FACTOR = 1.0;
 };
