@@ -1,20 +1,18 @@
 #include "CharacterArt.h"
 
 #include "ArtKit.h"
+#include "components/CharacterView.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QtMath>
 
-const QStringList CharacterArt::COMPANIONS = {u"bilo"_qs, u"mira"_qs, u"rafi"_qs, u"sami"_qs};
 const QStringList CharacterArt::SECTION_CAST = {u"owlo"_qs, u"numo"_qs, u"lexi"_qs, u"zapp"_qs};
-const QStringList CharacterArt::MOODS = {u"idle"_qs,  u"welcome"_qs, u"thinking"_qs,
-                                         u"happy"_qs, u"sad"_qs,     u"celebrate"_qs};
 
 QStringList CharacterArt::all_ids()
 {
-    return COMPANIONS + SECTION_CAST;
+    return CharacterView::IDS + SECTION_CAST;
 }
 
 namespace {

@@ -9,9 +9,8 @@
 // shape, colours and decorations give each its own silhouette.
 class CharacterArt {
 public:
-    static const QStringList COMPANIONS;   // the characters a player can pick
-    static const QStringList SECTION_CAST; // the sections' own characters
-    static const QStringList MOODS;
+    // The sections' own characters; the companions and the moods are CharacterView's.
+    static const QStringList SECTION_CAST;
     static constexpr int WIDTH = 360;
     static constexpr int HEIGHT = 400;
 

@@ -6,6 +6,7 @@
 #include "IconArt.h"
 #include "MapArt.h"
 #include "components/CharacterPainter.h"
+#include "components/CharacterView.h"
 #include "components/FigurePainter.h"
 #include "components/SectionProp.h"
 
@@ -28,7 +29,7 @@ void label(QPainter &p, QPointF at, const QString &text)
 QImage ContactSheet::render()
 {
     const QStringList ids = CharacterArt::all_ids();
-    const QStringList moods = CharacterArt::MOODS;
+    const QStringList moods = CharacterView::MOODS;
     const int left = 90;
     const int chars_h = ids.size() * CELL + 40;
     const int width = left + qMax<int>(moods.size() * CELL, 8 * CELL) + 20 + 720 / 2 + 20;

@@ -4,6 +4,7 @@
 
 #include "CharacterArt.h"
 #include "GameFonts.h"
+#include "components/CharacterView.h"
 
 #include <QEasingCurve>
 #include <QHash>
@@ -110,7 +111,7 @@ QImage SplashArt::frame(int index)
     p.setBrush(QColor(0x9A, 0xDC, 0x6A));
     p.drawPath(hill);
 
-    const QStringList ids = CharacterArt::COMPANIONS;
+    const QStringList ids = CharacterView::IDS;
     for (int i = 0; i < ids.size(); ++i) {
         const double start = 0.15 + i * 0.18;
         const double hop = phase(t, start, 0.45);

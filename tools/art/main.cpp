@@ -12,6 +12,7 @@
 #include "IconArt.h"
 #include "MapArt.h"
 #include "SplashArt.h"
+#include "components/CharacterView.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -44,7 +45,7 @@ bool characters(const QDir &assets)
 {
     bool ok = true;
     for (const QString &id : CharacterArt::all_ids())
-        for (const QString &mood : CharacterArt::MOODS)
+        for (const QString &mood : CharacterView::MOODS)
             ok &= save(CharacterArt::render(id, mood),
                        assets.filePath(u"characters/%1_%2.webp"_qs.arg(id, mood)), "WEBP", 85);
     return ok;

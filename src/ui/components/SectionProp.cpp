@@ -4,15 +4,9 @@
 #include "UIDraw.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPainter>
 #include <QPolygonF>
 #include <cmath>
-
-const QStringList SectionProp::IDS = {QStringLiteral("magnifier"),  QStringLiteral("globe"),
-                                      QStringLiteral("calculator"), QStringLiteral("palette"),
-                                      QStringLiteral("cards"),      QStringLiteral("frames"),
-                                      QStringLiteral("letters"),    QStringLiteral("flask")};
 
 namespace {
 
@@ -176,21 +170,37 @@ void flask(QPainter &p, const Units &u)
     circle(p, u.at(0.15, 0.5), 0.12 * u.r, Qt::white);
 }
 
-} // namespace
+using Drawing = void (*)(QPainter &, const Units &);
 
-void SectionProp::paint(QPainter &p, const QString &id, QPointF centre, double r)
+// The one list of props, in the order the contact sheet and tests walk them.
+const QList<std::pair<QString, Drawing>> &drawings()
 {
-    using Drawing = void (*)(QPainter &, const Units &);
-    static const QHash<QString, Drawing> DRAWINGS = {
+    static const QList<std::pair<QString, Drawing>> list = {
         {QStringLiteral("magnifier"), magnifier},   {QStringLiteral("globe"), globe},
         {QStringLiteral("calculator"), calculator}, {QStringLiteral("palette"), palette},
         {QStringLiteral("cards"), cards},           {QStringLiteral("frames"), frames},
         {QStringLiteral("letters"), letters},       {QStringLiteral("flask"), flask}};
-    const Drawing drawing = DRAWINGS.value(id);
-    if (!drawing)
+    return list;
+}
+
+} // namespace
+
+const QStringList SectionProp::IDS = [] {
+    QStringList ids;
+    for (const auto &entry : drawings())
+        ids.append(entry.first);
+    return ids;
+}();
+
+void SectionProp::paint(QPainter &p, const QString &id, QPointF centre, double r)
+{
+    for (const auto &[name, drawing] : drawings()) {
+        if (name != id)
+            continue;
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        drawing(p, Units{centre, r});
+        p.restore();
         return;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    drawing(p, Units{centre, r});
-    p.restore();
+    }
 }
