@@ -110,6 +110,7 @@ private Q_SLOTS:
     void moods_that_end_hold_their_pose_data();
     void moods_that_end_hold_their_pose();
     void endless_moods_loop();
+    void showing_starts_the_current_mood();
     void celebration_throws_the_same_confetti();
     void confetti_flies_and_falls();
     void only_celebration_redraws_every_frame();
@@ -458,6 +459,19 @@ void TestCharacterView::spotlight_disc_without_picture()
     QVERIFY(middle.alpha() > 220 && middle.alpha() < 235 && middle.red() == 255);
     QVERIFY(image.pixelColor(150, 2).alpha() > 200); // radius: half the height
     QCOMPARE(image.pixelColor(20, 100).alpha(), 0);
+}
+
+void TestCharacterView::showing_starts_the_current_mood()
+{
+    CharacterView view;
+    QVERIFY(!view.animation());
+    view.resize(200, 200);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(view.animation());
+    QCOMPARE(view.animation()->state(), QAbstractAnimation::Running);
+    QCOMPARE(view.animation()->loopCount(), -1); // idle breathes
+    QVERIFY(!view.is_animating_frames());
 }
 
 QTEST_MAIN(TestCharacterView)

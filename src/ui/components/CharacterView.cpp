@@ -9,6 +9,7 @@
 #include <QPropertyAnimation>
 #include <QRandomGenerator>
 #include <QSequentialAnimationGroup>
+#include <QShowEvent>
 #include <cmath>
 
 const QStringList CharacterView::IDS = {QStringLiteral("bilo"), QStringLiteral("mira"),
@@ -198,7 +199,9 @@ void CharacterView::on_frame()
 void CharacterView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    start_mood_animation();
+    // A window coming back from the task bar is not a new entrance.
+    if (!event->spontaneous())
+        start_mood_animation();
 }
 
 void CharacterView::paintEvent(QPaintEvent *)
