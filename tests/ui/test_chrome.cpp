@@ -74,7 +74,10 @@ void TestChrome::dots_read_from_the_reading_start()
     QFETCH(Qt::LayoutDirection, direction);
     ProgressDots dots;
     dots.setLayoutDirection(direction);
-    dots.set_state(5, {true, false}, 2);
+    AnswerResult right, wrong;
+    right.correct = true;
+    wrong.correct = false;
+    dots.set_state(5, QList<AnswerResult>{right, wrong}, 2);
     dots.resize(300, 30);
     const QImage shot = WidgetShot::take(&dots, UITokens::BG_MAIN);
     // Slot i of 60 px has its centre at 30 + 60 i; reading order runs from the right in Arabic.
@@ -98,7 +101,7 @@ void TestChrome::dots_without_total_need_no_width()
 {
     ProgressDots dots;
     QCOMPARE(dots.minimumWidth(), 150);
-    dots.set_state(0, {}, 0);
+    dots.set_state(0, QList<bool>{}, 0);
     QCOMPARE(dots.minimumWidth(), 0);
     dots.resize(100, 30);
     QCOMPARE(WidgetShot::take(&dots), [] {
@@ -106,7 +109,7 @@ void TestChrome::dots_without_total_need_no_width()
         empty.fill(Qt::transparent);
         return empty;
     }());
-    dots.set_state(7, {}, 0);
+    dots.set_state(7, QList<bool>{}, 0);
     QCOMPARE(dots.minimumWidth(), 7 * 30);
 }
 

@@ -12,6 +12,15 @@ ProgressDots::ProgressDots(QWidget *parent) : QWidget(parent)
     setMinimumSize(150, 30);
 }
 
+void ProgressDots::set_state(int total, const QList<AnswerResult> &results, int current)
+{
+    QList<bool> correct;
+    correct.reserve(results.size());
+    for (const AnswerResult &r : results)
+        correct.append(r.correct);
+    set_state(total, correct, current);
+}
+
 void ProgressDots::set_state(int total, const QList<bool> &correct, int current)
 {
     _total = std::max(0, total);

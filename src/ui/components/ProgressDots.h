@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AnswerResult.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -10,6 +12,8 @@ class ProgressDots : public QWidget {
 public:
     explicit ProgressDots(QWidget *parent = nullptr);
 
+    // The round's results so far; only whether each was right is shown.
+    void set_state(int total, const QList<AnswerResult> &results, int current);
     // correct: one entry per answer given so far, true for a right answer.
     void set_state(int total, const QList<bool> &correct, int current);
 
