@@ -1,6 +1,7 @@
 #include "GalleryPage.h"
 
 #include "AutoText.h"
+#include "Locale.h"
 #include "LockSample.h"
 #include "OutlinedLabel.h"
 #include "Router.h"
@@ -217,5 +218,8 @@ void GalleryPage::add_motion(QVBoxLayout *column)
     add(u"Dialog"_s, u"dialog"_s,
         [] { services().router.confirm(u"DELETE_TITLE"_s, u"DELETE_MESSAGE"_s, u"DELETE_CONFIRM"_s, {}); });
     add(u"Toast"_s, u"toast"_s, [] { services().router.toast(u"CONNECTION_LOST"_s); });
+    // Every text on the page follows the language, and the page mirrors for Arabic.
+    for (const QString &code : Locale::SUPPORTED)
+        add(u"Lang_"_s + code, code, [code] { services().locale.apply(code, false); });
     row->addStretch(1);
 }
