@@ -158,7 +158,8 @@ as $$
          end
 $$;
 
--- The first tier, in the order the rules list them, whose time covers the seconds taken.
+-- The first tier, in the order the rules list them, whose time covers the seconds taken. A tier
+-- without both numbers is passed over, as the game does, rather than pricing the answer at 0.
 create function zentorra.speed_bonus(p_seconds double precision, p_rules jsonb default zentorra.rules())
 returns integer
 language sql stable parallel safe
@@ -170,6 +171,7 @@ as $$
                    then p_rules -> 'speed_bonus' else '[]'::jsonb end)
             with ordinality as t(tier, n)
       where pg_catalog.jsonb_typeof(t.tier -> 'within_seconds') = 'number'
+        and pg_catalog.jsonb_typeof(t.tier -> 'points') = 'number'
         and (t.tier ->> 'within_seconds')::double precision >= p_seconds
       order by t.n
       limit 1),
@@ -310,25 +312,29 @@ declare
   v_text text;
   v_position integer;
   v_reveal bigint;
+  v_remove jsonb;
 begin
   if v_type = 'choice' then
     v_options := case when pg_catalog.jsonb_typeof(p_question -> 'options') = 'array'
                       then pg_catalog.jsonb_array_length(p_question -> 'options') else 0 end;
-    return pg_catalog.jsonb_build_object('remove', (
-      select coalesce(pg_catalog.jsonb_agg(i), '[]')
-        from (select i from pg_catalog.generate_series(0, v_options - 1) i
-               where i <> zentorra.to_int(p_question -> 'answer')
-               order by pg_catalog.random()
-               limit case when v_options >= 4 then 2 else 1 end) w));
+    v_remove := (select pg_catalog.jsonb_agg(i)
+                   from (select i from pg_catalog.generate_series(0, v_options - 1) i
+                          where i <> zentorra.to_int(p_question -> 'answer')
+                          order by pg_catalog.random()
+                          limit case when v_options >= 4 then 2 else 1 end) w);
+    -- No wrong option to take away is nothing to give, not an empty removal the player pays for.
+    if v_remove is null then
+      return '{}'::jsonb;
+    end if;
+    return pg_catalog.jsonb_build_object('remove', v_remove);
   elsif v_type in ('input', 'letters') then
     if v_type = 'input' then
       v_text := coalesce(zentorra.as_text(zentorra.accepted_answers(p_question, p_lang) -> 0), '');
     else
       v_text := zentorra.letters_word(p_question, p_lang);
     end if;
-    v_position := least(
-      greatest(zentorra.to_int(v_state -> 'letters'), -1)::integer,
-      pg_catalog.char_length(v_text) - 2);
+    v_position := least(greatest(zentorra.to_int(v_state -> 'letters'), 0),
+                        pg_catalog.char_length(v_text) - 2)::integer;
     return pg_catalog.jsonb_build_object(
       'position', v_position,
       'letter', case when v_position < 0 then ''

@@ -49,6 +49,33 @@ select is(zentorra.stars_for(4), 2, 'stars are read by the count as text');
 update public.game_rules set value = '[{"within_seconds":6,"points":1},{"within_seconds":3,"points":3}]'
  where key = 'speed_bonus';
 select is(zentorra.speed_bonus(2.0), 1, 'tiers are used in file order, never sorted');
+update public.game_rules
+   set value = '[{"within_seconds":3},{"within_seconds":"4","points":7},{"within_seconds":6,"points":1}]'
+ where key = 'speed_bonus';
+select is(zentorra.speed_bonus(2.0), 1, 'a tier without both numbers is passed over');
+
+-- Hints whose outcome does not depend on chance, as the game's own generator gives them.
+create temp table hint_cases (question jsonb, state jsonb, expected jsonb, label text);
+insert into hint_cases values
+  ('{"type":"letters","answer":{"all":"MOON"}}', '{"letters":-3}', '{"position":0,"letter":"M"}',
+   'a negative letter count starts at the first letter'),
+  ('{"type":"letters","answer":{"all":"MOON"}}', '{"letters":1e12}', '{"position":2,"letter":"O"}',
+   'a huge letter count stops before the last letter'),
+  ('{"type":"letters","answer":{"all":"MOON"}}', '{"letters":1}', '{"position":1,"letter":"O"}',
+   'the next letter of the word'),
+  ('{"type":"input","answer":["x"]}', '{"letters":0}', '{"position":-1,"letter":""}',
+   'a one-character answer gets an empty letter'),
+  ('{"type":"input","answer":{"tr":["Ağaç"],"all":["Tree"]}}', '{}', '{"position":0,"letter":"A"}',
+   'a typed answer gets its first letter in the language'),
+  ('{"type":"choice","options":["a"],"answer":0}', '{}', '{}',
+   'a choice without a wrong option gives nothing'),
+  ('{"type":"difference","answer":[4,1,7]}', '{"found":[1]}', '{"reveal":4}',
+   'the lowest difference not found yet'),
+  ('{"type":"difference","answer":[4,1,7]}', '{"found":[7,4,1]}', '{}',
+   'everything found gives nothing'),
+  ('{"type":"puzzle","answer":0}', '{}', '{}', 'an unknown type gives nothing');
+select is(zentorra.hint_for(question, state, 'tr'), expected, 'hint: ' || label) from hint_cases;
+
 delete from public.game_rules;
 select is(zentorra.answer_points(true, 1, 1, false) ->> 'total', '5', 'without rules a right answer is worth 5');
 select is(zentorra.answer_points(false, 1, 0, false) ->> 'total', '-2', 'without rules a wrong one costs 2');
