@@ -1,6 +1,6 @@
 -- Profiles: nickname rules, the profile a player gets, drafts on a deployment that plays them.
 begin;
-select plan(18);
+select plan(22);
 
 select tests.use(tests.new_user());
 select throws_ok($$select tests.call('public.get_profile()')$$, 'P0001', 'no_player',
@@ -19,7 +19,11 @@ insert into nicknames values
   ('hey!', false, 'an exclamation mark'),
   ('smile😀', false, 'an emoji'),
   ('a''; drop', false, 'a quote'),
-  (E'tab\there', false, 'a tab inside');
+  (E'tab\there', false, 'a tab inside'),
+  ('x²', true, 'a superscript digit is a number'),
+  ('অর্ক', true, 'a Bengali name written with its virama'),
+  ('ⒶⒷ', false, 'circled letters are symbols'),
+  (E'ab\u200dc', false, 'a joiner is no letter');
 select is(zentorra.valid_nickname(nickname) is not null, valid, 'nickname: ' || label) from nicknames;
 
 select throws_ok($$select tests.call('public.ensure_player(''!!'', ''en'')')$$, 'P0001', 'bad_nickname',
