@@ -27,9 +27,12 @@ void ButtonBox::paint(QPainter &p, const QRectF &rect) const
     p.setPen(Qt::NoPen);
     const qreal r = std::min({radius, rect.width() / 2, rect.height() / 2});
     // The edge is the whole rounded box in the edge colour; the face covers it except for the
-    // bottom band, whose height is the depth. Only the bottom border therefore shows.
-    p.setBrush(edge);
-    p.drawRoundedRect(rect, r, r);
+    // bottom band, whose height is the depth. Only the bottom border therefore shows. A box without
+    // an edge paints its face alone, so that a see-through face (the toast's) is not laid twice.
+    if (depth > 0) {
+        p.setBrush(edge);
+        p.drawRoundedRect(rect, r, r);
+    }
     QRectF face_rect = rect.adjusted(0, 0, 0, -depth);
     const qreal fr = std::min({r, face_rect.width() / 2, face_rect.height() / 2});
     p.setBrush(face);

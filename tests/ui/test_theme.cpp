@@ -39,6 +39,8 @@ private Q_SLOTS:
     void fallback_font_renders_both_weights();
     void panels_keep_their_inner_margins_data();
     void panels_keep_their_inner_margins();
+    void panels_paint_their_face_and_edge_data();
+    void panels_paint_their_face_and_edge();
     void faulty_font_metrics_are_repaired();
     void boxes_space_their_items_by_the_gap();
     void inert_button_keeps_its_look_and_takes_no_input();
@@ -107,6 +109,35 @@ void TestTheme::panels_keep_their_inner_margins()
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     QCOMPARE(panel.contentsMargins(), margins);
     QCOMPARE(child->geometry().topLeft(), QPoint(margins.left(), margins.top()));
+}
+
+void TestTheme::panels_paint_their_face_and_edge_data()
+{
+    QTest::addColumn<QString>("variation");
+    QTest::addColumn<QColor>("face");
+    QTest::addColumn<int>("edge_depth");
+    QColor toast = UITokens::INK;
+    toast.setAlpha(qRound(0.94 * 255));
+    QTest::newRow("card") << u"Card"_s << UITokens::SURFACE << 6;
+    QTest::newRow("pill") << u"Pill"_s << UITokens::SURFACE << 4;
+    // See-through: painted once, so the ground shows through it at 6 %.
+    QTest::newRow("toast") << u"Toast"_s << toast << 0;
+}
+
+void TestTheme::panels_paint_their_face_and_edge()
+{
+    QFETCH(QString, variation);
+    QFETCH(QColor, face);
+    QFETCH(int, edge_depth);
+    QFrame panel;
+    Variation::set(&panel, variation);
+    panel.resize(200, 120);
+    const QImage shot = WidgetShot::take(&panel);
+    QVERIFY2(WidgetShot::near(shot.pixelColor(100, 60), face, 2),
+             qPrintable(QString::number(shot.pixelColor(100, 60).rgba(), 16)));
+    QCOMPARE(WidgetShot::run_from_bottom(shot, 100, UITokens::SURFACE_EDGE, 2), edge_depth);
+    if (edge_depth == 0)
+        QVERIFY(WidgetShot::near(shot.pixelColor(100, 119), face, 2));
 }
 
 void TestTheme::faulty_font_metrics_are_repaired()
