@@ -5,6 +5,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QTimer>
 
 #include <memory>
 
@@ -24,10 +25,9 @@ bool is_complete(const QNetworkReply &reply)
 } // namespace
 
 QCoro::Task<SendResult> HttpTransport::send(const QString &method, const QString &url,
-                                            const QStringList &headers, const QString &body)
+                                            const QStringList &headers, const QString &body, double timeout_s)
 {
     QNetworkRequest request{QUrl(url)};
-    request.setTransferTimeout(int(TIMEOUT_S * 1000));
     // A redirect would carry the tokens to an address nobody configured.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     for (const QString &line : headers) {
@@ -47,6 +47,8 @@ QCoro::Task<SendResult> HttpTransport::send(const QString &method, const QString
         reply = network->post(request, payload);
     if (!reply)
         co_return SendResult{};
+    // Qt's transfer time-out only counts pauses between bytes: a server that trickles would hold it forever.
+    QTimer::singleShot(int(timeout_s * 1000), reply, &QNetworkReply::abort);
 
     QPointer<QNetworkReply> watched(reply);
     co_await reply;

@@ -8,6 +8,7 @@ class HttpTransport {
 public:
     static constexpr double TIMEOUT_S = 12.0;
 
+    // Gives up (no response) when the whole request takes longer than timeout_s, however busy it stays.
     static QCoro::Task<SendResult> send(const QString &method, const QString &url, const QStringList &headers,
-                                        const QString &body);
+                                        const QString &body, double timeout_s = TIMEOUT_S);
 };

@@ -4,6 +4,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -49,6 +50,7 @@ private Q_SLOTS:
     void sends_method_headers_and_body_data();
     void sends_method_headers_and_body();
     void no_listener_is_no_response();
+    void slow_trickle_ends_at_the_time_limit();
 };
 
 QByteArray response(const QByteArray &status, const QByteArray &body, qsizetype declared = -1)
@@ -133,6 +135,33 @@ void TestBackendTransport::no_listener_is_no_response()
     }
     const SendResult result = QCoro::waitFor(
         HttpTransport::send(u"POST"_s, u"http://127.0.0.1:%1/x"_s.arg(port), {JSON}, QString()));
+    QCOMPARE(result.code, 0);
+    QCOMPARE(result.body, QString());
+}
+
+void TestBackendTransport::slow_trickle_ends_at_the_time_limit()
+{
+    // A server that keeps the connection busy with one byte at a time: no pause ever reaches the limit,
+    // so only a limit on the whole request ends it before the answer completes.
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    constexpr int BODY_BYTES = 40;
+    connect(&server, &QTcpServer::newConnection, this, [&server] {
+        QTcpSocket *socket = server.nextPendingConnection();
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n"
+                      "Content-Length: " +
+                      QByteArray::number(BODY_BYTES) + "\r\n\r\n");
+        auto *drip = new QTimer(socket);
+        connect(drip, &QTimer::timeout, socket, [socket, drip, sent = 0]() mutable {
+            socket->write(" ");
+            if (++sent == BODY_BYTES)
+                drip->stop();
+        });
+        drip->start(50);
+    });
+    const SendResult result = QCoro::waitFor(HttpTransport::send(
+        u"POST"_s, u"http://127.0.0.1:%1/x"_s.arg(server.serverPort()), {JSON}, u"{}"_s, 0.4));
     QCOMPARE(result.code, 0);
     QCOMPARE(result.body, QString());
 }
