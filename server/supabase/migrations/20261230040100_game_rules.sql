@@ -262,40 +262,41 @@ as $$
 $$;
 
 -- What a player may see of a question before answering it: no answer; letter tiles and the word's
--- length in its place.
+-- length in its place. They are worked out for each of the game's languages as the game works them
+-- out offline, so that the player's language finds its own entry; a question's own tiles or length
+-- are served as they are, since the game resolves them by the same chain.
 create function zentorra.public_question(p_question jsonb) returns jsonb
 language plpgsql volatile
 as $$
 declare
-  v_out jsonb := p_question - 'answer';
-  v_tiles jsonb := '{}';
-  v_length jsonb := '{}';
+  v_out jsonb := p_question - 'answer' - 'extra';
+  v_own_tiles boolean := coalesce(pg_catalog.jsonb_typeof(p_question -> 'tiles') = 'object', false);
+  v_own_length boolean := coalesce(pg_catalog.jsonb_typeof(p_question -> 'length') = 'object', false);
+  v_tiles jsonb := case when v_own_tiles then p_question -> 'tiles' else '{}' end;
+  v_length jsonb := case when v_own_length then p_question -> 'length' else '{}' end;
   v_lang text;
-  v_word jsonb;
+  v_word text;
+  v_extra text;
 begin
   if coalesce(p_question ->> 'type', 'choice') <> 'letters' then
-    return v_out;
+    return p_question - 'answer';
   end if;
-  v_out := v_out - 'extra';
-  if pg_catalog.jsonb_typeof(p_question -> 'answer') = 'object' then
-    for v_lang, v_word in select * from pg_catalog.jsonb_each(p_question -> 'answer') loop
-      v_length := v_length || pg_catalog.jsonb_build_object(
-        v_lang, pg_catalog.char_length(coalesce(zentorra.as_text(v_word), '')));
+  foreach v_lang in array array['ar', 'tr', 'en'] loop
+    v_word := zentorra.letters_word(p_question, v_lang);
+    -- Decoys only from a per-language map, as the game reads them.
+    v_extra := case when pg_catalog.jsonb_typeof(p_question -> 'extra') = 'object'
+                    then coalesce(zentorra.as_text(zentorra.pick(p_question -> 'extra', v_lang)), '')
+                    else '' end;
+    if not v_own_length then
+      v_length := v_length || pg_catalog.jsonb_build_object(v_lang, pg_catalog.char_length(v_word));
+    end if;
+    if not v_own_tiles then
       v_tiles := v_tiles || pg_catalog.jsonb_build_object(v_lang, (
         select coalesce(pg_catalog.string_agg(c, '' order by pg_catalog.random()), '')
-          from pg_catalog.regexp_split_to_table(
-                 coalesce(zentorra.as_text(v_word), '')
-                   || coalesce(zentorra.as_text(zentorra.pick(p_question -> 'extra', v_lang)), ''),
-                 '') c
+          from pg_catalog.regexp_split_to_table(v_word || v_extra, '') c
          where c <> ''));
-    end loop;
-  end if;
-  if pg_catalog.jsonb_typeof(p_question -> 'tiles') = 'object' then
-    v_tiles := p_question -> 'tiles';
-  end if;
-  if pg_catalog.jsonb_typeof(p_question -> 'length') = 'object' then
-    v_length := v_length || (p_question -> 'length');
-  end if;
+    end if;
+  end loop;
   return v_out || pg_catalog.jsonb_build_object('tiles', v_tiles, 'length', v_length);
 end
 $$;

@@ -76,6 +76,31 @@ insert into hint_cases values
   ('{"type":"puzzle","answer":0}', '{}', '{}', 'an unknown type gives nothing');
 select is(zentorra.hint_for(question, state, 'tr'), expected, 'hint: ' || label) from hint_cases;
 
+-- A served letters question, resolved in the player's language as the game resolves it: the
+-- letters of its tiles (in any order) and its length are those the game would use offline.
+create temp table served_cases (question jsonb, lang text, letters text, length int, label text);
+insert into served_cases values
+  ('{"type":"letters","answer":{"tr":"KEDİ","en":"CAT"},"length":{"all":4}}', 'en', 'ACT', 4,
+   'an own length for every language outweighs the word''s'),
+  ('{"type":"letters","answer":{"all":"KEDİ"},"extra":{"tr":"AB","en":"XY"}}', 'tr', 'ABDEKİ', 4,
+   'decoys in the player''s language'),
+  ('{"type":"letters","answer":{"all":"KEDİ"},"extra":{"tr":"AB","en":"XY"}}', 'ar', 'DEKXYİ', 4,
+   'decoys fall back to English like the word'),
+  ('{"type":"letters","answer":{"all":"CAT"},"extra":"XY"}', 'en', 'ACT', 3,
+   'decoys that are no per-language map are not used'),
+  ('{"type":"letters","answer":{"ar":"قمر","en":"MOON"}}', 'ar', 'رقم', 3,
+   'each language its own word'),
+  ('{"type":"letters","answer":{"all":"CAT"},"tiles":{"all":"TACK"}}', 'tr', 'ACKT', 3,
+   'own tiles are served as they are');
+select is((select string_agg(c, '' order by c collate "C")
+             from regexp_split_to_table(zentorra.pick(zentorra.public_question(question) -> 'tiles', lang)
+                                          #>> '{}', '') c),
+          letters, 'served tiles: ' || label)
+  from served_cases;
+select is(zentorra.to_int(zentorra.pick(zentorra.public_question(question) -> 'length', lang)), length::bigint,
+          'served length: ' || label)
+  from served_cases;
+
 delete from public.game_rules;
 select is(zentorra.answer_points(true, 1, 1, false) ->> 'total', '5', 'without rules a right answer is worth 5');
 select is(zentorra.answer_points(false, 1, 0, false) ->> 'total', '-2', 'without rules a wrong one costs 2');

@@ -19,10 +19,10 @@ select is((select jsonb_agg(q ->> 'id') from jsonb_array_elements(:'round'::json
           'approved questions only, in sort order, as many as a round holds');
 select is((select count(*)::int from jsonb_array_elements(:'round'::jsonb -> 'questions') q where q ? 'answer'),
           0, 'no served question carries its answer');
-select is(:'round'::jsonb -> 'questions' -> 2 -> 'length', '{"ar":3,"all":4}'::jsonb,
+select is(:'round'::jsonb -> 'questions' -> 2 -> 'length', '{"ar":3,"tr":4,"en":4}'::jsonb,
           'a letters question carries the length of its word per language');
 select is((select string_agg(c, '' order by c) from regexp_split_to_table(
-             :'round'::jsonb -> 'questions' -> 2 -> 'tiles' ->> 'all', '') c),
+             :'round'::jsonb -> 'questions' -> 2 -> 'tiles' ->> 'tr', '') c),
           'MNOOXY', 'its tiles are the word''s letters and the decoys');
 select ok(not (:'round'::jsonb -> 'questions' -> 2 ? 'extra'), 'the decoy list itself is not served');
 
