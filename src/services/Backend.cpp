@@ -3,6 +3,7 @@
 #include "BackendLog.h"
 #include "Clock.h"
 #include "HttpTransport.h"
+#include "JsonValues.h"
 #include "SessionCrypto.h"
 
 #include <QCoroSignal>
@@ -149,9 +150,9 @@ void Backend::_take_tokens(const QJsonObject &auth)
     _session.access_token = auth.value(u"access_token"_s).toString();
     if (auth.contains(u"refresh_token"_s))
         _session.refresh_token = auth.value(u"refresh_token"_s).toString();
-    const QJsonValue expires_in = auth.value(u"expires_in"_s);
-    _session.expires_at = _clock.unix_seconds() +
-                          (expires_in.isDouble() ? qint64(expires_in.toDouble()) : DEFAULT_EXPIRES_IN_S);
+    // Read within int range, so that no lifetime the service names can overflow the expiry.
+    _session.expires_at =
+        _clock.unix_seconds() + JsonValues::whole(auth.value(u"expires_in"_s), DEFAULT_EXPIRES_IN_S);
     const QJsonObject user = auth.value(u"user"_s).toObject();
     if (user.contains(u"id"_s))
         _session.user_id = user.value(u"id"_s).toString();

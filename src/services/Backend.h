@@ -25,7 +25,7 @@ public:
     static constexpr int BACKOFF_STEP_MS = 600;
     // A token this close to its expiry is renewed before use.
     static constexpr qint64 EXPIRY_MARGIN_S = 60;
-    static constexpr qint64 DEFAULT_EXPIRES_IN_S = 3600;
+    static constexpr int DEFAULT_EXPIRES_IN_S = 3600;
 
     // Loads the session and the queue from the data folder.
     Backend(const BackendConfig &config, const QString &data_dir, Clock &clock, QObject *parent = nullptr);

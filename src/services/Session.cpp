@@ -1,5 +1,7 @@
 #include "Session.h"
 
+#include "JsonValues.h"
+
 using namespace Qt::StringLiterals;
 
 QJsonObject Session::to_json() const
@@ -15,7 +17,7 @@ Session Session::from_json(const QJsonObject &object)
     Session s;
     s.access_token = object.value(u"access_token"_s).toString();
     s.refresh_token = object.value(u"refresh_token"_s).toString();
-    s.expires_at = qint64(object.value(u"expires_at"_s).toDouble());
+    s.expires_at = JsonValues::whole64(object.value(u"expires_at"_s));
     s.user_id = object.value(u"user_id"_s).toString();
     return s;
 }

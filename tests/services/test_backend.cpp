@@ -54,6 +54,8 @@ private Q_SLOTS:
     void session_prefix_is_part_of_the_key();
     void renews_inside_expiry_margin_data();
     void renews_inside_expiry_margin();
+    void token_lifetime_from_the_answer_data();
+    void token_lifetime_from_the_answer();
     void refresh_refused_signs_up_anew_data();
     void refresh_refused_signs_up_anew();
     void unreachable_refresh_keeps_tokens_data();
@@ -285,6 +287,43 @@ void TestBackend::renews_inside_expiry_margin()
         QCOMPARE(device.net.sent_to(REFRESH).size(), 0);
         device.clock.advance(1);
         QVERIFY(QCoro::waitFor(device.backend->call_rpc(u"get_profile"_s)).ok);
+        QCOMPARE(device.net.sent_to(REFRESH).size(), 1);
+    }
+}
+
+void TestBackend::token_lifetime_from_the_answer_data()
+{
+    QTest::addColumn<QJsonValue>("expires_in");
+    QTest::addColumn<qint64>("valid_for"); // seconds until the token is due again
+    QTest::newRow("fraction dropped") << QJsonValue(120.9) << qint64(60);
+    QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << qint64(3540);
+    QTest::newRow("text is absent") << QJsonValue(u"7200"_s) << qint64(3540);
+    QTest::newRow("beyond any clock") << QJsonValue(1e300) << qint64(10LL * 365 * 24 * 3600);
+    QTest::newRow("far in the past") << QJsonValue(-1e300) << qint64(0);
+}
+
+void TestBackend::token_lifetime_from_the_answer()
+{
+    QFETCH(QJsonValue, expires_in);
+    QFETCH(qint64, valid_for);
+    BackendDevice device;
+    QJsonObject answer{{u"access_token"_s, u"access-1"_s},
+                       {u"refresh_token"_s, u"refresh-1"_s},
+                       {u"user"_s, QJsonObject{{u"id"_s, u"user-1"_s}}}};
+    if (!expires_in.isUndefined())
+        answer.insert(u"expires_in"_s, expires_in);
+    device.net.script(SIGNUP, {ScriptedTransport::json(200, answer)});
+    device.net.script(REFRESH, {ScriptedTransport::tokens(u"access-2"_s, u"refresh-2"_s, u"user-1"_s)});
+    QCOMPARE(QCoro::waitFor(device.backend->ensure_session()), QString());
+
+    if (valid_for > 0) {
+        device.clock.advance(double(valid_for - 1));
+        QCOMPARE(QCoro::waitFor(device.backend->ensure_session()), QString());
+        QVERIFY(device.net.sent_to(REFRESH).isEmpty());
+        device.clock.advance(1);
+    }
+    if (valid_for < 3600L * 24 * 365) {
+        QCOMPARE(QCoro::waitFor(device.backend->ensure_session()), QString());
         QCOMPARE(device.net.sent_to(REFRESH).size(), 1);
     }
 }
