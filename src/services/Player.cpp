@@ -3,6 +3,7 @@
 #include "ConfigFile.h"
 #include "DataDir.h"
 #include "JsonValues.h"
+#include "QuestionBank.h"
 #include "RoundSummary.h"
 #include "Scoring.h"
 #include "SectionCatalog.h"
@@ -64,11 +65,6 @@ Player::Player(const QString &storage_path, QObject *parent)
     load_data();
 }
 
-QString Player::stage_key(const QString &section_id, int stage)
-{
-    return section_id % u':' % QString::number(stage);
-}
-
 QString Player::validate_nickname(const QString &raw)
 {
     const QList<uint> code_points = without_blank_edges(raw).toUcs4();
@@ -101,12 +97,12 @@ QString Player::validate_nickname(const QString &raw)
 
 int Player::stars(const QString &section_id, int stage) const
 {
-    return _stars.value(stage_key(section_id, stage)).toInt();
+    return _stars.value(QuestionBank::stage_key(section_id, stage)).toInt();
 }
 
 bool Player::is_completed(const QString &section_id, int stage) const
 {
-    return _stars.contains(stage_key(section_id, stage));
+    return _stars.contains(QuestionBank::stage_key(section_id, stage));
 }
 
 bool Player::is_unlocked(const QString &section_id, int stage) const
@@ -233,7 +229,7 @@ void Player::apply_round(const RoundSummary &summary)
         _scored.insert(id, true);
     _points = clamped_sum(_points, summary.total_points);
     if (summary.passed)
-        raise_stars(stage_key(summary.section_id, summary.stage), summary.stars);
+        raise_stars(QuestionBank::stage_key(summary.section_id, summary.stage), summary.stars);
     commit();
 }
 
@@ -262,8 +258,8 @@ void Player::apply_server_summary(const QJsonObject &summary)
     if (summary.contains(u"points_now"))
         _points = JsonValues::whole(summary.value(u"points_now"), _points);
     if (JsonValues::flag(summary.value(u"passed"))) {
-        const QString key = stage_key(JsonValues::string(summary.value(u"section_id")),
-                                      JsonValues::whole(summary.value(u"stage")));
+        const QString key = QuestionBank::stage_key(JsonValues::string(summary.value(u"section_id")),
+                                                    JsonValues::whole(summary.value(u"stage")));
         raise_stars(key, JsonValues::whole(summary.value(u"stars")));
     }
     commit();
@@ -310,6 +306,6 @@ void Player::reset_all()
 
 void Player::debug_set_stars(const QString &section_id, int stage, int value)
 {
-    _stars.insert(stage_key(section_id, stage), qBound(1, value, 3));
+    _stars.insert(QuestionBank::stage_key(section_id, stage), qBound(1, value, 3));
     Q_EMIT changed();
 }

@@ -39,7 +39,6 @@ public:
     bool has_profile() const { return !_nickname.isEmpty(); }
     // An error key, or empty when the nickname (trimmed) is acceptable.
     static QString validate_nickname(const QString &raw);
-    static QString stage_key(const QString &section_id, int stage);
 
     int stars(const QString &section_id, int stage) const override;
     bool has_scored(const QString &question_id) const override { return _scored.contains(question_id); }
