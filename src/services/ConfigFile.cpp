@@ -325,7 +325,8 @@ void ConfigFile::parse(const QByteArray &text)
             section = line.mid(1, line.size() - 2).trimmed();
             continue;
         }
-        QString key;
+        // A quoted key may be empty (the writer quotes it); a bare one may not.
+        std::optional<QString> key;
         QStringView rest;
         if (line.startsWith(u'"')) {
             LiteralReader reader{line};
@@ -341,12 +342,12 @@ void ConfigFile::parse(const QByteArray &text)
                 rest = QStringView(line).sliced(eq + 1);
             }
         }
-        const auto value = key.isEmpty() ? std::nullopt : decode(rest.trimmed());
+        const auto value = key ? decode(rest.trimmed()) : std::nullopt;
         if (!value) {
             qCDebug(lc_state) << "skipping unreadable line" << number + 1;
             continue;
         }
-        _sections[section].insert(key, *value);
+        _sections[section].insert(*key, *value);
     }
 }
 

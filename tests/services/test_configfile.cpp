@@ -233,7 +233,8 @@ void TestConfigFile::odd_keys_survive_a_round_trip()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"keys.cfg"_s);
-    const QStringList keys{u"a=b"_s, u" padded "_s, u"with \"quote\""_s, u"plain_key"_s, u"ключ"_s};
+    const QStringList keys{u"a=b"_s,  u" padded "_s, u"with \"quote\""_s, u"plain_key"_s,
+                           u"ключ"_s, QString(),     u"[section]"_s,      u"; comment"_s};
     ConfigFile out;
     for (qsizetype i = 0; i < keys.size(); ++i)
         out.set_value(u"s"_s, keys[i], int(i));
