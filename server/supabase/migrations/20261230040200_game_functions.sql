@@ -341,9 +341,11 @@ begin
   if coalesce(pg_catalog.cardinality(v_ids), 0) < v_needed or v_needed < 1 then
     raise exception 'stage_not_ready';
   end if;
-  -- Rounds left unfinished a day ago will never be finished; they only take room.
+  -- Rounds left half-way a day ago will never be finished; they only take room. A round answered
+  -- to the end stays: its finish may still be waiting in the game's queue of undelivered calls.
   delete from public.attempts a
    where a.player = v_player.id and a.finished_at is null
+     and a.current_index < pg_catalog.cardinality(a.question_ids)
      and a.created_at < pg_catalog.now() - interval '1 day';
   insert into public.attempts (player, section, stage, question_ids)
   values (v_player.id, p_section, p_stage, v_ids)

@@ -1,6 +1,6 @@
 -- A whole round on the server: unlocks, readiness, what is served, judging, retries and finishing.
 begin;
-select plan(30);
+select plan(32);
 
 select tests.new_player() as p \gset
 
@@ -79,6 +79,20 @@ select tests.play('logic', 1, '[1, "x", "x", [0], 0]') as failed \gset
 select is(:'failed'::jsonb - 'attempt_id' - 'newly_scored' - 'points_now' - 'section_id' - 'stage' - 'hints_used',
           '{"correct":0,"wrong":5,"passed":false,"stars":0,"old_stars":3,"answer_points":0,"stage_bonus":0,"total_points":0}'::jsonb,
           'a failed replay of scored questions costs nothing and keeps the stars');
+
+-- A round answered to the end whose finish is still on its way (queued while offline) outlives the
+-- clearing of stale rounds at the next start; a round left half-way does not.
+select tests.rpc($$public.start_round('logic', 1)$$) as late_round \gset
+select :'late_round'::jsonb ->> 'attempt_id' as late \gset
+select count(tests.answer(:'late', q ->> 'id', '0')) as answered
+  from jsonb_array_elements(:'late_round'::jsonb -> 'questions') q \gset
+select tests.rpc($$public.start_round('logic', 1)$$) ->> 'attempt_id' as halfway \gset
+update public.attempts set created_at = now() - interval '2 days' where id in (:'late', :'halfway');
+select tests.rpc($$public.start_round('logic', 1)$$) ->> 'attempt_id' as fresh \gset
+select is((select count(*)::int from public.attempts where id = :'halfway'), 0,
+          'a stale round left half-way is cleared');
+select is(tests.rpc(format('public.finish_round(%L)', :'late')) ->> 'attempt_id', :'late',
+          'a stale round answered to the end can still be finished');
 
 select tests.new_player('Other') as other \gset
 select throws_ok(format($$select tests.call(%L)$$, format('public.finish_round(%L)', :'a')), 'P0001',
