@@ -73,6 +73,8 @@ private Q_SLOTS:
     void hidden_item_is_not_drawn();
     void markers_past_the_items_draw_nothing();
     void marker_rings_its_item();
+    void round_lines_have_no_seam_data();
+    void round_lines_have_no_seam();
     void crosses_are_drawn_in_danger();
     void tiny_view_draws_no_item();
     void empty_grid_draws_only_the_card();
@@ -349,6 +351,43 @@ void TestFigureView::marker_rings_its_item()
     // Item 1 at (237, 137), R = 20: the ring runs at 29 px.
     QVERIFY(near(at(image, QPointF(237 - 29, 137)), QColor(0, 0, 255), 40));
     QCOMPARE(at(image, QPointF(137 - 29, 37)).alpha(), 0);
+}
+
+void TestFigureView::round_lines_have_no_seam_data()
+{
+    QTest::addColumn<bool>("marker");
+    QTest::addColumn<double>("r");
+    QTest::addColumn<double>("middle");
+    QTest::addColumn<double>("half");
+    // One 300 px cell. A ring of R = 120 has its 48 px line about 90 px; a marker round R = 60 its
+    // 5 px line about 87 px. Only the inner part of each line is read, clear of the smoothed edges.
+    QTest::newRow("ring item") << false << 0.4 << 90.0 << 20.0;
+    QTest::newRow("marker ring") << true << 0.2 << 87.0 << 1.0;
+}
+
+void TestFigureView::round_lines_have_no_seam()
+{
+    QFETCH(bool, marker);
+    QFETCH(double, r);
+    QFETCH(double, middle);
+    QFETCH(double, half);
+    const QColor blue(0x3D, 0x8B, 0xFF);
+    const QString shape = marker ? QStringLiteral("circle") : QStringLiteral("ring");
+    const Figure figure = figure_of({item(0, 0, shape, r, QStringLiteral("blue"))}, 1, 1);
+    const QImage image =
+        paint(QSize(324, 324), figure, marker ? QMap<int, QColor>{{0, blue}} : QMap<int, QColor>{});
+    // All the way round, the place where the line starts and ends included, the line is solid.
+    for (int degree = 0; degree < 360; ++degree) {
+        const double a = qDegreesToRadians(double(degree));
+        for (double d = middle - half; d <= middle + half; d += 0.5) {
+            const QPointF point = QPointF(162, 162) + QPointF(std::cos(a), std::sin(a)) * d;
+            const QColor seen = image.pixelColor(int(std::floor(point.x())), int(std::floor(point.y())));
+            QVERIFY2(near(seen, blue, 8), qPrintable(QStringLiteral("%1 deg, %2 px: %3")
+                                                         .arg(degree)
+                                                         .arg(d)
+                                                         .arg(seen.name(QColor::HexArgb))));
+        }
+    }
 }
 
 void TestFigureView::crosses_are_drawn_in_danger()

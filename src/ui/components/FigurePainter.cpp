@@ -57,14 +57,14 @@ void fill_polygon(QPainter &p, const QPolygonF &points, const QColor &color)
     p.drawPolygon(points, Qt::WindingFill);
 }
 
-// A circle as a closed line of straight segments, the way rings and markers are drawn.
+// A circle as a closed line of straight segments, the way rings and markers are drawn. Drawn as a
+// polygon's outline so that the last corner is joined like the others: an open polyline that merely
+// returns to its start leaves a pale seam where its two flat ends meet.
 void round_line(QPainter &p, QPointF centre, double radius, double width, const QColor &color)
 {
-    QPolygonF line = regular(ROUND_SEGMENTS, centre, radius, 0.0);
-    line << line.first();
     p.setPen(QPen(color, width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
-    p.drawPolyline(line);
+    p.drawPolygon(regular(ROUND_SEGMENTS, centre, radius, 0.0));
 }
 
 // "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA", the hash optional; alpha comes last as on the web.
