@@ -3,6 +3,7 @@
 #include "Backend.h"
 #include "BackendLog.h"
 #include "Clock.h"
+#include "JsonValues.h"
 #include "Locale.h"
 #include "Player.h"
 #include "QuestionBank.h"
@@ -267,8 +268,13 @@ QCoro::Task<QString> Game::buy_hint()
             co_return CONNECTION_LOST;
         if (result.ok) {
             const QJsonObject totals = result.data.toObject();
-            _player.set_points(int(totals.value(u"points"_s).toDouble()));
-            _player.set_hints(int(totals.value(u"hints"_s).toDouble()));
+            const QJsonValue points = totals.value(u"points"_s);
+            const QJsonValue hints = totals.value(u"hints"_s);
+            // The totals replace the local ones: an answer without them would zero the profile.
+            if (!points.isDouble() || !hints.isDouble())
+                co_return SERVER_ERROR;
+            _player.set_points(JsonValues::whole(points));
+            _player.set_hints(JsonValues::whole(hints));
             co_return QString();
         }
         if (result.error != OFFLINE)

@@ -65,14 +65,6 @@ std::shared_ptr<RoundSession> start_online(GameDevice &g, const QString &attempt
     return start.session;
 }
 
-QList<double> repeated(const QList<double> &block, int times)
-{
-    QList<double> all;
-    for (int i = 0; i < times; ++i)
-        all += block;
-    return all;
-}
-
 } // namespace
 
 class TestGame : public QObject {
@@ -103,6 +95,8 @@ private Q_SLOTS:
     void finish_queues_once_when_unreachable();
     void purchase_tries_three_times_with_one_id();
     void purchase_success_sets_totals();
+    void purchase_answer_without_totals_changes_nothing_data();
+    void purchase_answer_without_totals_changes_nothing();
     void online_hint_takes_one_never_below_zero();
     void online_hint_refused_shows_toast();
     void companion_rules();
@@ -496,6 +490,34 @@ void TestGame::purchase_success_sets_totals()
     Player reloaded(g.player.storage_path());
     QCOMPARE(reloaded.points(), 85);
     QCOMPARE(reloaded.hints(), 4);
+}
+
+void TestGame::purchase_answer_without_totals_changes_nothing_data()
+{
+    QTest::addColumn<SendResult>("reply");
+    QTest::newRow("empty body") << SendResult{200, QString()};
+    QTest::newRow("a list") << SendResult{200, u"[5, 2]"_s};
+    QTest::newRow("no totals") << ok(QJsonObject{{u"ok"_s, true}});
+    QTest::newRow("points as text") << ok(QJsonObject{{u"points"_s, u"85"_s}, {u"hints"_s, 4}});
+    QTest::newRow("hints missing") << ok(QJsonObject{{u"points"_s, 85}});
+}
+
+void TestGame::purchase_answer_without_totals_changes_nothing()
+{
+    QFETCH(SendResult, reply);
+    GameDevice g(CONTENT);
+    signed_in(g);
+    g.player.set_points(120);
+    const int hints = g.player.hints();
+    QVERIFY(hints > 0);
+    g.device.net.script(RPC + u"buy_hint"_s, {reply});
+    QCOMPARE(QCoro::waitFor(g.game.buy_hint()), u"SERVER_ERROR"_s);
+    QCOMPARE(g.device.net.sent_to(u"buy_hint"_s).size(), 1);
+    QCOMPARE(g.player.points(), 120);
+    QCOMPARE(g.player.hints(), hints);
+    Player reloaded(g.player.storage_path());
+    QCOMPARE(reloaded.points(), 120);
+    QCOMPARE(reloaded.hints(), hints);
 }
 
 void TestGame::online_hint_takes_one_never_below_zero()
