@@ -1,0 +1,77 @@
+#include "ContentRoot.h"
+#include "GameFonts.h"
+#include "ThemeBuilder.h"
+#include "UITokens.h"
+#include "WidgetShot.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+// A game installed without its font file. The font is looked for once per process, so this runs in
+// a process of its own whose content folder never had the file.
+class TestFallbackFont : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase() { ContentRoot::set_path(QString()); }
+
+    void first_installed_family_serves_both_weights_data();
+    void first_installed_family_serves_both_weights();
+
+private:
+    QTemporaryDir _empty;
+};
+
+void TestFallbackFont::initTestCase()
+{
+    QVERIFY(_empty.isValid());
+    ContentRoot::set_path(_empty.path());
+    ThemeBuilder::install(*qApp);
+    QVERIFY(!GameFonts::has_game_font());
+}
+
+void TestFallbackFont::first_installed_family_serves_both_weights_data()
+{
+    QTest::addColumn<int>("weight");
+    QTest::newRow("regular") << 500;
+    QTest::newRow("bold") << 800;
+}
+
+void TestFallbackFont::first_installed_family_serves_both_weights()
+{
+    QFETCH(int, weight);
+    const QStringList installed = QFontDatabase::families();
+    QString first;
+    for (const QString &family : UITokens::FONT_NAMES) {
+        if (installed.contains(family)) {
+            first = family;
+            break;
+        }
+    }
+    if (first.isEmpty())
+        QSKIP("none of the theme's families is installed on this machine");
+
+    const QFont font = GameFonts::make(weight, 28);
+    QCOMPARE(font.weight(), weight);
+    QCOMPARE(QFontInfo(font).family(), first);
+
+    // And text does show: a label in that font leaves ink on its ground.
+    QLabel label(u"Zentorra 123"_s);
+    label.setFont(font);
+    label.resize(label.sizeHint());
+    const QImage shot = WidgetShot::take(&label, Qt::white);
+    bool inked = false;
+    for (int y = 0; y < shot.height() && !inked; ++y)
+        for (int x = 0; x < shot.width() && !inked; ++x)
+            inked = WidgetShot::near(shot.pixelColor(x, y), UITokens::INK, 40);
+    QVERIFY(inked);
+}
+
+QTEST_MAIN(TestFallbackFont)
+#include "test_fallback_font.moc"
