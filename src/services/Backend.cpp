@@ -177,8 +177,12 @@ QCoro::Task<Backend::Outcome> Backend::_call(QString name, QJsonObject params)
     if (outcome.code == 401 && alive) {
         _session.expires_at = 0;
         const QString renewal = co_await ensure_session();
-        if (renewal.isEmpty() && alive)
+        if (!alive)
+            co_return outcome;
+        if (renewal.isEmpty())
             outcome = co_await _http(u"POST"_s, RPC_PREFIX + name, params, true);
+        else
+            outcome.renewal_failed = true;
     }
     co_return outcome;
 }
@@ -269,7 +273,7 @@ QCoro::Task<> Backend::flush_pending()
             co_return;
         // Not delivered (no answer, no session, or a server that failed rather than refused): keep it
         // first and try again when the service is back. Only a refusal drops it.
-        if (!is_final(outcome.code))
+        if (!is_final(outcome.code) || outcome.renewal_failed)
             break;
         if (!outcome.ok)
             qCInfo(lc_backend) << "queued" << action.name << "refused:" << outcome.error;

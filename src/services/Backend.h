@@ -64,6 +64,8 @@ private:
         int code = 0;
         QJsonValue data;
         QString error;
+        // Answered 401, and no new session came to repeat it with: the service never took the call.
+        bool renewal_failed = false;
     };
 
     QCoro::Task<QString> _renew();

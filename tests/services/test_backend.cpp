@@ -22,6 +22,7 @@ namespace {
 const QString RPC = u"/rest/v1/rpc/"_s;
 const QString SIGNUP = u"/auth/v1/signup"_s;
 const QString REFRESH = u"grant_type=refresh_token"_s;
+const SendResult NO_ANSWER{};
 
 Session valid_session(const FakeClock &clock, qint64 seconds_left = 3600)
 {
@@ -78,6 +79,7 @@ private Q_SLOTS:
     void queue_survives_restart_and_damage();
     void replay_stops_offline_and_drops_refusals();
     void replay_keeps_entries_a_failing_server_did_not_take();
+    void replay_keeps_a_401_it_could_not_renew_for();
     void replay_starts_when_service_comes_back();
     void clear_session_removes_files();
     void unwritable_folder_keeps_session_in_memory();
@@ -750,6 +752,28 @@ void TestBackend::replay_keeps_entries_a_failing_server_did_not_take()
     device.net.script(RPC, {{200, u"{}"_s}});
     QCoro::waitFor(device.backend->flush_pending());
     QCOMPARE(device.backend->pending_count(), 0);
+}
+
+void TestBackend::replay_keeps_a_401_it_could_not_renew_for()
+{
+    BackendDevice device;
+    device.seal_session(valid_session(device.clock));
+    device.restart();
+    device.backend->queue_action(u"finish_round"_s, {{u"p_attempt"_s, u"a1"_s}});
+    // The server no longer takes the token, and the renewal finds no one answering.
+    device.net.script(RPC, {error_body(401, {{u"message"_s, u"JWT expired"_s}})});
+    device.net.script(REFRESH, {NO_ANSWER});
+    QCoro::waitFor(device.backend->flush_pending());
+    QCOMPARE(device.backend->pending_count(), 1);
+    QCOMPARE(device.net.sent_to(RPC).size(), 1);
+    QCOMPARE(device.net.sent_to(REFRESH).size(), 3);
+
+    device.net.script(REFRESH, {ScriptedTransport::tokens(u"access-B"_s, u"refresh-B"_s, u"user-A"_s)});
+    device.net.script(RPC, {{200, u"{}"_s}});
+    QCoro::waitFor(device.backend->flush_pending());
+    QCOMPARE(device.backend->pending_count(), 0);
+    QCOMPARE(device.net.sent_to(u"/rpc/finish_round"_s).last().header(u"Authorization"_s),
+             u"Bearer access-B"_s);
 }
 
 void TestBackend::replay_starts_when_service_comes_back()
