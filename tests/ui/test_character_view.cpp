@@ -105,6 +105,7 @@ private Q_SLOTS:
     void use_section_data();
     void use_section();
     void welcome_waves_then_breathes();
+    void mood_set_as_the_wave_ends_stays();
     void mood_timelines_data();
     void mood_timelines();
     void moods_that_end_hold_their_pose_data();
@@ -275,6 +276,21 @@ void TestCharacterView::welcome_waves_then_breathes()
     QVERIFY2(clock.elapsed() >= 1110, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(view.tilt(), 0.0);
     QTRY_VERIFY_WITH_TIMEOUT(view.squash() > 1.01, 3000);
+}
+
+void TestCharacterView::mood_set_as_the_wave_ends_stays()
+{
+    CharacterView view;
+    view.set_mood(QStringLiteral("welcome"));
+    QAbstractAnimation *wave = view.animation();
+    wave->pause();
+    wave->setCurrentTime(wave->totalDuration());
+    // An answer that arrives in the same turn of the event loop as the end of the wave is not undone
+    // by the hand-over to idle.
+    view.set_mood(QStringLiteral("happy"));
+    QTest::qWait(50);
+    QCOMPARE(view.mood(), QStringLiteral("happy"));
+    QVERIFY(qAbs(view.squash() - 1.0) > 1e-3 || view.bob() != 0.0);
 }
 
 void TestCharacterView::mood_timelines_data()

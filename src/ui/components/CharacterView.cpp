@@ -111,9 +111,11 @@ void CharacterView::set_mood(const QString &mood)
 
 void CharacterView::start_mood_animation()
 {
-    if (_animation)
+    // Deleted later: the wave hands over to idle from inside its own finished signal.
+    if (_animation) {
         _animation->stop();
-    delete _animation;
+        _animation->deleteLater();
+    }
     _pose = CharacterPainter::Pose();
     _confetti.clear();
     _frames.stop();
@@ -128,9 +130,8 @@ void CharacterView::start_mood_animation()
             sequence->addAnimation(tween(this, "tilt", -0.08, 0.16));
         }
         sequence->addAnimation(tween(this, "tilt", 0.0, 0.16));
-        connect(
-            sequence, &QAbstractAnimation::finished, this, [this] { set_mood(QStringLiteral("idle")); },
-            Qt::QueuedConnection);
+        // At once, not queued: a mood set between the end of the wave and a queued hand-over would be lost.
+        connect(sequence, &QAbstractAnimation::finished, this, [this] { set_mood(QStringLiteral("idle")); });
     } else if (_mood == u"thinking") {
         sequence->addAnimation(tween(this, "tilt", 0.07, 0.7, sine));
         sequence->addAnimation(tween(this, "tilt", 0.02, 0.9, sine));
