@@ -22,18 +22,15 @@ as $$
     ' {2,}', ' ', 'g')
 $$;
 
--- A JSON value read as a whole number, cut toward zero; anything that is not a number reads as 0,
+-- A JSON value read as a whole number as the game reads one: cut toward zero and held within the
+-- range of a 32-bit integer; anything that is not a number (a numeric text included) reads as 0,
 -- so that hostile input can never make a judgement fail.
 create function zentorra.to_int(p_value jsonb) returns bigint
 language sql immutable parallel safe
 as $$
   select case
     when pg_catalog.jsonb_typeof(p_value) = 'number'
-      then pg_catalog.trunc(least(greatest((p_value #>> '{}')::numeric,
-                                                                 -9e18), 9e18))::bigint
-    when pg_catalog.jsonb_typeof(p_value) = 'string'
-         and (p_value #>> '{}') ~ '^\s*[+-]?[0-9]{1,18}(\.[0-9]*)?\s*$'
-      then pg_catalog.trunc((p_value #>> '{}')::numeric)::bigint
+      then pg_catalog.trunc(least(greatest((p_value #>> '{}')::numeric, -2147483648), 2147483647))::bigint
     else 0
   end
 $$;
@@ -111,6 +108,7 @@ begin
   end if;
   if v_type = 'choice' then
     return pg_catalog.jsonb_typeof(p_response) = 'number'
+       and pg_catalog.jsonb_typeof(p_question -> 'answer') = 'number'
        and zentorra.to_int(p_response) = zentorra.to_int(p_question -> 'answer');
   elsif v_type = 'input' then
     v_given := zentorra.normalize(zentorra.as_text(p_response));
@@ -320,7 +318,8 @@ begin
                       then pg_catalog.jsonb_array_length(p_question -> 'options') else 0 end;
     v_remove := (select pg_catalog.jsonb_agg(i)
                    from (select i from pg_catalog.generate_series(0, v_options - 1) i
-                          where i <> zentorra.to_int(p_question -> 'answer')
+                          where i <> case when pg_catalog.jsonb_typeof(p_question -> 'answer') = 'number'
+                               then zentorra.to_int(p_question -> 'answer') else -1 end
                           order by pg_catalog.random()
                           limit case when v_options >= 4 then 2 else 1 end) w);
     -- No wrong option to take away is nothing to give, not an empty removal the player pays for.

@@ -26,8 +26,14 @@ insert into cases values
   ('{"type":"difference","answer":[0,2]}', '"0,2"', 'en', false, 'differences need a list'),
   ('{"type":"choice","answer":0}', 'null', 'en', false, 'a timed-out answer is wrong'),
   ('{"type":"input","answer":["x"]}', null, 'en', false, 'no response is wrong'),
-  ('{"type":"puzzle","answer":0}', '0', 'en', false, 'an unknown type is never correct');
+  ('{"type":"puzzle","answer":0}', '0', 'en', false, 'an unknown type is never correct'),
+  ('{"type":"choice","answer":"0"}', '0', 'en', false, 'a choice answer stored as text matches nothing'),
+  ('{"type":"difference","answer":[1,2]}', '["1","2"]', 'en', false, 'difference indices as text are no numbers');
 select is(zentorra.is_correct(question, response, lang), expected, 'judging: ' || label) from cases;
+
+select is(zentorra.to_int(v), w, 'whole number of ' || coalesce(v::text, 'nothing'))
+  from (values ('2.9'::jsonb, 2::bigint), ('-2.9', -2), ('"3"', 0), ('true', 0), ('null', 0), (null, 0),
+               ('1e10', 2147483647), ('-1e10', -2147483648)) c(v, w);
 
 select is(zentorra.speed_bonus(s), b, format('speed bonus of %s s', s))
   from (values (2.5::float8, 3), (3.0, 3), (3.01, 1), (6.0, 1), (7.0, 0)) v(s, b);
@@ -69,6 +75,8 @@ insert into hint_cases values
    'a typed answer gets its first letter in the language'),
   ('{"type":"choice","options":["a"],"answer":0}', '{}', '{}',
    'a choice without a wrong option gives nothing'),
+  ('{"type":"choice","options":["a"],"answer":"0"}', '{}', '{"remove":[0]}',
+   'an answer that is no number spares no option'),
   ('{"type":"difference","answer":[4,1,7]}', '{"found":[1]}', '{"reveal":4}',
    'the lowest difference not found yet'),
   ('{"type":"difference","answer":[4,1,7]}', '{"found":[7,4,1]}', '{}',
