@@ -22,7 +22,6 @@ public:
     struct Options {
         QString system_language;      // the operating system's when empty
         std::unique_ptr<Clock> clock; // the real clock when null
-        bool ads = true;              // false: no advertisement provider
     };
 
     explicit Services(Options options);
