@@ -78,8 +78,8 @@ private Q_SLOTS:
     void queue_keeps_one_of_each();
     void queue_survives_restart_and_damage();
     void replay_stops_offline_and_drops_refusals();
+    void replay_keeps_entries_a_failing_server_did_not_take_data();
     void replay_keeps_entries_a_failing_server_did_not_take();
-    void replay_keeps_a_401_it_could_not_renew_for();
     void replay_starts_when_service_comes_back();
     void clear_session_removes_files();
     void unwritable_folder_keeps_session_in_memory();
@@ -739,41 +739,41 @@ void TestBackend::replay_stops_offline_and_drops_refusals()
     QCOMPARE(device.backend->pending_count(), 2);
 }
 
-void TestBackend::replay_keeps_entries_a_failing_server_did_not_take()
+void TestBackend::replay_keeps_entries_a_failing_server_did_not_take_data()
 {
-    BackendDevice device;
-    device.seal_session(valid_session(device.clock));
-    device.restart();
-    device.backend->queue_action(u"finish_round"_s, {{u"p_attempt"_s, u"a1"_s}});
-    device.net.script(RPC, {error_body(503, {{u"message"_s, u"unavailable"_s}})});
-    QCoro::waitFor(device.backend->flush_pending());
-    QCOMPARE(device.backend->pending_count(), 1);
-
-    device.net.script(RPC, {{200, u"{}"_s}});
-    QCoro::waitFor(device.backend->flush_pending());
-    QCOMPARE(device.backend->pending_count(), 0);
+    QTest::addColumn<SendResult>("call_reply");
+    QTest::addColumn<int>("calls");
+    QTest::addColumn<int>("renewals");
+    QTest::addColumn<QString>("token_after");
+    QTest::newRow("server failing") << error_body(503, {{u"message"_s, u"unavailable"_s}}) << 3 << 0
+                                    << u"Bearer access-A"_s;
+    // The server no longer takes the token, and the renewal finds no one answering.
+    QTest::newRow("401 and no renewal") << error_body(401, {{u"message"_s, u"JWT expired"_s}}) << 1 << 3
+                                        << u"Bearer access-B"_s;
 }
 
-void TestBackend::replay_keeps_a_401_it_could_not_renew_for()
+void TestBackend::replay_keeps_entries_a_failing_server_did_not_take()
 {
+    QFETCH(SendResult, call_reply);
+    QFETCH(int, calls);
+    QFETCH(int, renewals);
+    QFETCH(QString, token_after);
     BackendDevice device;
     device.seal_session(valid_session(device.clock));
     device.restart();
     device.backend->queue_action(u"finish_round"_s, {{u"p_attempt"_s, u"a1"_s}});
-    // The server no longer takes the token, and the renewal finds no one answering.
-    device.net.script(RPC, {error_body(401, {{u"message"_s, u"JWT expired"_s}})});
+    device.net.script(RPC, {call_reply});
     device.net.script(REFRESH, {NO_ANSWER});
     QCoro::waitFor(device.backend->flush_pending());
     QCOMPARE(device.backend->pending_count(), 1);
-    QCOMPARE(device.net.sent_to(RPC).size(), 1);
-    QCOMPARE(device.net.sent_to(REFRESH).size(), 3);
+    QCOMPARE(device.net.sent_to(RPC).size(), calls);
+    QCOMPARE(device.net.sent_to(REFRESH).size(), renewals);
 
     device.net.script(REFRESH, {ScriptedTransport::tokens(u"access-B"_s, u"refresh-B"_s, u"user-A"_s)});
     device.net.script(RPC, {{200, u"{}"_s}});
     QCoro::waitFor(device.backend->flush_pending());
     QCOMPARE(device.backend->pending_count(), 0);
-    QCOMPARE(device.net.sent_to(u"/rpc/finish_round"_s).last().header(u"Authorization"_s),
-             u"Bearer access-B"_s);
+    QCOMPARE(device.net.sent_to(RPC).last().header(u"Authorization"_s), token_after);
 }
 
 void TestBackend::replay_starts_when_service_comes_back()
