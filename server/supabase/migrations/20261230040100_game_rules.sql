@@ -23,15 +23,15 @@ as $$
 $$;
 
 -- A JSON value read as a whole number as the game reads one: cut toward zero and held within the
--- range of a 32-bit integer; anything that is not a number (a numeric text included) reads as 0,
--- so that hostile input can never make a judgement fail.
-create function zentorra.to_int(p_value jsonb) returns bigint
+-- range of a 32-bit integer; anything that is not a number (a numeric text included) reads as the
+-- fallback, so that hostile input or content can never make a judgement fail.
+create function zentorra.to_int(p_value jsonb, p_fallback integer default 0) returns integer
 language sql immutable parallel safe
 as $$
   select case
     when pg_catalog.jsonb_typeof(p_value) = 'number'
-      then pg_catalog.trunc(least(greatest((p_value #>> '{}')::numeric, -2147483648), 2147483647))::bigint
-    else 0
+      then pg_catalog.trunc(least(greatest((p_value #>> '{}')::numeric, -2147483648), 2147483647))::integer
+    else p_fallback
   end
 $$;
 
@@ -59,7 +59,7 @@ as $$
   end
 $$;
 
-create function zentorra.sorted_ints(p_list jsonb) returns bigint[]
+create function zentorra.sorted_ints(p_list jsonb) returns integer[]
 language sql immutable parallel safe
 as $$
   select coalesce(pg_catalog.array_agg(zentorra.to_int(e) order by zentorra.to_int(e)), '{}')
@@ -139,9 +139,7 @@ create function zentorra.rule_int(p_key text, p_fallback integer, p_rules jsonb 
 returns integer
 language sql stable parallel safe
 as $$
-  select case when pg_catalog.jsonb_typeof(p_rules -> p_key) = 'number'
-              then pg_catalog.trunc((p_rules ->> p_key)::numeric)::integer
-              else p_fallback end
+  select zentorra.to_int(p_rules -> p_key, p_fallback)
 $$;
 
 create function zentorra.combo_bonus(p_streak integer, p_rules jsonb default zentorra.rules())
@@ -149,10 +147,11 @@ returns integer
 language sql stable parallel safe
 as $$
   select case when p_streak < zentorra.rule_int('combo_start', 2, p_rules) then 0
+              -- In 64 bits, so that a huge step cannot overflow before the cap applies.
               else least(
-                     (p_streak - zentorra.rule_int('combo_start', 2, p_rules) + 1)
+                     (p_streak::bigint - zentorra.rule_int('combo_start', 2, p_rules) + 1)
                        * zentorra.rule_int('combo_step', 1, p_rules),
-                     zentorra.rule_int('combo_max', 5, p_rules))
+                     zentorra.rule_int('combo_max', 5, p_rules))::integer
          end
 $$;
 
@@ -163,7 +162,7 @@ returns integer
 language sql stable parallel safe
 as $$
   select coalesce(
-    (select pg_catalog.trunc((t.tier ->> 'points')::numeric)::integer
+    (select zentorra.to_int(t.tier -> 'points')
        from pg_catalog.jsonb_array_elements(
               case when pg_catalog.jsonb_typeof(p_rules -> 'speed_bonus') = 'array'
                    then p_rules -> 'speed_bonus' else '[]'::jsonb end)
@@ -207,9 +206,7 @@ create function zentorra.stars_for(p_correct integer, p_rules jsonb default zent
 returns integer
 language sql stable parallel safe
 as $$
-  select case when pg_catalog.jsonb_typeof(p_rules -> 'stars_by_correct' -> p_correct::text) = 'number'
-              then pg_catalog.trunc((p_rules -> 'stars_by_correct' ->> p_correct::text)::numeric)::integer
-              else 0 end
+  select zentorra.to_int(p_rules -> 'stars_by_correct' -> p_correct::text)
 $$;
 
 create function zentorra.passed(p_correct integer, p_rules jsonb default zentorra.rules())
@@ -231,9 +228,7 @@ create function zentorra.setting_int(p_key text, p_fallback integer) returns int
 language sql stable parallel safe
 as $$
   select coalesce(
-    (select case when pg_catalog.jsonb_typeof(s.value) = 'number'
-                 then pg_catalog.trunc((s.value #>> '{}')::numeric)::integer end
-       from public.content_settings s where s.key = p_key),
+    (select zentorra.to_int(s.value, p_fallback) from public.content_settings s where s.key = p_key),
     p_fallback)
 $$;
 
@@ -310,7 +305,7 @@ declare
   v_options integer;
   v_text text;
   v_position integer;
-  v_reveal bigint;
+  v_reveal integer;
   v_remove jsonb;
 begin
   if v_type = 'choice' then

@@ -299,12 +299,8 @@ begin
   if p_id is null or p_id not in ('bilo', 'mira', 'rafi', 'sami') then
     raise exception 'unknown_character';
   end if;
-  v_needed := coalesce(
-    (select case when pg_catalog.jsonb_typeof(r -> p_id) = 'number'
-                 then pg_catalog.trunc((r ->> p_id)::numeric)::integer end
-       from (select zentorra.rules() -> 'characters_unlock_at_completed_stages' as r) u
-      where pg_catalog.jsonb_typeof(r) = 'object'),
-    9999);
+  -- A character the rules leave out never unlocks.
+  v_needed := zentorra.to_int(zentorra.rules() -> 'characters_unlock_at_completed_stages' -> p_id, 9999);
   if zentorra.completed_stages(v_player.id) < v_needed then
     raise exception 'locked';
   end if;

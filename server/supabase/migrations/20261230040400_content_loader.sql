@@ -29,9 +29,7 @@ begin
 
   insert into public.sections (id, position, stages, data)
   select s.value ->> 'id', s.n,
-         case when pg_catalog.jsonb_typeof(s.value -> 'stages') = 'number'
-              then greatest(pg_catalog.trunc((s.value ->> 'stages')::numeric)::integer, 0)
-              else v_default_stages end,
+         greatest(zentorra.to_int(s.value -> 'stages', v_default_stages), 0),
          s.value
     from pg_catalog.jsonb_array_elements(v_list) with ordinality as s(value, n)
    where pg_catalog.jsonb_typeof(s.value) = 'object' and s.value ? 'id'

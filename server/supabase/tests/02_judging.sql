@@ -32,13 +32,16 @@ insert into cases values
 select is(zentorra.is_correct(question, response, lang), expected, 'judging: ' || label) from cases;
 
 select is(zentorra.to_int(v), w, 'whole number of ' || coalesce(v::text, 'nothing'))
-  from (values ('2.9'::jsonb, 2::bigint), ('-2.9', -2), ('"3"', 0), ('true', 0), ('null', 0), (null, 0),
+  from (values ('2.9'::jsonb, 2), ('-2.9', -2), ('"3"', 0), ('true', 0), ('null', 0), (null, 0),
                ('1e10', 2147483647), ('-1e10', -2147483648)) c(v, w);
 
 select is(zentorra.speed_bonus(s), b, format('speed bonus of %s s', s))
   from (values (2.5::float8, 3), (3.0, 3), (3.01, 1), (6.0, 1), (7.0, 0)) v(s, b);
 select is(zentorra.combo_bonus(s), b, format('combo bonus of a streak of %s', s))
   from (values (1, 0), (2, 1), (3, 2), (5, 4), (6, 5), (9, 5)) v(s, b);
+select is(zentorra.rule_int('x', 7, '{"x": 1e12}'), 2147483647, 'a huge rule is held within 32 bits');
+select is(zentorra.rule_int('x', 7, '{"x": "5"}'), 7, 'a rule that is no number takes its fallback');
+select is(zentorra.combo_bonus(3, '{"combo_step": 2000000000}'), 5, 'a huge combo step still stops at the cap');
 select is(zentorra.answer_points(false, 1, 0, true) ->> 'total', '0',
           'a wrong answer on a scored question costs nothing');
 select is(zentorra.answer_points(true, 1, 4, true) ->> 'total', '0',
@@ -105,7 +108,7 @@ select is((select string_agg(c, '' order by c collate "C")
                                           #>> '{}', '') c),
           letters, 'served tiles: ' || label)
   from served_cases;
-select is(zentorra.to_int(zentorra.pick(zentorra.public_question(question) -> 'length', lang)), length::bigint,
+select is(zentorra.to_int(zentorra.pick(zentorra.public_question(question) -> 'length', lang)), length,
           'served length: ' || label)
   from served_cases;
 
