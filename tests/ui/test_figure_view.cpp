@@ -78,6 +78,7 @@ private Q_SLOTS:
     void crosses_are_drawn_in_danger();
     void tiny_view_draws_no_item();
     void empty_grid_draws_only_the_card();
+    void card_has_a_bottom_edge_and_round_corners();
     void text_item_is_drawn();
     void never_mirrored();
     void new_view_defaults();
@@ -416,6 +417,25 @@ void TestFigureView::empty_grid_draws_only_the_card()
     QCOMPARE(paint(QSize(200, 200), broken, {{0, Qt::blue}}, {}, true),
              paint(QSize(200, 200), figure_of({}), {}, {}, true));
     QCOMPARE(FigurePainter::item_at(QSizeF(200, 200), broken, QPointF(100, 100)), -1);
+}
+
+void TestFigureView::card_has_a_bottom_edge_and_round_corners()
+{
+    const QImage image = paint(QSize(300, 200), figure_of({}), {}, {}, true);
+    const QColor edge(0xD9, 0xD2, 0xF5);
+    // White down to 5 px above the bottom, then the edge colour; no border on the other sides.
+    QCOMPARE(image.pixelColor(150, 0), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(0, 100), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(299, 100), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(150, 193), QColor(Qt::white));
+    for (int y = 195; y < 200; ++y)
+        QVERIFY2(near(image.pixelColor(150, y), edge), qPrintable(QString::number(y)));
+    // Corners rounded with a 22 px radius: clear just inside the corner, filled 22 px in.
+    for (QPoint corner : {QPoint(2, 2), QPoint(297, 2), QPoint(2, 197), QPoint(297, 197)})
+        QCOMPARE(image.pixelColor(corner).alpha(), 0);
+    QCOMPARE(image.pixelColor(3, 8).alpha(), 0);
+    QCOMPARE(image.pixelColor(3, 13).alpha(), 255);
+    QCOMPARE(image.pixelColor(8, 8).alpha(), 255);
 }
 
 void TestFigureView::text_item_is_drawn()
