@@ -100,7 +100,11 @@ returns boolean
 language plpgsql immutable parallel safe
 as $$
 declare
-  v_type text := coalesce(p_question ->> 'type', 'choice');
+  -- Judging reads a missing type as choice; a type that is no text names no type.
+  v_type text := case when not p_question ? 'type' then 'choice'
+                      when pg_catalog.jsonb_typeof(p_question -> 'type') = 'string'
+                        then p_question ->> 'type'
+                      else '' end;
   v_given text;
 begin
   if p_response is null or pg_catalog.jsonb_typeof(p_response) = 'null' then
@@ -300,7 +304,9 @@ create function zentorra.hint_for(p_question jsonb, p_state jsonb, p_lang text) 
 language plpgsql volatile
 as $$
 declare
-  v_type text := coalesce(p_question ->> 'type', 'choice');
+  -- Unlike judging, hints read a missing type as no type at all, as the game's generator does.
+  v_type text := case when pg_catalog.jsonb_typeof(p_question -> 'type') = 'string'
+                      then p_question ->> 'type' else '' end;
   v_state jsonb := case when pg_catalog.jsonb_typeof(p_state) = 'object' then p_state else '{}' end;
   v_options integer;
   v_text text;

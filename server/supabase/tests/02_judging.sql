@@ -28,6 +28,7 @@ insert into cases values
   ('{"type":"input","answer":["x"]}', null, 'en', false, 'no response is wrong'),
   ('{"type":"puzzle","answer":0}', '0', 'en', false, 'an unknown type is never correct'),
   ('{"type":"choice","answer":"0"}', '0', 'en', false, 'a choice answer stored as text matches nothing'),
+  ('{"type":null,"answer":1}', '1', 'en', false, 'a type that is no text is never correct'),
   ('{"type":"difference","answer":[1,2]}', '["1","2"]', 'en', false, 'difference indices as text are no numbers');
 select is(zentorra.is_correct(question, response, lang), expected, 'judging: ' || label) from cases;
 
@@ -84,7 +85,8 @@ insert into hint_cases values
    'the lowest difference not found yet'),
   ('{"type":"difference","answer":[4,1,7]}', '{"found":[7,4,1]}', '{}',
    'everything found gives nothing'),
-  ('{"type":"puzzle","answer":0}', '{}', '{}', 'an unknown type gives nothing');
+  ('{"type":"puzzle","answer":0}', '{}', '{}', 'an unknown type gives nothing'),
+  ('{"options":["a","b"],"answer":0}', '{}', '{}', 'a question without a type gives nothing');
 select is(zentorra.hint_for(question, state, 'tr'), expected, 'hint: ' || label) from hint_cases;
 
 -- A served letters question, resolved in the player's language as the game resolves it: the
