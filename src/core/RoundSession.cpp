@@ -105,7 +105,9 @@ RoundSummary RoundSession::summary() const
     summary.stars = summary.passed ? Scoring::stars_for(summary.correct) : 0;
     summary.old_stars = _player.stars(_section_id, _stage);
     summary.stage_bonus = Scoring::stage_bonus(summary.old_stars, summary.stars);
-    summary.total_points = summary.answer_points + summary.stage_bonus;
+    summary.total_points =
+        int(std::clamp<qint64>(qint64(summary.answer_points) + summary.stage_bonus,
+                               std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     summary.hints_used = _hints_used;
     return summary;
 }

@@ -7,8 +7,20 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Sums and products of rules are formed wide and saturated: absurd rules, or stars read from a damaged
+// store, must not wrap a reward into a penalty.
+int saturated(qint64 value)
+{
+    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+} // namespace
 
 QJsonObject Scoring::_rules;
 
@@ -52,8 +64,7 @@ int Scoring::combo_bonus(int streak)
     const int cap = whole_rule(u"combo_max"_s, 5);
     if (streak < start)
         return 0;
-    // 64-bit so that absurd rules (a huge step) cannot overflow before the cap applies.
-    return int(std::min<qint64>(qint64(streak - start + 1) * step, cap));
+    return saturated(std::min<qint64>((qint64(streak) - start + 1) * step, cap));
 }
 
 int Scoring::speed_bonus(double seconds)
@@ -81,9 +92,9 @@ PointsBreakdown Scoring::answer_points(bool correct, double seconds, int streak,
         points.speed = speed_bonus(seconds);
         points.combo = combo_bonus(streak);
     } else {
-        points.penalty = -wrong_penalty();
+        points.penalty = saturated(-qint64(wrong_penalty()));
     }
-    points.total = points.base + points.speed + points.combo + points.penalty;
+    points.total = saturated(qint64(points.base) + points.speed + points.combo + points.penalty);
     return points;
 }
 
@@ -100,7 +111,7 @@ bool Scoring::passed(int correct)
 
 int Scoring::stage_bonus(int old_stars, int new_stars)
 {
-    return std::max(0, new_stars - old_stars) * stage_bonus_per_new_star();
+    return saturated(std::max<qint64>(0, qint64(new_stars) - old_stars) * stage_bonus_per_new_star());
 }
 
 void Scoring::reset()

@@ -233,6 +233,22 @@ private Q_SLOTS:
         QCOMPARE(summary.total_points, 10);
     }
 
+    void absurd_rules_saturate_the_round_total()
+    {
+        ContentFixture content;
+        content.write_rules({{u"points_correct"_s, 2.0e9},
+                             {u"pass_min_correct"_s, 1},
+                             {u"stars_by_correct"_s, QJsonObject{{u"1"_s, 3}}},
+                             {u"stage_bonus_per_new_star"_s, 1.0e9}});
+        MemoryProgress player;
+        RoundSession session(u"logic"_s, 1, five_questions().mid(0, 1), player);
+        session.submit(RIGHT, 1.0);
+        const RoundSummary summary = session.summary();
+        QCOMPARE(summary.answer_points, 2000000000);
+        QCOMPARE(summary.stage_bonus, INT_MAX);
+        QCOMPARE(summary.total_points, INT_MAX);
+    }
+
     void newly_scored_in_answer_order()
     {
         ContentFixture content;

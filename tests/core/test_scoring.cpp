@@ -111,6 +111,39 @@ private Q_SLOTS:
         QCOMPARE(Scoring::combo_bonus(100), 5);
     }
 
+    void absurd_numbers_saturate_instead_of_wrapping_data()
+    {
+        QTest::addColumn<QJsonObject>("rules");
+        QTest::addColumn<bool>("correct");
+        QTest::addColumn<int>("total");
+        const QJsonObject huge_reward{
+            {u"points_correct"_s, 2.0e9},
+            {u"combo_step"_s, 2.0e9},
+            {u"speed_bonus"_s, QJsonArray{QJsonObject{{u"within_seconds"_s, 10}, {u"points"_s, 2.0e9}}}}};
+        QTest::newRow("base, speed and combo beyond the range") << huge_reward << true << INT_MAX;
+        QTest::newRow("a penalty written as the most negative number")
+            << QJsonObject{{u"wrong_penalty"_s, -1.0e300}} << false << INT_MAX;
+        QTest::newRow("a penalty beyond the range")
+            << QJsonObject{{u"wrong_penalty"_s, 1.0e300}} << false << -INT_MAX;
+    }
+
+    void absurd_numbers_saturate_instead_of_wrapping()
+    {
+        QFETCH(QJsonObject, rules);
+        QFETCH(bool, correct);
+        QFETCH(int, total);
+        ContentFixture content;
+        content.write_rules(rules);
+        QCOMPARE(Scoring::answer_points(correct, 1.0, 3, false).total, total);
+    }
+
+    void combo_with_a_start_below_the_range_saturates()
+    {
+        ContentFixture content;
+        content.write_rules({{u"combo_start"_s, -1.0e300}, {u"combo_max"_s, 1.0e300}});
+        QCOMPARE(Scoring::combo_bonus(1), INT_MAX);
+    }
+
     void speed_tiers_in_file_order_data()
     {
         QTest::addColumn<QJsonObject>("rules");
@@ -196,6 +229,10 @@ private Q_SLOTS:
         QTest::newRow("3 to 1") << 3 << 1 << 0;
         QTest::newRow("0 to 3") << 0 << 3 << 15;
         QTest::newRow("equal") << 2 << 2 << 0;
+        // Stars read from a damaged store can be any whole number; the difference must not wrap.
+        QTest::newRow("old stars at the bottom of the range") << INT_MIN << 3 << INT_MAX;
+        QTest::newRow("new stars at the top of the range") << -1 << INT_MAX << INT_MAX;
+        QTest::newRow("old stars at the top of the range") << INT_MAX << INT_MIN << 0;
     }
 
     void stage_bonus()
