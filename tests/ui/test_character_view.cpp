@@ -97,6 +97,7 @@ private Q_SLOTS:
     void picture_fits_and_stands_on_the_ground();
     void bob_lifts_the_picture_and_shrinks_the_shadow();
     void squash_pivots_at_the_feet();
+    void tilt_turns_clockwise_about_the_feet();
     void nothing_without_picture_or_room_data();
     void nothing_without_picture_or_room();
     void prop_moves_with_the_character();
@@ -167,6 +168,20 @@ void TestCharacterView::squash_pivots_at_the_feet()
     QVERIFY(qAbs(box.bottom() + 1 - 282) <= 1);
     QVERIFY(qAbs(box.height() - 135) <= 2);
     QVERIFY(qAbs(box.width() - 202.5) <= 2);
+}
+
+void TestCharacterView::tilt_turns_clockwise_about_the_feet()
+{
+    // 135 x 270 picture with its feet at (150, 282), turned by 0.3 rad: the head swings right.
+    CharacterPainter::Pose turned;
+    turned.tilt = 0.3;
+    const QImage image = paint(QSize(300, 300), solid(QSize(100, 200)), turned);
+    const QPointF feet(150, 282);
+    const QPointF up(std::sin(0.3), -std::cos(0.3));
+    QVERIFY(is_body(image.pixelColor((feet + up * 5).toPoint())));
+    QVERIFY(is_body(image.pixelColor((feet + up * 0.9 * 270).toPoint())));
+    QVERIFY(!is_body(image.pixelColor(150, 282 - 243)));
+    QVERIFY(!is_body(image.pixelColor((feet + up * 0.9 * 270 - QPointF(2 * up.x(), 0) * 270).toPoint())));
 }
 
 void TestCharacterView::nothing_without_picture_or_room_data()
