@@ -83,16 +83,14 @@ as $$
                end as v) a
 $$;
 
+-- The word of a letters question; a word that is no text is none.
 create function zentorra.letters_word(p_question jsonb, p_lang text) returns text
 language sql immutable parallel safe
 as $$
-  select case
-    when pg_catalog.jsonb_typeof(p_question -> 'answer') = 'object'
-      then coalesce(zentorra.as_text(coalesce(p_question -> 'answer' -> p_lang,
-                                              p_question -> 'answer' -> 'all',
-                                              p_question -> 'answer' -> 'en')), '')
-    else ''
-  end
+  select case when pg_catalog.jsonb_typeof(p_question -> 'answer') = 'object'
+                and pg_catalog.jsonb_typeof(zentorra.pick(p_question -> 'answer', p_lang)) = 'string'
+              then zentorra.pick(p_question -> 'answer', p_lang) #>> '{}'
+              else '' end
 $$;
 
 create function zentorra.is_correct(p_question jsonb, p_response jsonb, p_lang text)
@@ -106,6 +104,7 @@ declare
                         then p_question ->> 'type'
                       else '' end;
   v_given text;
+  v_word text;
 begin
   if p_response is null or pg_catalog.jsonb_typeof(p_response) = 'null' then
     return false;
@@ -120,10 +119,12 @@ begin
       select 1 from pg_catalog.jsonb_array_elements(zentorra.accepted_answers(p_question, p_lang)) a
        where zentorra.normalize(zentorra.as_text(a)) = v_given);
   elsif v_type = 'letters' then
-    return zentorra.normalize(zentorra.as_text(p_response))
-         = zentorra.normalize(zentorra.letters_word(p_question, p_lang));
+    v_word := zentorra.letters_word(p_question, p_lang);
+    return v_word <> ''
+       and zentorra.normalize(zentorra.as_text(p_response)) = zentorra.normalize(v_word);
   elsif v_type = 'difference' then
     return pg_catalog.jsonb_typeof(p_response) = 'array'
+       and pg_catalog.jsonb_typeof(p_question -> 'answer') = 'array'
        and zentorra.sorted_ints(p_response) = zentorra.sorted_ints(p_question -> 'answer');
   end if;
   return false;

@@ -29,6 +29,9 @@ insert into cases values
   ('{"type":"puzzle","answer":0}', '0', 'en', false, 'an unknown type is never correct'),
   ('{"type":"choice","answer":"0"}', '0', 'en', false, 'a choice answer stored as text matches nothing'),
   ('{"type":null,"answer":1}', '1', 'en', false, 'a type that is no text is never correct'),
+  ('{"type":"letters","answer":{"all":""}}', '""', 'en', false, 'an empty word is never spelled'),
+  ('{"type":"letters","answer":{"all":12}}', '"12"', 'en', false, 'a word that is no text is never spelled'),
+  ('{"type":"difference","answer":"none"}', '[]', 'en', false, 'differences need a list in the question too'),
   ('{"type":"difference","answer":[1,2]}', '["1","2"]', 'en', false, 'difference indices as text are no numbers');
 select is(zentorra.is_correct(question, response, lang), expected, 'judging: ' || label) from cases;
 
