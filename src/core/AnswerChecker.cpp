@@ -12,11 +12,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The replacement of one code point in step 2 of the normalisation; 0 drops it.
+// Beyond every code point, so that a U+0000 inside a response is kept like any other character.
+constexpr char32_t DROPPED = 0xFFFFFFFF;
+
+// What one code point becomes before lower-casing: vowel marks and tatweel are dropped, digit scripts
+// and letter variants fold onto the form players most often type.
 char32_t fold(char32_t c)
 {
     if ((c >= 0x064B && c <= 0x0652) || c == 0x0640)
-        return 0;
+        return DROPPED;
     if (c >= 0x0660 && c <= 0x0669)
         return U'0' + (c - 0x0660);
     if (c >= 0x06F0 && c <= 0x06F9)
@@ -79,7 +83,7 @@ QString AnswerChecker::normalize(const QString &text)
             ++i;
         }
         c = fold(c);
-        if (c == 0)
+        if (c == DROPPED)
             continue;
         c = QChar::toLower(c);
         // Runs collapse in the output, so a dropped mark between two spaces still leaves one space.

@@ -52,6 +52,30 @@ private Q_SLOTS:
         QCOMPARE(AnswerChecker::normalize(input), expected);
     }
 
+    // Kept out of the shared vectors: the service's database cannot hold a U+0000 in a text.
+    void control_characters_inside_are_kept_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("nul") << u"a\0b"_s << u"a\0b"_s;
+        QTest::newRow("nul next to dropped marks") << u"\x20\u064E\0Z\u0640"_s << u"\0z"_s;
+        QTest::newRow("start of heading") << u"a\x01z"_s << u"a\x01z"_s;
+    }
+
+    void control_characters_inside_are_kept()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        QCOMPARE(AnswerChecker::normalize(input), expected);
+    }
+
+    void a_nul_inside_a_response_still_counts()
+    {
+        const Question word(QJsonObject{{u"type"_s, u"input"_s}, {u"answer"_s, QJsonArray{u"ab"_s}}});
+        QVERIFY(!AnswerChecker::is_correct(word, u"a\0b"_s, u"en"_s));
+        QVERIFY(AnswerChecker::is_correct(word, u" AB\0"_s, u"en"_s)); // trimmed at the end
+    }
+
     void digit_constants_are_in_value_order()
     {
         QCOMPARE(AnswerChecker::AR_DIGITS.size(), 10);
