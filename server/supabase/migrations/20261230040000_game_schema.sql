@@ -115,7 +115,8 @@ create table public.recovery_codes (
 );
 
 -- Every failed look-up of a code, counted per player for the attempt limit, and the code a player
--- last previewed successfully: only that code can then be restored.
+-- last previewed successfully: only that code can then be restored, and once it is, a restore sent
+-- again answers as the first did.
 create table public.restore_attempts (
   id bigserial primary key,
   player uuid not null references auth.users (id) on delete cascade,
@@ -126,7 +127,8 @@ create index restore_attempts_player on public.restore_attempts (player, attempt
 create table public.restore_previews (
   player uuid primary key references auth.users (id) on delete cascade,
   code_hash text not null,
-  previewed_at timestamptz not null default now()
+  previewed_at timestamptz not null default now(),
+  restored_at timestamptz
 );
 
 -- Row-level security everywhere; only the player's own row has policies, the rest is reachable

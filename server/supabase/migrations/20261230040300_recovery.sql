@@ -109,7 +109,7 @@ begin
   end if;
   insert into public.restore_previews (player, code_hash) values (v_caller, v_digest)
   on conflict (player) do update set code_hash = excluded.code_hash,
-                                     previewed_at = excluded.previewed_at;
+                                     previewed_at = excluded.previewed_at, restored_at = null;
   return pg_catalog.jsonb_build_object(
     'found', true,
     'saved', (select pg_catalog.jsonb_build_object('nickname', p.nickname, 'points', p.points,
@@ -129,15 +129,23 @@ declare
   v_source public.players;
 begin
   perform zentorra.check_restore_attempts(v_caller);
+  -- A restore sent again because its answer was lost: the code is used up by then, yet the
+  -- player must hear of the success rather than of a bad code.
+  if exists (select 1 from public.restore_previews r
+              where r.player = v_caller and r.code_hash = v_digest
+                and r.restored_at > pg_catalog.now() - interval '15 minutes') then
+    return pg_catalog.jsonb_build_object('ok', true, 'needs_confirm', false,
+                                         'profile', zentorra.profile(v_caller));
+  end if;
   v_owner := zentorra.code_owner(v_digest);
   if v_owner is null or not exists (
        select 1 from public.restore_previews r
-        where r.player = v_caller and r.code_hash = v_digest
+        where r.player = v_caller and r.code_hash = v_digest and r.restored_at is null
           and r.previewed_at > pg_catalog.now() - interval '15 minutes') then
     raise exception 'bad_code';
   end if;
   if v_owner = v_caller then
-    delete from public.restore_previews where player = v_caller;
+    update public.restore_previews set restored_at = pg_catalog.now() where player = v_caller;
     return pg_catalog.jsonb_build_object('ok', true, 'needs_confirm', false,
                                          'profile', zentorra.profile(v_caller));
   end if;
@@ -167,7 +175,7 @@ begin
   insert into public.purchases (player, purchase_id, price)
   select v_caller, p.purchase_id, p.price from public.purchases p where p.player = v_owner
   on conflict do nothing;
-  delete from public.restore_previews where player = v_caller;
+  update public.restore_previews set restored_at = pg_catalog.now() where player = v_caller;
   -- The progress moves: the old account is closed, its code with it, so that one code cannot
   -- copy the same progress onto several devices.
   delete from auth.users where id = v_owner;

@@ -1,6 +1,6 @@
 -- Recovery codes and deletion of all of a player's data.
 begin;
-select plan(20);
+select plan(21);
 
 select tests.new_player('Saver') as old \gset
 insert into public.stage_stars values (:'old', 'logic', 1, 3), (:'old', 'logic', 2, 1);
@@ -31,6 +31,8 @@ select is((:'restored'::jsonb -> 'profile') - 'language'::text - 'sfx_enabled' -
           '{"nickname":"Saver","points":42,"hints":3,"companion":"bilo","stars":{"logic:1":3,"logic:2":1},"scored":["l1-choice"]}'::jsonb,
           'the saved progress is now this player''s');
 select is((select count(*)::int from auth.users where id = :'old'), 0, 'the old account is closed');
+select is(tests.rpc(format('public.restore_with_code(%L, true)', :'code')), :'restored'::jsonb,
+          'a restore sent again (its answer was lost) reports the same success');
 select is(tests.rpc(format('public.preview_recovery(%L)', :'code')), '{"found":false}'::jsonb,
           'the code is used up');
 
