@@ -1,5 +1,6 @@
 #include "components/FigurePainter.h"
 #include "components/FigureView.h"
+#include "GameFonts.h"
 
 #include <QImage>
 #include <QPainter>
@@ -80,6 +81,8 @@ private Q_SLOTS:
     void empty_grid_draws_only_the_card();
     void card_has_a_bottom_edge_and_round_corners();
     void text_item_is_drawn();
+    void text_sits_on_its_baseline_data();
+    void text_sits_on_its_baseline();
     void never_mirrored();
     void new_view_defaults();
 };
@@ -452,6 +455,45 @@ void TestFigureView::text_item_is_drawn()
                 QVERIFY(qAbs(x - 187) <= 40 && qAbs(y - 87) <= 30);
             }
     QVERIFY(ink > 20);
+}
+
+void TestFigureView::text_sits_on_its_baseline_data()
+{
+    QTest::addColumn<double>("r");
+    // One 200 px cell: R = 200 r; the font is 1.7 R cut to whole pixels.
+    QTest::newRow("R 80, 136 px") << 0.4;
+    QTest::newRow("R 50.5, 85 px") << 0.2525;
+}
+
+void TestFigureView::text_sits_on_its_baseline()
+{
+    QFETCH(double, r);
+    FigureItem text = item(0, 0, QStringLiteral("text"), r, QStringLiteral("black"));
+    text.t = QStringLiteral("H");
+    const QImage image = paint(QSize(224, 224), figure_of({text}, 1, 1));
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).alpha() > 128)
+                ink |= QRect(x, y, 1, 1);
+    const int size = int(std::floor(1.7 * 200 * r));
+    // Where the glyph's ink lies about its pen position, from the font itself.
+    const QFontMetricsF metrics(GameFonts::regular(size));
+    const QRectF glyph = metrics.tightBoundingRect(text.t);
+    const QPointF pen(112 - metrics.horizontalAdvance(text.t) / 2, 112 + 0.35 * size);
+    const QRectF expected = glyph.translated(pen);
+    auto close = [](double a, double b) { return qAbs(a - b) <= 2; };
+    QVERIFY2(close(ink.top(), expected.top()) && close(ink.bottom() + 1, expected.bottom()) &&
+                 close(ink.left(), expected.left()) && close(ink.right() + 1, expected.right()),
+             qPrintable(QStringLiteral("ink %1,%2 %3x%4 against %5,%6 %7x%8")
+                            .arg(ink.x())
+                            .arg(ink.y())
+                            .arg(ink.width())
+                            .arg(ink.height())
+                            .arg(expected.x())
+                            .arg(expected.y())
+                            .arg(expected.width())
+                            .arg(expected.height())));
 }
 
 void TestFigureView::never_mirrored()
