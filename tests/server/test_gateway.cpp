@@ -94,6 +94,7 @@ private Q_SLOTS:
     void faults_are_injected();
     void signups_are_limited_per_address();
     void pipelined_requests_are_answered_in_order();
+    void recovery_guesses_at_once_are_limited();
 
 private:
     Answer auth(const QString &path, const QByteArray &body, const QByteArray &key = {});
@@ -480,6 +481,48 @@ void TestGateway::pipelined_requests_are_answered_in_order()
     const qsizetype second = received.indexOf("HTTP/1.1 404");
     QVERIFY2(first >= 0 && second >= 0, received.constData());
     QVERIFY2(first < second, received.constData());
+}
+
+void TestGateway::recovery_guesses_at_once_are_limited()
+{
+    // Sent all at once, so that every guess is checked against the limit while the others are
+    // still in flight; one connection each, as many as the gateway has workers.
+    const QByteArray token = signup().value("access_token").toString().toUtf8();
+    constexpr int GUESSES = 16;
+    std::vector<std::unique_ptr<QNetworkAccessManager>> managers;
+    QList<QNetworkReply *> replies;
+    for (int i = 0; i < GUESSES; ++i) {
+        managers.push_back(std::make_unique<QNetworkAccessManager>());
+        QNetworkRequest request{QUrl(_stack->url + "/rest/v1/rpc/preview_recovery")};
+        request.setTransferTimeout(15000);
+        request.setRawHeader("apikey", _stack->anon_key);
+        request.setRawHeader("Content-Type", "application/json");
+        request.setRawHeader("Authorization", "Bearer " + token);
+        replies.append(managers.back()->post(request, QByteArray(R"({"p_code":"ZZZZ-ZZZZ-ZZZZ"})")));
+    }
+    int pending = GUESSES;
+    QEventLoop loop;
+    for (QNetworkReply *reply : replies) {
+        connect(reply, &QNetworkReply::finished, &loop, [&] {
+            if (--pending == 0)
+                loop.quit();
+        });
+    }
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QCOMPARE(pending, 0);
+    int answered = 0;
+    int refused = 0;
+    for (QNetworkReply *reply : replies) {
+        const QJsonObject body = QJsonDocument::fromJson(reply->readAll()).object();
+        if (body.contains("found"))
+            ++answered;
+        else if (body.value("message").toString() == "too_many_attempts")
+            ++refused;
+        reply->deleteLater();
+    }
+    QCOMPARE(answered, 5);
+    QCOMPARE(refused, GUESSES - 5);
 }
 
 QTEST_GUILESS_MAIN(TestGateway)

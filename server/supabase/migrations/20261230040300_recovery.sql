@@ -50,6 +50,9 @@ create function zentorra.check_restore_attempts(p_player uuid) returns void
 language plpgsql volatile
 as $$
 begin
+  -- One check of a player at a time, held to the end of the call: guesses sent all at once would
+  -- otherwise each count the failures before any of them is recorded.
+  perform pg_catalog.pg_advisory_xact_lock(pg_catalog.hashtextextended('restore:' || p_player::text, 0));
   if (select pg_catalog.count(*) from public.restore_attempts r
        where r.player = p_player and r.attempted_at > pg_catalog.now() - interval '1 hour') >= 5 then
     raise exception 'too_many_attempts';
