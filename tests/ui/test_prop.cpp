@@ -27,6 +27,8 @@ private Q_SLOTS:
     void every_prop_draws_its_parts();
     void unknown_prop_draws_nothing();
     void props_keep_to_their_size();
+    void boxes_keep_to_their_rectangle_data();
+    void boxes_keep_to_their_rectangle();
 };
 
 void TestProp::every_prop_draws_its_parts_data()
@@ -41,7 +43,7 @@ void TestProp::every_prop_draws_its_parts_data()
     QTest::newRow("globe land") << "globe" << QPointF(0.4, 0.3) << QColor(0x2D, 0xBE, 0x63);
     QTest::newRow("globe edge") << "globe" << QPointF(-1.05, 0) << QColor(0x2B, 0x22, 0x50);
     QTest::newRow("globe ring") << "globe" << QPointF(1.15, 0) << QColor(0xFF, 0xC2, 0x33);
-    QTest::newRow("calculator body") << "calculator" << QPointF(-0.6, 0.9) << QColor(0xFF, 0x8A, 0x3D);
+    QTest::newRow("calculator body") << "calculator" << QPointF(-0.6, 0.2) << QColor(0xFF, 0x8A, 0x3D);
     QTest::newRow("calculator display") << "calculator" << QPointF(0.3, -0.6) << QColor(0xD6, 0xFF, 0xE4);
     QTest::newRow("calculator key") << "calculator" << QPointF(0.38, 0.74) << QColor(Qt::white);
     QTest::newRow("palette wood") << "palette" << QPointF(0.5, 0.5) << QColor(0xE9, 0xBE, 0x83);
@@ -54,8 +56,8 @@ void TestProp::every_prop_draws_its_parts_data()
     QTest::newRow("frames first dot") << "frames" << QPointF(-0.6, 0) << QColor(0xFF, 0x5A, 0x6E);
     QTest::newRow("frames second dot") << "frames" << QPointF(0.55, 0) << QColor(0x3D, 0x8B, 0xFF);
     QTest::newRow("frames picture") << "frames" << QPointF(-0.8, -0.45) << QColor(0xBF, 0xEF, 0xD0);
-    QTest::newRow("letters first tile") << "letters" << QPointF(-0.85, 0.7) << QColor(0xF2, 0xA1, 0x00);
-    QTest::newRow("letters second tile") << "letters" << QPointF(0.9, -0.45) << QColor(0x2D, 0xBE, 0x63);
+    QTest::newRow("letters first tile") << "letters" << QPointF(-0.85, 0.3) << QColor(0xF2, 0xA1, 0x00);
+    QTest::newRow("letters second tile") << "letters" << QPointF(0.9, 0.0) << QColor(0x2D, 0xBE, 0x63);
     QTest::newRow("flask liquid") << "flask" << QPointF(-0.4, 0.5) << QColor(0x19, 0xC7, 0xE6);
     QTest::newRow("flask bubble") << "flask" << QPointF(0.15, 0.5) << QColor(Qt::white);
     QTest::newRow("flask neck") << "flask" << QPointF(0, -0.6) << QColor(255, 255, 255, 230);
@@ -97,6 +99,34 @@ void TestProp::props_keep_to_their_size()
                 }
         QVERIFY2(drawn > 2000, qPrintable(id));
     }
+}
+
+void TestProp::boxes_keep_to_their_rectangle_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<double>("left"); // the box's left side, in units of r
+    QTest::addColumn<double>("y");    // a height where that side is straight
+    QTest::addColumn<int>("border");  // in pixels: the larger of 2 and 0.4 x the whole corner radius
+    QTest::newRow("calculator") << "calculator" << -0.75 << 0.0 << 4;
+    QTest::newRow("back card") << "cards" << -1.0 << 0.3 << 3;
+    QTest::newRow("first frame") << "frames" << -1.1 << 0.0 << 2;
+    QTest::newRow("first letter tile") << "letters" << -0.95 << 0.3 << 4;
+}
+
+void TestProp::boxes_keep_to_their_rectangle()
+{
+    QFETCH(QString, id);
+    QFETCH(double, left);
+    QFETCH(double, y);
+    QFETCH(int, border);
+    const QImage image = paint(id);
+    const double side = CENTRE.x() + left * R;
+    const int row = int(CENTRE.y() + y * R);
+    // The border is drawn inside the box: nothing left of its side, the edge colour just inside.
+    // Pixels are read whole: the one ending at the side, and one in the middle of the border.
+    QCOMPARE(image.pixelColor(int(std::floor(side + 1e-6)) - 1, row).alpha(), 0);
+    const QColor inside = image.pixelColor(int(std::floor(side + border / 2.0 + 1e-6)), row);
+    QVERIFY2(inside == QColor(0x2B, 0x22, 0x50), qPrintable(inside.name(QColor::HexArgb)));
 }
 
 QTEST_MAIN(TestProp)

@@ -57,13 +57,17 @@ void arc(QPainter &p, QPointF centre, double radius, double from, double to, dou
     p.drawPolyline(points);
 }
 
+// The border lies inside the rectangle, as a box style draws it; a pen is centred on its path, so the
+// path runs half a border in, with its corners rounded that much less.
 void box(QPainter &p, const QRectF &rect, double corner, const QColor &color)
 {
     const int radius = int(corner);
     const int border = qMax(2, int(0.4 * radius));
+    const double half = border / 2.0;
+    const double inner = qMax(0.0, radius - half);
     p.setPen(QPen(EDGE, border));
     p.setBrush(color);
-    p.drawRoundedRect(rect, radius, radius);
+    p.drawRoundedRect(rect.adjusted(half, half, -half, -half), inner, inner);
 }
 
 void magnifier(QPainter &p, const Units &u)
