@@ -75,12 +75,7 @@ as $$
     when v is null or pg_catalog.jsonb_typeof(v) = 'null' then '[]'::jsonb
     else pg_catalog.jsonb_build_array(v)
   end
-  from (select case
-                 when pg_catalog.jsonb_typeof(p_question -> 'answer') = 'object'
-                   then coalesce(p_question -> 'answer' -> p_lang, p_question -> 'answer' -> 'all',
-                                 p_question -> 'answer' -> 'en', '[]'::jsonb)
-                 else p_question -> 'answer'
-               end as v) a
+  from (select zentorra.pick(p_question -> 'answer', p_lang) as v) a
 $$;
 
 -- The word of a letters question; a word that is no text is none.
