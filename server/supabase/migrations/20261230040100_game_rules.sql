@@ -35,17 +35,6 @@ as $$
   end
 $$;
 
--- A JSON value as the text a player would have typed: strings as they are, numbers as written.
-create function zentorra.as_text(p_value jsonb) returns text
-language sql immutable parallel safe
-as $$
-  select case pg_catalog.jsonb_typeof(p_value)
-    when 'string' then p_value #>> '{}'
-    when 'null' then null
-    else p_value::text
-  end
-$$;
-
 -- A localized value: the language's own key, then "all", then "en"; a key that is present decides.
 create function zentorra.pick(p_value jsonb, p_lang text) returns jsonb
 language sql immutable parallel safe
@@ -57,6 +46,20 @@ as $$
     when p_value ? 'en' then p_value -> 'en'
     else null
   end
+$$;
+
+-- A JSON value as the text the game makes of it: strings as they are, numbers and lists as
+-- written, a localized map resolved in the language (a map found there is written as it is).
+create function zentorra.as_text(p_value jsonb, p_lang text) returns text
+language sql immutable parallel safe
+as $$
+  select case pg_catalog.jsonb_typeof(v)
+    when 'string' then v #>> '{}'
+    when 'null' then null
+    else v::text
+  end
+  from (select case when pg_catalog.jsonb_typeof(p_value) = 'object'
+                    then zentorra.pick(p_value, p_lang) else p_value end as v) r
 $$;
 
 create function zentorra.sorted_ints(p_list jsonb) returns integer[]
@@ -109,14 +112,14 @@ begin
        and pg_catalog.jsonb_typeof(p_question -> 'answer') = 'number'
        and zentorra.to_int(p_response) = zentorra.to_int(p_question -> 'answer');
   elsif v_type = 'input' then
-    v_given := zentorra.normalize(zentorra.as_text(p_response));
+    v_given := zentorra.normalize(zentorra.as_text(p_response, p_lang));
     return exists (
       select 1 from pg_catalog.jsonb_array_elements(zentorra.accepted_answers(p_question, p_lang)) a
-       where zentorra.normalize(zentorra.as_text(a)) = v_given);
+       where zentorra.normalize(zentorra.as_text(a, p_lang)) = v_given);
   elsif v_type = 'letters' then
     v_word := zentorra.letters_word(p_question, p_lang);
     return v_word <> ''
-       and zentorra.normalize(zentorra.as_text(p_response)) = zentorra.normalize(v_word);
+       and zentorra.normalize(zentorra.as_text(p_response, p_lang)) = zentorra.normalize(v_word);
   elsif v_type = 'difference' then
     return pg_catalog.jsonb_typeof(p_response) = 'array'
        and pg_catalog.jsonb_typeof(p_question -> 'answer') = 'array'
@@ -278,7 +281,7 @@ begin
     v_word := zentorra.letters_word(p_question, v_lang);
     -- Decoys only from a per-language map, as the game reads them.
     v_extra := case when pg_catalog.jsonb_typeof(p_question -> 'extra') = 'object'
-                    then coalesce(zentorra.as_text(zentorra.pick(p_question -> 'extra', v_lang)), '')
+                    then coalesce(zentorra.as_text(p_question -> 'extra', v_lang), '')
                     else '' end;
     if not v_own_length then
       v_length := v_length || pg_catalog.jsonb_build_object(v_lang, pg_catalog.char_length(v_word));
@@ -326,7 +329,7 @@ begin
     return pg_catalog.jsonb_build_object('remove', v_remove);
   elsif v_type in ('input', 'letters') then
     if v_type = 'input' then
-      v_text := coalesce(zentorra.as_text(zentorra.accepted_answers(p_question, p_lang) -> 0), '');
+      v_text := coalesce(zentorra.as_text(zentorra.accepted_answers(p_question, p_lang) -> 0, p_lang), '');
     else
       v_text := zentorra.letters_word(p_question, p_lang);
     end if;

@@ -30,6 +30,10 @@ insert into cases values
   ('{"type":"choice","answer":"0"}', '0', 'en', false, 'a choice answer stored as text matches nothing'),
   ('{"type":null,"answer":1}', '1', 'en', false, 'a type that is no text is never correct'),
   ('{"type":"letters","answer":{"all":""}}', '""', 'en', false, 'an empty word is never spelled'),
+  ('{"type":"letters","answer":{"all":"MOON"}}', '{"tr":"ay","en":"moon"}', 'en', true,
+   'a response given as a localized map is read in the language'),
+  ('{"type":"input","answer":[{"tr":"kedi","en":"cat"}]}', '"cat"', 'en', true,
+   'an accepted answer given as a localized map is read in the language'),
   ('{"type":"letters","answer":{"all":12}}', '"12"', 'en', false, 'a word that is no text is never spelled'),
   ('{"type":"difference","answer":"none"}', '[]', 'en', false, 'differences need a list in the question too'),
   ('{"type":"difference","answer":[1,2]}', '["1","2"]', 'en', false, 'difference indices as text are no numbers');
