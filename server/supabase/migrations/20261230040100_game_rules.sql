@@ -22,6 +22,11 @@ as $$
     ' {2,}', ' ', 'g')
 $$;
 
+-- The languages the game is played in.
+create function zentorra.languages() returns text[]
+language sql immutable parallel safe
+as $$ select array['ar', 'tr', 'en'] $$;
+
 -- A JSON value read as a whole number as the game reads one: cut toward zero and held within the
 -- range of a 32-bit integer; anything that is not a number (a numeric text included) reads as the
 -- fallback, so that hostile input or content can never make a judgement fail.
@@ -277,7 +282,7 @@ begin
   if coalesce(p_question ->> 'type', 'choice') <> 'letters' then
     return p_question - 'answer';
   end if;
-  foreach v_lang in array array['ar', 'tr', 'en'] loop
+  foreach v_lang in array zentorra.languages() loop
     v_word := zentorra.letters_word(p_question, v_lang);
     -- Decoys only from a per-language map, as the game reads them.
     v_extra := case when pg_catalog.jsonb_typeof(p_question -> 'extra') = 'object'

@@ -276,7 +276,7 @@ as $$
 declare
   v_player uuid := zentorra.current_player();
   v_nick text := zentorra.valid_nickname(p_nickname);
-  v_language text := case when p_language in ('ar', 'tr', 'en') then p_language else 'en' end;
+  v_language text := case when p_language = any (zentorra.languages()) then p_language else 'en' end;
 begin
   if v_nick is null then
     raise exception 'bad_nickname';
