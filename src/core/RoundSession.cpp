@@ -13,19 +13,15 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-double to_hundredths(double seconds)
-{
-    return std::round(seconds * 100.0) / 100.0;
-}
-
-} // namespace
-
 RoundSession::RoundSession(const QString &section_id, int stage, const QList<Question> &questions,
                            const PlayerProgress &player)
     : _section_id(section_id), _stage(stage), _questions(questions), _player(player), _attempt_id(new_id())
 {
+}
+
+double RoundSession::recorded_seconds(double seconds)
+{
+    return std::round(seconds * 100.0) / 100.0;
 }
 
 QString RoundSession::new_id()
@@ -55,7 +51,7 @@ AnswerResult RoundSession::submit(const QJsonValue &response, double seconds, bo
     result.streak = _streak;
     result.already_scored = _player.has_scored(result.question_id);
     result.points = Scoring::answer_points(result.correct, seconds, _streak, result.already_scored);
-    result.seconds = to_hundredths(seconds);
+    result.seconds = recorded_seconds(seconds);
     result.correct_response = question.contains(u"answer"_s) ? question.answer() : QJsonValue();
     return append(result);
 }
@@ -67,7 +63,7 @@ AnswerResult RoundSession::record_remote(const QJsonObject &record, double secon
     // The service's verdict, with what only this side knows: which question, and the time taken.
     AnswerResult result = AnswerResult::from_json(record);
     result.question_id = current().id();
-    result.seconds = to_hundredths(seconds);
+    result.seconds = recorded_seconds(seconds);
     result.timed_out = timed_out;
     _streak = result.streak;
     return append(result);

@@ -21,6 +21,8 @@ public:
 
     // 16 bytes from the system's cryptographic source as 32 lower-case hexadecimal digits.
     static QString new_id();
+    // A measured time as results record it and the service receives it: to the nearest 0.01 s.
+    static double recorded_seconds(double seconds);
 
     const QString &section_id() const { return _section_id; }
     int stage() const { return _stage; }

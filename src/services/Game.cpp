@@ -15,7 +15,6 @@
 #include <QPointer>
 #include <QRandomGenerator>
 
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -30,11 +29,6 @@ const QString OFFLINE = u"offline"_s;
 QJsonObject error_record(const QString &key)
 {
     return {{u"error"_s, key}};
-}
-
-double to_hundredths(double seconds)
-{
-    return std::round(seconds * 100.0) / 100.0;
 }
 
 } // namespace
@@ -207,7 +201,7 @@ QCoro::Task<Game::AnswerOutcome> Game::answer(std::shared_ptr<RoundSession> sess
     args.insert(u"p_attempt"_s, session->attempt_id());
     args.insert(u"p_question"_s, session->current().id());
     args.insert(u"p_response"_s, timed_out ? QJsonValue(QJsonValue::Null) : response);
-    args.insert(u"p_client_seconds"_s, to_hundredths(seconds));
+    args.insert(u"p_client_seconds"_s, RoundSession::recorded_seconds(seconds));
     args.insert(u"p_lang"_s, Locale::current());
 
     QPointer<Game> alive(this);
