@@ -6,7 +6,6 @@
 #include "QuestionValidator.h"
 #include "SectionCatalog.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
 
 #include <algorithm>
