@@ -1,9 +1,14 @@
 # Helpers shared by every CMakeLists of the project.
 
 # Adds one static library from every source below the given folders (globbed, so that adding a
-# class needs no CMake edit).
+# class needs no CMake edit). INCLUDE names the include root when it is not the folders themselves:
+# the game's layers share src/, so that every include names its layer ("ui/ButtonBox.h").
 function(zentorra_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "INCLUDE" "DIRS;LINK" ${ARGN})
+  set(_include ${ARG_DIRS})
+  if(ARG_INCLUDE)
+    set(_include ${ARG_INCLUDE})
+  endif()
   set(_sources "")
   foreach(_dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE _found CONFIGURE_DEPENDS
@@ -15,12 +20,12 @@ function(zentorra_library name)
   if(_compiled STREQUAL "")
     # A layer that has no classes yet still takes part in the link graph.
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${ARG_DIRS})
+    target_include_directories(${name} INTERFACE ${_include})
     target_link_libraries(${name} INTERFACE ${ARG_LINK})
     return()
   endif()
   add_library(${name} STATIC ${_sources})
-  target_include_directories(${name} PUBLIC ${ARG_DIRS})
+  target_include_directories(${name} PUBLIC ${_include})
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
   set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS "${ARG_DIRS}")
 endfunction()
@@ -54,4 +59,12 @@ function(zentorra_add_subdirectories parent)
       add_subdirectory("${_dir}")
     endif()
   endforeach()
+endfunction()
+
+# Links every object of a layer's library into a program of its own, with nothing above it: a call
+# from the layer up into a higher one (ui reaching the shell's services()) then fails this link
+# instead of hiding inside the game's.
+function(zentorra_layer_check library)
+  add_executable(${library}_layer_check "${PROJECT_SOURCE_DIR}/cmake/layer_check.cpp")
+  target_link_libraries(${library}_layer_check PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
 endfunction()

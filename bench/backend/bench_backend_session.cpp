@@ -1,8 +1,8 @@
 // The sealed session file on the UI thread: opening it is part of start-up, sealing it follows every
 // sign-up and renewal. The key stretching is the cost; budget 100 ms for each, median of the runs.
-#include "Session.h"
-#include "SessionCrypto.h"
-#include "SessionStore.h"
+#include "services/Session.h"
+#include "services/SessionCrypto.h"
+#include "services/SessionStore.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
 // Loading, validating and answer normalisation over a generated bank of 2,000 questions in 8 sections,
 // against the budgets of this machine. Prints each figure; exits 1 when one is out of budget.
 
-#include "AnswerChecker.h"
-#include "ContentRoot.h"
-#include "QuestionBank.h"
-#include "SectionCatalog.h"
+#include "core/AnswerChecker.h"
+#include "core/ContentRoot.h"
+#include "core/QuestionBank.h"
+#include "core/SectionCatalog.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,14 +1,14 @@
 // Measures a screen change's own work: building a typical screen (frame, header, a card of texts,
 // a column of buttons) and the two frames the router waits for, without the fades.
-#include "DataDir.h"
-#include "MainWindow.h"
-#include "Router.h"
-#include "ScreenKit.h"
-#include "Services.h"
-#include "ThemeBuilder.h"
-#include "UITokens.h"
-#include "Variation.h"
-#include "components/ScreenHeader.h"
+#include "services/DataDir.h"
+#include "shell/MainWindow.h"
+#include "shell/Router.h"
+#include "shell/Services.h"
+#include "ui/ScreenKit.h"
+#include "ui/ThemeBuilder.h"
+#include "ui/UITokens.h"
+#include "ui/Variation.h"
+#include "ui/components/ScreenHeader.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,8 +4,8 @@
 // use per call. Bounded: a fixed number of rounds per player, and a deadline.
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,12 +17,12 @@
 
 #include "LocalStack.h"
 #include <algorithm>
-#include <numeric>
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <vector>
+#include <numeric>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -69,14 +69,15 @@ double gateway_cpu_seconds()
         return 0;
     const QByteArray line = stat.readAll();
     const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    return fields.size() > 12 ? (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK)) : 0;
+    return fields.size() > 12 ? (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK))
+                              : 0;
 }
 
 struct Player {
     std::unique_ptr<QNetworkAccessManager> http = std::make_unique<QNetworkAccessManager>();
     QByteArray token;
     QStringList attempts;
-    QStringList questions;      // the same for every round of the stage
+    QStringList questions; // the same for every round of the stage
     qsizetype answered = 0;
 };
 
@@ -114,7 +115,8 @@ double percentile(QList<double> values, double p)
 }
 
 // Runs `step` for every player until each calls `finished`; returns the wall time in ms.
-qint64 run_phase(std::vector<Player> &players, const std::function<void(Player &, std::function<void()>)> &step)
+qint64 run_phase(std::vector<Player> &players,
+                 const std::function<void(Player &, std::function<void()>)> &step)
 {
     QEventLoop loop;
     int running = int(players.size());
@@ -132,7 +134,7 @@ qint64 run_phase(std::vector<Player> &players, const std::function<void(Player &
     return wall.elapsed();
 }
 
-}   // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -157,7 +159,8 @@ int main(int argc, char **argv)
         request.setRawHeader("Content-Type", "application/json");
         QNetworkReply *reply = player.http->post(request, "{}");
         QObject::connect(reply, &QNetworkReply::finished, reply, [&player, reply, finished] {
-            player.token = QJsonDocument::fromJson(reply->readAll()).object().value("access_token").toString().toUtf8();
+            player.token =
+                QJsonDocument::fromJson(reply->readAll()).object().value("access_token").toString().toUtf8();
             reply->deleteLater();
             post(player, "/rest/v1/rpc/ensure_player", {{"p_nickname", "Bench"}, {"p_language", "en"}},
                  [finished](int, const QJsonValue &, double) { finished(); });
@@ -200,8 +203,11 @@ int main(int argc, char **argv)
                 return;
             }
             post(player, "/rest/v1/rpc/submit_answer",
-                 {{"p_attempt", player.attempts[round]}, {"p_question", player.questions[answer]},
-                  {"p_response", RESPONSES[answer]}, {"p_client_seconds", 2.5}, {"p_lang", "en"}},
+                 {{"p_attempt", player.attempts[round]},
+                  {"p_question", player.questions[answer]},
+                  {"p_response", RESPONSES[answer]},
+                  {"p_client_seconds", 2.5},
+                  {"p_lang", "en"}},
                  [&player, &figures, next](int status, const QJsonValue &, double ms) {
                      figures.submit_ms.append(ms);
                      if (status != 200)
@@ -235,29 +241,33 @@ int main(int argc, char **argv)
 
     std::printf("players %d, rounds %d, wall %.2f s, failures %d\n", PLAYERS, PLAYERS * ROUNDS_PER_PLAYER,
                 double(wall_ms) / 1000.0, figures.failures);
-    std::printf("submit_answer: %lld calls, %.0f calls/s (budget >= %.0f), p50 %.2f ms, p99 %.2f ms (budget <= %.0f)\n",
-                qlonglong(figures.submit_ms.size()), submit_rate, SUBMIT_MIN_PER_S, percentile(figures.submit_ms, 0.5),
-                submit_p99, SUBMIT_MAX_P99_MS);
+    std::printf("submit_answer: %lld calls, %.0f calls/s (budget >= %.0f), p50 %.2f ms, p99 %.2f ms (budget "
+                "<= %.0f)\n",
+                qlonglong(figures.submit_ms.size()), submit_rate, SUBMIT_MIN_PER_S,
+                percentile(figures.submit_ms, 0.5), submit_p99, SUBMIT_MAX_P99_MS);
     std::printf("start_round:   %lld calls, %.0f calls/s (budget >= %.0f), p50 %.2f ms, p99 %.2f ms\n",
-                qlonglong(figures.start_ms.size()), start_rate, START_MIN_PER_S, percentile(figures.start_ms, 0.5),
-                percentile(figures.start_ms, 0.99));
-    std::printf("inside PostgreSQL, mean execution per call (pg_stat_statements, ms):\n%s\n",
-                qPrintable(local.sql("select round((total_exec_time / calls)::numeric, 3) || ' ms  '"
-                               " || calls || ' calls  ' || substring(query from 'public\\.\"([a-z_]+)\"')"
-                               " from pg_stat_statements where query like '%public.\"%' order by calls desc")));
+                qlonglong(figures.start_ms.size()), start_rate, START_MIN_PER_S,
+                percentile(figures.start_ms, 0.5), percentile(figures.start_ms, 0.99));
+    std::printf(
+        "inside PostgreSQL, mean execution per call (pg_stat_statements, ms):\n%s\n",
+        qPrintable(local.sql("select round((total_exec_time / calls)::numeric, 3) || ' ms  '"
+                             " || calls || ' calls  ' || substring(query from 'public\\.\"([a-z_]+)\"')"
+                             " from pg_stat_statements where query like '%public.\"%' order by calls desc")));
     std::printf("inside PostgreSQL, function self time per call (pg_stat_user_functions, ms):\n%s\n",
-                qPrintable(local.sql("select schemaname || '.' || funcname || '  ' || round((self_time / calls)::numeric, 3)"
-                               " || ' ms  ' || calls || ' calls' from pg_stat_user_functions"
-                               " where schemaname in ('public', 'zentorra') order by self_time desc limit 10")));
-    std::printf("PostgreSQL server processes (timed phases): %.3f CPU s in all, %.3f ms CPU per call over %d calls\n", cpu_used,
-                calls > 0 ? cpu_used * 1000.0 / calls : 0.0, calls);
+                qPrintable(local.sql(
+                    "select schemaname || '.' || funcname || '  ' || round((self_time / calls)::numeric, 3)"
+                    " || ' ms  ' || calls || ' calls' from pg_stat_user_functions"
+                    " where schemaname in ('public', 'zentorra') order by self_time desc limit 10")));
+    std::printf(
+        "PostgreSQL server processes (timed phases): %.3f CPU s in all, %.3f ms CPU per call over %d calls\n",
+        cpu_used, calls > 0 ? cpu_used * 1000.0 / calls : 0.0, calls);
 
     std::printf("gateway process (timed phases): %.3f CPU s in all, %.3f ms CPU per call\n", gateway_used,
                 calls > 0 ? gateway_used * 1000.0 / calls : 0.0);
 
     local.reset();
-    const bool within = figures.failures == 0 && submit_rate >= SUBMIT_MIN_PER_S && submit_p99 <= SUBMIT_MAX_P99_MS
-                     && start_rate >= START_MIN_PER_S;
+    const bool within = figures.failures == 0 && submit_rate >= SUBMIT_MIN_PER_S &&
+                        submit_p99 <= SUBMIT_MAX_P99_MS && start_rate >= START_MIN_PER_S;
     std::printf("%s\n", within ? "within budget" : "OVER BUDGET");
     return within ? 0 : 1;
 }

@@ -1,8 +1,8 @@
 // One change of a large profile, written to its file: budget 2 ms with 1,200 scored questions and
 // 240 completed stages.
-#include "ConfigFile.h"
-#include "Player.h"
-#include "RoundSummary.h"
+#include "core/RoundSummary.h"
+#include "services/ConfigFile.h"
+#include "services/Player.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 // Synthesis of all five sound effects, on one thread: budget 15 ms.
-#include "SoundSynth.h"
+#include "services/SoundSynth.h"
 
 #include <QElapsedTimer>
 

@@ -1,8 +1,8 @@
-#include "HouseAd.h"
-#include "MainWindow.h"
-#include "Services.h"
-#include "ThemeBuilder.h"
-#include "UiScale.h"
+#include "shell/HouseAd.h"
+#include "shell/MainWindow.h"
+#include "shell/Services.h"
+#include "shell/UiScale.h"
+#include "ui/ThemeBuilder.h"
 
 #include <QApplication>
 #include <QTextStream>

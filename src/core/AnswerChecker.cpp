@@ -1,7 +1,7 @@
-#include "AnswerChecker.h"
+#include "core/AnswerChecker.h"
 
-#include "JsonValues.h"
-#include "Locale.h"
+#include "core/JsonValues.h"
+#include "core/Locale.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

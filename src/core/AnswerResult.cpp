@@ -1,6 +1,6 @@
-#include "AnswerResult.h"
+#include "core/AnswerResult.h"
 
-#include "JsonValues.h"
+#include "core/JsonValues.h"
 
 using namespace Qt::StringLiterals;
 

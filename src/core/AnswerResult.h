@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PointsBreakdown.h"
+#include "core/PointsBreakdown.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

@@ -1,4 +1,4 @@
-#include "ContentRoot.h"
+#include "core/ContentRoot.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "Figure.h"
+#include "core/Figure.h"
 
-#include "JsonValues.h"
+#include "core/JsonValues.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FigureItem.h"
+#include "core/FigureItem.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
-#include "FigureItem.h"
+#include "core/FigureItem.h"
 
-#include "JsonValues.h"
+#include "core/JsonValues.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
-#include "Hints.h"
+#include "core/Hints.h"
 
-#include "AnswerChecker.h"
-#include "JsonValues.h"
+#include "core/AnswerChecker.h"
+#include "core/JsonValues.h"
 
 #include <QJsonArray>
 #include <QRandomGenerator>

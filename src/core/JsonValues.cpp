@@ -1,4 +1,4 @@
-#include "JsonValues.h"
+#include "core/JsonValues.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
-#include "Locale.h"
+#include "core/Locale.h"
 
-#include "JsonValues.h"
+#include "core/JsonValues.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
-#include "PointsBreakdown.h"
+#include "core/PointsBreakdown.h"
 
-#include "JsonValues.h"
+#include "core/JsonValues.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
-#include "Question.h"
+#include "core/Question.h"
 
-#include "ContentRoot.h"
-#include "JsonValues.h"
+#include "core/ContentRoot.h"
+#include "core/JsonValues.h"
 
 using namespace Qt::StringLiterals;
 

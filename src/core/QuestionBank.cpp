@@ -1,10 +1,10 @@
-#include "QuestionBank.h"
+#include "core/QuestionBank.h"
 
-#include "ContentRoot.h"
-#include "CoreLog.h"
-#include "JsonFile.h"
-#include "QuestionValidator.h"
-#include "SectionCatalog.h"
+#include "core/ContentRoot.h"
+#include "core/CoreLog.h"
+#include "core/JsonFile.h"
+#include "core/QuestionValidator.h"
+#include "core/SectionCatalog.h"
 
 #include <QJsonArray>
 

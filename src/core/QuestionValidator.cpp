@@ -1,10 +1,10 @@
-#include "QuestionValidator.h"
+#include "core/QuestionValidator.h"
 
-#include "AnswerChecker.h"
-#include "JsonValues.h"
-#include "Locale.h"
-#include "QuestionBank.h"
-#include "SectionCatalog.h"
+#include "core/AnswerChecker.h"
+#include "core/JsonValues.h"
+#include "core/Locale.h"
+#include "core/QuestionBank.h"
+#include "core/SectionCatalog.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

@@ -1,8 +1,8 @@
-#include "RoundSession.h"
+#include "core/RoundSession.h"
 
-#include "AnswerChecker.h"
-#include "PlayerProgress.h"
-#include "Scoring.h"
+#include "core/AnswerChecker.h"
+#include "core/PlayerProgress.h"
+#include "core/Scoring.h"
 
 #include <QRandomGenerator>
 

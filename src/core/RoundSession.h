@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AnswerResult.h"
-#include "Question.h"
-#include "RoundSummary.h"
+#include "core/AnswerResult.h"
+#include "core/Question.h"
+#include "core/RoundSummary.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

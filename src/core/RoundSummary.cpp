@@ -1,6 +1,6 @@
-#include "RoundSummary.h"
+#include "core/RoundSummary.h"
 
-#include "JsonValues.h"
+#include "core/JsonValues.h"
 
 #include <QJsonArray>
 

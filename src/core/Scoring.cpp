@@ -1,8 +1,8 @@
-#include "Scoring.h"
+#include "core/Scoring.h"
 
-#include "ContentRoot.h"
-#include "JsonFile.h"
-#include "JsonValues.h"
+#include "core/ContentRoot.h"
+#include "core/JsonFile.h"
+#include "core/JsonValues.h"
 
 #include <QJsonArray>
 

@@ -1,6 +1,6 @@
-#include "Section.h"
+#include "core/Section.h"
 
-#include "JsonValues.h"
+#include "core/JsonValues.h"
 
 using namespace Qt::StringLiterals;
 

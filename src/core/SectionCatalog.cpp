@@ -1,9 +1,9 @@
-#include "SectionCatalog.h"
+#include "core/SectionCatalog.h"
 
-#include "ContentRoot.h"
-#include "CoreLog.h"
-#include "JsonFile.h"
-#include "JsonValues.h"
+#include "core/ContentRoot.h"
+#include "core/CoreLog.h"
+#include "core/JsonFile.h"
+#include "core/JsonValues.h"
 
 #include <QJsonArray>
 

@@ -1,6 +1,6 @@
-#include "Ads.h"
+#include "services/Ads.h"
 
-#include "Clock.h"
+#include "services/Clock.h"
 
 Ads::Ads(Clock &clock, QObject *parent) : QObject(parent), _clock(clock) {}
 

@@ -1,10 +1,10 @@
-#include "Backend.h"
+#include "services/Backend.h"
 
-#include "BackendLog.h"
-#include "Clock.h"
-#include "HttpTransport.h"
-#include "JsonValues.h"
-#include "SessionCrypto.h"
+#include "core/JsonValues.h"
+#include "services/BackendLog.h"
+#include "services/Clock.h"
+#include "services/HttpTransport.h"
+#include "services/SessionCrypto.h"
 
 #include <QCoroSignal>
 #include <QDir>

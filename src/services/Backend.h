@@ -1,11 +1,11 @@
 #pragma once
 
-#include "BackendConfig.h"
-#include "PendingQueue.h"
-#include "RpcResult.h"
-#include "SendResult.h"
-#include "Session.h"
-#include "SessionStore.h"
+#include "services/BackendConfig.h"
+#include "services/PendingQueue.h"
+#include "services/RpcResult.h"
+#include "services/SendResult.h"
+#include "services/Session.h"
+#include "services/SessionStore.h"
 
 #include <QJsonObject>
 #include <QObject>

@@ -1,7 +1,7 @@
-#include "BackendConfig.h"
+#include "services/BackendConfig.h"
 
-#include "ConfigFile.h"
-#include "ContentRoot.h"
+#include "core/ContentRoot.h"
+#include "services/ConfigFile.h"
 
 #include <QCoreApplication>
 

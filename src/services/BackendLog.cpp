@@ -1,3 +1,3 @@
-#include "BackendLog.h"
+#include "services/BackendLog.h"
 
 Q_LOGGING_CATEGORY(lc_backend, "zentorra.backend")

@@ -1,6 +1,6 @@
-#include "ConfigFile.h"
+#include "services/ConfigFile.h"
 
-#include "StateLog.h"
+#include "services/StateLog.h"
 
 #include <QDir>
 #include <QFile>

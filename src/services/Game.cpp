@@ -1,20 +1,19 @@
-#include "Game.h"
+#include "services/Game.h"
 
-#include "Backend.h"
-#include "BackendLog.h"
-#include "Clock.h"
-#include "JsonValues.h"
-#include "Locale.h"
-#include "Player.h"
-#include "QuestionBank.h"
-#include "SectionCatalog.h"
-#include "Settings.h"
+#include "core/JsonValues.h"
+#include "core/Locale.h"
+#include "core/QuestionBank.h"
+#include "core/SectionCatalog.h"
+#include "services/Backend.h"
+#include "services/BackendLog.h"
+#include "services/Clock.h"
+#include "services/Player.h"
+#include "services/Settings.h"
 
 #include <QHash>
 #include <QJsonArray>
 #include <QPointer>
 #include <QRandomGenerator>
-
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AnswerResult.h"
-#include "Hints.h"
-#include "RoundSession.h"
-#include "RoundSummary.h"
+#include "core/AnswerResult.h"
+#include "core/Hints.h"
+#include "core/RoundSession.h"
+#include "core/RoundSummary.h"
 
 #include <QCoroTask>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SendResult.h"
+#include "services/SendResult.h"
 
 // The real network behind the backend. Every attempt gets its own request and its own connection,
 // released when it completes, so that a connection the server dropped is never reused.

@@ -1,8 +1,8 @@
-#include "LocaleManager.h"
+#include "services/LocaleManager.h"
 
-#include "Locale.h"
-#include "Settings.h"
-#include "Translations.h"
+#include "core/Locale.h"
+#include "services/Settings.h"
+#include "services/Translations.h"
 
 #include <QGuiApplication>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "PendingAction.h"
+#include "services/PendingAction.h"
 
 using namespace Qt::StringLiterals;
 

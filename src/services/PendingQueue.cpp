@@ -1,4 +1,4 @@
-#include "PendingQueue.h"
+#include "services/PendingQueue.h"
 
 #include <QDir>
 #include <QFile>

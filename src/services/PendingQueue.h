@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PendingAction.h"
+#include "services/PendingAction.h"
 
 #include <QList>
 #include <QString>

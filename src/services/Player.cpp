@@ -1,12 +1,12 @@
-#include "Player.h"
+#include "services/Player.h"
 
-#include "ConfigFile.h"
-#include "DataDir.h"
-#include "JsonValues.h"
-#include "QuestionBank.h"
-#include "RoundSummary.h"
-#include "Scoring.h"
-#include "SectionCatalog.h"
+#include "core/JsonValues.h"
+#include "core/QuestionBank.h"
+#include "core/RoundSummary.h"
+#include "core/Scoring.h"
+#include "core/SectionCatalog.h"
+#include "services/ConfigFile.h"
+#include "services/DataDir.h"
 
 #include <QFile>
 #include <QJsonArray>

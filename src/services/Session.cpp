@@ -1,6 +1,6 @@
-#include "Session.h"
+#include "services/Session.h"
 
-#include "JsonValues.h"
+#include "core/JsonValues.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "SessionCrypto.h"
+#include "services/SessionCrypto.h"
 
 #include <QCryptographicHash>
 #include <QSysInfo>

@@ -1,6 +1,6 @@
-#include "SessionStore.h"
+#include "services/SessionStore.h"
 
-#include "SessionCrypto.h"
+#include "services/SessionCrypto.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "Settings.h"
+#include "services/Settings.h"
 
-#include "ConfigFile.h"
-#include "DataDir.h"
+#include "services/ConfigFile.h"
+#include "services/DataDir.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
-#include "Sfx.h"
+#include "services/Sfx.h"
 
-#include "Settings.h"
-#include "SoundLog.h"
-#include "SoundSynth.h"
+#include "services/Settings.h"
+#include "services/SoundLog.h"
+#include "services/SoundSynth.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

@@ -1,3 +1,3 @@
-#include "SoundLog.h"
+#include "services/SoundLog.h"
 
 Q_LOGGING_CATEGORY(lc_sound, "zentorra.sound")

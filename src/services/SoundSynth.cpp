@@ -1,4 +1,4 @@
-#include "SoundSynth.h"
+#include "services/SoundSynth.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,3 @@
-#include "StateLog.h"
+#include "services/StateLog.h"
 
 Q_LOGGING_CATEGORY(lc_state, "zentorra.state")

@@ -1,7 +1,7 @@
-#include "Translations.h"
+#include "services/Translations.h"
 
-#include "Locale.h"
-#include "StateLog.h"
+#include "core/Locale.h"
+#include "services/StateLog.h"
 
 #include <QCoreApplication>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "WavFile.h"
+#include "services/WavFile.h"
 
 #include <QSaveFile>
 #include <QtEndian>

@@ -1,7 +1,7 @@
-#include "ButtonHook.h"
+#include "shell/ButtonHook.h"
 
-#include "Sfx.h"
-#include "UIFx.h"
+#include "services/Sfx.h"
+#include "ui/UIFx.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "FadeCover.h"
+#include "shell/FadeCover.h"
 
 #include <QMouseEvent>
 #include <QPainter>

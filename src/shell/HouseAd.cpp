@@ -1,10 +1,10 @@
-#include "HouseAd.h"
+#include "shell/HouseAd.h"
 
-#include "Ads.h"
-#include "HouseAdCard.h"
-#include "Router.h"
-#include "SectionCatalog.h"
-#include "Settings.h"
+#include "core/SectionCatalog.h"
+#include "services/Ads.h"
+#include "services/Settings.h"
+#include "shell/HouseAdCard.h"
+#include "shell/Router.h"
 
 #include <QRandomGenerator>
 

@@ -1,10 +1,10 @@
-#include "HouseAdCard.h"
+#include "shell/HouseAdCard.h"
 
-#include "ScreenKit.h"
-#include "UITokens.h"
-#include "Variation.h"
-#include "components/ModalDialog.h"
-#include "components/StarIcon.h"
+#include "ui/ScreenKit.h"
+#include "ui/UITokens.h"
+#include "ui/Variation.h"
+#include "ui/components/ModalDialog.h"
+#include "ui/components/StarIcon.h"
 
 #include <QEvent>
 #include <QFrame>

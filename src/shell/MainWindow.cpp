@@ -1,7 +1,7 @@
-#include "MainWindow.h"
+#include "shell/MainWindow.h"
 
-#include "Router.h"
-#include "UiScale.h"
+#include "shell/Router.h"
+#include "shell/UiScale.h"
 
 #include <QKeyEvent>
 #include <QScreen>

@@ -1,13 +1,13 @@
-#include "Router.h"
+#include "shell/Router.h"
 
-#include "FadeCover.h"
-#include "FxEffect.h"
-#include "Player.h"
-#include "Settings.h"
-#include "ShellLog.h"
-#include "UIFx.h"
-#include "components/ModalDialog.h"
-#include "components/Toast.h"
+#include "services/Player.h"
+#include "services/Settings.h"
+#include "shell/FadeCover.h"
+#include "shell/ShellLog.h"
+#include "ui/FxEffect.h"
+#include "ui/UIFx.h"
+#include "ui/components/ModalDialog.h"
+#include "ui/components/Toast.h"
 
 #include <QEvent>
 #include <QPropertyAnimation>

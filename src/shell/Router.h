@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScreenTable.h"
+#include "shell/ScreenTable.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,8 +1,8 @@
-#include "Services.h"
+#include "shell/Services.h"
 
-#include "AutoText.h"
-#include "BackendConfig.h"
-#include "DataDir.h"
+#include "services/BackendConfig.h"
+#include "services/DataDir.h"
+#include "ui/AutoText.h"
 
 namespace {
 Services *current = nullptr;

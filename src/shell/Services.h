@@ -1,16 +1,16 @@
 #pragma once
 
-#include "Ads.h"
-#include "Backend.h"
-#include "ButtonHook.h"
-#include "Clock.h"
-#include "Game.h"
-#include "LocaleManager.h"
-#include "Player.h"
-#include "Router.h"
-#include "ScreenInfo.h"
-#include "Settings.h"
-#include "Sfx.h"
+#include "services/Ads.h"
+#include "services/Backend.h"
+#include "services/Clock.h"
+#include "services/Game.h"
+#include "services/LocaleManager.h"
+#include "services/Player.h"
+#include "services/Settings.h"
+#include "services/Sfx.h"
+#include "shell/ButtonHook.h"
+#include "shell/Router.h"
+#include "ui/ScreenInfo.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "UiScale.h"
+#include "shell/UiScale.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,13 +1,11 @@
-#include "AdaptiveBox.h"
+#include "ui/AdaptiveBox.h"
 
-#include "ScreenInfo.h"
-#include "Services.h"
+#include "ui/ScreenInfo.h"
 
 #include <QBoxLayout>
 
-AdaptiveBox::AdaptiveBox(QWidget *parent, ScreenInfo *info)
-    : QWidget(parent), _layout(new QBoxLayout(QBoxLayout::TopToBottom, this)),
-      _info(info ? info : &services().screen_info)
+AdaptiveBox::AdaptiveBox(ScreenInfo &info, QWidget *parent)
+    : QWidget(parent), _layout(new QBoxLayout(QBoxLayout::TopToBottom, this)), _info(&info)
 {
     connect(_info, &ScreenInfo::orientation_changed, this, &AdaptiveBox::arrange);
     arrange(_info->is_portrait());

@@ -11,8 +11,7 @@ class AdaptiveBox : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool vertical_in_portrait READ vertical_in_portrait WRITE set_vertical_in_portrait)
 public:
-    // Follows the application's ScreenInfo unless given another.
-    explicit AdaptiveBox(QWidget *parent = nullptr, ScreenInfo *info = nullptr);
+    explicit AdaptiveBox(ScreenInfo &info, QWidget *parent = nullptr);
 
     bool vertical_in_portrait() const { return _vertical_in_portrait; }
     void set_vertical_in_portrait(bool on);

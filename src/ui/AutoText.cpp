@@ -1,6 +1,6 @@
-#include "AutoText.h"
+#include "ui/AutoText.h"
 
-#include "Translations.h"
+#include "services/Translations.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "ButtonBox.h"
+#include "ui/ButtonBox.h"
 
-#include "UITokens.h"
+#include "ui/UITokens.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "FxEffect.h"
+#include "ui/FxEffect.h"
 
 #include <QPainter>
 #include <QTransform>

@@ -1,7 +1,7 @@
-#include "GameFonts.h"
+#include "ui/GameFonts.h"
 
-#include "ContentRoot.h"
-#include "UITokens.h"
+#include "core/ContentRoot.h"
+#include "ui/UITokens.h"
 
 #include <QFile>
 #include <QFontDatabase>

@@ -1,9 +1,9 @@
-#include "GameStyle.h"
+#include "ui/GameStyle.h"
 
-#include "GameFonts.h"
-#include "OutlinedLabel.h"
-#include "UITokens.h"
-#include "Variation.h"
+#include "ui/GameFonts.h"
+#include "ui/OutlinedLabel.h"
+#include "ui/UITokens.h"
+#include "ui/Variation.h"
 
 #include <QAbstractScrollArea>
 #include <QLabel>

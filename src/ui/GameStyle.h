@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ThemeBuilder.h"
+#include "ui/ThemeBuilder.h"
 
 #include <QProxyStyle>
 

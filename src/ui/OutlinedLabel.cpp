@@ -1,4 +1,4 @@
-#include "OutlinedLabel.h"
+#include "ui/OutlinedLabel.h"
 
 #include <QPainter>
 #include <QPainterPath>

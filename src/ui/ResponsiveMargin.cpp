@@ -1,4 +1,4 @@
-#include "ResponsiveMargin.h"
+#include "ui/ResponsiveMargin.h"
 
 #include <QEvent>
 #include <QScreen>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UITokens.h"
+#include "ui/UITokens.h"
 
 #include <QMarginsF>
 #include <QPointer>

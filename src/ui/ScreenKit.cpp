@@ -1,11 +1,11 @@
-#include "ScreenKit.h"
+#include "ui/ScreenKit.h"
 
-#include "AutoText.h"
-#include "ContentRoot.h"
-#include "OutlinedLabel.h"
-#include "ResponsiveMargin.h"
-#include "Variation.h"
-#include "components/GradientBackground.h"
+#include "core/ContentRoot.h"
+#include "ui/AutoText.h"
+#include "ui/OutlinedLabel.h"
+#include "ui/ResponsiveMargin.h"
+#include "ui/Variation.h"
+#include "ui/components/GradientBackground.h"
 
 #include <QFile>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
-#include "ThemeBuilder.h"
+#include "ui/ThemeBuilder.h"
 
-#include "GameFonts.h"
-#include "GameStyle.h"
-#include "UITokens.h"
+#include "ui/GameFonts.h"
+#include "ui/GameStyle.h"
+#include "ui/UITokens.h"
 
 #include <QApplication>
 #include <QHash>

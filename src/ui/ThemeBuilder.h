@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ButtonBox.h"
+#include "ui/ButtonBox.h"
 
 #include <QColor>
 #include <QMargins>

@@ -1,6 +1,6 @@
-#include "UIDraw.h"
+#include "ui/UIDraw.h"
 
-#include "UITokens.h"
+#include "ui/UITokens.h"
 
 #include <QPainter>
 #include <QPainterPath>

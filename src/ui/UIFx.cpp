@@ -1,6 +1,6 @@
-#include "UIFx.h"
+#include "ui/UIFx.h"
 
-#include "FxEffect.h"
+#include "ui/FxEffect.h"
 
 #include <QParallelAnimationGroup>
 #include <QPauseAnimation>

@@ -1,4 +1,4 @@
-#include "Variation.h"
+#include "ui/Variation.h"
 
 #include <QCoreApplication>
 #include <QEvent>

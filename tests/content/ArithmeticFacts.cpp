@@ -1,7 +1,7 @@
 #include "ArithmeticFacts.h"
 
-#include "AnswerChecker.h"
-#include "Locale.h"
+#include "core/AnswerChecker.h"
+#include "core/Locale.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "DifferenceFacts.h"
 
-#include "AnswerChecker.h"
+#include "core/AnswerChecker.h"
 
 #include <QJsonArray>
 #include <cmath>

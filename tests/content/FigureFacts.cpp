@@ -1,8 +1,8 @@
 #include "FigureFacts.h"
 
-#include "AnswerChecker.h"
-#include "Locale.h"
 #include "OneRightOption.h"
+#include "core/AnswerChecker.h"
+#include "core/Locale.h"
 
 #include <QHash>
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 #include "LetterTiles.h"
 
-#include "AnswerChecker.h"
-#include "Locale.h"
+#include "core/AnswerChecker.h"
+#include "core/Locale.h"
 
 using namespace Qt::StringLiterals;
 

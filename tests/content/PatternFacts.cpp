@@ -1,7 +1,7 @@
 #include "PatternFacts.h"
 
-#include "Locale.h"
 #include "OneRightOption.h"
+#include "core/Locale.h"
 
 #include <QJsonArray>
 #include <QMap>

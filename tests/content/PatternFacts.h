@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Question.h"
+#include "core/Question.h"
 
 #include <QString>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "RecallFacts.h"
 
-#include "AnswerChecker.h"
-#include "Locale.h"
 #include "OneRightOption.h"
+#include "core/AnswerChecker.h"
+#include "core/Locale.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>

@@ -1,17 +1,17 @@
-#include "AnswerChecker.h"
 #include "ArithmeticFacts.h"
-#include "ContentRoot.h"
 #include "DeductionFacts.h"
 #include "DifferenceFacts.h"
 #include "FigureFacts.h"
 #include "LetterTiles.h"
-#include "Locale.h"
 #include "PatternFacts.h"
-#include "QuestionBank.h"
 #include "RecallFacts.h"
-#include "Scoring.h"
-#include "SectionCatalog.h"
 #include "SequenceFacts.h"
+#include "core/AnswerChecker.h"
+#include "core/ContentRoot.h"
+#include "core/Locale.h"
+#include "core/QuestionBank.h"
+#include "core/Scoring.h"
+#include "core/SectionCatalog.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "AnswerChecker.h"
-#include "Locale.h"
+#include "core/AnswerChecker.h"
+#include "core/Locale.h"
 
 #include <QFile>
 #include <QJsonArray>

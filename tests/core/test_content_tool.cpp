@@ -1,6 +1,6 @@
 #include "ContentFixture.h"
-#include "QuestionBank.h"
-#include "SectionCatalog.h"
+#include "core/QuestionBank.h"
+#include "core/SectionCatalog.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "Hints.h"
+#include "core/Hints.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

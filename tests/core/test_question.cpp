@@ -1,5 +1,5 @@
 #include "ContentFixture.h"
-#include "Question.h"
+#include "core/Question.h"
 
 #include <QJsonDocument>
 #include <QtTest>

@@ -1,5 +1,5 @@
 #include "ContentFixture.h"
-#include "QuestionBank.h"
+#include "core/QuestionBank.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #include "ContentFixture.h"
-#include "Locale.h"
 #include "MemoryProgress.h"
-#include "RoundSession.h"
+#include "core/Locale.h"
+#include "core/RoundSession.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
 #include "ContentFixture.h"
-#include "Scoring.h"
+#include "core/Scoring.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

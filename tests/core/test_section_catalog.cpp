@@ -1,5 +1,5 @@
 #include "ContentFixture.h"
-#include "SectionCatalog.h"
+#include "core/SectionCatalog.h"
 
 #include <QJsonDocument>
 #include <QtTest>

@@ -1,5 +1,5 @@
 #include "OnlinePlay.h"
-#include "SectionCatalog.h"
+#include "core/SectionCatalog.h"
 
 #include <QCoroTask>
 #include <QElapsedTimer>

@@ -35,8 +35,8 @@ public:
 
     bool start()
     {
-        if (!_stack.start(QStringList{"--ephemeral", "--content", ZENTORRA_FIXTURES "/content"}
-                          + (_faults ? QStringList{"--faults"} : QStringList{}) + _options))
+        if (!_stack.start(QStringList{"--ephemeral", "--content", ZENTORRA_FIXTURES "/content"} +
+                          (_faults ? QStringList{"--faults"} : QStringList{}) + _options))
             return false;
         url = _stack.url();
         anon_key = _stack.anon_key();
@@ -73,7 +73,7 @@ Answer send(const QString &url, const QByteArray &method, const QByteArray &body
     return answer;
 }
 
-}   // namespace
+} // namespace
 
 class TestGateway : public QObject {
     Q_OBJECT
@@ -120,7 +120,8 @@ Answer TestGateway::auth(const QString &path, const QByteArray &body, const QByt
 Answer TestGateway::rpc(const QString &name, const QByteArray &body, const QByteArray &token)
 {
     return send(_stack->url + "/rest/v1/rpc/" + name, "POST", body,
-                {{"apikey", _stack->anon_key}, {"Content-Type", "application/json"},
+                {{"apikey", _stack->anon_key},
+                 {"Content-Type", "application/json"},
                  {"Authorization", "Bearer " + token}});
 }
 
@@ -132,8 +133,9 @@ QJsonObject TestGateway::signup()
 QByteArray TestGateway::player(const QString &nickname)
 {
     const QByteArray token = signup().value("access_token").toString().toUtf8();
-    const Answer made = rpc("ensure_player",
-                            QJsonDocument(QJsonObject{{"p_nickname", nickname}, {"p_language", "en"}}).toJson(), token);
+    const Answer made =
+        rpc("ensure_player",
+            QJsonDocument(QJsonObject{{"p_nickname", nickname}, {"p_language", "en"}}).toJson(), token);
     if (made.status != 200)
         qWarning() << "ensure_player:" << made.status << made.body;
     return token;
@@ -149,8 +151,9 @@ void TestGateway::signup_gives_an_anonymous_session()
     QVERIFY(user.value("is_anonymous").toBool());
     QCOMPARE(user.value("role").toString(), QString("authenticated"));
     QJsonObject claims;
-    QCOMPARE(Jwt(_stack->secret).verify(session.value("access_token").toString().toUtf8(),
-                                        QDateTime::currentSecsSinceEpoch(), &claims),
+    QCOMPARE(Jwt(_stack->secret)
+                 .verify(session.value("access_token").toString().toUtf8(),
+                         QDateTime::currentSecsSinceEpoch(), &claims),
              Jwt::Check::VALID);
     QCOMPARE(claims.value("sub").toString(), user.value("id").toString());
     QCOMPARE(claims.value("aud").toString(), QString("authenticated"));
@@ -170,7 +173,8 @@ void TestGateway::signup_refusals_data()
         << QByteArray("{}") << Jwt("another-secret-of-at-least-32-characters").anon_key() << 401 << "";
     QTest::newRow("empty body") << QByteArray() << QByteArray() << 400 << "bad_json";
     QTest::newRow("not json") << QByteArray("{'data'") << QByteArray() << 400 << "bad_json";
-    QTest::newRow("data not an object") << QByteArray(R"({"data": 5})") << QByteArray() << 400 << "validation_failed";
+    QTest::newRow("data not an object")
+        << QByteArray(R"({"data": 5})") << QByteArray() << 400 << "validation_failed";
     QTest::newRow("email sign-up") << QByteArray(R"({"email":"a@b.c","password":"x"})") << QByteArray() << 422
                                    << "signup_disabled";
 }
@@ -205,8 +209,9 @@ void TestGateway::refresh_rotates_and_refuses_reuse()
     const QString t1 = a1.json()["refresh_token"].toString();
     QVERIFY(t1 != t0);
     QCOMPARE(a1.json()["user"]["id"], first.value("user").toObject().value("id"));
-    QCOMPARE(rpc("get_profile", "{}", a1.json()["access_token"].toString().toUtf8()).json()["message"].toString(),
-             QString("no_player"));
+    QCOMPARE(
+        rpc("get_profile", "{}", a1.json()["access_token"].toString().toUtf8()).json()["message"].toString(),
+        QString("no_player"));
 
     // The parent of the active token (an answer the client missed) gets the active token back.
     const Answer again = refresh(t0);
@@ -252,16 +257,19 @@ void TestGateway::bad_tokens_are_refused_data()
     QTest::addColumn<QByteArray>("token");
     QTest::addColumn<QString>("code");
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    const QJsonObject claims{{"sub", "6f1c2a0e-0000-4000-a000-000000000001"}, {"role", "authenticated"},
-                             {"aud", "authenticated"}, {"exp", double(now + 600)}};
+    const QJsonObject claims{{"sub", "6f1c2a0e-0000-4000-a000-000000000001"},
+                             {"role", "authenticated"},
+                             {"aud", "authenticated"},
+                             {"exp", double(now + 600)}};
     QJsonObject expired = claims;
     expired.insert("exp", double(now - 120));
     QJsonObject service = claims;
     service.insert("role", "postgres");
     const QByteArray forged = Jwt("a-guessed-secret-that-is-long-enough-0000").sign(claims);
     QList<QByteArray> parts = Jwt(_stack->secret).sign(claims).split('.');
-    const QByteArray none_header = QByteArray(R"({"alg":"none","typ":"JWT"})")
-                                       .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    const QByteArray none_header =
+        QByteArray(R"({"alg":"none","typ":"JWT"})")
+            .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
     QTest::newRow("expired") << Jwt(_stack->secret).sign(expired) << "PGRST303";
     QTest::newRow("forged") << forged << "PGRST301";
     QTest::newRow("alg none") << none_header + '.' + parts[1] + '.' << "PGRST301";
@@ -285,40 +293,56 @@ void TestGateway::a_second_player_cannot_reach_the_first()
     QJsonObject claims;
     Jwt(_stack->secret).verify(first, QDateTime::currentSecsSinceEpoch(), &claims);
     const QString first_id = claims.value("sub").toString();
-    const QList<QPair<QByteArray, QByteArray>> as_second{
-        {"apikey", _stack->anon_key}, {"Content-Type", "application/json"}, {"Authorization", "Bearer " + second}};
+    const QList<QPair<QByteArray, QByteArray>> as_second{{"apikey", _stack->anon_key},
+                                                         {"Content-Type", "application/json"},
+                                                         {"Authorization", "Bearer " + second}};
 
     // A settings change aimed at the first player's row is silently skipped.
-    const Answer patched = send(_stack->url + "/rest/v1/players?id=eq." + first_id, "PATCH",
-                                R"({"language":"tr"})", as_second);
+    const Answer patched =
+        send(_stack->url + "/rest/v1/players?id=eq." + first_id, "PATCH", R"({"language":"tr"})", as_second);
     QCOMPARE(patched.status, 204);
     QCOMPARE(rpc("get_profile", "{}", first).json()["language"].toString(), QString("en"));
-    const Answer shown = send(_stack->url + "/rest/v1/players?id=eq." + first_id, "PATCH", R"({"language":"tr"})",
-                              {{"apikey", _stack->anon_key}, {"Content-Type", "application/json"},
-                               {"Authorization", "Bearer " + second}, {"Prefer", "return=representation"}});
+    const Answer shown =
+        send(_stack->url + "/rest/v1/players?id=eq." + first_id, "PATCH", R"({"language":"tr"})",
+             {{"apikey", _stack->anon_key},
+              {"Content-Type", "application/json"},
+              {"Authorization", "Bearer " + second},
+              {"Prefer", "return=representation"}});
     QCOMPARE(shown.json(), QJsonValue(QJsonArray{}));
 
     // The player's own settings do change, but nothing else of the row.
-    const QList<QPair<QByteArray, QByteArray>> as_first{
-        {"apikey", _stack->anon_key}, {"Content-Type", "application/json"}, {"Authorization", "Bearer " + first}};
+    const QList<QPair<QByteArray, QByteArray>> as_first{{"apikey", _stack->anon_key},
+                                                        {"Content-Type", "application/json"},
+                                                        {"Authorization", "Bearer " + first}};
     QCOMPARE(send(_stack->url + "/rest/v1/players?id=eq." + first_id, "PATCH",
-                  R"({"language":"ar","sfx_enabled":false})", as_first).status, 204);
+                  R"({"language":"ar","sfx_enabled":false})", as_first)
+                 .status,
+             204);
     QCOMPARE(rpc("get_profile", "{}", first).json()["language"].toString(), QString("ar"));
-    QCOMPARE(send(_stack->url + "/rest/v1/players?id=eq." + first_id, "PATCH", R"({"points":99999})", as_first).status,
-             403);
-    QCOMPARE(send(_stack->url + "/rest/v1/players?id=eq." + first_id, "PATCH", R"({"coins":1})", as_first).json()["code"]
-                 .toString(), QString("PGRST204"));
-    QCOMPARE(send(_stack->url + "/rest/v1/attempts?id=eq." + first_id, "PATCH", R"({"streak":1})", as_first).status,
+    QCOMPARE(
+        send(_stack->url + "/rest/v1/players?id=eq." + first_id, "PATCH", R"({"points":99999})", as_first)
+            .status,
+        403);
+    QCOMPARE(send(_stack->url + "/rest/v1/players?id=eq." + first_id, "PATCH", R"({"coins":1})", as_first)
+                 .json()["code"]
+                 .toString(),
+             QString("PGRST204"));
+    QCOMPARE(send(_stack->url + "/rest/v1/attempts?id=eq." + first_id, "PATCH", R"({"streak":1})", as_first)
+                 .status,
              403);
 
     // Rounds of the first player are out of the second one's reach.
-    const QString attempt = rpc("start_round", R"({"p_section":"logic","p_stage":1})", first)
-                                .json()["attempt_id"].toString();
+    const QString attempt =
+        rpc("start_round", R"({"p_section":"logic","p_stage":1})", first).json()["attempt_id"].toString();
     QVERIFY(!attempt.isEmpty());
     const Answer stolen = rpc("submit_answer",
-                              QJsonDocument(QJsonObject{{"p_attempt", attempt}, {"p_question", "l1-choice3"},
-                                                        {"p_response", 0}, {"p_client_seconds", 1.0},
-                                                        {"p_lang", "en"}}).toJson(), second);
+                              QJsonDocument(QJsonObject{{"p_attempt", attempt},
+                                                        {"p_question", "l1-choice3"},
+                                                        {"p_response", 0},
+                                                        {"p_client_seconds", 1.0},
+                                                        {"p_lang", "en"}})
+                                  .toJson(),
+                              second);
     QCOMPARE(stolen.status, 400);
     QCOMPARE(stolen.json()["message"].toString(), QString("bad_attempt"));
     QCOMPARE(rpc("get_profile", "{}", second).json()["nickname"].toString(), QString("Second"));
@@ -335,32 +359,46 @@ void TestGateway::hostile_arguments_get_clean_errors_data()
     QTest::addColumn<QString>("message");
     const QByteArray huge = QByteArray(200000, 'a');
     QTest::newRow("quote in a nickname")
-        << "ensure_player" << QByteArray(R"({"p_nickname":"x'); drop table public.players; --","p_language":"en"})")
-        << 400 << "P0001" << "bad_nickname";
-    QTest::newRow("huge nickname") << "ensure_player" << "{\"p_nickname\":\"" + huge + "\",\"p_language\":\"en\"}"
-                                   << 400 << "P0001" << "bad_nickname";
-    QTest::newRow("SQL as a stage") << "start_round" << QByteArray(R"({"p_section":"logic","p_stage":"1; select 1"})")
-                                    << 400 << "22P02" << "";
-    QTest::newRow("object as a stage") << "start_round" << QByteArray(R"({"p_section":"logic","p_stage":{"a":1}})")
-                                       << 400 << "22P02" << "";
-    QTest::newRow("SQL as a section") << "start_round"
-                                      << QByteArray(R"({"p_section":"logic' or '1'='1","p_stage":1})")
-                                      << 400 << "P0001" << "bad_stage";
-    QTest::newRow("unknown argument") << "start_round"
-                                      << QByteArray(R"({"p_section":"logic","p_stage":1,"p_cheat":true})")
-                                      << 404 << "PGRST202" << "";
-    QTest::newRow("missing argument") << "start_round" << QByteArray(R"({"p_section":"logic"})") << 404 << "PGRST202"
-                                      << "";
-    QTest::newRow("quoted function name") << "get_profile\"();--" << QByteArray("{}") << 404 << "PGRST202" << "";
-    QTest::newRow("helper outside the API") << "normalize" << QByteArray(R"({"p_text":"x"})") << 404 << "PGRST202"
-                                            << "";
-    QTest::newRow("not json") << "get_profile" << QByteArray("{nope") << 400 << "PGRST102" << "";
-    QTest::newRow("array body") << "get_profile" << QByteArray("[1,2]") << 400 << "PGRST102" << "";
+        << "ensure_player"
+        << QByteArray(R"({"p_nickname":"x'); drop table public.players; --","p_language":"en"})") << 400
+        << "P0001"
+        << "bad_nickname";
+    QTest::newRow("huge nickname") << "ensure_player"
+                                   << "{\"p_nickname\":\"" + huge + "\",\"p_language\":\"en\"}" << 400
+                                   << "P0001"
+                                   << "bad_nickname";
+    QTest::newRow("SQL as a stage") << "start_round"
+                                    << QByteArray(R"({"p_section":"logic","p_stage":"1; select 1"})") << 400
+                                    << "22P02"
+                                    << "";
+    QTest::newRow("object as a stage")
+        << "start_round" << QByteArray(R"({"p_section":"logic","p_stage":{"a":1}})") << 400 << "22P02"
+        << "";
+    QTest::newRow("SQL as a section")
+        << "start_round" << QByteArray(R"({"p_section":"logic' or '1'='1","p_stage":1})") << 400 << "P0001"
+        << "bad_stage";
+    QTest::newRow("unknown argument")
+        << "start_round" << QByteArray(R"({"p_section":"logic","p_stage":1,"p_cheat":true})") << 404
+        << "PGRST202"
+        << "";
+    QTest::newRow("missing argument")
+        << "start_round" << QByteArray(R"({"p_section":"logic"})") << 404 << "PGRST202"
+        << "";
+    QTest::newRow("quoted function name") << "get_profile\"();--" << QByteArray("{}") << 404 << "PGRST202"
+                                          << "";
+    QTest::newRow("helper outside the API")
+        << "normalize" << QByteArray(R"({"p_text":"x"})") << 404 << "PGRST202"
+        << "";
+    QTest::newRow("not json") << "get_profile" << QByteArray("{nope") << 400 << "PGRST102"
+                              << "";
+    QTest::newRow("array body") << "get_profile" << QByteArray("[1,2]") << 400 << "PGRST102"
+                                << "";
     QTest::newRow("bad attempt id") << "finish_round" << QByteArray(R"({"p_attempt":"' or 1=1 --"})") << 400
-                                    << "P0001" << "bad_attempt";
-    QTest::newRow("text as a purchase flag") << "restore_with_code"
-                                             << QByteArray(R"({"p_code":"x","p_overwrite":"maybe"})") << 400
-                                             << "22P02" << "";
+                                    << "P0001"
+                                    << "bad_attempt";
+    QTest::newRow("text as a purchase flag")
+        << "restore_with_code" << QByteArray(R"({"p_code":"x","p_overwrite":"maybe"})") << 400 << "22P02"
+        << "";
 }
 
 void TestGateway::hostile_arguments_get_clean_errors()
@@ -399,10 +437,12 @@ void TestGateway::faults_are_injected_data()
     QTest::addColumn<QJsonObject>("fault");
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("min_ms");
-    QTest::newRow("a given 5xx") << QJsonObject{{"path", "/rest/v1/rpc/get_profile"}, {"status", 503}} << 503 << 0;
+    QTest::newRow("a given 5xx") << QJsonObject{{"path", "/rest/v1/rpc/get_profile"}, {"status", 503}} << 503
+                                 << 0;
     QTest::newRow("a 500 for every path") << QJsonObject{{"status", 500}} << 500 << 0;
     // Qt's HTTP client sends a request again once when the connection closes under it.
-    QTest::newRow("dropped connection") << QJsonObject{{"path", "/rest/v1/"}, {"drop", true}, {"count", 2}} << 0 << 0;
+    QTest::newRow("dropped connection")
+        << QJsonObject{{"path", "/rest/v1/"}, {"drop", true}, {"count", 2}} << 0 << 0;
     QTest::newRow("delay") << QJsonObject{{"delay_ms", 400}} << 200 << 400;
     QTest::newRow("delay then status") << QJsonObject{{"delay_ms", 200}, {"status", 502}} << 502 << 200;
 }
@@ -414,7 +454,9 @@ void TestGateway::faults_are_injected()
     QFETCH(int, min_ms);
     static const QByteArray token = player("Faulty");
     const QString admin = _stack->url + "/_gateway/faults";
-    QCOMPARE(send(admin, "POST", QJsonDocument(fault).toJson(), {{"Content-Type", "application/json"}}).status, 204);
+    QCOMPARE(
+        send(admin, "POST", QJsonDocument(fault).toJson(), {{"Content-Type", "application/json"}}).status,
+        204);
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(rpc("get_profile", "{}", token).status, status);
@@ -422,7 +464,9 @@ void TestGateway::faults_are_injected()
     // A fault applies to as many requests as it was armed for.
     QCOMPARE(rpc("get_profile", "{}", token).status, 200);
 
-    QCOMPARE(send(admin, "POST", R"({"status":503,"count":-1})", {{"Content-Type", "application/json"}}).status, 204);
+    QCOMPARE(
+        send(admin, "POST", R"({"status":503,"count":-1})", {{"Content-Type", "application/json"}}).status,
+        204);
     QCOMPARE(rpc("get_profile", "{}", token).status, 503);
     QCOMPARE(rpc("get_profile", "{}", token).status, 503);
     QCOMPARE(send(admin, "DELETE", {}, {}).status, 204);
@@ -445,7 +489,9 @@ void TestGateway::signups_are_limited_per_address()
     QCOMPARE(refused.json()["error_code"].toString(), QString("over_request_rate_limit"));
     // Only sign-ups are limited: a refresh from the same address is still answered on its merits.
     QCOMPARE(send(limited.url + "/auth/v1/token?grant_type=refresh_token", "POST", R"({"refresh_token":"x"})",
-                  {{"apikey", limited.anon_key}, {"Content-Type", "application/json"}}).json()["error_code"].toString(),
+                  {{"apikey", limited.anon_key}, {"Content-Type", "application/json"}})
+                 .json()["error_code"]
+                 .toString(),
              QString("refresh_token_not_found"));
 
     // Started without the switch, the gateway offers no faults: the path is an ordinary, unknown one.
@@ -458,16 +504,19 @@ void TestGateway::pipelined_requests_are_answered_in_order()
 {
     const QByteArray token = player("Piper");
     // The first request is held back; the second would be ready long before it.
-    QCOMPARE(send(_stack->url + "/_gateway/faults", "POST", R"({"path":"/rest/v1/rpc/get_profile","delay_ms":300})",
-                  {{"Content-Type", "application/json"}}).status, 204);
+    QCOMPARE(send(_stack->url + "/_gateway/faults", "POST",
+                  R"({"path":"/rest/v1/rpc/get_profile","delay_ms":300})",
+                  {{"Content-Type", "application/json"}})
+                 .status,
+             204);
     const QUrl url(_stack->url);
     QTcpSocket socket;
     socket.connectToHost(url.host(), quint16(url.port()));
     QVERIFY(socket.waitForConnected(5000));
     auto request = [&](const QByteArray &function) -> QByteArray {
-        return "POST /rest/v1/rpc/" + function + " HTTP/1.1\r\nHost: " + url.authority().toUtf8()
-             + "\r\napikey: " + _stack->anon_key + "\r\nAuthorization: Bearer " + token
-             + "\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}";
+        return "POST /rest/v1/rpc/" + function + " HTTP/1.1\r\nHost: " + url.authority().toUtf8() +
+               "\r\napikey: " + _stack->anon_key + "\r\nAuthorization: Bearer " + token +
+               "\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}";
     };
     socket.write(request("get_profile") + request("no_such_function"));
     QByteArray received;

@@ -1,7 +1,7 @@
-#include "Backend.h"
 #include "BackendDevice.h"
-#include "SessionCrypto.h"
-#include "SessionStore.h"
+#include "services/Backend.h"
+#include "services/SessionCrypto.h"
+#include "services/SessionStore.h"
 
 #include <QCoroTask>
 #include <QCoroTimer>
@@ -748,8 +748,8 @@ void TestBackend::replay_keeps_entries_a_failing_server_did_not_take_data()
     QTest::newRow("server failing") << error_body(503, {{u"message"_s, u"unavailable"_s}}) << 3 << 0
                                     << u"Bearer access-A"_s;
     // The server no longer takes the token, and the renewal finds no one answering.
-    QTest::newRow("401 and no renewal") << error_body(401, {{u"message"_s, u"JWT expired"_s}}) << 1 << 3
-                                        << u"Bearer access-B"_s;
+    QTest::newRow("401 and no renewal")
+        << error_body(401, {{u"message"_s, u"JWT expired"_s}}) << 1 << 3 << u"Bearer access-B"_s;
 }
 
 void TestBackend::replay_keeps_entries_a_failing_server_did_not_take()

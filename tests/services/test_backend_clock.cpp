@@ -1,5 +1,5 @@
-#include "Clock.h"
 #include "FakeClock.h"
+#include "services/Clock.h"
 
 #include <QCoroTask>
 #include <QDateTime>

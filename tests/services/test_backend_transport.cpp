@@ -1,4 +1,4 @@
-#include "HttpTransport.h"
+#include "services/HttpTransport.h"
 
 #include <QCoroTask>
 #include <QTcpServer>

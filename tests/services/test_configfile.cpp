@@ -1,4 +1,4 @@
-#include "ConfigFile.h"
+#include "services/ConfigFile.h"
 
 #include <QFile>
 #include <QSaveFile>

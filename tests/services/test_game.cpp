@@ -1,5 +1,5 @@
 #include "GameDevice.h"
-#include "Locale.h"
+#include "core/Locale.h"
 
 #include <QCoroTask>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "Locale.h"
-#include "LocaleManager.h"
-#include "Settings.h"
-#include "Translations.h"
+#include "core/Locale.h"
+#include "services/LocaleManager.h"
+#include "services/Settings.h"
+#include "services/Translations.h"
 
 #include <QEvent>
 #include <QFile>

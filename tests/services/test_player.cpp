@@ -1,7 +1,7 @@
-#include "ConfigFile.h"
 #include "ContentFixture.h"
-#include "Player.h"
-#include "RoundSummary.h"
+#include "core/RoundSummary.h"
+#include "services/ConfigFile.h"
+#include "services/Player.h"
 
 #include <QFile>
 #include <QJsonArray>

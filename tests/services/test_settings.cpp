@@ -1,5 +1,5 @@
-#include "ConfigFile.h"
-#include "Settings.h"
+#include "services/ConfigFile.h"
+#include "services/Settings.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "Settings.h"
-#include "Sfx.h"
+#include "services/Settings.h"
+#include "services/Sfx.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

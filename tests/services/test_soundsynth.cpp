@@ -1,5 +1,5 @@
-#include "SoundSynth.h"
-#include "WavFile.h"
+#include "services/SoundSynth.h"
+#include "services/WavFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

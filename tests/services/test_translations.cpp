@@ -1,6 +1,6 @@
-#include "Locale.h"
-#include "Player.h"
-#include "Translations.h"
+#include "core/Locale.h"
+#include "services/Player.h"
+#include "services/Translations.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>

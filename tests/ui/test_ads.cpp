@@ -1,11 +1,11 @@
-#include "Ads.h"
 #include "FakeClock.h"
-#include "HouseAd.h"
-#include "HouseAdCard.h"
-#include "Router.h"
-#include "Settings.h"
 #include "TestServices.h"
-#include "ThemeBuilder.h"
+#include "services/Ads.h"
+#include "services/Settings.h"
+#include "shell/HouseAd.h"
+#include "shell/HouseAdCard.h"
+#include "shell/Router.h"
+#include "ui/ThemeBuilder.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
-#include "ContentRoot.h"
-#include "components/CharacterPictures.h"
-#include "components/CharacterView.h"
-#include "components/SectionProp.h"
+#include "core/ContentRoot.h"
+#include "ui/components/CharacterPictures.h"
+#include "ui/components/CharacterView.h"
+#include "ui/components/SectionProp.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "AutoText.h"
 #include "TestServices.h"
-#include "Translations.h"
-#include "UiScale.h"
+#include "services/Translations.h"
+#include "shell/UiScale.h"
+#include "ui/AutoText.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,10 +1,10 @@
-#include "ContentRoot.h"
-#include "Section.h"
-#include "UITokens.h"
-#include "components/CharacterPainter.h"
-#include "components/CharacterPictures.h"
-#include "components/CharacterView.h"
-#include "components/SpotlightCharacter.h"
+#include "core/ContentRoot.h"
+#include "core/Section.h"
+#include "ui/UITokens.h"
+#include "ui/components/CharacterPainter.h"
+#include "ui/components/CharacterPictures.h"
+#include "ui/components/CharacterView.h"
+#include "ui/components/SpotlightCharacter.h"
 
 #include <QAbstractAnimation>
 #include <QDir>

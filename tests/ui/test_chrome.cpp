@@ -1,16 +1,16 @@
-#include "ContentRoot.h"
-#include "OutlinedLabel.h"
-#include "Player.h"
-#include "ScreenKit.h"
 #include "TestServices.h"
-#include "ThemeBuilder.h"
-#include "UITokens.h"
 #include "WidgetShot.h"
-#include "components/GradientBackground.h"
-#include "components/PointsBadge.h"
-#include "components/ProgressDots.h"
-#include "components/ScreenHeader.h"
-#include "components/ToggleSwitch.h"
+#include "core/ContentRoot.h"
+#include "services/Player.h"
+#include "ui/OutlinedLabel.h"
+#include "ui/ScreenKit.h"
+#include "ui/ThemeBuilder.h"
+#include "ui/UITokens.h"
+#include "ui/components/GradientBackground.h"
+#include "ui/components/PointsBadge.h"
+#include "ui/components/ProgressDots.h"
+#include "ui/components/ScreenHeader.h"
+#include "ui/components/ToggleSwitch.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,7 +45,7 @@ private Q_SLOTS:
     void header_arrow_follows_direction_data();
     void header_arrow_follows_direction();
     void bare_header_is_the_title_alone();
-    void header_back_button_goes_back();
+    void header_back_button_asks_for_back();
     void points_badge_follows_the_player();
     void button_icon_comes_from_the_icon_folder();
     void label_translates_unless_final();
@@ -283,6 +283,7 @@ void TestChrome::header_arrow_follows_direction()
     QWidget window;
     window.resize(720, 200);
     auto *header = new ScreenHeader(&window);
+    header->set_player(s->player);
     header->set_title_key(u"SETTINGS_TITLE"_s);
     header->setGeometry(0, 0, 720, 120);
     window.show();
@@ -314,22 +315,14 @@ void TestChrome::bare_header_is_the_title_alone()
     QVERIFY(header->title_label()->alignment() & Qt::AlignHCenter);
 }
 
-void TestChrome::header_back_button_goes_back()
+void TestChrome::header_back_button_asks_for_back()
 {
     TestServices s;
-    s.show_stage();
-    s->router.screens().add<QWidget>(u"first"_s);
-    s->router.screens().add<QWidget>(u"second"_s);
-    s->router.go_root(u"first"_s, {}, false);
-    QVERIFY(s.settle());
-    s->router.go(u"second"_s);
-    QVERIFY(s.settle());
     ScreenHeader header;
+    QSignalSpy asked(&header, &ScreenHeader::back_requested);
     header.show();
     QTest::mouseClick(header.back_button(), Qt::LeftButton);
-    QVERIFY(s->router.is_busy());
-    QVERIFY(s.settle());
-    QCOMPARE(s->router.current(), u"first"_s);
+    QCOMPARE(asked.count(), 1);
 }
 
 void TestChrome::points_badge_follows_the_player()
@@ -337,7 +330,7 @@ void TestChrome::points_badge_follows_the_player()
     TestServices s;
     Player &player = s->player;
     player.set_points(245);
-    PointsBadge badge;
+    PointsBadge badge(player);
     badge.show();
     QCOMPARE(badge.label()->text(), u"245"_s);
     player.set_points(230); // spent in the shop, without leaving the screen

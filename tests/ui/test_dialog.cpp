@@ -1,6 +1,6 @@
-#include "ThemeBuilder.h"
-#include "Variation.h"
-#include "components/ModalDialog.h"
+#include "ui/ThemeBuilder.h"
+#include "ui/Variation.h"
+#include "ui/components/ModalDialog.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -1,8 +1,8 @@
-#include "ContentRoot.h"
-#include "GameFonts.h"
-#include "ThemeBuilder.h"
-#include "UITokens.h"
 #include "WidgetShot.h"
+#include "core/ContentRoot.h"
+#include "ui/GameFonts.h"
+#include "ui/ThemeBuilder.h"
+#include "ui/UITokens.h"
 
 #include <QApplication>
 #include <QFontDatabase>

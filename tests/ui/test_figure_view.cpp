@@ -1,6 +1,6 @@
-#include "components/FigurePainter.h"
-#include "components/FigureView.h"
-#include "GameFonts.h"
+#include "ui/GameFonts.h"
+#include "ui/components/FigurePainter.h"
+#include "ui/components/FigureView.h"
 
 #include <QImage>
 #include <QPainter>
@@ -386,10 +386,10 @@ void TestFigureView::round_lines_have_no_seam()
         for (double d = middle - half; d <= middle + half; d += 0.5) {
             const QPointF point = QPointF(162, 162) + QPointF(std::cos(a), std::sin(a)) * d;
             const QColor seen = image.pixelColor(int(std::floor(point.x())), int(std::floor(point.y())));
-            QVERIFY2(near(seen, blue, 8), qPrintable(QStringLiteral("%1 deg, %2 px: %3")
-                                                         .arg(degree)
-                                                         .arg(d)
-                                                         .arg(seen.name(QColor::HexArgb))));
+            QVERIFY2(
+                near(seen, blue, 8),
+                qPrintable(
+                    QStringLiteral("%1 deg, %2 px: %3").arg(degree).arg(d).arg(seen.name(QColor::HexArgb))));
         }
     }
 }

@@ -1,5 +1,5 @@
-#include "ResponsiveMargin.h"
-#include "ScreenKit.h"
+#include "ui/ResponsiveMargin.h"
+#include "ui/ScreenKit.h"
 
 #include <QVBoxLayout>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "components/SectionProp.h"
+#include "ui/components/SectionProp.h"
 
 #include <QImage>
 #include <QPainter>

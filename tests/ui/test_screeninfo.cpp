@@ -1,5 +1,5 @@
-#include "AdaptiveBox.h"
-#include "ScreenInfo.h"
+#include "ui/AdaptiveBox.h"
+#include "ui/ScreenInfo.h"
 
 #include <QBoxLayout>
 #include <QSignalSpy>
@@ -73,8 +73,8 @@ void TestScreenInfo::adaptive_boxes_flip_together()
     viewport.resize(720, 1280);
     viewport.show();
     ScreenInfo info(viewport);
-    AdaptiveBox column_in_portrait(nullptr, &info);
-    AdaptiveBox row_in_portrait(nullptr, &info);
+    AdaptiveBox column_in_portrait(info);
+    AdaptiveBox row_in_portrait(info);
     row_in_portrait.set_vertical_in_portrait(false);
     QVERIFY(column_in_portrait.is_column());
     QVERIFY(!row_in_portrait.is_column());

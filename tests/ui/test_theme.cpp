@@ -1,9 +1,9 @@
-#include "ButtonBox.h"
-#include "GameFonts.h"
-#include "ThemeBuilder.h"
-#include "UITokens.h"
-#include "Variation.h"
 #include "WidgetShot.h"
+#include "ui/ButtonBox.h"
+#include "ui/GameFonts.h"
+#include "ui/ThemeBuilder.h"
+#include "ui/UITokens.h"
+#include "ui/Variation.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -1,7 +1,7 @@
-#include "UIDraw.h"
-#include "UITokens.h"
 #include "WidgetShot.h"
-#include "components/StarIcon.h"
+#include "ui/UIDraw.h"
+#include "ui/UITokens.h"
+#include "ui/components/StarIcon.h"
 
 #include <QPainter>
 #include <QtTest>

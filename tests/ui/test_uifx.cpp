@@ -1,5 +1,5 @@
-#include "FxEffect.h"
-#include "UIFx.h"
+#include "ui/FxEffect.h"
+#include "ui/UIFx.h"
 
 #include <QPointer>
 #include <QSequentialAnimationGroup>

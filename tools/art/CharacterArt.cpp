@@ -1,7 +1,7 @@
 #include "CharacterArt.h"
 
 #include "ArtKit.h"
-#include "components/CharacterView.h"
+#include "ui/components/CharacterView.h"
 
 #include <QPainter>
 #include <QPainterPath>

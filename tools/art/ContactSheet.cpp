@@ -2,13 +2,13 @@
 
 #include "CharacterArt.h"
 #include "DifferenceArt.h"
-#include "GameFonts.h"
 #include "IconArt.h"
 #include "MapArt.h"
-#include "components/CharacterPainter.h"
-#include "components/CharacterView.h"
-#include "components/FigurePainter.h"
-#include "components/SectionProp.h"
+#include "ui/GameFonts.h"
+#include "ui/components/CharacterPainter.h"
+#include "ui/components/CharacterView.h"
+#include "ui/components/FigurePainter.h"
+#include "ui/components/SectionProp.h"
 
 #include <QPainter>
 

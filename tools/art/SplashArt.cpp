@@ -3,8 +3,8 @@
 #include "ArtKit.h"
 
 #include "CharacterArt.h"
-#include "GameFonts.h"
-#include "components/CharacterView.h"
+#include "ui/GameFonts.h"
+#include "ui/components/CharacterView.h"
 
 #include <QEasingCurve>
 #include <QHash>

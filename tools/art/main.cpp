@@ -12,7 +12,7 @@
 #include "IconArt.h"
 #include "MapArt.h"
 #include "SplashArt.h"
-#include "components/CharacterView.h"
+#include "ui/components/CharacterView.h"
 
 #include <QDir>
 #include <QDirIterator>

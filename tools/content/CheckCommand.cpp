@@ -1,9 +1,9 @@
 #include "CheckCommand.h"
 
-#include "AnswerChecker.h"
 #include "Console.h"
 #include "ContentDir.h"
-#include "Locale.h"
+#include "core/AnswerChecker.h"
+#include "core/Locale.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

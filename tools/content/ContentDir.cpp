@@ -1,10 +1,10 @@
 #include "ContentDir.h"
 
-#include "ContentRoot.h"
-#include "JsonFile.h"
-#include "QuestionBank.h"
-#include "Scoring.h"
-#include "SectionCatalog.h"
+#include "core/ContentRoot.h"
+#include "core/JsonFile.h"
+#include "core/QuestionBank.h"
+#include "core/Scoring.h"
+#include "core/SectionCatalog.h"
 
 #include <QDir>
 #include <QFileInfo>

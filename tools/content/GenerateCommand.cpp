@@ -7,10 +7,10 @@
 #include "LogicQuestions.h"
 #include "MathQuestions.h"
 #include "MemoryQuestions.h"
-#include "QuestionBank.h"
 #include "QuestionSet.h"
-#include "SectionCatalog.h"
 #include "SeededRandom.h"
+#include "core/QuestionBank.h"
+#include "core/SectionCatalog.h"
 
 #include <QDir>
 #include <QJsonDocument>

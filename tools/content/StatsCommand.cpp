@@ -2,8 +2,8 @@
 
 #include "Console.h"
 #include "ContentDir.h"
-#include "QuestionBank.h"
-#include "SectionCatalog.h"
+#include "core/QuestionBank.h"
+#include "core/SectionCatalog.h"
 
 #include <QMap>
 

@@ -2,7 +2,7 @@
 
 #include "Console.h"
 #include "ContentDir.h"
-#include "QuestionBank.h"
+#include "core/QuestionBank.h"
 
 int ValidateCommand::run(const QStringList &arguments)
 {

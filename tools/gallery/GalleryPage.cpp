@@ -1,21 +1,21 @@
 #include "GalleryPage.h"
 
-#include "AutoText.h"
-#include "Locale.h"
 #include "LockSample.h"
-#include "OutlinedLabel.h"
-#include "Router.h"
-#include "ScreenKit.h"
-#include "Services.h"
-#include "UIFx.h"
-#include "UITokens.h"
-#include "Variation.h"
-#include "components/GradientBackground.h"
-#include "components/PointsBadge.h"
-#include "components/ProgressDots.h"
-#include "components/ScreenHeader.h"
-#include "components/StarIcon.h"
-#include "components/ToggleSwitch.h"
+#include "core/Locale.h"
+#include "shell/Router.h"
+#include "shell/Services.h"
+#include "ui/AutoText.h"
+#include "ui/OutlinedLabel.h"
+#include "ui/ScreenKit.h"
+#include "ui/UIFx.h"
+#include "ui/UITokens.h"
+#include "ui/Variation.h"
+#include "ui/components/GradientBackground.h"
+#include "ui/components/PointsBadge.h"
+#include "ui/components/ProgressDots.h"
+#include "ui/components/ScreenHeader.h"
+#include "ui/components/StarIcon.h"
+#include "ui/components/ToggleSwitch.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,6 +58,7 @@ GalleryPage::GalleryPage()
     qobject_cast<QVBoxLayout *>(main->layout())->addWidget(scroll);
 
     auto *header = new ScreenHeader(page);
+    header->set_player(services().player);
     header->set_title_key(u"SETTINGS_TITLE"_s);
     column->addWidget(header);
     add_buttons(column);
@@ -166,7 +167,7 @@ void GalleryPage::add_chrome(QVBoxLayout *column)
 {
     heading(column, u"Points, progress dots, switches, backgrounds"_s);
     QHBoxLayout *row = row_in(column);
-    row->addWidget(new PointsBadge);
+    row->addWidget(new PointsBadge(services().player));
     auto *dots = new ProgressDots;
     dots->set_state(5, {true, false}, 2);
     row->addWidget(dots);

@@ -1,6 +1,6 @@
 #include "LockSample.h"
 
-#include "UIDraw.h"
+#include "ui/UIDraw.h"
 
 #include <QPainter>
 

@@ -1,9 +1,9 @@
 #include "GalleryPage.h"
-#include "MainWindow.h"
-#include "Router.h"
-#include "Services.h"
-#include "ThemeBuilder.h"
-#include "UiScale.h"
+#include "shell/MainWindow.h"
+#include "shell/Router.h"
+#include "shell/Services.h"
+#include "shell/UiScale.h"
+#include "ui/ThemeBuilder.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
 // Writes the game's sound effects as WAV files, so that they can be listened to and measured.
-#include "SoundSynth.h"
-#include "WavFile.h"
+#include "services/SoundSynth.h"
+#include "services/WavFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -18,7 +18,7 @@ HttpReply unavailable()
     return HttpReply::auth_error(503, "unexpected_failure", "Database unavailable");
 }
 
-}   // namespace
+} // namespace
 
 AuthService::AuthService(Database &db, const Jwt &jwt, const GatewayOptions &options)
     : _db(db), _jwt(jwt), _options(options)
@@ -48,9 +48,9 @@ HttpReply AuthService::signup(const HttpCall &call, qint64 now)
     Database::Transaction tx(_db, Database::Login::AUTH);
     if (!tx.started())
         return unavailable();
-    SqlOutcome outcome = tx.exec(
-        QStringLiteral("select auth.gateway_signup(?::jsonb)::text"),
-        {QString::fromUtf8(QJsonDocument(data.toObject()).toJson(QJsonDocument::Compact))});
+    SqlOutcome outcome =
+        tx.exec(QStringLiteral("select auth.gateway_signup(?::jsonb)::text"),
+                {QString::fromUtf8(QJsonDocument(data.toObject()).toJson(QJsonDocument::Compact))});
     const QString issued = outcome.value;
     if (outcome.ok)
         outcome = tx.commit();

@@ -19,7 +19,7 @@ QString connection_name(Database::Login login)
         .arg(reinterpret_cast<quintptr>(QThread::currentThreadId()));
 }
 
-}   // namespace
+} // namespace
 
 Database::Database(const GatewayOptions &options) : _options(options) {}
 
@@ -71,8 +71,8 @@ SqlOutcome Database::Transaction::exec(const QString &sql, const QStringList &pa
         statements.insert(sql, query);
     }
     for (qsizetype i = 0; i < params.size(); ++i) {
-        query->bindValue(int(i), params[i].isNull() ? QVariant(QMetaType(QMetaType::QString))
-                                                    : QVariant(params[i]));
+        query->bindValue(int(i),
+                         params[i].isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(params[i]));
     }
     if (!query->exec()) {
         SqlOutcome outcome = SqlOutcome::failure(query->lastError());

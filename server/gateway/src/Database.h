@@ -12,7 +12,7 @@
 // their values as bound parameters only.
 class Database {
 public:
-    enum class Login { REST, AUTH };   // authenticator (switches role per request), auth admin
+    enum class Login { REST, AUTH }; // authenticator (switches role per request), auth admin
 
     explicit Database(const GatewayOptions &options);
 

@@ -10,11 +10,11 @@
 class FaultSwitch {
 public:
     struct Fault {
-        QString path;          // prefix; empty matches every request
+        QString path; // prefix; empty matches every request
         int delay_ms = 0;
-        int status = 0;        // 0: answer normally (after the delay)
+        int status = 0; // 0: answer normally (after the delay)
         bool drop = false;
-        int count = 1;         // requests it applies to; negative: until cleared
+        int count = 1; // requests it applies to; negative: until cleared
     };
 
     // From {"path","delay_ms","status","drop","count"}; empty with a reason when malformed.

@@ -9,15 +9,15 @@
 struct GatewayOptions {
     QHostAddress host = QHostAddress::LocalHost;
     quint16 port = 54321;
-    QString port_file;              // where the bound port is written once listening
-    QString pg_host;                // socket folder or host name of the database
+    QString port_file; // where the bound port is written once listening
+    QString pg_host;   // socket folder or host name of the database
     int pg_port = 5432;
     QString pg_database = "postgres";
     QByteArray jwt_secret;
     qint64 jwt_expiry_s = 3600;
     int refresh_reuse_s = 10;
     int signup_limit_per_hour = 30;
-    bool faults = false;            // the fault switch; honoured on a loopback address only
+    bool faults = false; // the fault switch; honoured on a loopback address only
     int workers = 16;
     qsizetype max_body = 1 << 20;
 };

@@ -17,14 +17,22 @@ const QString FAULTS_PATH = QStringLiteral("/_gateway/faults");
 QByteArray method_name(QHttpServerRequest::Method method)
 {
     switch (method) {
-    case QHttpServerRequest::Method::Get: return "GET";
-    case QHttpServerRequest::Method::Put: return "PUT";
-    case QHttpServerRequest::Method::Delete: return "DELETE";
-    case QHttpServerRequest::Method::Post: return "POST";
-    case QHttpServerRequest::Method::Head: return "HEAD";
-    case QHttpServerRequest::Method::Options: return "OPTIONS";
-    case QHttpServerRequest::Method::Patch: return "PATCH";
-    default: return "OTHER";
+    case QHttpServerRequest::Method::Get:
+        return "GET";
+    case QHttpServerRequest::Method::Put:
+        return "PUT";
+    case QHttpServerRequest::Method::Delete:
+        return "DELETE";
+    case QHttpServerRequest::Method::Post:
+        return "POST";
+    case QHttpServerRequest::Method::Head:
+        return "HEAD";
+    case QHttpServerRequest::Method::Options:
+        return "OPTIONS";
+    case QHttpServerRequest::Method::Patch:
+        return "PATCH";
+    default:
+        return "OTHER";
     }
 }
 
@@ -33,20 +41,14 @@ qint64 unix_now()
     return QDateTime::currentSecsSinceEpoch();
 }
 
-}   // namespace
+} // namespace
 
 GatewayServer::GatewayServer(GatewayOptions options, QObject *parent)
-    : QAbstractHttpServer(parent),
-      _options(std::move(options)),
-      _jwt(_options.jwt_secret),
-      _db(_options),
-      _auth(_jwt),
-      _auth_service(_db, _jwt, _options),
-      _rest(_db),
-      _signups(_options.signup_limit_per_hour)
+    : QAbstractHttpServer(parent), _options(std::move(options)), _jwt(_options.jwt_secret), _db(_options),
+      _auth(_jwt), _auth_service(_db, _jwt, _options), _rest(_db), _signups(_options.signup_limit_per_hour)
 {
     _workers.setMaxThreadCount(_options.workers);
-    _workers.setExpiryTimeout(-1);   // threads keep their connections for the whole run
+    _workers.setExpiryTimeout(-1); // threads keep their connections for the whole run
     _clock.start();
 }
 
@@ -89,8 +91,7 @@ bool GatewayServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
         answer(socket, exchange, fault_admin(call));
         return true;
     }
-    const std::optional<FaultSwitch::Fault> fault =
-        faults_enabled() ? _faults.take(call.path) : std::nullopt;
+    const std::optional<FaultSwitch::Fault> fault = faults_enabled() ? _faults.take(call.path) : std::nullopt;
     if (!fault) {
         proceed(call, socket, exchange);
         return true;
@@ -104,7 +105,8 @@ bool GatewayServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
             dropped.drop = true;
             answer(alive, exchange, dropped);
         } else if (fault->status != 0) {
-            answer(alive, exchange, HttpReply::json(fault->status, QJsonObject{{"message", "injected fault"}}));
+            answer(alive, exchange,
+                   HttpReply::json(fault->status, QJsonObject{{"message", "injected fault"}}));
         } else {
             proceed(call, alive, exchange);
         }
@@ -129,8 +131,8 @@ void GatewayServer::proceed(const HttpCall &call, QTcpSocket *socket, const Exch
         answer(socket, exchange, *refusal);
         return;
     }
-    if (call.path == "/auth/v1/signup" && call.method == "POST"
-        && !_signups.allow(call.peer.toString(), _clock.elapsed())) {
+    if (call.path == "/auth/v1/signup" && call.method == "POST" &&
+        !_signups.allow(call.peer.toString(), _clock.elapsed())) {
         answer(socket, exchange,
                HttpReply::auth_error(429, "over_request_rate_limit", "Request rate limit reached"));
         return;
@@ -138,11 +140,14 @@ void GatewayServer::proceed(const HttpCall &call, QTcpSocket *socket, const Exch
     QPointer<QTcpSocket> alive(socket);
     _workers.start([this, call, exchange, alive] {
         const HttpReply reply = route(call);
-        QMetaObject::invokeMethod(this, [this, exchange, alive, reply] {
-            // A client that hung up meanwhile gets nothing.
-            if (alive)
-                answer(alive, exchange, reply);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, exchange, alive, reply] {
+                // A client that hung up meanwhile gets nothing.
+                if (alive)
+                    answer(alive, exchange, reply);
+            },
+            Qt::QueuedConnection);
     });
 }
 

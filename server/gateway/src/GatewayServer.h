@@ -3,9 +3,9 @@
 #include <QAbstractHttpServer>
 #include <QElapsedTimer>
 #include <QHash>
-#include <optional>
 #include <QThreadPool>
 #include <memory>
+#include <optional>
 
 #include "AuthService.h"
 #include "Database.h"

@@ -18,6 +18,6 @@ struct HttpCall {
     QByteArray body;
     QHostAddress peer;
 
-    QByteArray header(const QByteArray &name) const;   // case-insensitive, empty when absent
-    std::optional<QJsonObject> json_object() const;    // the body, when it is a JSON object
+    QByteArray header(const QByteArray &name) const; // case-insensitive, empty when absent
+    std::optional<QJsonObject> json_object() const;  // the body, when it is a JSON object
 };

@@ -7,7 +7,8 @@ HttpReply HttpReply::json(int status, const QByteArray &body)
     HttpReply reply;
     reply.status = status;
     reply.body = body;
-    reply.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/json; charset=utf-8")));
+    reply.headers.append(
+        qMakePair(QByteArray("Content-Type"), QByteArray("application/json; charset=utf-8")));
     return reply;
 }
 

@@ -10,7 +10,7 @@ struct HttpReply {
     int status = 200;
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> headers;
-    bool drop = false;          // close the connection without an answer
+    bool drop = false; // close the connection without an answer
 
     static HttpReply json(int status, const QByteArray &body);
     static HttpReply json(int status, const QJsonObject &body);

@@ -28,7 +28,7 @@ QJsonObject decode_part(const QByteArray &part, bool *ok)
     return doc.object();
 }
 
-}   // namespace
+} // namespace
 
 Jwt::Jwt(QByteArray secret) : _secret(std::move(secret)) {}
 
@@ -41,9 +41,8 @@ QByteArray Jwt::signature(const QByteArray &signing_input) const
 QByteArray Jwt::sign(const QJsonObject &claims) const
 {
     const QJsonObject header{{"alg", "HS256"}, {"typ", "JWT"}};
-    const QByteArray input =
-        QJsonDocument(header).toJson(QJsonDocument::Compact).toBase64(BASE64URL) + '.'
-        + QJsonDocument(claims).toJson(QJsonDocument::Compact).toBase64(BASE64URL);
+    const QByteArray input = QJsonDocument(header).toJson(QJsonDocument::Compact).toBase64(BASE64URL) + '.' +
+                             QJsonDocument(claims).toJson(QJsonDocument::Compact).toBase64(BASE64URL);
     return input + '.' + signature(input);
 }
 
@@ -76,8 +75,11 @@ Jwt::Check Jwt::verify(const QByteArray &token, qint64 now, QJsonObject *claims)
 QByteArray Jwt::anon_key() const
 {
     // Fixed times, so that the key stays the same for as long as the secret does.
-    constexpr qint64 ISSUED = 1767225600;   // 2026-01-01
+    constexpr qint64 ISSUED = 1767225600; // 2026-01-01
     constexpr qint64 TEN_YEARS = 10LL * 365 * 24 * 3600;
-    return sign(QJsonObject{{"iss", "supabase"}, {"ref", "local"}, {"role", "anon"},
-                            {"iat", ISSUED}, {"exp", ISSUED + TEN_YEARS}});
+    return sign(QJsonObject{{"iss", "supabase"},
+                            {"ref", "local"},
+                            {"role", "anon"},
+                            {"iat", ISSUED},
+                            {"exp", ISSUED + TEN_YEARS}});
 }

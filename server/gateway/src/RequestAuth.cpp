@@ -7,12 +7,13 @@ const QStringList ROLES{"anon", "authenticated", "service_role"};
 HttpReply token_refusal(const QString &code, const QString &message)
 {
     HttpReply reply = HttpReply::rest_error(401, code, message);
-    reply.headers.append(qMakePair(QByteArray("WWW-Authenticate"),
-                          "Bearer error=\"invalid_token\", error_description=\"" + message.toUtf8() + "\""));
+    reply.headers.append(
+        qMakePair(QByteArray("WWW-Authenticate"),
+                  "Bearer error=\"invalid_token\", error_description=\"" + message.toUtf8() + "\""));
     return reply;
 }
 
-}   // namespace
+} // namespace
 
 RequestAuth::RequestAuth(const Jwt &jwt) : _jwt(jwt) {}
 
@@ -22,8 +23,8 @@ std::optional<HttpReply> RequestAuth::check_api_key(const HttpCall &call, qint64
     if (key.isEmpty())
         return HttpReply::json(401, QJsonObject{{"message", "No API key found in request"}});
     QJsonObject claims;
-    if (_jwt.verify(key, now, &claims) != Jwt::Check::VALID
-        || !QStringList{"anon", "service_role"}.contains(claims.value("role").toString()))
+    if (_jwt.verify(key, now, &claims) != Jwt::Check::VALID ||
+        !QStringList{"anon", "service_role"}.contains(claims.value("role").toString()))
         return HttpReply::json(401, QJsonObject{{"message", "Invalid API key"}});
     return std::nullopt;
 }

@@ -50,7 +50,7 @@ HttpReply invalid_body()
     return HttpReply::rest_error(400, "PGRST102", "Empty or invalid json");
 }
 
-}   // namespace
+} // namespace
 
 RestService::RestService(Database &db) : _db(db) {}
 
@@ -79,20 +79,19 @@ SqlOutcome RestService::enter(Database::Transaction &tx, const HttpCall &call,
         if (name != "authorization" && name != "apikey")
             headers.insert(name, QString::fromUtf8(value));
     }
-    return tx.exec(QStringLiteral(
-                       "select pg_catalog.set_config('role', ?, true), "
-                       "pg_catalog.set_config('request.jwt.claims', ?, true), "
-                       "pg_catalog.set_config('request.method', ?, true), "
-                       "pg_catalog.set_config('request.path', ?, true), "
-                       "pg_catalog.set_config('request.headers', ?, true)"),
+    return tx.exec(QStringLiteral("select pg_catalog.set_config('role', ?, true), "
+                                  "pg_catalog.set_config('request.jwt.claims', ?, true), "
+                                  "pg_catalog.set_config('request.method', ?, true), "
+                                  "pg_catalog.set_config('request.path', ?, true), "
+                                  "pg_catalog.set_config('request.headers', ?, true)"),
                    {caller.role,
                     QString::fromUtf8(QJsonDocument(caller.claims).toJson(QJsonDocument::Compact)),
                     QString::fromLatin1(call.method), call.path,
                     QString::fromUtf8(QJsonDocument(headers).toJson(QJsonDocument::Compact))});
 }
 
-SqlOutcome RestService::run(Database::Transaction &tx, const HttpCall &call, const RequestAuth::Caller &caller,
-                            const QString &sql, const QStringList &params)
+SqlOutcome RestService::run(Database::Transaction &tx, const HttpCall &call,
+                            const RequestAuth::Caller &caller, const QString &sql, const QStringList &params)
 {
     SqlOutcome outcome = enter(tx, call, caller);
     if (!outcome.ok)
@@ -116,7 +115,8 @@ HttpReply RestService::rpc(const QString &name, const HttpCall &call, const Requ
     auto not_found = [&] {
         return HttpReply::rest_error(
             404, "PGRST202",
-            QString("Could not find the function public.%1(%2) in the schema cache").arg(name, keys.join(", ")),
+            QString("Could not find the function public.%1(%2) in the schema cache")
+                .arg(name, keys.join(", ")),
             QString("Searched for the function public.%1 with parameters %2 or with a single unnamed "
                     "json/jsonb parameter, but no matches were found in the schema cache.")
                 .arg(name, keys.join(", ")));
@@ -175,8 +175,8 @@ HttpReply RestService::rpc(const QString &name, const HttpCall &call, const Requ
 HttpReply RestService::patch(const QString &table, const HttpCall &call, const RequestAuth::Caller &caller)
 {
     if (!IDENTIFIER.match(table).hasMatch())
-        return HttpReply::rest_error(404, "PGRST205",
-                                     QString("Could not find the table 'public.%1' in the schema cache").arg(table));
+        return HttpReply::rest_error(
+            404, "PGRST205", QString("Could not find the table 'public.%1' in the schema cache").arg(table));
     const std::optional<QJsonObject> fields = body_object(call);
     if (!fields)
         return invalid_body();
@@ -186,16 +186,16 @@ HttpReply RestService::patch(const QString &table, const HttpCall &call, const R
         return HttpReply::rest_error(503, "PGRST000", "Database connection error. Retrying the connection.");
     const std::optional<SchemaCache::Columns> columns = _schema.table(tx, table);
     if (!columns)
-        return HttpReply::rest_error(404, "PGRST205",
-                                     QString("Could not find the table 'public.%1' in the schema cache").arg(table));
+        return HttpReply::rest_error(
+            404, "PGRST205", QString("Could not find the table 'public.%1' in the schema cache").arg(table));
 
     QStringList sets;
     QStringList params;
     for (auto it = fields->begin(); it != fields->end(); ++it) {
         if (!columns->contains(it.key()))
-            return HttpReply::rest_error(400, "PGRST204",
-                                         QString("Could not find the '%1' column of '%2' in the schema cache")
-                                             .arg(it.key(), table));
+            return HttpReply::rest_error(
+                400, "PGRST204",
+                QString("Could not find the '%1' column of '%2' in the schema cache").arg(it.key(), table));
         sets.append(quote_ident(it.key()) + " = ?::" + columns->value(it.key()));
         params.append(parameter_text(it.value(), columns->value(it.key())));
     }
@@ -205,7 +205,8 @@ HttpReply RestService::patch(const QString &table, const HttpCall &call, const R
         if (column == "select" || column == "columns")
             continue;
         if (!columns->contains(column))
-            return HttpReply::rest_error(400, "42703", QString("column %1.%2 does not exist").arg(table, column));
+            return HttpReply::rest_error(400, "42703",
+                                         QString("column %1.%2 does not exist").arg(table, column));
         if (!condition.startsWith("eq."))
             return HttpReply::rest_error(400, "PGRST100",
                                          QString("\"failed to parse filter (%1)\"").arg(condition));
@@ -220,7 +221,8 @@ HttpReply RestService::patch(const QString &table, const HttpCall &call, const R
     if (!filters.isEmpty())
         sql += " where " + filters.join(" and ");
     if (representation)
-        sql = "with u as (" + sql + " returning *) "
+        sql = "with u as (" + sql +
+              " returning *) "
               "select coalesce(pg_catalog.jsonb_agg(pg_catalog.to_jsonb(u)), '[]'::jsonb)::text from u";
     const SqlOutcome outcome = run(tx, call, caller, sql, params);
     if (outcome.ok)

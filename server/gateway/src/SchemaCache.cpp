@@ -25,7 +25,7 @@ select (select coalesce(pg_catalog.jsonb_object_agg(a.attname, pg_catalog.format
   from pg_catalog.pg_class c join pg_catalog.pg_namespace n on n.oid = c.relnamespace
  where n.nspname = 'public' and c.relname = ? and c.relkind in ('r', 'p', 'v'))");
 
-}   // namespace
+} // namespace
 
 QList<SchemaCache::Function> SchemaCache::functions(Database::Transaction &tx, const QString &name)
 {

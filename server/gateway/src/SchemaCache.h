@@ -16,11 +16,11 @@ public:
     struct Function {
         QStringList arg_names;
         QStringList arg_types;
-        int defaults = 0;             // trailing arguments that may be left out
+        int defaults = 0; // trailing arguments that may be left out
         bool returns_set = false;
         bool returns_void = false;
     };
-    using Columns = QHash<QString, QString>;   // column name -> type
+    using Columns = QHash<QString, QString>; // column name -> type
 
     QList<Function> functions(Database::Transaction &tx, const QString &name);
     std::optional<Columns> table(Database::Transaction &tx, const QString &name);

@@ -15,5 +15,5 @@ struct SqlOutcome {
     QString hint;
 
     static SqlOutcome failure(const QSqlError &error);
-    bool connection_lost() const;   // the server went away rather than refused the statement
+    bool connection_lost() const; // the server went away rather than refused the statement
 };

@@ -14,7 +14,7 @@ namespace {
 
 constexpr qsizetype MIN_SECRET = 32;
 
-}   // namespace
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -25,15 +25,20 @@ int main(int argc, char **argv)
     parser.setApplicationDescription("Local auth and REST gateway. The JWT secret is read from "
                                      "the environment variable ZENTORRA_JWT_SECRET.");
     parser.addHelpOption();
-    const QCommandLineOption host(QString("host"), "Address to bind (default 127.0.0.1).", "address", "127.0.0.1");
+    const QCommandLineOption host(QString("host"), "Address to bind (default 127.0.0.1).", "address",
+                                  "127.0.0.1");
     const QCommandLineOption port(QString("port"), "Port to bind; 0 picks a free one.", "port", "54321");
     const QCommandLineOption port_file(QString("port-file"), "Write the bound port to this file.", "file");
-    const QCommandLineOption pg_host(QString("pg-host"), "Database host or socket folder.", "host", "/var/run/postgresql");
+    const QCommandLineOption pg_host(QString("pg-host"), "Database host or socket folder.", "host",
+                                     "/var/run/postgresql");
     const QCommandLineOption pg_port(QString("pg-port"), "Database port.", "port", "5432");
     const QCommandLineOption pg_database(QString("pg-database"), "Database name.", "name", "postgres");
-    const QCommandLineOption expiry(QString("jwt-expiry"), "Access token lifetime in seconds.", "seconds", "3600");
-    const QCommandLineOption signups(QString("signup-limit"), "Anonymous sign-ups per address and hour.", "count", "30");
-    const QCommandLineOption reuse(QString("refresh-reuse"), "Seconds a rotated refresh token stays usable.", "seconds", "10");
+    const QCommandLineOption expiry(QString("jwt-expiry"), "Access token lifetime in seconds.", "seconds",
+                                    "3600");
+    const QCommandLineOption signups(QString("signup-limit"), "Anonymous sign-ups per address and hour.",
+                                     "count", "30");
+    const QCommandLineOption reuse(QString("refresh-reuse"), "Seconds a rotated refresh token stays usable.",
+                                   "seconds", "10");
     const QCommandLineOption workers(QString("workers"), "Database worker threads.", "count", "16");
     const QCommandLineOption faults(QString("faults"), "Offer the fault switch (loopback only).");
     const QCommandLineOption anon_key(QString("print-anon-key"), "Print the project's public key and exit.");

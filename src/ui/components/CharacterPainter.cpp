@@ -1,6 +1,6 @@
-#include "components/CharacterPainter.h"
+#include "ui/components/CharacterPainter.h"
 
-#include "components/SectionProp.h"
+#include "ui/components/SectionProp.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "components/CharacterPictures.h"
+#include "ui/components/CharacterPictures.h"
 
-#include "ContentRoot.h"
+#include "core/ContentRoot.h"
 
 #include <QFile>
 

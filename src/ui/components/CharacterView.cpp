@@ -1,8 +1,8 @@
-#include "components/CharacterView.h"
+#include "ui/components/CharacterView.h"
 
-#include "Section.h"
-#include "UITokens.h"
-#include "components/CharacterPictures.h"
+#include "core/Section.h"
+#include "ui/UITokens.h"
+#include "ui/components/CharacterPictures.h"
 
 #include <QPainter>
 #include <QParallelAnimationGroup>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/CharacterPainter.h"
+#include "ui/components/CharacterPainter.h"
 
 #include <QAbstractAnimation>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
-#include "components/FigurePainter.h"
+#include "ui/components/FigurePainter.h"
 
-#include "GameFonts.h"
-#include "UIDraw.h"
-#include "UITokens.h"
+#include "ui/GameFonts.h"
+#include "ui/UIDraw.h"
+#include "ui/UITokens.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "components/FigureView.h"
+#include "ui/components/FigureView.h"
 
-#include "components/FigurePainter.h"
+#include "ui/components/FigurePainter.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Figure.h"
+#include "core/Figure.h"
 
 #include <QColor>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "components/GradientBackground.h"
+#include "ui/components/GradientBackground.h"
 
-#include "ContentRoot.h"
+#include "core/ContentRoot.h"
 
 #include <QFile>
 #include <QLinearGradient>

@@ -1,9 +1,9 @@
-#include "components/ModalDialog.h"
+#include "ui/components/ModalDialog.h"
 
-#include "AutoText.h"
-#include "ScreenKit.h"
-#include "UIFx.h"
-#include "Variation.h"
+#include "ui/AutoText.h"
+#include "ui/ScreenKit.h"
+#include "ui/UIFx.h"
+#include "ui/Variation.h"
 
 #include <QEvent>
 #include <QFrame>

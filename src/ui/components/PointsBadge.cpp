@@ -1,19 +1,17 @@
-#include "components/PointsBadge.h"
+#include "ui/components/PointsBadge.h"
 
-#include "Locale.h"
-#include "Player.h"
-#include "ScreenKit.h"
-#include "Services.h"
-#include "Variation.h"
-#include "components/StarIcon.h"
+#include "core/Locale.h"
+#include "services/Player.h"
+#include "ui/ScreenKit.h"
+#include "ui/Variation.h"
+#include "ui/components/StarIcon.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 
 using namespace Qt::StringLiterals;
 
-PointsBadge::PointsBadge(QWidget *parent, Player *player)
-    : QFrame(parent), _player(player ? player : &services().player)
+PointsBadge::PointsBadge(Player &player, QWidget *parent) : QFrame(parent), _player(&player)
 {
     setObjectName(u"PointsBadge"_s);
     Variation::set(this, u"Pill"_s);

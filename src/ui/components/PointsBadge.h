@@ -10,8 +10,7 @@ class QLabel;
 class PointsBadge : public QFrame {
     Q_OBJECT
 public:
-    // Shows the running game's player unless given another.
-    explicit PointsBadge(QWidget *parent = nullptr, Player *player = nullptr);
+    explicit PointsBadge(Player &player, QWidget *parent = nullptr);
 
     QLabel *label() const { return _label; }
 

@@ -1,6 +1,6 @@
-#include "components/ProgressDots.h"
+#include "ui/components/ProgressDots.h"
 
-#include "UITokens.h"
+#include "ui/UITokens.h"
 
 #include <QPainter>
 #include <QPolygonF>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AnswerResult.h"
+#include "core/AnswerResult.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,12 +1,10 @@
-#include "components/ScreenHeader.h"
+#include "ui/components/ScreenHeader.h"
 
-#include "AutoText.h"
-#include "OutlinedLabel.h"
-#include "Router.h"
-#include "ScreenKit.h"
-#include "Services.h"
-#include "Variation.h"
-#include "components/PointsBadge.h"
+#include "ui/AutoText.h"
+#include "ui/OutlinedLabel.h"
+#include "ui/ScreenKit.h"
+#include "ui/Variation.h"
+#include "ui/components/PointsBadge.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -54,11 +52,11 @@ void ScreenHeader::build()
         const bool rtl = layoutDirection() == Qt::RightToLeft;
         _back = ScreenKit::button(u"Back"_s, u"COMMON_BACK"_s, u"GhostButton"_s,
                                   rtl ? u"arrowRight"_s : u"arrowLeft"_s);
-        connect(_back, &QPushButton::clicked, this, [] { services().router.back(); });
+        connect(_back, &QPushButton::clicked, this, &ScreenHeader::back_requested);
         row->addWidget(_back);
     }
     row->addWidget(_title, 1);
     _title->show();
-    if (_show_points)
-        row->addWidget(new PointsBadge(this));
+    if (_show_points && _player)
+        row->addWidget(new PointsBadge(*_player, this));
 }

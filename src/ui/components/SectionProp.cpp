@@ -1,7 +1,7 @@
-#include "components/SectionProp.h"
+#include "ui/components/SectionProp.h"
 
-#include "GameFonts.h"
-#include "UIDraw.h"
+#include "ui/GameFonts.h"
+#include "ui/UIDraw.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

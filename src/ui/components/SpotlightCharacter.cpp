@@ -1,4 +1,4 @@
-#include "components/SpotlightCharacter.h"
+#include "ui/components/SpotlightCharacter.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/CharacterView.h"
+#include "ui/components/CharacterView.h"
 
 // A character standing in a soft white spotlight, as on the section cards.
 class SpotlightCharacter : public CharacterView {

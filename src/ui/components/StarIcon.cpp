@@ -1,6 +1,6 @@
-#include "components/StarIcon.h"
+#include "ui/components/StarIcon.h"
 
-#include "UIDraw.h"
+#include "ui/UIDraw.h"
 
 #include <QPainter>
 

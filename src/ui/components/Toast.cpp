@@ -1,7 +1,7 @@
-#include "components/Toast.h"
+#include "ui/components/Toast.h"
 
-#include "ScreenKit.h"
-#include "Variation.h"
+#include "ui/ScreenKit.h"
+#include "ui/Variation.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

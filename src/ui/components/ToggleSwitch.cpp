@@ -1,6 +1,6 @@
-#include "components/ToggleSwitch.h"
+#include "ui/components/ToggleSwitch.h"
 
-#include "UITokens.h"
+#include "ui/UITokens.h"
 
 #include <QPainter>
 

@@ -1,11 +1,11 @@
 #include "ContentFixture.h"
 
-#include "AnswerChecker.h"
-#include "ContentRoot.h"
-#include "Locale.h"
-#include "QuestionBank.h"
-#include "Scoring.h"
-#include "SectionCatalog.h"
+#include "core/AnswerChecker.h"
+#include "core/ContentRoot.h"
+#include "core/Locale.h"
+#include "core/QuestionBank.h"
+#include "core/Scoring.h"
+#include "core/SectionCatalog.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "MemoryProgress.h"
 
-#include "QuestionBank.h"
+#include "core/QuestionBank.h"
 
 int MemoryProgress::stars(const QString &section_id, int stage) const
 {

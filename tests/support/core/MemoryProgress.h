@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PlayerProgress.h"
+#include "core/PlayerProgress.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "TestServices.h"
 
-#include "DataDir.h"
+#include "services/DataDir.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "BackendDevice.h"
 
-#include "SessionCrypto.h"
-#include "SessionStore.h"
+#include "services/SessionCrypto.h"
+#include "services/SessionStore.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Backend.h"
 #include "FakeClock.h"
 #include "ScriptedTransport.h"
+#include "services/Backend.h"
 
 #include <QTemporaryDir>
 

@@ -1,9 +1,9 @@
 #include "GameDevice.h"
 
-#include "ContentRoot.h"
-#include "QuestionBank.h"
-#include "Scoring.h"
-#include "SectionCatalog.h"
+#include "core/ContentRoot.h"
+#include "core/QuestionBank.h"
+#include "core/Scoring.h"
+#include "core/SectionCatalog.h"
 
 #include <QDir>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "BackendDevice.h"
-#include "Game.h"
-#include "Player.h"
-#include "Settings.h"
+#include "services/Game.h"
+#include "services/Player.h"
+#include "services/Settings.h"
 
 #include <QStringList>
 

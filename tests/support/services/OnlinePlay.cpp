@@ -1,8 +1,8 @@
 #include "OnlinePlay.h"
 
-#include "AnswerChecker.h"
-#include "Locale.h"
-#include "QuestionBank.h"
+#include "core/AnswerChecker.h"
+#include "core/Locale.h"
+#include "core/QuestionBank.h"
 
 #include <QCoroTask>
 #include <QJsonArray>

@@ -9,8 +9,8 @@
 using namespace Qt::StringLiterals;
 
 OnlineStack::OnlineStack(const QString &content_root)
-    : _stack(_dir.path() + u"/stack"_s),
-      _options{u"--ephemeral"_s, u"--faults"_s, u"--content"_s, content_root, u"--signup-limit"_s, u"100000"_s}
+    : _stack(_dir.path() + u"/stack"_s), _options{u"--ephemeral"_s, u"--faults"_s,       u"--content"_s,
+                                                  content_root,     u"--signup-limit"_s, u"100000"_s}
 {
     if (!_dir.isValid())
         _failure = u"no temporary folder"_s;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BackendConfig.h"
 #include "LocalStack.h"
+#include "services/BackendConfig.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SendResult.h"
+#include "services/SendResult.h"
 
 #include <QJsonObject>
 #include <QList>

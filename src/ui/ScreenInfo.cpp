@@ -1,4 +1,4 @@
-#include "ScreenInfo.h"
+#include "ui/ScreenInfo.h"
 
 #include <QEvent>
 #include <QWidget>
