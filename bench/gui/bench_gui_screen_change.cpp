@@ -28,13 +28,14 @@ constexpr int CHANGES = 40;
 constexpr double BUDGET_MS = 16;
 
 // Shaped like the game's code-built screens: the kit's frame and the usual parts in its column.
-class TypicalScreen : public QWidget {
+class TypicalScreen : public Screen {
 public:
-    TypicalScreen()
+    TypicalScreen(Services &services, const QVariantMap &params) : Screen(services, params)
     {
         QWidget *main = ScreenKit::frame(this, UITokens::BG_MAIN, QColor(0xF1, 0xED, 0xFF), 640, 41);
         auto *column = qobject_cast<QVBoxLayout *>(main->layout());
         auto *header = new ScreenHeader;
+        header->set_player(services.player);
         header->set_title_key(u"SETTINGS_TITLE"_s);
         column->addWidget(header);
         column->addWidget(ScreenKit::label(u"RESULT_PASSED"_s, u"TitleLabel"_s));

@@ -1,4 +1,5 @@
 #include "shell/HouseAd.h"
+#include "shell/LaunchOptions.h"
 #include "shell/MainWindow.h"
 #include "shell/Services.h"
 #include "shell/UiScale.h"
@@ -11,7 +12,8 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char **argv)
 {
-    UiScale::apply(argc, argv, MainWindow::CANVAS);
+    const LaunchOptions::Map given = LaunchOptions::parse(LaunchOptions::from_argv(argc, argv));
+    UiScale::apply(LaunchOptions::ui_scale(given), argc, argv, MainWindow::CANVAS);
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"Zentorra"_s);
     QApplication::setOrganizationName(u"Zentorra"_s);
@@ -21,10 +23,9 @@ int main(int argc, char **argv)
     Services services;
     MainWindow window(services.router);
     QObject::connect(&window, &MainWindow::quit_requested, &app, &QApplication::quit);
-    HouseAd house_ad(services.ads, services.router, services.settings,
-                     !app.arguments().contains(u"--no-ads"_s));
+    HouseAd house_ad(services.ads, services.router, services.settings, services.options().ads_enabled);
     // For measuring start-up: report the first painted frame on standard output.
-    if (app.arguments().contains(u"--report-first-frame"_s)) {
+    if (given.contains(u"report-first-frame"_s)) {
         QObject::connect(&window, &MainWindow::first_frame, &app,
                          [] { QTextStream(stdout) << "first-frame" << Qt::endl; });
     }

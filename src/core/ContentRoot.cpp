@@ -9,7 +9,7 @@ QString ContentRoot::_path;
 QString ContentRoot::path()
 {
     if (_path.isEmpty())
-        _path = resolve(QCoreApplication::instance() ? QCoreApplication::arguments() : QStringList());
+        _path = resolve(QString());
     return _path;
 }
 
@@ -23,13 +23,10 @@ QString ContentRoot::file(const QString &relative)
     return path() + u'/' + relative;
 }
 
-QString ContentRoot::resolve(const QStringList &arguments)
+QString ContentRoot::resolve(const QString &chosen)
 {
-    static const QString OPTION = QStringLiteral("--content=");
-    for (const QString &argument : arguments) {
-        if (argument.startsWith(OPTION) && argument.size() > OPTION.size())
-            return QDir::cleanPath(QDir(argument.mid(OPTION.size())).absolutePath());
-    }
+    if (!chosen.isEmpty())
+        return QDir::cleanPath(QDir(chosen).absolutePath());
     const QString from_env = qEnvironmentVariable("ZENTORRA_CONTENT");
     if (!from_env.isEmpty())
         return QDir::cleanPath(QDir(from_env).absolutePath());

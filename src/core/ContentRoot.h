@@ -3,9 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-// The folder that holds data/, config/ and assets/. Resolved once, on first use, from the command line
-// option --content=DIR, else the environment variable ZENTORRA_CONTENT, else ../share/zentorra next to
-// the executable when it exists (an installed game), else the source tree the game was built from.
+// The folder that holds data/, config/ and assets/. Resolved once, on first use, from the folder the
+// command line chose (--content=DIR), else the environment variable ZENTORRA_CONTENT, else
+// ../share/zentorra next to the executable when it exists (an installed game), else the source tree
+// the game was built from.
 class ContentRoot {
 public:
     static QString path();
@@ -13,8 +14,9 @@ public:
     static void set_path(const QString &dir);
     static QString file(const QString &relative);
 
-    // The resolution for a given command line; path() uses the application's.
-    static QString resolve(const QStringList &arguments);
+    // The resolution for a folder chosen on the command line (empty: none chosen); path() resolves
+    // with none, so a run with --content sets its choice through set_path.
+    static QString resolve(const QString &chosen);
 
 private:
     static QString _path;

@@ -1,23 +1,10 @@
 #include "services/BackendConfig.h"
 
-#include "core/ContentRoot.h"
 #include "services/ConfigFile.h"
-
-#include <QCoreApplication>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The text after the first "=" up to the next one.
-QString option_value(const QString &argument)
-{
-    return argument.section(u'=', 1, 1);
-}
-
-} // namespace
-
-BackendConfig BackendConfig::read(const QString &config_path, const QStringList &arguments, bool debug_build)
+BackendConfig BackendConfig::read(const QString &config_path)
 {
     BackendConfig config;
     ConfigFile file;
@@ -30,23 +17,5 @@ BackendConfig BackendConfig::read(const QString &config_path, const QStringList 
         if (!prefix.isEmpty())
             config.session_prefix = prefix;
     }
-    if (debug_build) {
-        for (const QString &argument : arguments) {
-            if (argument.startsWith(u"--backend="))
-                config.url = option_value(argument);
-            else if (argument.startsWith(u"--anon="))
-                config.anon_key = option_value(argument);
-        }
-    }
     return config;
-}
-
-BackendConfig BackendConfig::for_this_run()
-{
-#ifdef QT_DEBUG
-    constexpr bool debug_build = true;
-#else
-    constexpr bool debug_build = false;
-#endif
-    return read(ContentRoot::file(CONFIG), QCoreApplication::arguments(), debug_build);
 }

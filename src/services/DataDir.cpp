@@ -7,7 +7,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr auto ARGUMENT = "--data-dir="_L1;
 constexpr auto ENVIRONMENT = "ZENTORRA_DATA_DIR";
 } // namespace
 
@@ -17,12 +16,10 @@ QString &DataDir::_path()
     return path;
 }
 
-QString DataDir::resolve(const QStringList &arguments)
+QString DataDir::resolve(const QString &chosen)
 {
-    for (const QString &argument : arguments) {
-        if (argument.startsWith(ARGUMENT) && argument.size() > ARGUMENT.size())
-            return QDir::cleanPath(argument.mid(ARGUMENT.size()));
-    }
+    if (!chosen.isEmpty())
+        return QDir::cleanPath(chosen);
     const QString from_env = qEnvironmentVariable(ENVIRONMENT);
     if (!from_env.isEmpty())
         return QDir::cleanPath(from_env);
@@ -32,11 +29,8 @@ QString DataDir::resolve(const QStringList &arguments)
 QString DataDir::path()
 {
     QString &path = _path();
-    if (path.isEmpty()) {
-        const QStringList arguments =
-            QCoreApplication::instance() ? QCoreApplication::arguments() : QStringList();
-        path = resolve(arguments);
-    }
+    if (path.isEmpty())
+        path = resolve(QString());
     return path;
 }
 

@@ -1,14 +1,16 @@
 #include "shell/Router.h"
 
-#include "services/Player.h"
-#include "services/Settings.h"
 #include "shell/FadeCover.h"
+#include "shell/Screen.h"
+#include "shell/Services.h"
 #include "shell/ShellLog.h"
 #include "ui/FxEffect.h"
+#include "ui/Motion.h"
 #include "ui/UIFx.h"
 #include "ui/components/ModalDialog.h"
 #include "ui/components/Toast.h"
 
+#include <QCoro/QCoroSignal>
 #include <QEvent>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
@@ -17,8 +19,8 @@
 
 using namespace Qt::StringLiterals;
 
-Router::Router(Settings &settings, Player &player, QObject *parent)
-    : QObject(parent), _settings(settings), _player(player), _view(std::make_unique<QWidget>())
+Router::Router(Services &services, QObject *parent)
+    : QObject(parent), _services(services), _view(std::make_unique<QWidget>())
 {
     _view->setObjectName(u"Stage"_s);
     _view->installEventFilter(this);
@@ -86,12 +88,8 @@ bool Router::back()
         close_modal();
         return true;
     }
-    if (!_busy && _screen && _screen->metaObject()->indexOfMethod("handle_back()") >= 0) {
-        bool handled = false;
-        QMetaObject::invokeMethod(_screen, "handle_back", Qt::DirectConnection, Q_RETURN_ARG(bool, handled));
-        if (handled)
-            return true;
-    }
+    if (!_busy && _screen && _screen->handle_back())
+        return true;
     if (_busy || _stack.isEmpty())
         return false;
     const Entry entry = _stack.takeLast();
@@ -105,9 +103,9 @@ bool Router::back()
 
 QString Router::next_after_splash() const
 {
-    if (!_settings.has_chosen_language())
+    if (!_services.settings.has_chosen_language())
         return u"language"_s;
-    if (!_player.has_profile())
+    if (!_services.player.has_profile())
         return u"nickname"_s;
     return u"main_menu"_s;
 }
@@ -132,7 +130,7 @@ void Router::show_screen(const QString &name, const QVariantMap &params, bool an
         _screen->hide();
         _screen->deleteLater();
     }
-    QWidget *screen = _screens.create(name);
+    Screen *screen = _screens.create(name, _services, params);
     screen->setParent(_view.get());
     screen->setGeometry(_view->rect());
     screen->show();
@@ -153,6 +151,14 @@ void Router::finish_change()
 {
     _fade->set_catching(false);
     _busy = false;
+    Q_EMIT change_finished(_current);
+}
+
+QCoro::Task<> Router::settled()
+{
+    QPointer<Router> alive(this);
+    while (alive && _busy)
+        co_await qCoro(this, &Router::change_finished);
 }
 
 void Router::after_frames(int frames, std::function<void()> then)
@@ -171,7 +177,7 @@ void Router::fade_to(qreal opacity, std::function<void()> then)
     auto *a = new QPropertyAnimation(_fade, "opacity", _fade);
     a->setStartValue(_fade->opacity());
     a->setEndValue(opacity);
-    a->setDuration(FADE_MS);
+    a->setDuration(Motion::ms(FADE_MS));
     connect(a, &QAbstractAnimation::finished, this, std::move(then));
     a->start(QAbstractAnimation::DeleteWhenStopped);
 }
@@ -194,12 +200,12 @@ void Router::toast(const QString &text)
         auto *seq = new QSequentialAnimationGroup(fx);
         auto *in = new QPropertyAnimation(fx, "opacity");
         in->setEndValue(1.0);
-        in->setDuration(TOAST_IN_MS);
+        in->setDuration(Motion::ms(TOAST_IN_MS));
         seq->addAnimation(in);
         seq->addPause(TOAST_HOLD_MS);
         auto *out = new QPropertyAnimation(fx, "opacity");
         out->setEndValue(0.0);
-        out->setDuration(TOAST_OUT_MS);
+        out->setDuration(Motion::ms(TOAST_OUT_MS));
         seq->addAnimation(out);
         connect(seq, &QAbstractAnimation::finished, guard, &QObject::deleteLater);
         seq->start();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "shell/Screen.h"
 #include "shell/ScreenTable.h"
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QVariantMap>
@@ -11,8 +13,7 @@
 
 class FadeCover;
 class ModalDialog;
-class Player;
-class Settings;
+class Services;
 class Toast;
 
 // Owns what is on the screen: one screen at a time, opened by name, a history for going back, the
@@ -25,7 +26,8 @@ public:
     static constexpr int TOAST_HOLD_MS = 1800;
     static constexpr int TOAST_OUT_MS = 300;
 
-    Router(Settings &settings, Player &player, QObject *parent = nullptr);
+    // Screens are made with these services; the router is one of them.
+    explicit Router(Services &services, QObject *parent = nullptr);
     ~Router() override;
 
     // The widget that holds the screen and the overlay; the window shows it.
@@ -37,6 +39,9 @@ public:
     void replace(const QString &name, const QVariantMap &params = {});
     bool back();
     bool is_busy() const { return _busy; }
+    // Resumes once no screen change is under way (at once when none is): a navigation asked for
+    // from a screen's constructor or while a change runs waits for this instead of being dropped.
+    QCoro::Task<> settled();
     QString next_after_splash() const;
 
     void toast(const QString &text);
@@ -47,7 +52,7 @@ public:
 
     QString current() const { return _current; }
     QVariantMap params() const { return _params; }
-    QWidget *screen() const { return _screen; }
+    Screen *screen() const { return _screen; }
     int history_size() const { return int(_stack.size()); }
     bool auto_navigation_enabled = true;
 
@@ -56,6 +61,8 @@ public:
 
 Q_SIGNALS:
     void screen_changed(const QString &name);
+    // The change to that screen is complete: faded in, input let through, no longer busy.
+    void change_finished(const QString &name);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -74,12 +81,11 @@ private:
     void finish_change();
     void place_toast();
 
-    Settings &_settings;
-    Player &_player;
+    Services &_services;
     ScreenTable _screens;
     std::unique_ptr<QWidget> _view;
     FadeCover *_fade = nullptr;
-    QPointer<QWidget> _screen;
+    QPointer<Screen> _screen;
     QPointer<Toast> _toast;
     QPointer<ModalDialog> _modal;
     QList<Entry> _stack;

@@ -1,6 +1,6 @@
 #include "shell/ScreenTable.h"
 
-#include <QWidget>
+#include "shell/Screen.h"
 
 using namespace Qt::StringLiterals;
 
@@ -17,8 +17,8 @@ const QStringList &ScreenTable::names()
     return all;
 }
 
-QWidget *ScreenTable::create(const QString &name) const
+Screen *ScreenTable::create(const QString &name, Services &services, const QVariantMap &params) const
 {
     const auto it = _factories.constFind(name);
-    return it == _factories.constEnd() ? nullptr : (*it)();
+    return it == _factories.constEnd() ? nullptr : (*it)(services, params);
 }

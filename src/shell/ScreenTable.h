@@ -3,15 +3,17 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 #include <functional>
 
-class QWidget;
+class Screen;
+class Services;
 
 // Which class builds the screen of each name. A screen becomes reachable by one line in
 // ScreenTable.cpp; a name without a class is refused like a name the game does not know.
 class ScreenTable {
 public:
-    using Factory = std::function<QWidget *()>;
+    using Factory = std::function<Screen *(Services &, const QVariantMap &)>;
 
     ScreenTable();
 
@@ -19,11 +21,13 @@ public:
     static const QStringList &names();
 
     bool has(const QString &name) const { return _factories.contains(name); }
-    QWidget *create(const QString &name) const;
+    Screen *create(const QString &name, Services &services, const QVariantMap &params) const;
 
-    template <class Screen> void add(const QString &name)
+    template <class ScreenClass> void add(const QString &name)
     {
-        _factories.insert(name, [] { return static_cast<QWidget *>(new Screen); });
+        _factories.insert(name, [](Services &services, const QVariantMap &params) -> Screen * {
+            return new ScreenClass(services, params);
+        });
     }
 
 private:

@@ -1,41 +1,45 @@
 #include "shell/Services.h"
 
-#include "services/BackendConfig.h"
+#include "core/ContentRoot.h"
 #include "services/DataDir.h"
+#include "shell/LaunchOptions.h"
 #include "ui/AutoText.h"
+#include "ui/Motion.h"
+
+#include <QCoreApplication>
 
 namespace {
-Services *current = nullptr;
+
+// The folders and the pace of motion are the process's own; they are set before any service reads
+// them.
+Services::Options applied(Services::Options options)
+{
+    if (!options.content_root.isEmpty())
+        ContentRoot::set_path(options.content_root);
+    if (!options.data_dir.isEmpty())
+        DataDir::set_path(options.data_dir);
+    Motion::set_speed(options.animation_speed);
+    if (!options.clock)
+        options.clock = std::make_unique<Clock>();
+    return options;
 }
 
-Services::Services() : Services(Options{}) {}
+} // namespace
+
+Services::Services()
+    : Services(LaunchOptions::read(QCoreApplication::arguments(), LaunchOptions::debug_build()))
+{
+}
 
 Services::Services(Options options)
-    : _clock(options.clock ? std::move(options.clock) : std::make_unique<Clock>()), clock(*_clock),
-      settings(), locale(settings, options.system_language), player(),
-      backend(BackendConfig::for_this_run(), DataDir::path(), clock), game(backend, player, settings, clock),
-      router(settings, player), screen_info(*router.view()), sfx(settings), ads(clock), _button_hook(sfx)
+    : _options(applied(std::move(options))), _clock(std::move(_options.clock)), clock(*_clock), settings(),
+      locale(settings, _options.system_language), player(), backend(_options.backend, DataDir::path(), clock),
+      game(backend, player, settings, clock), router(*this), screen_info(*router.view()), sfx(settings),
+      ads(clock), _button_hook(sfx)
 {
-    Q_ASSERT(!current);
-    current = this;
     AutoText::install();
     // The facade reports failures as translation keys; the player sees them as toasts.
     QObject::connect(&game, &Game::toast, &router, &Router::toast);
 }
 
-Services::~Services()
-{
-    if (current == this)
-        current = nullptr;
-}
-
-Services &services()
-{
-    Q_ASSERT(current);
-    return *current;
-}
-
-bool has_services()
-{
-    return current != nullptr;
-}
+Services::~Services() = default;

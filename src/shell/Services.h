@@ -2,6 +2,7 @@
 
 #include "services/Ads.h"
 #include "services/Backend.h"
+#include "services/BackendConfig.h"
 #include "services/Clock.h"
 #include "services/Game.h"
 #include "services/LocaleManager.h"
@@ -12,25 +13,40 @@
 #include "shell/Router.h"
 #include "ui/ScreenInfo.h"
 
+#include <QHash>
 #include <memory>
+#include <optional>
 
 // Every global service of the game, made once in the order they depend on each other and taken
-// down in reverse. Screens reach them through services(); tests make their own on a temporary data
-// folder.
+// down in reverse. Screens are given them when they are made; tests make their own on a temporary
+// data folder.
 class Services {
 public:
+    // What a run of the game is told from outside: the command line (see LaunchOptions) or a test.
     struct Options {
-        QString system_language;      // the operating system's when empty
-        std::unique_ptr<Clock> clock; // the real clock when null
+        QString content_root;  // the usual search (ContentRoot) when empty
+        QString data_dir;      // the usual choice (DataDir) when empty
+        BackendConfig backend; // offline when it names no service
+        std::optional<double> ui_scale;
+        bool ads_enabled = true;
+        bool demo_combo = false;
+        QHash<QString, QString> developer; // the developer launch options; empty in release builds
+        double animation_speed = 1;        // decoration's speed: 0 is the end state at once
+        QString system_language;           // the operating system's when empty
+        std::unique_ptr<Clock> clock;      // the real clock when null
     };
 
     explicit Services(Options options);
+    // The services of the running game, from its own command line.
     Services();
     ~Services();
     Services(const Services &) = delete;
     Services &operator=(const Services &) = delete;
 
+    const Options &options() const { return _options; }
+
 private:
+    Options _options;
     std::unique_ptr<Clock> _clock;
 
 public:
@@ -48,7 +64,3 @@ public:
 private:
     ButtonHook _button_hook;
 };
-
-// The services of the running game (or of the test that made them).
-Services &services();
-bool has_services();

@@ -5,18 +5,13 @@
 
 using namespace Qt::StringLiterals;
 
-std::optional<double> UiScale::from_arguments(const QStringList &arguments)
+std::optional<double> UiScale::parse(const QString &value)
 {
-    std::optional<double> found;
-    for (const QString &arg : arguments) {
-        if (!arg.startsWith(u"--ui-scale="_s))
-            continue;
-        bool ok = false;
-        const double value = arg.mid(11).toDouble(&ok);
-        if (ok && value > 0.05 && value < 20)
-            found = value;
-    }
-    return found;
+    bool ok = false;
+    const double factor = value.toDouble(&ok);
+    if (ok && factor > 0.05 && factor < 20)
+        return factor;
+    return std::nullopt;
 }
 
 double UiScale::fit(const QSize &available, const QSize &canvas)
@@ -34,18 +29,15 @@ QSize UiScale::window_size(const QSize &available, const QSize &canvas)
     return canvas.boundedTo((QSizeF(available) * ROOM).toSize());
 }
 
-void UiScale::apply(int argc, char **argv, const QSize &canvas)
+void UiScale::apply(std::optional<double> chosen, int argc, char **argv, const QSize &canvas)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    std::optional<double> factor = from_arguments(arguments);
+    std::optional<double> factor = chosen;
     if (!factor) {
         if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
             return; // the user's own choice stands
         const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
         if (platform.startsWith("offscreen") || platform.startsWith("minimal") ||
-            arguments.contains(u"-platform"_s))
+            std::any_of(argv, argv + argc, [](const char *arg) { return qstrcmp(arg, "-platform") == 0; }))
             return; // a virtual screen has no size worth fitting
         // Ask the screen once with a short-lived application; the real one reads the factor.
         int probe_argc = 1;

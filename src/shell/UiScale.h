@@ -10,8 +10,8 @@
 // the application object exists.
 class UiScale {
 public:
-    // The factor given as --ui-scale=X, when it is a positive number.
-    static std::optional<double> from_arguments(const QStringList &arguments);
+    // The factor an --ui-scale= value asks for, when it is a sensible positive number.
+    static std::optional<double> parse(const QString &value);
     // The largest factor at which the canvas fits in the available area, with a little room to spare.
     static double fit(const QSize &available, const QSize &canvas);
     // Qt 6.4 paints widgets wrongly below a factor of 1 (regions are clipped twice), so the factor
@@ -20,8 +20,9 @@ public:
     static double usable(double factor) { return std::max(MIN_FACTOR, factor); }
     // The window's first size: the canvas, cut down to the room the screen has for it.
     static QSize window_size(const QSize &available, const QSize &canvas);
-    // Decides the factor for this run and hands it to Qt. Call before creating the application.
-    static void apply(int argc, char **argv, const QSize &canvas);
+    // Decides the factor for this run (the chosen one, else one that fits the screen) and hands it
+    // to Qt. Call before creating the application; argv is Qt's own command line.
+    static void apply(std::optional<double> chosen, int argc, char **argv, const QSize &canvas);
 
     static constexpr double ROOM = 0.92;
     static constexpr double MIN_FACTOR = 1.0;

@@ -1,6 +1,7 @@
 #include "ui/UIFx.h"
 
 #include "ui/FxEffect.h"
+#include "ui/Motion.h"
 
 #include <QParallelAnimationGroup>
 #include <QPauseAnimation>
@@ -17,7 +18,7 @@ QPropertyAnimation *tween(QObject *target, const char *property, const QVariant 
 {
     auto *a = new QPropertyAnimation(target, property);
     a->setEndValue(to);
-    a->setDuration(ms);
+    a->setDuration(Motion::ms(ms));
     a->setEasingCurve(curve);
     return a;
 }
@@ -97,7 +98,7 @@ void UIFx::pop_in(QWidget *element, double delay)
     fx->set_opacity(0);
     auto *seq = new QSequentialAnimationGroup;
     if (delay > 0)
-        seq->addPause(int(delay * 1000));
+        seq->addPause(Motion::ms(int(delay * 1000)));
     auto *both = new QParallelAnimationGroup;
     auto *grow = tween(fx, "scale", 1.0, POP_SCALE_MS);
     grow->setEasingCurve(back_out());
@@ -133,6 +134,8 @@ void UIFx::shake(QWidget *element)
 
 void UIFx::float_idle(QWidget *element, const QString &property, double amount, double period)
 {
+    if (Motion::still())
+        return;
     FxEffect *fx = effect(element);
     if (!fx)
         return;
@@ -150,7 +153,7 @@ void UIFx::float_idle(QWidget *element, const QString &property, double amount, 
         if (from.isValid())
             a->setStartValue(from);
         a->setEndValue(to);
-        a->setDuration(half);
+        a->setDuration(Motion::ms(half));
         a->setEasingCurve(QEasingCurve::InOutSine);
         return a;
     };

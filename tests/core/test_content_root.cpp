@@ -20,23 +20,21 @@ private Q_SLOTS:
     {
         QTemporaryDir option, env;
         qputenv("ZENTORRA_CONTENT", env.path().toUtf8());
-        QCOMPARE(ContentRoot::resolve({u"zentorra"_s, u"--content="_s + option.path()}),
-                 QDir::cleanPath(option.path()));
+        QCOMPARE(ContentRoot::resolve(option.path()), QDir::cleanPath(option.path()));
     }
 
     void environment_wins_over_the_source_tree()
     {
         QTemporaryDir env;
         qputenv("ZENTORRA_CONTENT", env.path().toUtf8());
-        QCOMPARE(ContentRoot::resolve({u"zentorra"_s}), QDir::cleanPath(env.path()));
         // An empty option is no choice at all.
-        QCOMPARE(ContentRoot::resolve({u"--content="_s}), QDir::cleanPath(env.path()));
+        QCOMPARE(ContentRoot::resolve(QString()), QDir::cleanPath(env.path()));
     }
 
     void source_tree_is_the_last_resort()
     {
         // The test binary has no ../share/zentorra beside it.
-        QCOMPARE(ContentRoot::resolve({}), QDir::cleanPath(QStringLiteral(ZENTORRA_SOURCE_ROOT)));
+        QCOMPARE(ContentRoot::resolve(QString()), QDir::cleanPath(QStringLiteral(ZENTORRA_SOURCE_ROOT)));
     }
 
     void set_path_and_file()

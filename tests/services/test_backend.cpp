@@ -90,42 +90,27 @@ private Q_SLOTS:
 void TestBackend::reads_configuration_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<bool>("debug");
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("prefix");
 
     const QString both = u"[supabase]\nurl=\"https://a.example/\"\nanon_key=\"k1\"\n"_s;
-    QTest::newRow("one trailing slash dropped") << both << QStringList() << false << u"https://a.example"_s
-                                                << u"k1"_s << BackendConfig::DEFAULT_SESSION_PREFIX;
+    QTest::newRow("one trailing slash dropped")
+        << both << u"https://a.example"_s << u"k1"_s << BackendConfig::DEFAULT_SESSION_PREFIX;
     QTest::newRow("only one slash dropped")
-        << u"[supabase]\nurl=\"https://a.example//\"\nanon_key=\"k1\"\n"_s << QStringList() << false
-        << u"https://a.example/"_s << u"k1"_s << BackendConfig::DEFAULT_SESSION_PREFIX;
-    QTest::newRow("no file") << QString() << QStringList() << false << QString() << QString()
-                             << BackendConfig::DEFAULT_SESSION_PREFIX;
-    QTest::newRow("missing key") << u"[supabase]\nurl=\"https://a.example\"\n"_s << QStringList() << false
-                                 << u"https://a.example"_s << QString()
-                                 << BackendConfig::DEFAULT_SESSION_PREFIX;
-    QTest::newRow("debug option keeps its slash")
-        << both << QStringList{u"game"_s, u"--backend=http://127.0.0.1:54321/"_s} << true
-        << u"http://127.0.0.1:54321/"_s << u"k1"_s << BackendConfig::DEFAULT_SESSION_PREFIX;
-    QTest::newRow("release build ignores options")
-        << both << QStringList{u"--backend=http://evil.example"_s, u"--anon=x"_s} << false
-        << u"https://a.example"_s << u"k1"_s << BackendConfig::DEFAULT_SESSION_PREFIX;
-    QTest::newRow("later option wins, value ends at next =")
-        << both << QStringList{u"--anon=first"_s, u"--anon=second=tail"_s} << true << u"https://a.example"_s
-        << u"second"_s << BackendConfig::DEFAULT_SESSION_PREFIX;
+        << u"[supabase]\nurl=\"https://a.example//\"\nanon_key=\"k1\"\n"_s << u"https://a.example/"_s
+        << u"k1"_s << BackendConfig::DEFAULT_SESSION_PREFIX;
+    QTest::newRow("no file") << QString() << QString() << QString() << BackendConfig::DEFAULT_SESSION_PREFIX;
+    QTest::newRow("missing key") << u"[supabase]\nurl=\"https://a.example\"\n"_s << u"https://a.example"_s
+                                 << QString() << BackendConfig::DEFAULT_SESSION_PREFIX;
     QTest::newRow("own session prefix")
         << u"[supabase]\nurl=\"https://a.example\"\nanon_key=\"k1\"\n[session]\nprefix=\"x9z\"\n"_s
-        << QStringList() << false << u"https://a.example"_s << u"k1"_s << u"x9z"_s;
+        << u"https://a.example"_s << u"k1"_s << u"x9z"_s;
 }
 
 void TestBackend::reads_configuration()
 {
     QFETCH(QString, file);
-    QFETCH(QStringList, arguments);
-    QFETCH(bool, debug);
     QFETCH(QString, url);
     QFETCH(QString, key);
     QFETCH(QString, prefix);
@@ -137,7 +122,7 @@ void TestBackend::reads_configuration()
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(file.toUtf8());
     }
-    const BackendConfig config = BackendConfig::read(path, arguments, debug);
+    const BackendConfig config = BackendConfig::read(path);
     QCOMPARE(config.url, url);
     QCOMPARE(config.anon_key, key);
     QCOMPARE(config.session_prefix, prefix);

@@ -22,25 +22,23 @@ private Q_SLOTS:
 
 void TestDataDir::resolves_argument_then_environment_then_platform_data_data()
 {
-    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("environment");
     QTest::addColumn<QString>("expected");
     const QString platform = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QTest::newRow("argument wins") << QStringList{u"game"_s, u"--data-dir=/tmp/a"_s} << u"/tmp/b"_s
-                                   << u"/tmp/a"_s;
-    QTest::newRow("environment") << QStringList{u"game"_s} << u"/tmp/b/"_s << u"/tmp/b"_s;
-    QTest::newRow("empty argument ignored") << QStringList{u"--data-dir="_s} << u"/tmp/c"_s << u"/tmp/c"_s;
-    QTest::newRow("platform") << QStringList{u"game"_s, u"--content=/x"_s} << QString() << platform;
+    QTest::newRow("command line wins") << u"/tmp/a"_s << u"/tmp/b"_s << u"/tmp/a"_s;
+    QTest::newRow("environment") << QString() << u"/tmp/b/"_s << u"/tmp/b"_s;
+    QTest::newRow("platform") << QString() << QString() << platform;
 }
 
 void TestDataDir::resolves_argument_then_environment_then_platform_data()
 {
-    QFETCH(QStringList, arguments);
+    QFETCH(QString, chosen);
     QFETCH(QString, environment);
     QFETCH(QString, expected);
     if (!environment.isEmpty())
         qputenv("ZENTORRA_DATA_DIR", environment.toUtf8());
-    QCOMPARE(DataDir::resolve(arguments), expected);
+    QCOMPARE(DataDir::resolve(chosen), expected);
 }
 
 void TestDataDir::file_creates_the_folder()

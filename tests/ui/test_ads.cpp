@@ -154,7 +154,7 @@ void TestAds::house_card_never_covers_a_round()
 {
     TestServices s;
     s.show_stage();
-    s->router.screens().add<QWidget>(u"question"_s);
+    s->router.screens().add<Screen>(u"question"_s);
     s->router.go_root(u"question"_s, {}, false);
     QVERIFY(s.settle());
     HouseAd house(s->ads, s->router, s->settings, true);

@@ -18,8 +18,6 @@ private Q_SLOTS:
     void layout_file_keys_are_picked_up_when_polished();
     void placeholders_are_filled_after_lookup();
     void final_text_is_never_translated();
-    void ui_scale_from_arguments_data();
-    void ui_scale_from_arguments();
     void canvas_fits_the_screen_data();
     void canvas_fits_the_screen();
     void scale_only_enlarges_and_small_screens_get_a_smaller_window();
@@ -96,25 +94,6 @@ void TestAutoText::final_text_is_never_translated()
     s->locale.apply(u"ar"_s, false);
     QCoreApplication::processEvents();
     QCOMPARE(name->text(), u"SETTINGS_TITLE"_s);
-}
-
-void TestAutoText::ui_scale_from_arguments_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<double>("factor");
-    QTest::newRow("none") << QStringList{u"zentorra"_s} << 0.0;
-    QTest::newRow("given") << QStringList{u"zentorra"_s, u"--ui-scale=0.75"_s} << 0.75;
-    QTest::newRow("last wins") << QStringList{u"--ui-scale=2"_s, u"--ui-scale=1.5"_s} << 1.5;
-    QTest::newRow("not a number") << QStringList{u"--ui-scale=big"_s} << 0.0;
-    QTest::newRow("zero") << QStringList{u"--ui-scale=0"_s} << 0.0;
-    QTest::newRow("negative") << QStringList{u"--ui-scale=-1"_s} << 0.0;
-}
-
-void TestAutoText::ui_scale_from_arguments()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(double, factor);
-    QCOMPARE(UiScale::from_arguments(arguments).value_or(0.0), factor);
 }
 
 void TestAutoText::canvas_fits_the_screen_data()

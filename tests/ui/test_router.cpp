@@ -6,6 +6,7 @@
 #include "shell/Router.h"
 #include "shell/Services.h"
 #include "ui/FxEffect.h"
+#include "ui/Motion.h"
 #include "ui/ThemeBuilder.h"
 #include "ui/components/ModalDialog.h"
 #include "ui/components/Toast.h"
@@ -18,18 +19,19 @@
 
 using namespace Qt::StringLiterals;
 
-// Screens for the router to open: any widget class can be put into the table in one line.
-class PlainScreen : public QWidget {
+// Screens for the router to open: any screen class can be put into the table in one line.
+class PlainScreen : public Screen {
     Q_OBJECT
 public:
-    PlainScreen() { ++built; }
+    PlainScreen(Services &services, const QVariantMap &params) : Screen(services, params) { ++built; }
     static inline int built = 0;
 };
 
-class GuardedScreen : public QWidget {
+class GuardedScreen : public Screen {
     Q_OBJECT
 public:
-    Q_INVOKABLE bool handle_back()
+    using Screen::Screen;
+    bool handle_back() override
     {
         ++asked;
         return takes_it;
@@ -172,6 +174,7 @@ void TestRouter::unknown_or_unbuilt_screen_changes_nothing()
 
 void TestRouter::change_fades_and_blocks_input()
 {
+    Motion::set_speed(1); // the fade's real pace; the next services set their own
     router().go_root(u"plain"_s, {}, false);
     QVERIFY(_s->settle());
     auto *fade = router().view()->findChild<FadeCover *>();

@@ -5,6 +5,7 @@
 #include "SeedCommand.h"
 #include "StatsCommand.h"
 #include "ValidateCommand.h"
+#include "core/ContentRoot.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -38,8 +39,13 @@ int main(int argc, char *argv[])
     QLoggingCategory::setFilterRules(
         QStringLiteral("zentorra.core.warning=false\nzentorra.core.critical=false"));
     QStringList arguments = app.arguments().mid(1);
-    // --content=DIR is the game's own option; the content root reads it, so it is no positional argument.
-    arguments.removeIf([](const QString &argument) { return argument.startsWith(u"--content="); });
+    // --content=DIR chooses the content root as it does for the game; it is no positional argument.
+    arguments.removeIf([](const QString &argument) {
+        if (!argument.startsWith(u"--content="))
+            return false;
+        ContentRoot::set_path(ContentRoot::resolve(argument.section(u'=', 1, 1)));
+        return true;
+    });
     const QString name = arguments.isEmpty() ? QString() : arguments.takeFirst();
     int code = -1;
     for (const Command &command : COMMANDS) {

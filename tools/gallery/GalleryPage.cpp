@@ -44,7 +44,7 @@ void heading(QVBoxLayout *column, const QString &text)
 
 } // namespace
 
-GalleryPage::GalleryPage()
+GalleryPage::GalleryPage(Services &services, const QVariantMap &params) : Screen(services, params)
 {
     setObjectName(u"Gallery"_s);
     QWidget *main = ScreenKit::frame(this, UITokens::BG_MAIN, QColor(0xF1, 0xED, 0xFF), 1400, 5);
@@ -58,7 +58,7 @@ GalleryPage::GalleryPage()
     qobject_cast<QVBoxLayout *>(main->layout())->addWidget(scroll);
 
     auto *header = new ScreenHeader(page);
-    header->set_player(services().player);
+    header->set_player(services.player);
     header->set_title_key(u"SETTINGS_TITLE"_s);
     column->addWidget(header);
     add_buttons(column);
@@ -216,11 +216,12 @@ void GalleryPage::add_motion(QVBoxLayout *column)
         UIFx::stagger_in(all);
     });
     row = row_in(column);
-    add(u"Dialog"_s, u"dialog"_s,
-        [] { services().router.confirm(u"DELETE_TITLE"_s, u"DELETE_MESSAGE"_s, u"DELETE_CONFIRM"_s, {}); });
-    add(u"Toast"_s, u"toast"_s, [] { services().router.toast(u"CONNECTION_LOST"_s); });
+    add(u"Dialog"_s, u"dialog"_s, [this] {
+        services().router.confirm(u"DELETE_TITLE"_s, u"DELETE_MESSAGE"_s, u"DELETE_CONFIRM"_s, {});
+    });
+    add(u"Toast"_s, u"toast"_s, [this] { services().router.toast(u"CONNECTION_LOST"_s); });
     // Every text on the page follows the language, and the page mirrors for Arabic.
     for (const QString &code : Locale::SUPPORTED)
-        add(u"Lang_"_s + code, code, [code] { services().locale.apply(code, false); });
+        add(u"Lang_"_s + code, code, [this, code] { services().locale.apply(code, false); });
     row->addStretch(1);
 }

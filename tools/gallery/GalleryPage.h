@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QWidget>
+#include "shell/Screen.h"
 
 class QVBoxLayout;
 
 // Every theme variation in every state, the chrome widgets, stars and padlocks, and buttons that
 // play each motion, open the dialog and show a toast.
-class GalleryPage : public QWidget {
+class GalleryPage : public Screen {
     Q_OBJECT
 public:
-    GalleryPage();
+    GalleryPage(Services &services, const QVariantMap &params);
 
 private:
     void add_buttons(QVBoxLayout *column);

@@ -1,6 +1,7 @@
 #include "ui/components/CharacterView.h"
 
 #include "core/Section.h"
+#include "ui/Motion.h"
 #include "ui/UITokens.h"
 #include "ui/components/CharacterPictures.h"
 
@@ -31,7 +32,7 @@ QPropertyAnimation *tween(QObject *target, const char *property, double to, doub
 {
     auto *animation = new QPropertyAnimation(target, property);
     animation->setEndValue(to);
-    animation->setDuration(qRound(seconds * 1000));
+    animation->setDuration(Motion::ms(qRound(seconds * 1000)));
     animation->setEasingCurve(curve);
     return animation;
 }
@@ -159,6 +160,9 @@ void CharacterView::start_mood_animation()
         sequence->addAnimation(tween(this, "squash", 0.995, 1.0, sine));
         sequence->setLoopCount(-1);
     }
+    // A sway that never ends has no end state to jump to: without time it rests.
+    if (sequence->loopCount() < 0 && Motion::still())
+        return;
     sequence->start();
 }
 

@@ -80,6 +80,16 @@ void ContentFixture::copy_fixture(const QString &fixture, const QString &relativ
     write_file(relative, file.readAll());
 }
 
+void ContentFixture::link_from_source(const QString &relative)
+{
+    const QString path = _dir.filePath(relative);
+    QDir(path).removeRecursively(); // the empty folders made for written content
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString target = QStringLiteral(ZENTORRA_SOURCE_ROOT "/") + relative;
+    QVERIFY2(QFile::link(target, path), qPrintable(target));
+    reset_core();
+}
+
 void ContentFixture::reset_core()
 {
     SectionCatalog::reset();

@@ -25,6 +25,9 @@ public:
     void write_questions(const QString &section_id, const QJsonArray &questions);
     // Any bytes under the root, for damaged files and pictures.
     void write_file(const QString &relative, const QByteArray &bytes);
+    // A folder of the repository (data, assets) seen under the root through a link: read-only
+    // content shared without copying, and nothing else of the repository (no config/).
+    void link_from_source(const QString &relative);
     // A file of the core tests' fixtures folder (tests/core/fixtures), copied under the root.
     void copy_fixture(const QString &fixture, const QString &relative);
     static QString fixture_path(const QString &fixture);

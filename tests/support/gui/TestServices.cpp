@@ -4,17 +4,28 @@
 
 #include <QTest>
 
-TestServices::TestServices(Services::Options options)
+TestServices::TestServices() : TestServices(Setup{}) {}
+
+TestServices::TestServices(Setup setup) : _content(std::make_unique<ContentFixture>())
 {
-    DataDir::set_path(_dir.path());
-    if (options.system_language.isEmpty())
-        options.system_language = QStringLiteral("en");
+    _content->link_from_source(QStringLiteral("assets"));
+    if (setup.repository_data)
+        _content->link_from_source(QStringLiteral("data"));
+    Services::Options options;
+    options.content_root = _content->path();
+    options.data_dir = _dir.path();
+    options.backend = setup.backend;
+    options.system_language = setup.system_language;
+    options.clock = std::move(setup.clock);
+    options.animation_speed = setup.animation_speed;
+    options.developer = setup.developer;
     _services = std::make_unique<Services>(std::move(options));
 }
 
 TestServices::~TestServices()
 {
     _services.reset();
+    _content.reset();
     DataDir::reset();
 }
 
@@ -22,11 +33,23 @@ void TestServices::show_stage(const QSize &size)
 {
     QWidget *stage = _services->router.view();
     stage->resize(size);
-    stage->show();
-    QTest::qWaitForWindowExposed(stage);
+    if (!stage->isVisible()) {
+        stage->show();
+        QTest::qWaitForWindowExposed(stage);
+    }
 }
 
 bool TestServices::settle(int timeout_ms)
 {
     return QTest::qWaitFor([this] { return !_services->router.is_busy(); }, timeout_ms);
+}
+
+Screen *TestServices::open(const QString &name, const QVariantMap &params)
+{
+    if (!_services->router.view()->isVisible())
+        show_stage();
+    _services->router.go_root(name, params, false);
+    if (!settle() || _services->router.current() != name)
+        return nullptr;
+    return _services->router.screen();
 }
