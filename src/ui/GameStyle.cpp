@@ -98,6 +98,24 @@ ThemeBuilder::ButtonState GameStyle::button_state(const QStyleOption &option)
     return ThemeBuilder::ButtonState::Normal;
 }
 
+QFont GameStyle::fitted_font(QFont font, const QString &text, qreal room)
+{
+    const qreal wide = QFontMetricsF(font).horizontalAdvance(text);
+    if (text.isEmpty() || wide <= room || room <= 0)
+        return font;
+    const qreal size = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF();
+    // Advances grow a little less than linearly with the size (hinting), so step down until it fits.
+    for (qreal scaled = std::floor(size * room / wide); scaled >= 1; scaled -= 1) {
+        if (font.pixelSize() > 0)
+            font.setPixelSize(int(scaled));
+        else
+            font.setPointSizeF(scaled);
+        if (QFontMetricsF(font).horizontalAdvance(text) <= room)
+            break;
+    }
+    return font;
+}
+
 void GameStyle::draw_push_button(const QStyleOptionButton &option, QPainter &p, const QWidget *widget) const
 {
     const auto look = ThemeBuilder::button_look(Variation::of(widget));
@@ -107,7 +125,6 @@ void GameStyle::draw_push_button(const QStyleOptionButton &option, QPainter &p, 
 
     const QRectF content = QRectF(option.rect).marginsRemoved(box.content);
     const QColor color = ThemeBuilder::button_text(look, state);
-    const QFontMetrics fm = option.fontMetrics;
     QPixmap icon;
     if (!option.icon.isNull()) {
         const qreal dpr = widget ? widget->devicePixelRatio() : p.device()->devicePixelRatioF();
@@ -116,10 +133,11 @@ void GameStyle::draw_push_button(const QStyleOptionButton &option, QPainter &p, 
     const QSizeF icon_size = icon.isNull() ? QSizeF() : icon.deviceIndependentSize();
     const qreal gap = (!icon.isNull() && !option.text.isEmpty()) ? ThemeBuilder::ICON_GAP : 0;
     const qreal room = std::max<qreal>(0, content.width() - icon_size.width() - gap);
-    const QString text = fm.horizontalAdvance(option.text) <= room
-                             ? option.text
-                             : fm.elidedText(option.text, Qt::ElideRight, int(room));
-    const qreal text_w = text.isEmpty() ? 0 : fm.horizontalAdvance(text);
+    // A caption never loses letters: one too wide for its button is set smaller until it fits.
+    const QFont font = fitted_font(widget ? widget->font() : p.font(), option.text, room);
+    p.setFont(font);
+    const QString &text = option.text;
+    const qreal text_w = text.isEmpty() ? 0 : QFontMetricsF(font).horizontalAdvance(text);
     const qreal total = icon_size.width() + gap + text_w;
     const bool rtl = option.direction == Qt::RightToLeft;
     qreal x = content.left() + (content.width() - total) / 2;

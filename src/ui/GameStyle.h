@@ -30,6 +30,8 @@ public:
                       const QString &text, QPalette::ColorRole role) const override;
 
     static ThemeBuilder::ButtonState button_state(const QStyleOption &option);
+    // The font at which a caption fits in room: the given one, or a smaller size of it.
+    static QFont fitted_font(QFont font, const QString &text, qreal room);
 
 private:
     void draw_push_button(const QStyleOptionButton &option, QPainter &p, const QWidget *widget) const;

@@ -97,7 +97,10 @@ void OutlinedLabel::draw(QPainter &p, const QRectF &rect, int flags, const QStri
     else if (flags & Qt::AlignBottom)
         top += rect.height() - height;
 
+    // Joined letters overlap each other; only the winding rule fills an overlap instead of cutting a
+    // hole through which the outline shows.
     QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
     for (const QTextLine &line : lines) {
         const qreal w = line.naturalTextWidth();
         qreal left = rect.left();

@@ -2,6 +2,7 @@
 #include "WidgetShot.h"
 #include "core/ContentRoot.h"
 #include "services/Player.h"
+#include "ui/GameFonts.h"
 #include "ui/OutlinedLabel.h"
 #include "ui/ScreenKit.h"
 #include "ui/ThemeBuilder.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -49,6 +51,7 @@ private Q_SLOTS:
     void points_badge_follows_the_player();
     void button_icon_comes_from_the_icon_folder();
     void label_translates_unless_final();
+    void outlined_text_fills_joined_letters_whole();
 
 private:
     static void write_image(const QString &path, const QSize &size, const QColor &top, const QColor &bottom)
@@ -376,6 +379,50 @@ void TestChrome::label_translates_unless_final()
     s->locale.apply(u"en"_s, false);
     QCoreApplication::processEvents();
     QCOMPARE(keyed->text(), u"245"_s);
+}
+
+void TestChrome::outlined_text_fills_joined_letters_whole()
+{
+    // Joined Arabic letters overlap; where they do, the fill must cover the outline drawn beneath it.
+    TestServices s;
+    const QFont font = GameFonts::bold(96);
+    const QString text = u"المنطق"_s;
+    const QRectF box(0, 0, 600, 180);
+    const int flags = Qt::AlignCenter | Qt::TextForceRightToLeft;
+    QImage plain(box.size().toSize(), QImage::Format_RGB32);
+    plain.fill(Qt::white);
+    {
+        QPainter p(&plain);
+        OutlinedLabel::draw(p, box, flags, text, font, Qt::black, Qt::white, 0);
+    }
+    QImage outlined(plain.size(), QImage::Format_RGB32);
+    outlined.fill(Qt::white);
+    {
+        QPainter p(&outlined);
+        OutlinedLabel::draw(p, box, flags, text, font, Qt::black, Qt::red, 10);
+    }
+    // The inside: what a plain drawing of the same text inks fully, by Qt's own text painter.
+    QImage inked(plain.size(), QImage::Format_RGB32);
+    inked.fill(Qt::white);
+    {
+        QPainter p(&inked);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(box, flags, text);
+    }
+    int inside = 0, showing_outline = 0;
+    for (int y = 0; y < inked.height(); ++y) {
+        for (int x = 0; x < inked.width(); ++x) {
+            if (qRed(inked.pixel(x, y)) > 20)
+                continue;
+            ++inside;
+            const QRgb px = outlined.pixel(x, y);
+            if (qRed(px) > 200 && qGreen(px) < 80)
+                ++showing_outline;
+        }
+    }
+    QVERIFY(inside > 5000);
+    QVERIFY2(showing_outline * 1000 < inside, qPrintable(u"%1 of %2"_s.arg(showing_outline).arg(inside)));
 }
 
 QTEST_MAIN(TestChrome)

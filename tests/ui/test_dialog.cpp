@@ -1,3 +1,6 @@
+#include "TestServices.h"
+#include "ui/GameFonts.h"
+#include "ui/GameStyle.h"
 #include "ui/ThemeBuilder.h"
 #include "ui/Variation.h"
 #include "ui/components/ModalDialog.h"
@@ -24,6 +27,10 @@ private Q_SLOTS:
     void buttons_report_their_events();
     void danger_flag_picks_the_confirm_look();
     void right_to_left_puts_cancel_on_the_right();
+    void captions_fit_on_narrow_windows_data();
+    void captions_fit_on_narrow_windows();
+    void a_caption_too_wide_is_set_smaller_data();
+    void a_caption_too_wide_is_set_smaller();
 
 private:
     struct Shown {
@@ -63,7 +70,7 @@ void TestDialog::card_width_follows_window()
     if (window > 0) {
         Shown s = show(window);
         QVERIFY(s.dialog->card()->width() >= card);
-        QCOMPARE(s.dialog->card()->minimumWidth(), card);
+        QVERIFY(s.dialog->card()->minimumWidth() >= card); // wider only where its captions need it
         // Centred in the window and inside it, with the card's inner margins around the texts.
         const QRect card_rect = s.dialog->card()->geometry();
         QVERIFY(std::abs(card_rect.center().x() - window / 2) <= 1);
@@ -138,6 +145,63 @@ void TestDialog::right_to_left_puts_cancel_on_the_right()
         QCOMPARE(cancel_left, direction == Qt::LeftToRight);
         QCOMPARE(cancel->width(), confirm->width()); // the row is shared equally
     }
+}
+
+void TestDialog::captions_fit_on_narrow_windows_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<int>("window");
+    for (const QString &lang : {u"en"_s, u"tr"_s, u"ar"_s}) {
+        for (int window : {320, 360, 400})
+            QTest::addRow("%s %d", qPrintable(lang), window) << lang << window;
+    }
+}
+
+void TestDialog::captions_fit_on_narrow_windows()
+{
+    QFETCH(QString, lang);
+    QFETCH(int, window);
+    TestServices services;
+    services->locale.apply(lang, false);
+    for (const QString &confirm : {u"DELETE_CONFIRM"_s, u"RESTORE_DO"_s, u"HINT_BUY_CONFIRM"_s}) {
+        QWidget holder;
+        holder.resize(window, 900);
+        ModalDialog *dialog = ModalDialog::create(u"RESTORE_TITLE"_s, u"RESTORE_OVERWRITE_MSG"_s, confirm,
+                                                  true, window);
+        dialog->setParent(&holder);
+        dialog->setGeometry(holder.rect());
+        dialog->show();
+        holder.show();
+        QCoreApplication::processEvents();
+        QVERIFY(dialog->card()->geometry().right() < window);
+        // The card grows for its captions until the window holds no more; past that the captions
+        // are set smaller instead of losing letters.
+        const bool widest = dialog->card()->width() == window - ModalDialog::WINDOW_EDGE;
+        for (auto *button : dialog->card()->findChildren<QPushButton *>()) {
+            QVERIFY2(widest || button->width() >= button->sizeHint().width(),
+                     qPrintable(button->text() + u" %1 < %2"_s.arg(button->width()).arg(button->sizeHint().width())));
+        }
+    }
+}
+
+void TestDialog::a_caption_too_wide_is_set_smaller_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<qreal>("room");
+    QTest::newRow("fits as it is") << u"Sil"_s << 200.0;
+    QTest::newRow("a little too wide") << u"Geri yükle"_s << 120.0;
+    QTest::newRow("far too wide") << u"استعِد الآن كل شيء"_s << 60.0;
+}
+
+void TestDialog::a_caption_too_wide_is_set_smaller()
+{
+    QFETCH(QString, caption);
+    QFETCH(qreal, room);
+    const QFont font = GameFonts::bold(32);
+    const QFont fitted = GameStyle::fitted_font(font, caption, room);
+    QVERIFY(QFontMetricsF(fitted).horizontalAdvance(caption) <= room);
+    const bool fitted_already = QFontMetricsF(font).horizontalAdvance(caption) <= room;
+    QCOMPARE(fitted.pixelSize() == font.pixelSize(), fitted_already);
 }
 
 QTEST_MAIN(TestDialog)

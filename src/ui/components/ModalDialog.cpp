@@ -41,9 +41,6 @@ ModalDialog::ModalDialog(const QString &title_key, const QString &message, const
     _card = new QFrame(this);
     _card->setObjectName(u"Card"_s);
     Variation::set(_card, u"Card"_s);
-    // The texts wrap within the card, so it keeps its minimum width rather than growing with them.
-    _card->setMinimumWidth(card_min_width(visible_width));
-    _card->setMaximumWidth(card_min_width(visible_width));
     _card->installEventFilter(this);
     centre->addWidget(_card, 0, Qt::AlignCenter);
 
@@ -66,6 +63,18 @@ ModalDialog::ModalDialog(const QString &title_key, const QString &message, const
         row->addWidget(b, 1);
     }
     column->addLayout(row);
+    // The texts wrap within the card, so it keeps one width rather than growing with them: its
+    // minimum, or wider where a language's captions need more room, never beyond the window.
+    const int window = visible_width > 0 ? visible_width : ASSUMED_WIDTH;
+    int captions = 0;
+    for (QPushButton *b : {cancel, confirm}) {
+        b->ensurePolished();
+        captions = std::max(captions, b->sizeHint().width());
+    }
+    const QMargins inside = _card->contentsMargins();
+    const int needed = 2 * captions + row->spacing() + inside.left() + inside.right();
+    const int width = std::min(std::max(card_min_width(visible_width), needed), std::max(0, window - WINDOW_EDGE));
+    _card->setFixedWidth(width);
     connect(cancel, &QPushButton::clicked, this, &ModalDialog::cancelled);
     connect(confirm, &QPushButton::clicked, this, &ModalDialog::confirmed);
 

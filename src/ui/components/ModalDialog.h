@@ -20,6 +20,8 @@ public:
     static constexpr int SIDE_ROOM = 48;
     static constexpr int ASSUMED_WIDTH = 720;
     static constexpr int COLUMN_GAP = 18;
+    // The least room left beside a card widened for its captions.
+    static constexpr int WINDOW_EDGE = 16;
 
 Q_SIGNALS:
     void confirmed();
