@@ -1,5 +1,6 @@
 #include "ui/AutoText.h"
 
+#include "core/Locale.h"
 #include "services/Translations.h"
 
 #include <QAbstractButton>
@@ -58,10 +59,11 @@ void AutoText::install()
     QCoreApplication::instance()->installEventFilter(filter);
 }
 
-bool AutoText::looks_like_key(const QString &text)
+bool AutoText::is_key(const QString &text)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Z][A-Z0-9]*(_[A-Z0-9]+)+$"));
-    return pattern.match(text).hasMatch();
+    // The shape rules out names and numbers at once; the English table, which holds every key, decides.
+    static const QRegularExpression pattern(QStringLiteral("^[A-Z][A-Z0-9]*(_[A-Z0-9]+)*$"));
+    return pattern.match(text).hasMatch() && !Translations::lookup(text, Locale::DEFAULT).isEmpty();
 }
 
 void AutoText::show(QWidget *widget)
@@ -102,7 +104,7 @@ bool AutoText::eventFilter(QObject *watched, QEvent *event)
     if (key.isEmpty()) {
         // A key written into a layout file: adopt it the first time the element is polished.
         const QString text = text_of(widget);
-        if (type == QEvent::Polish && looks_like_key(text))
+        if (type == QEvent::Polish && is_key(text))
             set(widget, text);
         return false;
     }

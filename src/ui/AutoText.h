@@ -23,7 +23,9 @@ public:
     // Watches the whole application for new elements and language changes. Idempotent.
     static void install();
 
-    static bool looks_like_key(const QString &text);
+    // Whether a text written into a layout file is one of the translation tables' keys, single words
+    // ("LOADING") as well as joined ones ("MENU_PLAY").
+    static bool is_key(const QString &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

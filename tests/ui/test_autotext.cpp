@@ -13,8 +13,8 @@ using namespace Qt::StringLiterals;
 class TestAutoText : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void keys_look_like_keys_data();
-    void keys_look_like_keys();
+    void texts_are_keys_of_the_tables_data();
+    void texts_are_keys_of_the_tables();
     void layout_file_keys_are_picked_up_when_polished();
     void placeholders_are_filled_after_lookup();
     void final_text_is_never_translated();
@@ -33,12 +33,14 @@ void TestAutoText::scale_only_enlarges_and_small_screens_get_a_smaller_window()
     QCOMPARE(UiScale::window_size(QSize(), canvas), canvas);
 }
 
-void TestAutoText::keys_look_like_keys_data()
+void TestAutoText::texts_are_keys_of_the_tables_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("key");
     QTest::newRow("key") << u"MENU_PLAY"_s << true;
-    QTest::newRow("key with digits") << u"STAGE_2_TITLE"_s << true;
+    QTest::newRow("single-word key") << u"LOADING"_s << true;
+    QTest::newRow("another single-word key") << u"COMBO"_s << true;
+    QTest::newRow("key shape, in no table") << u"STAGE_2_TITLE"_s << false;
     QTest::newRow("a word in capitals") << u"OK"_s << false;
     QTest::newRow("a number") << u"245"_s << false;
     QTest::newRow("a sentence") << u"Well done"_s << false;
@@ -46,11 +48,11 @@ void TestAutoText::keys_look_like_keys_data()
     QTest::newRow("empty") << QString() << false;
 }
 
-void TestAutoText::keys_look_like_keys()
+void TestAutoText::texts_are_keys_of_the_tables()
 {
     QFETCH(QString, text);
     QFETCH(bool, key);
-    QCOMPARE(AutoText::looks_like_key(text), key);
+    QCOMPARE(AutoText::is_key(text), key);
 }
 
 void TestAutoText::layout_file_keys_are_picked_up_when_polished()
@@ -60,7 +62,10 @@ void TestAutoText::layout_file_keys_are_picked_up_when_polished()
     QWidget holder;
     auto *label = new QLabel(u"SETTINGS_TITLE"_s, &holder);
     auto *button = new QPushButton(u"COMMON_BACK"_s, &holder);
+    auto *word = new QLabel(u"LOADING"_s, &holder); // a key of one word is a key all the same
     holder.show();
+    QCOMPARE(word->text(), Translations::text(u"LOADING"_s));
+    QVERIFY(word->text() != u"LOADING"_s);
     QCOMPARE(label->text(), Translations::text(u"SETTINGS_TITLE"_s));
     QCOMPARE(button->text(), Translations::text(u"COMMON_BACK"_s));
     QVERIFY(label->text() != u"SETTINGS_TITLE"_s);
