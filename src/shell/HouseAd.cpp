@@ -41,14 +41,13 @@ void HouseAd::show_card()
     if (sections.isEmpty())
         return;
     const Section &pick = sections.at(QRandomGenerator::global()->bounded(int(sections.size())));
-    auto *card = new HouseAdCard(pick.id(), pick.name_key(), _router.view());
+    auto *card = new HouseAdCard(pick.id(), pick.name_key());
+    // In place of the screen beneath (the result screen): in the history it would be built again on
+    // the way back, replaying its sounds and counting one more finished round.
     connect(card, &HouseAdCard::play, this, [this, id = pick.id()] {
-        _card->deleteLater();
-        _router.go(u"stage_select"_s, {{u"section"_s, id}});
+        _router.replace(u"stage_select"_s, {{u"section"_s, id}});
     });
     connect(card, &HouseAdCard::closed, card, &QObject::deleteLater);
-    card->setGeometry(_router.view()->rect());
-    card->show();
-    card->raise();
+    _router.show_cover(card);
     _card = card;
 }

@@ -9,7 +9,7 @@ class QPushButton;
 class HouseAdCard : public QWidget {
     Q_OBJECT
 public:
-    HouseAdCard(const QString &section_id, const QString &name_key, QWidget *parent);
+    HouseAdCard(const QString &section_id, const QString &name_key, QWidget *parent = nullptr);
 
     QString section_id() const { return _section_id; }
     QPushButton *close_button() const { return _close; }

@@ -50,6 +50,10 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
+    // Holding the key down is one request, not one per repeat: it would walk the whole history back
+    // and quit.
+    if (event->isAutoRepeat())
+        return;
     if (!request_back())
         Q_EMIT quit_requested();
 }

@@ -10,8 +10,10 @@
 #include "ui/components/ModalDialog.h"
 #include "ui/components/Toast.h"
 
+#include <QApplication>
 #include <QCoro/QCoroSignal>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
 #include <QTimer>
@@ -24,6 +26,9 @@ Router::Router(Services &services, QObject *parent)
 {
     _view->setObjectName(u"Stage"_s);
     _view->installEventFilter(this);
+    // Keys go to the focused element wherever it is; the router turns away those meant for a screen
+    // that something stands over.
+    QCoreApplication::instance()->installEventFilter(this);
     _fade = new FadeCover(_view.get());
     _fade->setGeometry(_view->rect());
 }
@@ -88,6 +93,10 @@ bool Router::back()
         close_modal();
         return true;
     }
+    if (_cover) {
+        close_cover();
+        return true;
+    }
     if (!_busy && _screen && _screen->handle_back())
         return true;
     if (_busy || _stack.isEmpty())
@@ -114,6 +123,7 @@ void Router::change(const QString &name, const QVariantMap &params, bool animate
 {
     _busy = true;
     close_modal();
+    close_cover();
     _fade->set_catching(true);
     if (animate)
         fade_to(1, [this, name, params] { show_screen(name, params, true); });
@@ -228,6 +238,9 @@ void Router::confirm(const QString &title_key, const QString &message, const QSt
     dialog->show();
     dialog->raise();
     _modal = dialog;
+    if (!_focus_before_modal)
+        _focus_before_modal = QApplication::focusWidget();
+    dialog->take_focus();
     connect(dialog, &ModalDialog::confirmed, this, [this, action = std::move(action)] {
         close_modal();
         if (action)
@@ -245,10 +258,54 @@ void Router::close_modal()
     // Its own button may be the one reporting right now; it goes once that report has returned.
     dialog->hide();
     dialog->deleteLater();
+    if (_focus_before_modal && _focus_before_modal->isVisible())
+        _focus_before_modal->setFocus(Qt::OtherFocusReason);
+    _focus_before_modal = nullptr;
+}
+
+void Router::show_cover(QWidget *cover)
+{
+    close_cover();
+    cover->setParent(_view.get());
+    cover->setGeometry(_view->rect());
+    cover->show();
+    cover->raise();
+    // A dialog and toasts stay above it.
+    if (_modal)
+        _modal->raise();
+    if (_toast)
+        _toast->raise();
+    _cover = cover;
+}
+
+void Router::close_cover()
+{
+    if (!_cover)
+        return;
+    QWidget *cover = _cover;
+    _cover = nullptr;
+    cover->hide();
+    cover->deleteLater();
+}
+
+bool Router::blocks_key_for(QObject *watched) const
+{
+    if (!_screen || !(_busy || _modal || _cover))
+        return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    return widget && (widget == _screen || _screen->isAncestorOf(widget));
 }
 
 bool Router::eventFilter(QObject *watched, QEvent *event)
 {
+    const auto type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride) {
+        if (!blocks_key_for(watched))
+            return false;
+        // The back request still travels up to the window, which hands it to back().
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        return key != Qt::Key_Escape && key != Qt::Key_Back;
+    }
     if (watched == _view.get() && event->type() == QEvent::Resize) {
         const QRect all = _view->rect();
         _fade->setGeometry(all);
@@ -256,6 +313,8 @@ bool Router::eventFilter(QObject *watched, QEvent *event)
             _screen->setGeometry(all);
         if (_modal)
             _modal->setGeometry(all);
+        if (_cover)
+            _cover->setGeometry(all);
         place_toast();
     }
     return false;

@@ -50,6 +50,11 @@ public:
     void close_modal();
     bool has_modal() const;
 
+    // A full-window card above the screen (the house advertisement). Like a dialog it takes the
+    // back request, which closes it, and it goes with any screen change.
+    void show_cover(QWidget *cover);
+    QWidget *cover() const { return _cover; }
+
     QString current() const { return _current; }
     QVariantMap params() const { return _params; }
     Screen *screen() const { return _screen; }
@@ -80,6 +85,9 @@ private:
     void fade_to(qreal opacity, std::function<void()> then);
     void finish_change();
     void place_toast();
+    void close_cover();
+    // Keys meant for the screen while a dialog, a cover or a change stands over it.
+    bool blocks_key_for(QObject *watched) const;
 
     Services &_services;
     ScreenTable _screens;
@@ -88,6 +96,8 @@ private:
     QPointer<Screen> _screen;
     QPointer<Toast> _toast;
     QPointer<ModalDialog> _modal;
+    QPointer<QWidget> _cover;
+    QPointer<QWidget> _focus_before_modal;
     QList<Entry> _stack;
     QString _current;
     QVariantMap _params;

@@ -36,6 +36,8 @@ private Q_SLOTS:
     void house_provider_switches_ads_on();
     void house_card_recommends_a_section_and_closes_late();
     void house_card_never_covers_a_round();
+    void house_card_play_takes_the_place_of_the_screen_beneath();
+    void back_closes_the_house_card_only();
 };
 
 void TestAds::pacing_sequences_data()
@@ -163,6 +165,65 @@ void TestAds::house_card_never_covers_a_round()
         s->ads.on_round_finished();
     QCOMPARE(requested.count(), 1);
     QVERIFY(!house.card());
+}
+
+namespace {
+
+struct ShownCard {
+    HouseAdCard *card;
+    int history;
+};
+
+// A player on the result screen, come there from the stage map, with the house card over it.
+ShownCard card_over_result(TestServices &s, HouseAd &house)
+{
+    s->router.screens().add<Screen>(u"stage_select"_s);
+    s->router.screens().add<Screen>(u"result"_s);
+    s->router.go_root(u"stage_select"_s, {{u"section"_s, u"logic"_s}}, false);
+    s.settle();
+    s->router.go(u"result"_s);
+    s.settle();
+    for (int i = 0; i < Ads::FIRST_AD_AFTER_ROUNDS; ++i)
+        s->ads.on_round_finished();
+    return {house.card(), s->router.history_size()};
+}
+
+} // namespace
+
+void TestAds::house_card_play_takes_the_place_of_the_screen_beneath()
+{
+    TestServices s;
+    s.show_stage();
+    HouseAd house(s->ads, s->router, s->settings, true);
+    const ShownCard shown = card_over_result(s, house);
+    QVERIFY(shown.card);
+    const QString section = shown.card->section_id();
+    QTRY_VERIFY_WITH_TIMEOUT(shown.card->findChild<QPushButton *>(u"Play"_s), 100);
+    QTest::mouseClick(shown.card->findChild<QPushButton *>(u"Play"_s), Qt::LeftButton);
+    QVERIFY(s.settle());
+    QCOMPARE(s->router.current(), u"stage_select"_s);
+    QCOMPARE(s->router.params().value(u"section"_s).toString(), section);
+    // The result screen is not in the history: back leads to the stage map it came from.
+    QCOMPARE(s->router.history_size(), shown.history);
+    QTRY_VERIFY(!house.card());
+    QVERIFY(s->router.back());
+    QVERIFY(s.settle());
+    QCOMPARE(s->router.current(), u"stage_select"_s);
+    QCOMPARE(s->router.params().value(u"section"_s).toString(), u"logic"_s);
+}
+
+void TestAds::back_closes_the_house_card_only()
+{
+    TestServices s;
+    s.show_stage();
+    HouseAd house(s->ads, s->router, s->settings, true);
+    const ShownCard shown = card_over_result(s, house);
+    QVERIFY(shown.card);
+    QVERIFY(s->router.back());
+    QVERIFY(!s->router.is_busy());
+    QCOMPARE(s->router.current(), u"result"_s);
+    QTRY_VERIFY(!house.card());
+    QCOMPARE(s->router.history_size(), shown.history);
 }
 
 QTEST_MAIN(TestAds)

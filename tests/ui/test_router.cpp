@@ -71,6 +71,10 @@ private Q_SLOTS:
     void late_buttons_bounce_and_click();
     void disabled_button_neither_bounces_nor_clicks();
     void window_back_quits_only_without_history();
+    void held_escape_is_one_back_request();
+    void keys_do_not_reach_a_screen_under_a_dialog_or_a_fade_data();
+    void keys_do_not_reach_a_screen_under_a_dialog_or_a_fade();
+    void dialog_takes_the_focus_and_gives_it_back();
 
 private:
     Router &router() { return (*_s)->router; }
@@ -444,6 +448,76 @@ void TestRouter::window_back_quits_only_without_history()
     QCOMPARE(quit.count(), 0);
     QTest::keyClick(&window, Qt::Key_Back);
     QCOMPARE(quit.count(), 1);
+}
+
+void TestRouter::held_escape_is_one_back_request()
+{
+    MainWindow window(router());
+    QSignalSpy quit(&window, &MainWindow::quit_requested);
+    window.show();
+    router().go_root(u"plain"_s, {}, false);
+    QVERIFY(_s->settle());
+    router().go(u"other"_s);
+    QVERIFY(_s->settle());
+    QTest::keyPress(&window, Qt::Key_Escape);
+    QVERIFY(_s->settle());
+    QCOMPARE(router().current(), u"plain"_s);
+    // The key is still held: the repeats that follow are not new requests.
+    for (int i = 0; i < 5; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(&window, &repeat);
+        QVERIFY(_s->settle());
+    }
+    QTest::keyRelease(&window, Qt::Key_Escape);
+    QCOMPARE(router().current(), u"plain"_s);
+    QCOMPARE(quit.count(), 0);
+}
+
+void TestRouter::keys_do_not_reach_a_screen_under_a_dialog_or_a_fade_data()
+{
+    QTest::addColumn<bool>("dialog");
+    QTest::newRow("dialog open") << true;
+    QTest::newRow("change under way") << false;
+}
+
+void TestRouter::keys_do_not_reach_a_screen_under_a_dialog_or_a_fade()
+{
+    QFETCH(bool, dialog);
+    router().go_root(u"plain"_s, {}, false);
+    QVERIFY(_s->settle());
+    auto *option = new QPushButton(u"Option"_s, router().screen());
+    option->show();
+    option->setFocus();
+    QSignalSpy clicked(option, &QPushButton::clicked);
+    QTest::keyClick(option, Qt::Key_Space);
+    QCOMPARE(clicked.count(), 1);
+    if (dialog) {
+        router().confirm(u"LEAVE_TITLE"_s, u"LEAVE_MESSAGE"_s, u"LEAVE_CONFIRM"_s, [] {});
+    } else {
+        Motion::set_speed(1); // the screen stays on display while the fade covers it
+        router().go(u"other"_s);
+        QCOMPARE(router().screen(), option->parentWidget());
+    }
+    QTest::keyClick(option, Qt::Key_Space);
+    QTest::keyClick(option, Qt::Key_Return);
+    QCOMPARE(clicked.count(), 1);
+    router().close_modal();
+    QVERIFY(_s->settle());
+}
+
+void TestRouter::dialog_takes_the_focus_and_gives_it_back()
+{
+    router().go_root(u"plain"_s, {}, false);
+    QVERIFY(_s->settle());
+    auto *option = new QPushButton(u"Option"_s, router().screen());
+    option->show();
+    option->setFocus();
+    QVERIFY(option->hasFocus());
+    router().confirm(u"LEAVE_TITLE"_s, u"LEAVE_MESSAGE"_s, u"LEAVE_CONFIRM"_s, [] {});
+    auto *cancel = router().modal()->findChild<QPushButton *>(u"Cancel"_s);
+    QVERIFY(cancel->hasFocus());
+    router().close_modal();
+    QVERIFY(option->hasFocus());
 }
 
 QTEST_MAIN(TestRouter)

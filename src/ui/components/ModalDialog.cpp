@@ -73,7 +73,8 @@ ModalDialog::ModalDialog(const QString &title_key, const QString &message, const
     }
     const QMargins inside = _card->contentsMargins();
     const int needed = 2 * captions + row->spacing() + inside.left() + inside.right();
-    const int width = std::min(std::max(card_min_width(visible_width), needed), std::max(0, window - WINDOW_EDGE));
+    const int width =
+        std::min(std::max(card_min_width(visible_width), needed), std::max(0, window - WINDOW_EDGE));
     _card->setFixedWidth(width);
     connect(cancel, &QPushButton::clicked, this, &ModalDialog::cancelled);
     connect(confirm, &QPushButton::clicked, this, &ModalDialog::confirmed);
@@ -84,6 +85,12 @@ ModalDialog::ModalDialog(const QString &title_key, const QString &message, const
         if (card)
             UIFx::pop_in(card);
     });
+}
+
+void ModalDialog::take_focus()
+{
+    if (auto *cancel = _card->findChild<QPushButton *>(u"Cancel"_s))
+        cancel->setFocus(Qt::OtherFocusReason);
 }
 
 void ModalDialog::paintEvent(QPaintEvent *)

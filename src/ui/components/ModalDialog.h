@@ -14,6 +14,8 @@ public:
                                bool danger = true, int visible_width = 0);
 
     QFrame *card() const { return _card; }
+    // Keys go to the dialog from now on, starting at "Cancel", the answer that changes nothing.
+    void take_focus();
     static int card_min_width(int visible_width);
 
     static constexpr int CARD_MAX = 540;
