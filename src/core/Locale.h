@@ -17,6 +17,11 @@ public:
     static inline const QString DEFAULT = QStringLiteral("en");
 
     static QString current() { return _current; }
+    // The code when the game speaks it, else the default language.
+    static QString supported_or_default(const QString &code)
+    {
+        return SUPPORTED.contains(code) ? code : DEFAULT;
+    }
     // A code outside SUPPORTED is refused, so current() is always a supported language.
     static bool set_current(const QString &code);
 

@@ -17,7 +17,6 @@ public:
                                           QStringLiteral("letters"), QStringLiteral("difference")};
     static inline const QStringList DIFFICULTIES{QStringLiteral("easy"), QStringLiteral("medium"),
                                                  QStringLiteral("hard")};
-    static inline const QStringList LANGS{QStringLiteral("ar"), QStringLiteral("tr"), QStringLiteral("en")};
 
     // On in debug builds, off in release builds: drafts (and questions without status) become playable.
     static bool include_drafts() { return _include_drafts; }

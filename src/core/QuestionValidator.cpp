@@ -71,7 +71,7 @@ void QuestionValidator::check_text(const Question &question)
     // Each language must carry its own text: neither "all" nor English stands in here. A text that is
     // not a map carries no language of its own, so it misses all three.
     const QJsonObject text = question.text().toObject();
-    for (const QString &lang : QuestionBank::LANGS) {
+    for (const QString &lang : Locale::SUPPORTED) {
         const QJsonValue value = text.value(lang);
         if (value.isUndefined() || Locale::text_in(value, lang).trimmed().isEmpty())
             report(u"missing text "_s + lang);
@@ -105,7 +105,7 @@ void QuestionValidator::check_choice(const Question &question)
         if (answer < 0 || answer >= options.size())
             report(u"answer index out of range"_s);
     }
-    for (const QString &lang : QuestionBank::LANGS) {
+    for (const QString &lang : Locale::SUPPORTED) {
         QSet<QString> seen;
         for (const QJsonValue &option : options) {
             const QString key = Question::option_is_figure(option)
@@ -122,7 +122,7 @@ void QuestionValidator::check_choice(const Question &question)
 
 void QuestionValidator::check_input(const Question &question)
 {
-    for (const QString &lang : QuestionBank::LANGS) {
+    for (const QString &lang : Locale::SUPPORTED) {
         if (AnswerChecker::accepted_answers(question, lang).isEmpty())
             report(u"no accepted answer "_s + lang);
     }
@@ -130,7 +130,7 @@ void QuestionValidator::check_input(const Question &question)
 
 void QuestionValidator::check_letters(const Question &question)
 {
-    for (const QString &lang : QuestionBank::LANGS) {
+    for (const QString &lang : Locale::SUPPORTED) {
         if (AnswerChecker::characters(AnswerChecker::letters_word(question, lang)).size() < 2)
             report(u"no letters word "_s + lang);
     }

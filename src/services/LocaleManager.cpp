@@ -19,7 +19,7 @@ QString LocaleManager::start_language(const QString &saved, const QString &syste
     if (Locale::SUPPORTED.contains(saved))
         return saved;
     const QString system = system_language.section(u'_', 0, 0).section(u'-', 0, 0).toLower();
-    return Locale::SUPPORTED.contains(system) ? system : Locale::DEFAULT;
+    return Locale::supported_or_default(system);
 }
 
 QString LocaleManager::system_language()
@@ -34,7 +34,7 @@ QString LocaleManager::current() const
 
 void LocaleManager::apply(const QString &requested, bool save)
 {
-    const QString code = Locale::SUPPORTED.contains(requested) ? requested : Locale::DEFAULT;
+    const QString code = Locale::supported_or_default(requested);
     Locale::set_current(code);
     Translations::install(code);
     // Without a GUI application (command-line tools) there is no layout to mirror.
@@ -47,5 +47,5 @@ void LocaleManager::apply(const QString &requested, bool save)
 
 QString LocaleManager::translate_in(const QString &key, const QString &code) const
 {
-    return Translations::text_in(key, Locale::SUPPORTED.contains(code) ? code : Locale::DEFAULT);
+    return Translations::text_in(key, Locale::supported_or_default(code));
 }

@@ -173,7 +173,7 @@ void TestContent::letters_tiles_spell_their_words()
     for (const Question &q : QuestionBank::all_questions()) {
         if (q.type() != u"letters"_s)
             continue;
-        for (const QString &lang : QuestionBank::LANGS) {
+        for (const QString &lang : Locale::SUPPORTED) {
             ++checked;
             const QString problem = LetterTiles::spelling_problem(q, lang);
             if (!problem.isEmpty())
@@ -237,7 +237,7 @@ void TestContent::texts_are_final()
         u"%[1-9](?![0-9])|\\{\\w+\\}|[\\x{0660}-\\x{0669}\\x{06F0}-\\x{06F9}]"_s);
     QStringList bad;
     for (const Question &q : QuestionBank::all_questions())
-        for (const QString &lang : QuestionBank::LANGS)
+        for (const QString &lang : Locale::SUPPORTED)
             for (const QString &t : texts_of(q, lang))
                 if (leftover.match(t).hasMatch())
                     bad << u"%1 (%2): %3"_s.arg(q.id(), lang, t);
@@ -252,7 +252,7 @@ void TestContent::numeric_answers_are_plain_digits()
     for (const Question &q : QuestionBank::all_questions()) {
         if (q.type() != u"input"_s || !q.value(u"numeric"_s).toBool())
             continue;
-        for (const QString &lang : QuestionBank::LANGS) {
+        for (const QString &lang : Locale::SUPPORTED) {
             const QStringList accepted = AnswerChecker::accepted_answers(q, lang);
             if (accepted.isEmpty() || !number.match(accepted.first()).hasMatch())
                 bad << u"%1 (%2): %3"_s.arg(q.id(), lang, accepted.join(u" | "_s));
@@ -269,7 +269,7 @@ void TestContent::typed_answers_leave_room_for_a_hint()
     for (const Question &q : QuestionBank::all_questions()) {
         if (q.type() != u"input"_s)
             continue;
-        for (const QString &lang : QuestionBank::LANGS)
+        for (const QString &lang : Locale::SUPPORTED)
             if (AnswerChecker::characters(AnswerChecker::correct_text(q, lang)).size() < 2)
                 bad << u"%1 (%2): %3"_s.arg(q.id(), lang, AnswerChecker::correct_text(q, lang));
     }

@@ -1,4 +1,5 @@
 #include "ContentFixture.h"
+#include "core/Locale.h"
 #include "core/QuestionBank.h"
 #include "core/SectionCatalog.h"
 
@@ -48,7 +49,6 @@ private Q_SLOTS:
         QCOMPARE(QuestionBank::DIR, u"data/questions/"_s);
         QCOMPARE(QuestionBank::TYPES, (QStringList{u"choice"_s, u"input"_s, u"letters"_s, u"difference"_s}));
         QCOMPARE(QuestionBank::DIFFICULTIES, (QStringList{u"easy"_s, u"medium"_s, u"hard"_s}));
-        QCOMPARE(QuestionBank::LANGS, (QStringList{u"ar"_s, u"tr"_s, u"en"_s}));
     }
 
     void loads_in_catalog_then_file_order_and_goes_on_past_damage()

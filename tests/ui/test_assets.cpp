@@ -1,4 +1,5 @@
 #include "core/ContentRoot.h"
+#include "services/Player.h"
 #include "ui/components/CharacterPictures.h"
 #include "ui/components/CharacterView.h"
 #include "ui/components/SectionProp.h"
@@ -101,7 +102,7 @@ void TestAssets::initTestCase()
 void TestAssets::characters_have_every_mood_data()
 {
     QTest::addColumn<QString>("id");
-    for (const QString &id : CharacterView::IDS + SECTION_CAST)
+    for (const QString &id : Player::CHARACTERS + SECTION_CAST)
         QTest::newRow(qPrintable(id)) << id;
 }
 

@@ -1,4 +1,5 @@
 #include "CharacterArt.h"
+#include "services/Player.h"
 
 #include "ArtKit.h"
 #include "ui/components/CharacterView.h"
@@ -12,7 +13,7 @@ const QStringList CharacterArt::SECTION_CAST = {u"owlo"_qs, u"numo"_qs, u"lexi"_
 
 QStringList CharacterArt::all_ids()
 {
-    return CharacterView::IDS + SECTION_CAST;
+    return Player::CHARACTERS + SECTION_CAST;
 }
 
 namespace {

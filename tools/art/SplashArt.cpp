@@ -1,4 +1,5 @@
 #include "SplashArt.h"
+#include "services/Player.h"
 
 #include "ArtKit.h"
 
@@ -111,7 +112,7 @@ QImage SplashArt::frame(int index)
     p.setBrush(QColor(0x9A, 0xDC, 0x6A));
     p.drawPath(hill);
 
-    const QStringList ids = CharacterView::IDS;
+    const QStringList ids = Player::CHARACTERS;
     for (int i = 0; i < ids.size(); ++i) {
         const double start = 0.15 + i * 0.18;
         const double hop = phase(t, start, 0.45);

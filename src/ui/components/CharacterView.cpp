@@ -13,8 +13,6 @@
 #include <QShowEvent>
 #include <cmath>
 
-const QStringList CharacterView::IDS = {QStringLiteral("bilo"), QStringLiteral("mira"),
-                                        QStringLiteral("rafi"), QStringLiteral("sami")};
 const QString CharacterView::DIR = CharacterPictures::DIR;
 const QStringList CharacterView::MOODS = {QStringLiteral("idle"),     QStringLiteral("welcome"),
                                           QStringLiteral("thinking"), QStringLiteral("happy"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/Player.h"
 #include "ui/components/CharacterPainter.h"
 
 #include <QAbstractAnimation>
@@ -19,7 +20,6 @@ class CharacterView : public QWidget {
     Q_PROPERTY(double tilt READ tilt WRITE set_tilt)
     Q_PROPERTY(double squash READ squash WRITE set_squash)
 public:
-    static const QStringList IDS;
     static const QString DIR;
     static const QStringList MOODS;
 
@@ -59,7 +59,7 @@ private:
     void throw_confetti();
     void on_frame();
 
-    QString _character_id = QStringLiteral("bilo");
+    QString _character_id = Player::DEFAULT_COMPANION;
     QString _prop;
     QString _mood = QStringLiteral("idle");
     CharacterPainter::Pose _pose;

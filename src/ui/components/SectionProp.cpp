@@ -2,6 +2,8 @@
 
 #include "ui/GameFonts.h"
 #include "ui/UIDraw.h"
+#include "ui/UITokens.h"
+#include "ui/components/FigurePainter.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -10,7 +12,13 @@
 
 namespace {
 
-const QColor EDGE(0x2B, 0x22, 0x50);
+// The props are painted in the figures' own colours, so a blue prop is the blue of every figure.
+QColor paint(const char *name)
+{
+    return FigurePainter::color_of(QString::fromLatin1(name));
+}
+
+const QColor EDGE = UITokens::INK;
 
 // Turns prop units into pixels about the centre.
 struct Units {
@@ -73,24 +81,24 @@ void box(QPainter &p, const QRectF &rect, double corner, const QColor &color)
 void magnifier(QPainter &p, const Units &u)
 {
     line(p, u.at(0.45, 0.45), u.at(1.1, 1.1), 0.42 * u.r, EDGE);
-    line(p, u.at(0.5, 0.5), u.at(1.05, 1.05), 0.26 * u.r, QColor(0xA0, 0x66, 0x3A));
-    circle(p, u.c, 0.75 * u.r, QColor(0xBF, 0xE8, 0xFF));
+    line(p, u.at(0.5, 0.5), u.at(1.05, 1.05), 0.26 * u.r, paint("brown"));
+    circle(p, u.c, 0.75 * u.r, UITokens::BG_MAIN);
     arc(p, u.c, 0.75 * u.r, 0, 2 * M_PI, 0.3 * u.r, EDGE);
-    arc(p, u.c, 0.75 * u.r, 0, 2 * M_PI, 0.18 * u.r, QColor(0xFF, 0xC2, 0x33));
+    arc(p, u.c, 0.75 * u.r, 0, 2 * M_PI, 0.18 * u.r, paint("yellow"));
     arc(p, u.c, 0.45 * u.r, M_PI, 1.5 * M_PI, 0.14 * u.r, Qt::white);
 }
 
 void globe(QPainter &p, const Units &u)
 {
-    disc(p, u, u.c, QColor(0x3D, 0x8B, 0xFF));
+    disc(p, u, u.c, paint("blue"));
     for (QPointF land : {QPointF(-0.35, -0.3), QPointF(-0.15, 0.05), QPointF(0.4, 0.3), QPointF(0.3, -0.4)})
-        circle(p, u.at(land.x(), land.y()), 0.3 * u.r, QColor(0x2D, 0xBE, 0x63));
-    arc(p, u.c, 1.15 * u.r, -1.2, 1.9, 0.16 * u.r, QColor(0xFF, 0xC2, 0x33));
+        circle(p, u.at(land.x(), land.y()), 0.3 * u.r, paint("green"));
+    arc(p, u.c, 1.15 * u.r, -1.2, 1.9, 0.16 * u.r, paint("yellow"));
 }
 
 void calculator(QPainter &p, const Units &u)
 {
-    box(p, u.rect(-0.75, -1.0, 1.5, 2.0), 0.25 * u.r, QColor(0xFF, 0x8A, 0x3D));
+    box(p, u.rect(-0.75, -1.0, 1.5, 2.0), 0.25 * u.r, paint("orange"));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xD6, 0xFF, 0xE4));
     p.drawRect(u.rect(-0.5, -0.75, 1.0, 0.45));
@@ -102,8 +110,7 @@ void calculator(QPainter &p, const Units &u)
 void palette(QPainter &p, const Units &u)
 {
     disc(p, u, u.c, QColor(0xE9, 0xBE, 0x83));
-    const QColor paints[] = {QColor(0xFF, 0x5A, 0x6E), QColor(0x3D, 0x8B, 0xFF), QColor(0x2D, 0xBE, 0x63),
-                             QColor(0xFF, 0xC2, 0x33), QColor(0x7B, 0x5C, 0xFF)};
+    const QColor paints[] = {paint("red"), paint("blue"), paint("green"), paint("yellow"), paint("purple")};
     for (int i = 0; i < 5; ++i) {
         const double a = i - 2.6;
         circle(p, u.at(0.6 * std::cos(a), 0.6 * std::sin(a)), 0.2 * u.r, paints[i]);
@@ -113,14 +120,14 @@ void palette(QPainter &p, const Units &u)
 
 void cards(QPainter &p, const Units &u)
 {
-    box(p, u.rect(-1.0, -0.7, 1.1, 1.5), 0.18 * u.r, QColor(0x3D, 0x8B, 0xFF));
+    box(p, u.rect(-1.0, -0.7, 1.1, 1.5), 0.18 * u.r, paint("blue"));
     box(p, u.rect(-0.1, -0.9, 1.1, 1.5), 0.18 * u.r, Qt::white);
     UIDraw::star(p, u.at(0.45, -0.15), 0.4 * u.r, true);
 }
 
 void frames(QPainter &p, const Units &u)
 {
-    const QColor dots[] = {QColor(0xFF, 0x5A, 0x6E), QColor(0x3D, 0x8B, 0xFF)};
+    const QColor dots[] = {paint("red"), paint("blue")};
     for (int i = 0; i < 2; ++i) {
         const double x = -1.1 + i * 1.15;
         const double y = -0.65;
@@ -141,7 +148,7 @@ void letters(QPainter &p, const Units &u)
         QColor color;
         QString letter;
     } tiles[] = {{{-0.95, -0.2}, QColor(0xF2, 0xA1, 0x00), QStringLiteral("A")},
-                 {{0.0, -0.55}, QColor(0x2D, 0xBE, 0x63), QStringLiteral("B")}};
+                 {{0.0, -0.55}, paint("green"), QStringLiteral("B")}};
     for (const auto &tile : tiles) {
         const QRectF face = u.rect(tile.at.x(), tile.at.y(), 1.0, 1.0);
         box(p, face, 0.2 * u.r, tile.color);
