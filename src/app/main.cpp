@@ -30,7 +30,7 @@ int main(int argc, char **argv)
                          [] { QTextStream(stdout) << "first-frame" << Qt::endl; });
     }
     window.show();
-    services.router.go_root(u"splash"_s, {}, false);
+    services.developer().open_first_screen(services, [](int status) { QCoreApplication::exit(status); });
     const int code = app.exec();
     services.sfx.shutdown();
     return code;

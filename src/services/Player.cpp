@@ -304,6 +304,12 @@ void Player::reset_all()
     Q_EMIT changed();
 }
 
+void Player::debug_set_points(int points)
+{
+    _points = std::max(0, points);
+    Q_EMIT changed();
+}
+
 void Player::debug_set_stars(const QString &section_id, int stage, int value)
 {
     _stars.insert(QuestionBank::stage_key(section_id, stage), qBound(1, value, 3));

@@ -10,6 +10,7 @@
 #include "services/Settings.h"
 #include "services/Sfx.h"
 #include "shell/ButtonHook.h"
+#include "shell/DeveloperOptions.h"
 #include "shell/Router.h"
 #include "ui/ScreenInfo.h"
 
@@ -44,6 +45,7 @@ public:
     Services &operator=(const Services &) = delete;
 
     const Options &options() const { return _options; }
+    const DeveloperOptions &developer() const { return _developer; }
 
 private:
     Options _options;
@@ -63,4 +65,5 @@ public:
 
 private:
     ButtonHook _button_hook;
+    DeveloperOptions _developer;
 };

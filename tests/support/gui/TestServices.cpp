@@ -6,14 +6,16 @@
 
 TestServices::TestServices() : TestServices(Setup{}) {}
 
-TestServices::TestServices(Setup setup) : _content(std::make_unique<ContentFixture>())
+TestServices::TestServices(Setup setup)
+    : _data_dir(setup.data_dir.isEmpty() ? _dir.path() : setup.data_dir),
+      _content(std::make_unique<ContentFixture>())
 {
     _content->link_from_source(QStringLiteral("assets"));
     if (setup.repository_data)
         _content->link_from_source(QStringLiteral("data"));
     Services::Options options;
     options.content_root = _content->path();
-    options.data_dir = _dir.path();
+    options.data_dir = _data_dir;
     options.backend = setup.backend;
     options.system_language = setup.system_language;
     options.clock = std::move(setup.clock);

@@ -21,6 +21,7 @@ public:
         double animation_speed = 0;        // a test of a motion's timing asks for 1
         bool repository_data = true;       // false: the test writes its own data/ into content()
         QHash<QString, QString> developer; // developer launch options
+        QString data_dir;                  // a folder of the test's own; a fresh one when empty
     };
 
     TestServices();
@@ -29,7 +30,7 @@ public:
 
     Services &operator*() { return *_services; }
     Services *operator->() { return _services.get(); }
-    QString data_dir() const { return _dir.path(); }
+    QString data_dir() const { return _data_dir; }
     ContentFixture &content() { return *_content; }
 
     // Shows the router's stage as a window of that size and waits until it is on screen.
@@ -46,6 +47,7 @@ public:
 
 private:
     QTemporaryDir _dir;
+    QString _data_dir;
     std::unique_ptr<ContentFixture> _content;
     std::unique_ptr<Services> _services;
 };

@@ -1,0 +1,147 @@
+#include "shell/DeveloperOptions.h"
+
+#include "core/RoundSummary.h"
+#include "services/DataDir.h"
+#include "shell/Services.h"
+#include "shell/ShellLog.h"
+
+#include <QImageWriter>
+#include <QTextStream>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The preview's sample progress: logic stages 1 to 7 with these stars, math 1 to 3 with two each.
+constexpr int DEMO_LOGIC_STARS[] = {3, 2, 3, 1, 2, 3, 3};
+constexpr int DEMO_MATH_STAGES = 3;
+constexpr int DEMO_POINTS = 245;
+
+void redirect_settings(Settings &settings, const QString &file, bool reset)
+{
+    settings.set_storage_path(DataDir::file(file));
+    if (reset)
+        settings.reset();
+}
+
+void redirect_player(Player &player, const QString &file, bool reset)
+{
+    player.set_storage_path(DataDir::file(file));
+    if (reset)
+        player.reset_all();
+    else
+        player.load_data();
+}
+
+} // namespace
+
+DeveloperOptions::DeveloperOptions(QHash<QString, QString> given)
+    : _given(std::move(given)), _mode(mode_of(_given))
+{
+}
+
+DeveloperOptions::Mode DeveloperOptions::mode_of(const QHash<QString, QString> &given)
+{
+    if (given.contains(u"e2e"_s))
+        return Mode::E2e;
+    if (given.contains(u"all_stages"_s))
+        return Mode::AllStages;
+    if (given.contains(u"online_test"_s))
+        return Mode::OnlineTest;
+    if (given.contains(u"screen"_s))
+        return Mode::Screen;
+    return Mode::None;
+}
+
+void DeveloperOptions::prepare(Services &services) const
+{
+    switch (_mode) {
+    case Mode::None:
+        return;
+    case Mode::E2e:
+        // A fresh anonymous account on the next call to the service: session.dat and pending.json go.
+        services.backend.clear_session();
+        redirect_settings(services.settings, u"e2e_settings.cfg"_s, true);
+        redirect_player(services.player, u"e2e_player.cfg"_s, true);
+        return;
+    case Mode::AllStages:
+        services.router.auto_navigation_enabled = false;
+        redirect_settings(services.settings, u"all_stages_settings.cfg"_s, true);
+        redirect_player(services.player, u"all_stages_player.cfg"_s, true);
+        services.player.set_nickname(TESTER_NICKNAME, false);
+        services.locale.apply(_given.value(u"lang"_s, u"ar"_s), false);
+        return;
+    case Mode::OnlineTest:
+        services.router.auto_navigation_enabled = false;
+        // Later saves go there; what was loaded stays as it is.
+        redirect_settings(services.settings, u"online_test_settings.cfg"_s, false);
+        return;
+    case Mode::Screen:
+        services.router.auto_navigation_enabled = false;
+        redirect_player(services.player, u"dev_preview_player.cfg"_s, false);
+        // A nickname that breaks the rules is not applied: the loaded one stays.
+        services.player.set_nickname(_given.value(u"nick"_s, SAMPLE_NICKNAME), false);
+        if (_given.contains(u"demo_progress"_s)) {
+            for (int i = 0; i < int(std::size(DEMO_LOGIC_STARS)); ++i)
+                services.player.debug_set_stars(u"logic"_s, i + 1, DEMO_LOGIC_STARS[i]);
+            for (int stage = 1; stage <= DEMO_MATH_STAGES; ++stage)
+                services.player.debug_set_stars(u"math"_s, stage, 2);
+            services.player.debug_set_points(DEMO_POINTS);
+        }
+        return;
+    }
+}
+
+QVariantMap DeveloperOptions::preview_params() const
+{
+    QVariantMap params;
+    if (_given.contains(u"section"_s))
+        params.insert(u"section"_s, _given.value(u"section"_s));
+    if (_given.contains(u"stage"_s))
+        params.insert(u"stage"_s, _given.value(u"stage"_s).toInt());
+    if (_given.value(u"screen"_s) == u"result"_s) {
+        RoundSummary sample;
+        sample.section_id = _given.value(u"section"_s, u"logic"_s);
+        sample.stage = 1;
+        sample.correct = 4;
+        sample.wrong = 1;
+        sample.passed = true;
+        sample.stars = 2;
+        sample.answer_points = 37;
+        sample.stage_bonus = 10;
+        sample.total_points = sample.answer_points + sample.stage_bonus;
+        sample.newly_scored = {u"preview"_s};
+        params.insert(u"summary"_s, sample.to_json().toVariantMap());
+    }
+    return params;
+}
+
+QCoro::Task<> DeveloperOptions::open_first_screen(Services &services, std::function<void(int)> quit) const
+{
+    Router &router = services.router;
+    if (_mode != Mode::Screen) {
+        router.go_root(u"splash"_s, {}, false);
+        co_return;
+    }
+    if (_given.contains(u"lang"_s))
+        services.locale.apply(_given.value(u"lang"_s), false);
+    router.go_root(_given.value(u"screen"_s), preview_params(), false);
+    co_await router.settled();
+    if (_given.value(u"dialog"_s) == u"delete"_s)
+        router.confirm(
+            u"DELETE_TITLE"_s, u"DELETE_MESSAGE"_s, u"DELETE_CONFIRM"_s, [] {}, true);
+    if (!_given.contains(u"screenshot"_s))
+        co_return;
+    const QString path = _given.value(u"screenshot"_s);
+    co_await services.clock.sleep(SCREENSHOT_DELAY_S);
+    // grab() draws the window afresh, so the picture is the next frame, whatever was painted before.
+    const QImage shot = router.view()->window()->grab().toImage();
+    QImageWriter writer(path, "png");
+    if (!writer.write(shot)) {
+        QTextStream(stderr) << "zentorra: cannot write the screenshot " << path << ": "
+                            << writer.errorString() << Qt::endl;
+        quit(1);
+        co_return;
+    }
+    quit(0);
+}
