@@ -7,8 +7,7 @@
 set -euo pipefail
 build="$1" source_root="$2" app_id="$3"
 work="$(mktemp -d /tmp/zentorra-install-XXXXXX)"
-game=""
-trap '[ -n "$game" ] && kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 prefix="$work/prefix"
@@ -49,26 +48,8 @@ appstreamcli validate --no-net --strict "$prefix/share/metainfo/$app_id.metainfo
 appstreamcli validate-tree --no-net --strict "$prefix" || fail "appstreamcli validate-tree"
 
 echo "== installed content tool"
-unset ZENTORRA_CONTENT ZENTORRA_DATA_DIR
-"$prefix/bin/zentorra-content" validate >"$work/validate.log" || { cat "$work/validate.log"; fail "installed content does not validate"; }
+env -u ZENTORRA_CONTENT "$prefix/bin/zentorra-content" validate >"$work/validate.log" || { cat "$work/validate.log"; fail "installed content does not validate"; }
 tail -n1 "$work/validate.log" | grep -q " in $content\$" || fail "the content tool read: $(tail -n1 "$work/validate.log")"
 
 echo "== installed game"
-mkdir -p "$work/home" "$work/data"
-coproc GAME { HOME="$work/home" XDG_RUNTIME_DIR="$work" exec "$prefix/bin/zentorra" --report-first-frame \
-  --data-dir="$work/data" 2>"$work/game.log"; }
-game="$GAME_PID"
-seen=""
-# The bound only keeps a hung start from holding the suite; a working start reports at once.
-while IFS= read -r -t 120 line <&"${GAME[0]}"; do
-  [ "$line" = first-frame ] && { seen=1; break; }
-done
-kill "$game" 2>/dev/null || true
-wait "$game" 2>/dev/null || true
-game=""
-cat "$work/game.log"
-[ -n "$seen" ] || fail "the installed game did not draw its first frame"
-grep -qxF "zentorra.shell: Content root: $content" "$work/game.log" || fail "the installed game did not play $content"
-! grep -qF "$source_root" "$work/game.log" || fail "the installed game reached into the source tree $source_root"
-! grep -qE "cannot read|invalid JSON" "$work/game.log" || fail "the installed game could not read its content"
-echo "installed game started on $content"
+"$source_root/packaging/start-installed" "$prefix/bin/zentorra" "$content" "$source_root"
