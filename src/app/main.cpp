@@ -1,7 +1,9 @@
+#include "core/ContentRoot.h"
 #include "shell/HouseAd.h"
 #include "shell/LaunchOptions.h"
 #include "shell/MainWindow.h"
 #include "shell/Services.h"
+#include "shell/ShellLog.h"
 #include "shell/UiScale.h"
 #include "ui/ThemeBuilder.h"
 
@@ -18,6 +20,10 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(u"Zentorra"_s);
     QApplication::setOrganizationName(u"Zentorra"_s);
     QApplication::setApplicationVersion(QStringLiteral(ZENTORRA_VERSION));
+    // Ties the window to its desktop entry (and so to its icon) where the window system asks by id.
+    QApplication::setDesktopFileName(QStringLiteral(ZENTORRA_APP_ID));
+    // Which content the game plays tells an installed game apart from one run from its source tree.
+    qCInfo(lc_shell).noquote() << "Content root:" << ContentRoot::path();
     ThemeBuilder::install(app);
 
     Services services;

@@ -1,5 +1,6 @@
 #include "shell/MainWindow.h"
 
+#include "shell/AppIcon.h"
 #include "shell/Router.h"
 #include "shell/UiScale.h"
 
@@ -11,6 +12,7 @@ MainWindow::MainWindow(Router &router, QWidget *parent) : QWidget(parent), _rout
 {
     setObjectName(QStringLiteral("AppWindow"));
     setWindowTitle(QStringLiteral("Zentorra"));
+    setWindowIcon(AppIcon::load());
     auto *box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(router.view());

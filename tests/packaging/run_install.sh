@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Installs the build with `cmake --install` into a throwaway prefix, checks the layout, validates the
+# desktop entry and the AppStream metadata with the real validators, and starts the installed game
+# offscreen with nothing telling it where its content is: it must find share/zentorra next to
+# itself, never the source tree it was built from.
+# Usage: run_install.sh BUILD_DIR SOURCE_ROOT APP_ID
+set -euo pipefail
+build="$1" source_root="$2" app_id="$3"
+work="$(mktemp -d /tmp/zentorra-install-XXXXXX)"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+prefix="$work/prefix"
+content="$prefix/share/zentorra"
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "cmake --install"; }
+
+echo "== layout"
+# The game, the content tool and the desktop's files; nothing of tests, benches or the gateway.
+expected="bin bin/zentorra bin/zentorra-content share share/applications share/doc share/icons share/man
+share/metainfo share/zentorra"
+actual="$(cd "$prefix" && find . -mindepth 1 -maxdepth 2 | sed 's|^\./||' | sort | xargs)"
+[ "$actual" = "$(echo $expected | xargs -n1 | sort | xargs)" ] || fail "installed top level is: $actual"
+for dir in data assets; do
+  diff -r "$source_root/$dir" "$content/$dir" >"$work/diff.log" || { head -20 "$work/diff.log"; fail "share/zentorra/$dir differs from $dir/"; }
+done
+[ -f "$content/config/backend.cfg.example" ] || fail "config/ is not installed"
+[ ! -e "$content/config/backend.cfg" ] || fail "the developer's config/backend.cfg was installed"
+
+echo "== icons"
+shopt -s nullglob
+icons=("$source_root"/assets/appicon/zentorra_*.png)
+[ ${#icons[@]} -gt 0 ] || fail "no icon in assets/appicon"
+for icon in "${icons[@]}"; do
+  size="${icon##*_}" size="${size%.png}"
+  installed="$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+  cmp -s "$icon" "$installed" || fail "missing or different: $installed"
+  file -b "$installed" | grep -q "PNG image data, $size x $size," || fail "$installed is not $size x $size"
+done
+
+echo "== desktop entry and metadata"
+desktop="$prefix/share/applications/$app_id.desktop"
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the icon $app_id"
+exec_name="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")"
+[ -x "$prefix/bin/$exec_name" ] || fail "Exec=$exec_name is not an installed program"
+appstreamcli validate --no-net --strict "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
+# The tree check also proves the metadata's launchable names the installed desktop entry.
+appstreamcli validate-tree --no-net --strict "$prefix" || fail "appstreamcli validate-tree"
+
+echo "== installed content tool"
+env -u ZENTORRA_CONTENT "$prefix/bin/zentorra-content" validate >"$work/validate.log" || { cat "$work/validate.log"; fail "installed content does not validate"; }
+tail -n1 "$work/validate.log" | grep -q " in $content\$" || fail "the content tool read: $(tail -n1 "$work/validate.log")"
+
+echo "== installed game"
+"$source_root/packaging/start-installed" "$prefix/bin/zentorra" "$content" "$source_root"
