@@ -17,9 +17,12 @@ public:
     bool add(const PendingAction &action);
     // Removes the first entry equal to the action, wherever it now stands; false when none is.
     bool remove(const PendingAction &action);
+    // Replaces the first entry equal to the action by it (its bookkeeping); false when none is.
+    bool update(const PendingAction &action);
     void clear();
 
     bool is_empty() const { return _actions.isEmpty(); }
+    bool contains(const PendingAction &action) const { return _actions.contains(action); }
     int count() const { return int(_actions.size()); }
     const PendingAction &first() const { return _actions.first(); }
     const QList<PendingAction> &actions() const { return _actions; }
