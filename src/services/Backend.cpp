@@ -3,6 +3,7 @@
 #include "core/JsonValues.h"
 #include "services/BackendLog.h"
 #include "services/Clock.h"
+#include "services/DeviceSecret.h"
 #include "services/HttpTransport.h"
 #include "services/SessionCrypto.h"
 
@@ -85,7 +86,8 @@ bool is_function_name(const QString &name)
 Backend::Backend(const BackendConfig &config, const QString &data_dir, Clock &clock, QObject *parent)
     : QObject(parent), _clock(clock), _url(config.url), _anon_key(config.anon_key),
       _store(QDir(data_dir).filePath(SESSION_PATH),
-             SessionCrypto::device_passphrase(config.session_prefix, SessionCrypto::this_device_id())),
+             SessionCrypto::device_passphrase(
+                 config.session_prefix, DeviceSecret::device_id(SessionCrypto::this_device_id(), data_dir))),
       _pending(QDir(data_dir).filePath(PENDING_PATH)), _abandoned(QDir(data_dir).filePath(ABANDONED_PATH))
 {
     if (const auto stored = _store.load())

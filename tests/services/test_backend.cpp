@@ -1,5 +1,6 @@
 #include "BackendDevice.h"
 #include "services/Backend.h"
+#include "services/DeviceSecret.h"
 #include "services/SessionCrypto.h"
 #include "services/SessionStore.h"
 
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void session_file_opens_only_with_its_passphrase();
     void foreign_session_file_means_new_account();
     void session_prefix_is_part_of_the_key();
+    void device_secret_stands_in_for_a_missing_machine_id();
     void renews_inside_expiry_margin_data();
     void renews_inside_expiry_margin();
     void token_lifetime_from_the_answer_data();
@@ -208,7 +210,7 @@ void TestBackend::session_file_opens_only_with_its_passphrase()
     const QByteArray plain = "{\"user_id\":\"u\"}";
     QByteArray sealed = SessionCrypto::seal(plain, mine);
     QVERIFY(sealed.size() > plain.size());
-    QVERIFY(SessionCrypto::seal(plain, mine) != sealed); // a fresh nonce and salt every time
+    QVERIFY(SessionCrypto::seal(plain, mine) != sealed); // a fresh nonce every time
     QString passphrase = mine;
     if (damage == u"device")
         passphrase = SessionCrypto::device_passphrase(u"ztr"_s, u"device-2"_s);
@@ -254,6 +256,38 @@ void TestBackend::session_prefix_is_part_of_the_key()
     QCOMPARE(device.backend->user_id(), QString());
     device.restart();
     QCOMPARE(device.backend->user_id(), u"user-A"_s);
+}
+
+void TestBackend::device_secret_stands_in_for_a_missing_machine_id()
+{
+    QTemporaryDir mine;
+    QTemporaryDir other;
+    const QString id = DeviceSecret::device_id(QString(), mine.path());
+    QCOMPARE(id.size(), 64);
+    QCOMPARE(DeviceSecret::device_id(QString(), mine.path()), id); // made once, then kept
+    const QFile secret(mine.filePath(DeviceSecret::FILE_NAME));
+    QVERIFY(secret.exists());
+    QCOMPARE(secret.permissions() & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ReadUser | QFileDevice::WriteUser),
+             QFileDevice::Permissions());
+    QVERIFY(DeviceSecret::device_id(QString(), other.path()) != id);
+    QCOMPARE(DeviceSecret::device_id(u"machine-7"_s, mine.path()), u"machine-7"_s);
+
+    // A session sealed on one device, copied into another data folder, opens there only with the secret.
+    auto store_in = [](const QTemporaryDir &dir) {
+        return SessionStore(
+            dir.filePath(Backend::SESSION_PATH),
+            SessionCrypto::device_passphrase(u"ztr"_s, DeviceSecret::device_id(QString(), dir.path())));
+    };
+    FakeClock clock;
+    QVERIFY(store_in(mine).save(valid_session(clock)));
+    QVERIFY(QFile::copy(mine.filePath(Backend::SESSION_PATH), other.filePath(Backend::SESSION_PATH)));
+    QVERIFY(!store_in(other).load().has_value());
+    QVERIFY(QFile::remove(other.filePath(DeviceSecret::FILE_NAME)));
+    QVERIFY(QFile::copy(mine.filePath(DeviceSecret::FILE_NAME), other.filePath(DeviceSecret::FILE_NAME)));
+    const auto opened = store_in(other).load();
+    QVERIFY(opened.has_value());
+    QCOMPARE(opened->user_id, u"user-A"_s);
 }
 
 void TestBackend::renews_inside_expiry_margin_data()
