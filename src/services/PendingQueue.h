@@ -22,7 +22,6 @@ public:
     void clear();
 
     bool is_empty() const { return _actions.isEmpty(); }
-    bool contains(const PendingAction &action) const { return _actions.contains(action); }
     int count() const { return int(_actions.size()); }
     const PendingAction &first() const { return _actions.first(); }
     const QList<PendingAction> &actions() const { return _actions; }
