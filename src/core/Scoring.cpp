@@ -3,24 +3,13 @@
 #include "core/ContentRoot.h"
 #include "core/JsonFile.h"
 #include "core/JsonValues.h"
+#include "core/Saturating.h"
 
 #include <QJsonArray>
 
 #include <algorithm>
-#include <limits>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Sums and products of rules are formed wide and saturated: absurd rules, or stars read from a damaged
-// store, must not wrap a reward into a penalty.
-int saturated(qint64 value)
-{
-    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-} // namespace
 
 QJsonObject Scoring::_rules;
 
@@ -64,7 +53,7 @@ int Scoring::combo_bonus(int streak)
     const int cap = whole_rule(u"combo_max"_s, 5);
     if (streak < start)
         return 0;
-    return saturated(std::min<qint64>((qint64(streak) - start + 1) * step, cap));
+    return Saturating::to_int(std::min<qint64>((qint64(streak) - start + 1) * step, cap));
 }
 
 int Scoring::speed_bonus(double seconds)
@@ -92,9 +81,9 @@ PointsBreakdown Scoring::answer_points(bool correct, double seconds, int streak,
         points.speed = speed_bonus(seconds);
         points.combo = combo_bonus(streak);
     } else {
-        points.penalty = saturated(-qint64(wrong_penalty()));
+        points.penalty = Saturating::to_int(-qint64(wrong_penalty()));
     }
-    points.total = saturated(qint64(points.base) + points.speed + points.combo + points.penalty);
+    points.total = Saturating::to_int(qint64(points.base) + points.speed + points.combo + points.penalty);
     return points;
 }
 
@@ -111,7 +100,8 @@ bool Scoring::passed(int correct)
 
 int Scoring::stage_bonus(int old_stars, int new_stars)
 {
-    return saturated(std::max<qint64>(0, qint64(new_stars) - old_stars) * stage_bonus_per_new_star());
+    return Saturating::to_int(std::max<qint64>(0, qint64(new_stars) - old_stars) *
+                              stage_bonus_per_new_star());
 }
 
 void Scoring::reset()

@@ -7,6 +7,8 @@
 
 #include <QJsonArray>
 
+using namespace Qt::StringLiterals;
+
 QJsonObject SectionCatalog::_data;
 
 const QJsonObject &SectionCatalog::data()
@@ -65,6 +67,18 @@ int SectionCatalog::stages_of(const QString &id)
 int SectionCatalog::questions_per_stage()
 {
     return JsonValues::whole(data().value(u"questions_per_stage"), DEFAULT_QUESTIONS_PER_STAGE);
+}
+
+QStringList SectionCatalog::validate()
+{
+    QStringList messages;
+    const QList<Section> sections = all();
+    for (const Section &section : sections) {
+        if (section.stages() > MAX_STAGES)
+            messages.append(
+                u"[%1] %2 stages, more than %3"_s.arg(section.id()).arg(section.stages()).arg(MAX_STAGES));
+    }
+    return messages;
 }
 
 void SectionCatalog::reset()

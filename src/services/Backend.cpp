@@ -3,6 +3,7 @@
 #include "core/JsonValues.h"
 #include "services/BackendLog.h"
 #include "services/Clock.h"
+#include "services/DeviceSecret.h"
 #include "services/HttpTransport.h"
 #include "services/SessionCrypto.h"
 
@@ -13,6 +14,8 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QUrl>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -55,6 +58,22 @@ bool is_final(int code)
     return code >= 1 && code <= 499;
 }
 
+// Whether the service said that the refresh token itself is dead: unknown, reused outside its grace,
+// or its session ended. Auth answers name the reason in "error_code" (or "code" in the versioned shape,
+// "error" in the old one). Any other answer (a rate limit, a time-out, a proxy's page) says nothing
+// about the token, and replacing the account on it would cost the player their profile.
+bool refuses_the_token(int code, const QJsonValue &data)
+{
+    if (code != 400 && code != 401)
+        return false;
+    static const QStringList DEAD{u"refresh_token_not_found"_s, u"refresh_token_already_used"_s,
+                                  u"session_not_found"_s, u"session_expired"_s};
+    const QJsonObject body = data.toObject();
+    return DEAD.contains(body.value(u"error_code"_s).toString()) ||
+           DEAD.contains(body.value(u"code"_s).toString()) ||
+           body.value(u"error"_s).toString() == u"invalid_grant"_s;
+}
+
 // A function name becomes part of the address; the queue file can be edited by hand.
 bool is_function_name(const QString &name)
 {
@@ -67,12 +86,14 @@ bool is_function_name(const QString &name)
 Backend::Backend(const BackendConfig &config, const QString &data_dir, Clock &clock, QObject *parent)
     : QObject(parent), _clock(clock), _url(config.url), _anon_key(config.anon_key),
       _store(QDir(data_dir).filePath(SESSION_PATH),
-             SessionCrypto::device_passphrase(config.session_prefix, SessionCrypto::this_device_id())),
-      _pending(QDir(data_dir).filePath(PENDING_PATH))
+             SessionCrypto::device_passphrase(
+                 config.session_prefix, DeviceSecret::device_id(SessionCrypto::this_device_id(), data_dir))),
+      _pending(QDir(data_dir).filePath(PENDING_PATH)), _abandoned(QDir(data_dir).filePath(ABANDONED_PATH))
 {
     if (const auto stored = _store.load())
         _session = *stored;
     _pending.load();
+    _abandoned.load();
 }
 
 bool Backend::_has_valid_token() const
@@ -112,9 +133,12 @@ QCoro::Task<QString> Backend::_renew()
             co_return u"offline"_s;
         if (refresh.ok)
             co_return QString();
-        if (!is_final(refresh.code))
+        if (!refuses_the_token(refresh.code, refresh.data)) {
+            if (is_final(refresh.code))
+                qCInfo(lc_backend) << "session renewal answered" << refresh.code << "- keeping the session";
             co_return u"offline"_s;
-        qCInfo(lc_backend) << "session renewal refused with status" << refresh.code << "- signing up anew";
+        }
+        qCInfo(lc_backend) << "refresh token refused with status" << refresh.code << "- signing up anew";
     }
     QJsonObject body;
     body.insert(u"data"_s, QJsonObject());
@@ -250,9 +274,13 @@ void Backend::_set_online(bool online)
         flush_pending();
 }
 
-void Backend::queue_action(const QString &name, const QJsonObject &params)
+void Backend::queue_action(const QString &name, const QJsonObject &params, const QJsonObject &estimate)
 {
-    if (_pending.add({name, params}))
+    PendingAction action;
+    action.name = name;
+    action.params = params;
+    action.estimate = estimate;
+    if (_pending.add(action))
         qCInfo(lc_backend) << "queued" << name << "- now" << _pending.count() << "waiting";
 }
 
@@ -262,8 +290,16 @@ QCoro::Task<> Backend::flush_pending()
         co_return;
     QPointer<Backend> alive(this);
     _flushing = true;
-    while (!_pending.is_empty()) {
-        const PendingAction action = _pending.first();
+    // Each entry is tried once per replay, in queue order, those queued meanwhile included.
+    QList<PendingAction> tried;
+    for (;;) {
+        const QList<PendingAction> &queue = _pending.actions();
+        const auto next = std::find_if(queue.begin(), queue.end(),
+                                       [&tried](const PendingAction &a) { return !tried.contains(a); });
+        if (next == queue.end())
+            break;
+        const PendingAction action = *next;
+        tried.append(action);
         if (!is_function_name(action.name)) {
             _pending.remove(action);
             continue;
@@ -271,10 +307,14 @@ QCoro::Task<> Backend::flush_pending()
         const Outcome outcome = co_await _call(action.name, action.params);
         if (!alive)
             co_return;
-        // Not delivered (no answer, no session, or a server that failed rather than refused): keep it
-        // first and try again when the service is back. Only a refusal drops it.
-        if (!is_final(outcome.code) || outcome.renewal_failed)
+        // Not delivered for want of an answer or a session: nothing behind it would fare better.
+        if (outcome.code == 0 || outcome.renewal_failed)
             break;
+        // A server that failed rather than refused may take it later; those behind it go now.
+        if (!is_final(outcome.code)) {
+            _note_failure(action);
+            continue;
+        }
         if (!outcome.ok)
             qCInfo(lc_backend) << "queued" << action.name << "refused:" << outcome.error;
         _pending.remove(action);
@@ -282,9 +322,27 @@ QCoro::Task<> Backend::flush_pending()
     _flushing = false;
 }
 
+void Backend::_note_failure(PendingAction action)
+{
+    const qint64 now = _clock.unix_seconds();
+    if (action.failures == 0)
+        action.first_failed_at = now;
+    action.failures += 1;
+    if (action.failures < GIVE_UP_AFTER_FAILURES || now - action.first_failed_at < GIVE_UP_AFTER_S) {
+        _pending.update(action);
+        return;
+    }
+    qCWarning(lc_backend) << "giving up queued" << action.name << "after" << action.failures
+                          << "failed replays over" << (now - action.first_failed_at) / 3600
+                          << "hours; kept in" << ABANDONED_PATH;
+    _abandoned.add(action);
+    _pending.remove(action);
+}
+
 void Backend::clear_session()
 {
     _session = Session{};
     _store.remove();
     _pending.clear();
+    _abandoned.clear();
 }

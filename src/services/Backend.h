@@ -20,6 +20,12 @@ class Backend : public QObject {
 public:
     static inline const QString SESSION_PATH = QStringLiteral("session.dat");
     static inline const QString PENDING_PATH = QStringLiteral("pending.json");
+    // Queued calls given up after failing too long, with what the player was shown meanwhile.
+    static inline const QString ABANDONED_PATH = QStringLiteral("abandoned.json");
+    // A queued call the server keeps failing is given up only after this many replays that failed it,
+    // the first of them at least a day before the last: a passing outage never costs a round.
+    static constexpr int GIVE_UP_AFTER_FAILURES = 10;
+    static constexpr qint64 GIVE_UP_AFTER_S = 24 * 3600;
     static constexpr int ATTEMPTS = 3;
     // The wait after attempt n is n times this: 0.6, 1.2 and 1.8 s.
     static constexpr int BACKOFF_STEP_MS = 600;
@@ -37,6 +43,7 @@ public:
     const QString &user_id() const { return _session.user_id; }
     int pending_count() const { return _pending.count(); }
     const QList<PendingAction> &pending() const { return _pending.actions(); }
+    const QList<PendingAction> &abandoned() const { return _abandoned.actions(); }
 
     // Replaces the network, for tests that script the service's answers.
     void set_transport(Transport transport) { _transport = std::move(transport); }
@@ -47,8 +54,10 @@ public:
     // Writes the fields into the player's row; `data` stays null.
     QCoro::Task<RpcResult> update_settings(QJsonObject fields);
 
-    void queue_action(const QString &name, const QJsonObject &params);
-    // Sends the queued calls in order; callers start it and do not wait.
+    // The estimate is what the player was shown instead of the server's answer; it is kept, not sent.
+    void queue_action(const QString &name, const QJsonObject &params, const QJsonObject &estimate = {});
+    // Sends the queued calls in order; one the server fails stays for the next replay while those behind
+    // it go on. Callers start it and do not wait.
     QCoro::Task<> flush_pending();
     // Forgets the account on this device: the next call signs up anew.
     void clear_session();
@@ -75,6 +84,7 @@ private:
     QCoro::Task<SendResult> _send(QString method, QString url, QStringList headers, QString body);
     void _take_tokens(const QJsonObject &auth);
     void _set_online(bool online);
+    void _note_failure(PendingAction action);
     bool _has_valid_token() const;
 
     Clock &_clock;
@@ -85,6 +95,7 @@ private:
     Session _session;
     SessionStore _store;
     PendingQueue _pending;
+    PendingQueue _abandoned;
     bool _flushing = false;
     bool _renewing = false;
 };

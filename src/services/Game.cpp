@@ -107,7 +107,7 @@ QCoro::Task<QString> Game::create_profile(QString nickname)
     }
     QPointer<Game> alive(this);
     QJsonObject args;
-    args.insert(u"p_nickname"_s, nickname.trimmed());
+    args.insert(u"p_nickname"_s, Player::trimmed_nickname(nickname));
     args.insert(u"p_language"_s, Locale::current());
     const RpcResult result = co_await _backend.call_rpc(u"ensure_player"_s, args);
     if (!alive)
@@ -240,10 +240,11 @@ QCoro::Task<RoundSummary> Game::finish(std::shared_ptr<RoundSession> session)
         _player.apply_server_summary(result.data.toObject());
         co_return RoundSummary::from_json(result.data.toObject());
     }
-    // The server applies the queued call when it is replayed; the estimate is only shown, never applied.
-    _backend.queue_action(u"finish_round"_s, args);
+    // The server applies the queued call when it is replayed; the estimate is only shown, never applied,
+    // and travels with the call so that it outlives a call the server never takes.
     RoundSummary estimate = session->summary();
     estimate.pending = true;
+    _backend.queue_action(u"finish_round"_s, args, estimate.to_json());
     co_return estimate;
 }
 

@@ -40,6 +40,16 @@ bool PendingQueue::remove(const PendingAction &action)
     return true;
 }
 
+bool PendingQueue::update(const PendingAction &action)
+{
+    const qsizetype at = _actions.indexOf(action);
+    if (at < 0)
+        return false;
+    _actions[at] = action;
+    _save();
+    return true;
+}
+
 void PendingQueue::clear()
 {
     _actions.clear();

@@ -17,6 +17,8 @@ public:
     bool add(const PendingAction &action);
     // Removes the first entry equal to the action, wherever it now stands; false when none is.
     bool remove(const PendingAction &action);
+    // Replaces the first entry equal to the action by it (its bookkeeping); false when none is.
+    bool update(const PendingAction &action);
     void clear();
 
     bool is_empty() const { return _actions.isEmpty(); }

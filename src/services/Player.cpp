@@ -3,6 +3,7 @@
 #include "core/JsonValues.h"
 #include "core/QuestionBank.h"
 #include "core/RoundSummary.h"
+#include "core/Saturating.h"
 #include "core/Scoring.h"
 #include "core/SectionCatalog.h"
 #include "services/ConfigFile.h"
@@ -65,6 +66,11 @@ Player::Player(const QString &storage_path, QObject *parent)
     load_data();
 }
 
+QString Player::trimmed_nickname(const QString &raw)
+{
+    return without_blank_edges(raw).toString();
+}
+
 QString Player::validate_nickname(const QString &raw)
 {
     const QList<uint> code_points = without_blank_edges(raw).toUcs4();
@@ -110,22 +116,37 @@ bool Player::is_unlocked(const QString &section_id, int stage) const
     return stage <= 1 || is_completed(section_id, stage - 1);
 }
 
+QStringList Player::completed_keys(const QString &section_id) const
+{
+    // Walks the player's keys, never the stage numbers: a section's stage count comes from content and
+    // may be absurd, while the keys are only as many as the stages the player completed.
+    const int stages = SectionCatalog::stages_of(section_id);
+    const QString prefix = section_id + u':';
+    QStringList keys;
+    for (auto it = _stars.constBegin(); it != _stars.constEnd(); ++it) {
+        if (!it.key().startsWith(prefix))
+            continue;
+        bool whole = false;
+        const int stage = QStringView(it.key()).sliced(prefix.size()).toInt(&whole);
+        // Only the key the stage itself would have counts ("logic:01" is not stage 1).
+        if (whole && stage >= 1 && stage <= stages && QuestionBank::stage_key(section_id, stage) == it.key())
+            keys.append(it.key());
+    }
+    return keys;
+}
+
 int Player::completed_count(const QString &section_id) const
 {
-    const int stages = SectionCatalog::stages_of(section_id);
-    int count = 0;
-    for (int stage = 1; stage <= stages; ++stage)
-        count += is_completed(section_id, stage) ? 1 : 0;
-    return count;
+    return int(completed_keys(section_id).size());
 }
 
 int Player::total_stars(const QString &section_id) const
 {
-    const int stages = SectionCatalog::stages_of(section_id);
-    int sum = 0;
-    for (int stage = 1; stage <= stages; ++stage)
-        sum += stars(section_id, stage);
-    return sum;
+    qint64 sum = 0;
+    const QStringList keys = completed_keys(section_id);
+    for (const QString &key : keys)
+        sum += _stars.value(key).toInt();
+    return Saturating::to_int(sum);
 }
 
 bool Player::is_character_unlocked(const QString &character_id) const
@@ -211,7 +232,7 @@ bool Player::set_nickname(const QString &raw, bool persist)
 {
     if (!validate_nickname(raw).isEmpty())
         return false;
-    _nickname = without_blank_edges(raw).toString();
+    _nickname = trimmed_nickname(raw);
     if (persist)
         save();
     Q_EMIT changed();
@@ -272,8 +293,8 @@ QString Player::buy_hint(const QString &purchase_id)
     const int price = Scoring::hint_price();
     if (_points < price)
         return u"SHOP_NOT_ENOUGH"_s;
-    _points -= price;
-    _hints += 1;
+    _points = Saturating::to_int(qint64(_points) - price);
+    _hints = Saturating::to_int(qint64(_hints) + 1);
     _purchases.insert(purchase_id, true);
     commit();
     return {};

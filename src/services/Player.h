@@ -39,6 +39,8 @@ public:
     bool has_profile() const { return !_nickname.isEmpty(); }
     // An error key, or empty when the nickname (trimmed) is acceptable.
     static QString validate_nickname(const QString &raw);
+    // The nickname as validated, stored and sent: without leading and trailing characters up to U+0020.
+    static QString trimmed_nickname(const QString &raw);
 
     int stars(const QString &section_id, int stage) const override;
     bool has_scored(const QString &question_id) const override { return _scored.contains(question_id); }
@@ -78,6 +80,8 @@ Q_SIGNALS:
     void changed();
 
 private:
+    // The stage keys of the section's stages 1 to its stage count that the player completed.
+    QStringList completed_keys(const QString &section_id) const;
     void set_defaults();
     void raise_stars(const QString &key, int stars);
     void commit();

@@ -1,5 +1,7 @@
 #include "services/SessionCrypto.h"
 
+#include "services/SessionKeys.h"
+
 #include <QCryptographicHash>
 #include <QSysInfo>
 
@@ -12,26 +14,12 @@ namespace {
 
 constexpr char MAGIC[] = "ZTS1";
 constexpr int MAGIC_LEN = 4;
-constexpr int SALT_LEN = 16;
+constexpr int SALT_LEN = SessionKeys::SALT_LEN;
 constexpr int NONCE_LEN = 12;
 constexpr int TAG_LEN = 16;
-constexpr int KEY_LEN = 32;
-constexpr int KDF_ROUNDS = 100000;
 constexpr int HEADER_LEN = MAGIC_LEN + SALT_LEN + NONCE_LEN;
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
-
-std::optional<QByteArray> derive_key(const QString &passphrase, const QByteArray &salt)
-{
-    const QByteArray secret = passphrase.toUtf8();
-    QByteArray key(KEY_LEN, Qt::Uninitialized);
-    if (PKCS5_PBKDF2_HMAC(secret.constData(), int(secret.size()),
-                          reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()),
-                          KDF_ROUNDS, EVP_sha256(), KEY_LEN,
-                          reinterpret_cast<unsigned char *>(key.data())) != 1)
-        return std::nullopt;
-    return key;
-}
 
 unsigned char *bytes(QByteArray &array)
 {
@@ -73,16 +61,13 @@ std::optional<QByteArray> run_gcm(bool seal, const QByteArray &key, const QByteA
 
 QByteArray SessionCrypto::seal(const QByteArray &plain, const QString &passphrase)
 {
-    QByteArray salt(SALT_LEN, Qt::Uninitialized);
+    const auto sealing = SessionKeys::for_sealing(passphrase);
     QByteArray nonce(NONCE_LEN, Qt::Uninitialized);
-    if (RAND_bytes(bytes(salt), SALT_LEN) != 1 || RAND_bytes(bytes(nonce), NONCE_LEN) != 1)
+    if (!sealing || RAND_bytes(bytes(nonce), NONCE_LEN) != 1)
         return {};
-    const auto key = derive_key(passphrase, salt);
-    if (!key)
-        return {};
-    const QByteArray header = QByteArray(MAGIC, MAGIC_LEN) + salt + nonce;
+    const QByteArray header = QByteArray(MAGIC, MAGIC_LEN) + sealing->salt + nonce;
     QByteArray tag(TAG_LEN, Qt::Uninitialized);
-    const auto cipher = run_gcm(true, *key, nonce, header, plain, tag);
+    const auto cipher = run_gcm(true, sealing->key, nonce, header, plain, tag);
     return cipher ? header + *cipher + tag : QByteArray();
 }
 
@@ -95,10 +80,13 @@ std::optional<QByteArray> SessionCrypto::open(const QByteArray &sealed, const QS
     const QByteArray nonce = sealed.mid(MAGIC_LEN + SALT_LEN, NONCE_LEN);
     const QByteArray cipher = sealed.mid(HEADER_LEN, sealed.size() - HEADER_LEN - TAG_LEN);
     QByteArray tag = sealed.right(TAG_LEN);
-    const auto key = derive_key(passphrase, salt);
+    const auto key = SessionKeys::for_opening(passphrase, salt);
     if (!key)
         return std::nullopt;
-    return run_gcm(false, *key, nonce, header, cipher, tag);
+    auto plain = run_gcm(false, *key, nonce, header, cipher, tag);
+    if (plain)
+        SessionKeys::opened(passphrase, salt);
+    return plain;
 }
 
 QString SessionCrypto::device_passphrase(const QString &prefix, const QString &device_id)

@@ -6,9 +6,9 @@
 #include <optional>
 
 // Seals small secrets (the device's session) with AES-256-GCM under a passphrase. The key is
-// stretched from the passphrase with PBKDF2 over a random salt, each file gets a fresh nonce, and the
-// tag covers the header too: a file sealed under another passphrase, or altered in any byte, opens to
-// nothing rather than to garbage.
+// stretched from the passphrase with PBKDF2 over a random salt (derived once per run, SessionKeys), each
+// file gets a fresh nonce, and the tag covers the header too: a file sealed under another passphrase, or
+// altered in any byte, opens to nothing rather than to garbage.
 class SessionCrypto {
 public:
     static QByteArray seal(const QByteArray &plain, const QString &passphrase);

@@ -77,15 +77,34 @@ class TestContentTool : public QObject {
 private Q_SLOTS:
     void initTestCase() { QVERIFY2(QFileInfo::exists(TOOL), qPrintable(TOOL + u" is not built"_s)); }
 
-    void validate_an_empty_content_dir_is_clean()
+    void validate_a_folder_without_catalog_finds_no_content()
     {
-        ContentFixture content; // data/questions exists, nothing in it
+        ContentFixture content; // data/questions exists, nothing in it: the wrong folder, not clean content
+        const Run run = run_tool({u"validate"_s, content.path()});
+        QCOMPARE(run.code, 2);
+        QCOMPARE(run.lines, QStringList{u"no content found in "_s + content.path() +
+                                        u": data/sections.json is missing"_s});
+        QVERIFY2(run.errors.isEmpty(), qPrintable(run.errors));
+    }
+
+    void validate_a_catalog_without_questions_is_clean()
+    {
+        ContentFixture content;
+        content.write_sections(ContentFixture::sections_of({u"logic"_s}, 2));
         const Run run = run_tool({u"validate"_s, content.path()});
         QCOMPARE(run.code, 0);
-        QCOMPARE(run.lines.size(), 1);
-        QVERIFY2(run.lines.last().startsWith(u"0 messages, 0 questions, 0 unreadable"_s),
-                 qPrintable(run.lines.last()));
-        QVERIFY2(run.errors.isEmpty(), qPrintable(run.errors));
+        QCOMPARE(run.lines,
+                 QStringList{u"0 messages, 0 questions, 0 unreadable files in "_s + content.path()});
+    }
+
+    void validate_reports_absurd_stage_counts()
+    {
+        ContentFixture content;
+        write_valid(content);
+        content.write_sections(ContentFixture::sections_of({u"logic"_s}, 2147483647));
+        const Run run = run_tool({u"validate"_s, content.path()});
+        QCOMPARE(run.code, 1);
+        QCOMPARE(run.lines.first(), u"[logic] 2147483647 stages, more than 1000"_s);
     }
 
     void validate_valid_content()

@@ -123,6 +123,29 @@ private Q_SLOTS:
         QCOMPARE(all.first().id(), u"ok"_s);
     }
 
+    void validation_reports_absurd_stage_counts_data()
+    {
+        QTest::addColumn<QString>("catalog");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("at the limit") << uR"({"sections":[{"id":"a","stages":1000}]})"_s << QStringList();
+        QTest::newRow("one beyond") << uR"({"sections":[{"id":"a","stages":1001}]})"_s
+                                    << QStringList{u"[a] 1001 stages, more than 1000"_s};
+        QTest::newRow("the largest whole number, through the default")
+            << uR"({"sections":[{"id":"a","stages":3},{"id":"b"}],"stages_per_section":2147483647})"_s
+            << QStringList{u"[b] 2147483647 stages, more than 1000"_s};
+        QTest::newRow("beyond any whole number") << uR"({"sections":[{"id":"a","stages":1e300}]})"_s
+                                                 << QStringList{u"[a] 2147483647 stages, more than 1000"_s};
+    }
+
+    void validation_reports_absurd_stage_counts()
+    {
+        QFETCH(QString, catalog);
+        QFETCH(QStringList, messages);
+        ContentFixture content;
+        content.write_file(SectionCatalog::PATH, catalog.toUtf8());
+        QCOMPARE(SectionCatalog::validate(), messages);
+    }
+
     void sections_not_a_list_means_none()
     {
         ContentFixture content;

@@ -22,6 +22,9 @@ private Q_SLOTS:
     void finish_while_down_is_replayed_once();
     void service_down_and_back();
     void revoked_refresh_token_means_new_account();
+    void renewal_not_refusing_the_token_keeps_the_account_data();
+    void renewal_not_refusing_the_token_keeps_the_account();
+    void a_finish_the_server_fails_lets_the_next_through();
     void recovery_moves_progress_to_another_device();
     void delete_everything_removes_the_player();
 
@@ -182,6 +185,83 @@ void TestOnlineFlows::revoked_refresh_token_means_new_account()
     QVERIFY(second != first);
     QCOMPARE(_stack->sql(u"select is_anonymous from auth.users where id = '%1'"_s.arg(second)), u"t"_s);
     QVERIFY(!g->player.has_profile()); // the new account has no player yet: the local one is wiped
+}
+
+void TestOnlineFlows::renewal_not_refusing_the_token_keeps_the_account_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::newRow("rate limited") << 429;
+    QTest::newRow("request time-out") << 408;
+}
+
+void TestOnlineFlows::renewal_not_refusing_the_token_keeps_the_account()
+{
+    QFETCH(int, status);
+    auto g = OnlinePlay::device(*_stack);
+    QCOMPARE(QCoro::waitFor(g->game.create_profile(u"Kept"_s)), QString());
+    QVERIFY(OnlinePlay::play(*g, _section, 1).error.isEmpty());
+    QCOMPARE(QCoro::waitFor(g->game.sync_profile()), QString());
+    const QString user = g->device.backend->user_id();
+    const int points = g->player.points();
+    const QVariantMap stars = g->player.stars_map();
+    QVERIFY(points > 0);
+    QVERIFY(!stars.isEmpty());
+
+    // The token is due, and the service answers its renewal with something other than a refusal.
+    g->device.clock.advance(3600);
+    QVERIFY(_stack->add_fault({{u"path"_s, u"/auth/v1/token"_s}, {u"status"_s, status}}));
+    QCOMPARE(QCoro::waitFor(g->game.sync_profile()), u"CONNECTION_LOST"_s);
+    QCOMPARE(g->device.backend->user_id(), user);
+    QCOMPARE(g->player.nickname(), u"Kept"_s);
+    QCOMPARE(g->player.points(), points);
+    QCOMPARE(g->player.stars_map(), stars);
+    QVERIFY(QFile::exists(g->player.storage_path()));
+    QCOMPARE(_stack->sql(u"select count(*) from auth.users where id = '%1'"_s.arg(user)), u"1"_s);
+
+    // Later the same session renews and the same account goes on.
+    QCOMPARE(QCoro::waitFor(g->game.sync_profile()), QString());
+    QCOMPARE(g->device.backend->user_id(), user);
+    QCOMPARE(g->player.nickname(), u"Kept"_s);
+    QCOMPARE(g->player.points(), points);
+    const QStringList differ = OnlinePlay::differences(*g, OnlinePlay::server_profile(*g));
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(u"; ")));
+}
+
+void TestOnlineFlows::a_finish_the_server_fails_lets_the_next_through()
+{
+    auto g = OnlinePlay::device(*_stack);
+    QCOMPARE(QCoro::waitFor(g->game.create_profile(u"Queue"_s)), QString());
+    const QString user = g->device.backend->user_id();
+    QStringList attempts;
+    for (int round = 0; round < 2; ++round) {
+        const Game::StartResult start = QCoro::waitFor(g->game.start_round(_section, 1));
+        QVERIFY2(start.session, qPrintable(start.error));
+        QCOMPARE(OnlinePlay::answer_all(*g, start.session, true), QString());
+        attempts.append(start.session->attempt_id());
+        g->device.backend->queue_action(u"finish_round"_s, {{u"p_attempt"_s, attempts.last()}});
+    }
+    auto finished = [&](const QString &attempt) {
+        return _stack->sql(u"select count(*) from public.attempts where player = '%1' and id::text = '%2' "
+                           "and summary is not null"_s.arg(user, attempt));
+    };
+
+    // The server fails the three attempts at the first finish; the second one is delivered all the same.
+    QVERIFY(_stack->add_fault(
+        {{u"path"_s, u"/rest/v1/rpc/finish_round"_s}, {u"status"_s, 500}, {u"count"_s, 3}}));
+    QCoro::waitFor(g->device.backend->flush_pending());
+    QCOMPARE(finished(attempts[0]), u"0"_s);
+    QCOMPARE(finished(attempts[1]), u"1"_s);
+    QCOMPARE(g->device.backend->pending_count(), 1);
+    QCOMPARE(g->device.backend->pending().first().params.value(u"p_attempt"_s).toString(), attempts[0]);
+    QCOMPARE(g->device.backend->pending().first().failures, 1);
+
+    // The next replay delivers the first too.
+    replay_and_sync(*g);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(finished(attempts[0]), u"1"_s);
+    const QStringList differ = OnlinePlay::differences(*g, OnlinePlay::server_profile(*g));
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(u"; ")));
 }
 
 void TestOnlineFlows::recovery_moves_progress_to_another_device()

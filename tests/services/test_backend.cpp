@@ -1,5 +1,6 @@
 #include "BackendDevice.h"
 #include "services/Backend.h"
+#include "services/DeviceSecret.h"
 #include "services/SessionCrypto.h"
 #include "services/SessionStore.h"
 
@@ -53,12 +54,15 @@ private Q_SLOTS:
     void session_file_opens_only_with_its_passphrase();
     void foreign_session_file_means_new_account();
     void session_prefix_is_part_of_the_key();
+    void device_secret_stands_in_for_a_missing_machine_id();
     void renews_inside_expiry_margin_data();
     void renews_inside_expiry_margin();
     void token_lifetime_from_the_answer_data();
     void token_lifetime_from_the_answer();
     void refresh_refused_signs_up_anew_data();
     void refresh_refused_signs_up_anew();
+    void refresh_not_refusing_the_token_keeps_it_data();
+    void refresh_not_refusing_the_token_keeps_it();
     void unreachable_refresh_keeps_tokens_data();
     void unreachable_refresh_keeps_tokens();
     void signup_outcomes_data();
@@ -80,6 +84,7 @@ private Q_SLOTS:
     void replay_stops_offline_and_drops_refusals();
     void replay_keeps_entries_a_failing_server_did_not_take_data();
     void replay_keeps_entries_a_failing_server_did_not_take();
+    void replay_goes_past_an_entry_the_server_fails();
     void replay_starts_when_service_comes_back();
     void clear_session_removes_files();
     void unwritable_folder_keeps_session_in_memory();
@@ -190,7 +195,7 @@ void TestBackend::session_file_opens_only_with_its_passphrase()
     const QByteArray plain = "{\"user_id\":\"u\"}";
     QByteArray sealed = SessionCrypto::seal(plain, mine);
     QVERIFY(sealed.size() > plain.size());
-    QVERIFY(SessionCrypto::seal(plain, mine) != sealed); // a fresh nonce and salt every time
+    QVERIFY(SessionCrypto::seal(plain, mine) != sealed); // a fresh nonce every time
     QString passphrase = mine;
     if (damage == u"device")
         passphrase = SessionCrypto::device_passphrase(u"ztr"_s, u"device-2"_s);
@@ -236,6 +241,38 @@ void TestBackend::session_prefix_is_part_of_the_key()
     QCOMPARE(device.backend->user_id(), QString());
     device.restart();
     QCOMPARE(device.backend->user_id(), u"user-A"_s);
+}
+
+void TestBackend::device_secret_stands_in_for_a_missing_machine_id()
+{
+    QTemporaryDir mine;
+    QTemporaryDir other;
+    const QString id = DeviceSecret::device_id(QString(), mine.path());
+    QCOMPARE(id.size(), 64);
+    QCOMPARE(DeviceSecret::device_id(QString(), mine.path()), id); // made once, then kept
+    const QFile secret(mine.filePath(DeviceSecret::FILE_NAME));
+    QVERIFY(secret.exists());
+    QCOMPARE(secret.permissions() & ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                      QFileDevice::ReadUser | QFileDevice::WriteUser),
+             QFileDevice::Permissions());
+    QVERIFY(DeviceSecret::device_id(QString(), other.path()) != id);
+    QCOMPARE(DeviceSecret::device_id(u"machine-7"_s, mine.path()), u"machine-7"_s);
+
+    // A session sealed on one device, copied into another data folder, opens there only with the secret.
+    auto store_in = [](const QTemporaryDir &dir) {
+        return SessionStore(
+            dir.filePath(Backend::SESSION_PATH),
+            SessionCrypto::device_passphrase(u"ztr"_s, DeviceSecret::device_id(QString(), dir.path())));
+    };
+    FakeClock clock;
+    QVERIFY(store_in(mine).save(valid_session(clock)));
+    QVERIFY(QFile::copy(mine.filePath(Backend::SESSION_PATH), other.filePath(Backend::SESSION_PATH)));
+    QVERIFY(!store_in(other).load().has_value());
+    QVERIFY(QFile::remove(other.filePath(DeviceSecret::FILE_NAME)));
+    QVERIFY(QFile::copy(mine.filePath(DeviceSecret::FILE_NAME), other.filePath(DeviceSecret::FILE_NAME)));
+    const auto opened = store_in(other).load();
+    QVERIFY(opened.has_value());
+    QCOMPARE(opened->user_id, u"user-A"_s);
 }
 
 void TestBackend::renews_inside_expiry_margin_data()
@@ -318,20 +355,34 @@ void TestBackend::token_lifetime_from_the_answer()
 void TestBackend::refresh_refused_signs_up_anew_data()
 {
     QTest::addColumn<int>("status");
-    QTest::newRow("400 already used") << 400;
-    QTest::newRow("401") << 401;
-    QTest::newRow("404") << 404;
-    QTest::newRow("499") << 499;
-    QTest::newRow("302 redirect") << 302;
+    QTest::addColumn<QJsonObject>("body");
+    QTest::newRow("400 not found") << 400
+                                   << QJsonObject{
+                                          {u"code"_s, 400},
+                                          {u"error_code"_s, u"refresh_token_not_found"_s},
+                                          {u"msg"_s, u"Invalid Refresh Token: Refresh Token Not Found"_s}};
+    QTest::newRow("400 already used") << 400
+                                      << QJsonObject{{u"code"_s, 400},
+                                                     {u"error_code"_s, u"refresh_token_already_used"_s},
+                                                     {u"msg"_s, u"Invalid Refresh Token: Already Used"_s}};
+    QTest::newRow("400 session expired")
+        << 400 << QJsonObject{{u"error_code"_s, u"session_expired"_s}, {u"msg"_s, u"Session Expired"_s}};
+    QTest::newRow("401 versioned shape")
+        << 401 << QJsonObject{{u"code"_s, u"refresh_token_not_found"_s}, {u"message"_s, u"Invalid"_s}};
+    QTest::newRow("400 old shape") << 400
+                                   << QJsonObject{{u"error"_s, u"invalid_grant"_s},
+                                                  {u"error_description"_s,
+                                                   u"Invalid Refresh Token: Refresh Token Not Found"_s}};
 }
 
 void TestBackend::refresh_refused_signs_up_anew()
 {
     QFETCH(int, status);
+    QFETCH(QJsonObject, body);
     BackendDevice device;
     device.seal_session(valid_session(device.clock, 0));
     device.restart();
-    device.net.script(REFRESH, {error_body(status, {{u"msg"_s, u"Invalid Refresh Token"_s}})});
+    device.net.script(REFRESH, {error_body(status, body)});
     device.net.script(SIGNUP, {ScriptedTransport::tokens(u"access-N"_s, u"refresh-N"_s, u"user-N"_s)});
 
     QCOMPARE(QCoro::waitFor(device.backend->ensure_session()), QString());
@@ -373,6 +424,49 @@ void TestBackend::unreachable_refresh_keeps_tokens()
     device.net.forget_sent();
     QCOMPARE(QCoro::waitFor(device.backend->ensure_session()), QString());
     QCOMPARE(device.net.sent_to(REFRESH).first().json().value(u"refresh_token"_s).toString(), u"refresh-A"_s);
+}
+
+void TestBackend::refresh_not_refusing_the_token_keeps_it_data()
+{
+    QTest::addColumn<SendResult>("reply");
+    QTest::newRow("429 rate limited") << error_body(429, {{u"code"_s, 429},
+                                                          {u"error_code"_s, u"over_request_rate_limit"_s},
+                                                          {u"msg"_s, u"Request rate limit reached"_s}});
+    QTest::newRow("408 request time-out") << SendResult{408, QString()};
+    QTest::newRow("404 from a proxy") << SendResult{404, u"<html>Not Found</html>"_s};
+    QTest::newRow("302 redirect") << SendResult{302, QString()};
+    QTest::newRow("400 about the request, not the token")
+        << error_body(400, {{u"error_code"_s, u"validation_failed"_s}, {u"msg"_s, u"Bad request"_s}});
+    QTest::newRow("403 naming the token")
+        << error_body(403, {{u"error_code"_s, u"refresh_token_not_found"_s}});
+    QTest::newRow("success without a token")
+        << ScriptedTransport::json(200, {{u"token_type"_s, u"bearer"_s}});
+}
+
+void TestBackend::refresh_not_refusing_the_token_keeps_it()
+{
+    QFETCH(SendResult, reply);
+    BackendDevice device;
+    device.seal_session(valid_session(device.clock, 0));
+    device.restart();
+    device.net.script(REFRESH, {reply});
+    device.net.script(SIGNUP, {ScriptedTransport::tokens(u"access-N"_s, u"refresh-N"_s, u"user-N"_s)});
+
+    QCOMPARE(QCoro::waitFor(device.backend->ensure_session()), u"offline"_s);
+    QCOMPARE(QCoro::waitFor(device.backend->call_rpc(u"get_profile"_s)).error, u"offline"_s);
+    QVERIFY(device.net.sent_to(SIGNUP).isEmpty());
+    QVERIFY(device.net.sent_to(RPC).isEmpty());
+    QCOMPARE(device.backend->user_id(), u"user-A"_s);
+    device.restart();
+    QCOMPARE(device.backend->user_id(), u"user-A"_s);
+
+    // Later the service takes the same refresh token again: the same account goes on.
+    device.net.forget_sent();
+    device.net.script(REFRESH, {ScriptedTransport::tokens(u"access-B"_s, u"refresh-B"_s, u"user-A"_s)});
+    QCOMPARE(QCoro::waitFor(device.backend->ensure_session()), QString());
+    QCOMPARE(device.net.sent_to(REFRESH).first().json().value(u"refresh_token"_s).toString(), u"refresh-A"_s);
+    QCOMPARE(device.backend->user_id(), u"user-A"_s);
+    QVERIFY(device.net.sent_to(SIGNUP).isEmpty());
 }
 
 void TestBackend::signup_outcomes_data()
@@ -761,6 +855,67 @@ void TestBackend::replay_keeps_entries_a_failing_server_did_not_take()
     QCOMPARE(device.net.sent_to(RPC).last().header(u"Authorization"_s), token_after);
 }
 
+void TestBackend::replay_goes_past_an_entry_the_server_fails()
+{
+    BackendDevice device;
+    device.seal_session(valid_session(device.clock, 30L * 24 * 3600));
+    const QJsonObject a1{{u"p_attempt"_s, u"a1"_s}};
+    const QJsonObject a2{{u"p_attempt"_s, u"a2"_s}};
+    const QJsonObject estimate{{u"attempt_id"_s, u"a1"_s}, {u"total_points"_s, 23}, {u"pending"_s, true}};
+    // The server fails every call for a1, whatever else it does.
+    auto restart = [&device] {
+        device.restart();
+        const Transport scripted = device.net.transport();
+        device.backend->set_transport([scripted](const QString &m, const QString &u, const QStringList &h,
+                                                 const QString &b) -> QCoro::Task<SendResult> {
+            const SendResult reply = co_await scripted(m, u, h, b);
+            if (b.contains(u"\"a1\""_s))
+                co_return error_body(500, {{u"message"_s, u"boom"_s}});
+            co_return reply;
+        });
+    };
+    restart();
+    device.backend->queue_action(u"finish_round"_s, a1, estimate);
+    device.backend->queue_action(u"finish_round"_s, a2);
+    device.net.script(RPC, {{200, u"{}"_s}});
+
+    QCoro::waitFor(device.backend->flush_pending());
+    const auto calls = device.net.sent_to(RPC);
+    QCOMPARE(calls.size(), 4); // three attempts at a1, then a2
+    QCOMPARE(calls.last().json(), a2);
+    QCOMPARE(device.backend->pending_count(), 1);
+    const qint64 first_failure = device.clock.unix_seconds();
+    restart();
+    QCOMPARE(device.backend->pending_count(), 1);
+    QCOMPARE(device.backend->pending().first().params, a1);
+    QCOMPARE(device.backend->pending().first().failures, 1);
+    QCOMPARE(device.backend->pending().first().first_failed_at, first_failure);
+
+    // Many failed replays within a day keep it; one more a day after the first gives it up, with its
+    // estimate.
+    for (int replay = 2; replay <= Backend::GIVE_UP_AFTER_FAILURES; ++replay) {
+        device.clock.advance(3600);
+        QCoro::waitFor(device.backend->flush_pending());
+        QCOMPARE(device.backend->pending_count(), 1);
+    }
+    QCOMPARE(device.backend->pending().first().failures, Backend::GIVE_UP_AFTER_FAILURES);
+    device.clock.advance(double(first_failure + Backend::GIVE_UP_AFTER_S - device.clock.unix_seconds()));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"giving up queued .*finish_round"_s));
+    QCoro::waitFor(device.backend->flush_pending());
+    QCOMPARE(device.backend->pending_count(), 0);
+    restart();
+    QCOMPARE(device.backend->pending_count(), 0);
+    QCOMPARE(device.backend->abandoned().size(), 1);
+    QCOMPARE(device.backend->abandoned().first().params, a1);
+    QCOMPARE(device.backend->abandoned().first().estimate, estimate);
+    QCOMPARE(device.backend->abandoned().first().failures, Backend::GIVE_UP_AFTER_FAILURES + 1);
+
+    device.backend->clear_session();
+    QVERIFY(device.backend->abandoned().isEmpty());
+    restart();
+    QVERIFY(device.backend->abandoned().isEmpty());
+}
+
 void TestBackend::replay_starts_when_service_comes_back()
 {
     BackendDevice device;
@@ -866,7 +1021,8 @@ void TestBackend::never_logs_secrets()
         device.seal_session({u"secret-access"_s, u"secret-refresh"_s, 0, u"user-A"_s});
         device.restart();
         device.net.script(REFRESH,
-                          {error_body(400, {{u"msg"_s, u"Invalid Refresh Token: secret-refresh"_s}})});
+                          {error_body(400, {{u"error_code"_s, u"refresh_token_not_found"_s},
+                                            {u"msg"_s, u"Invalid Refresh Token: secret-refresh"_s}})});
         device.net.script(
             SIGNUP, {{503, QString()}, ScriptedTransport::tokens(u"secret-new"_s, u"secret-r2"_s, u"u"_s)});
         device.net.script(

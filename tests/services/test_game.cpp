@@ -101,7 +101,11 @@ private Q_SLOTS:
     void online_hint_refused_shows_toast();
     void companion_rules();
     void sync_profile_outcomes();
+    void renewal_not_refusing_the_token_keeps_the_profile_data();
+    void renewal_not_refusing_the_token_keeps_the_profile();
     void create_profile_online();
+    void nickname_sent_is_the_one_validated_data();
+    void nickname_sent_is_the_one_validated();
     void save_settings_sends_preferences();
     void recovery_round_trip();
     void restore_waiting_for_confirmation_changes_nothing();
@@ -450,6 +454,10 @@ void TestGame::finish_queues_once_when_unreachable()
     const PendingAction queued = g.device.backend->pending().first();
     QCOMPARE(queued.name, u"finish_round"_s);
     QCOMPARE(queued.params, (QJsonObject{{u"p_attempt"_s, u"att-1"_s}}));
+    const RoundSummary kept = RoundSummary::from_json(queued.estimate); // travels with the call
+    QCOMPARE(kept.attempt_id, u"att-1"_s);
+    QCOMPARE(kept.correct, 3);
+    QVERIFY(kept.pending);
     QCOMPARE(g.player.points(), points_before); // the estimate is never applied
     QCOMPARE(g.player.stars(u"quiz"_s, 1), 0);
     QVERIFY(!g.player.has_scored(u"q-1"_s));
@@ -604,6 +612,53 @@ void TestGame::sync_profile_outcomes()
     QCOMPARE(g.player.nickname(), u"Ada"_s);
 }
 
+void TestGame::renewal_not_refusing_the_token_keeps_the_profile_data()
+{
+    QTest::addColumn<SendResult>("renewal");
+    QTest::newRow("rate limited") << ScriptedTransport::json(429,
+                                                             {{u"code"_s, 429},
+                                                              {u"error_code"_s, u"over_request_rate_limit"_s},
+                                                              {u"msg"_s, u"Request rate limit reached"_s}});
+    QTest::newRow("request time-out") << SendResult{408, QString()};
+}
+
+void TestGame::renewal_not_refusing_the_token_keeps_the_profile()
+{
+    QFETCH(SendResult, renewal);
+    GameDevice g(CONTENT);
+    signed_in(g);
+    const QJsonObject profile{{u"nickname"_s, u"Ada"_s},
+                              {u"points"_s, 70},
+                              {u"hints"_s, 2},
+                              {u"stars"_s, QJsonObject{{u"quiz:1"_s, 3}}},
+                              {u"scored"_s, QJsonArray{u"q-1"_s}}};
+    g.player.apply_server_profile(profile);
+    g.device.backend->queue_action(u"finish_round"_s, {{u"p_attempt"_s, u"att-9"_s}});
+    const QByteArray stored = [&] {
+        QFile file(g.player.storage_path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+
+    // The token is due; the service answers the renewal without refusing the token.
+    g.device.clock.advance(3600);
+    g.device.net.script(u"grant_type=refresh_token"_s, {renewal});
+    g.device.net.script(SIGNUP, {ScriptedTransport::tokens(u"access-N"_s, u"refresh-N"_s, u"user-N"_s)});
+    g.device.net.script(RPC + u"get_profile"_s, {refusal(u"no_player"_s)});
+    QCOMPARE(QCoro::waitFor(g.game.sync_profile()), u"CONNECTION_LOST"_s);
+    QCOMPARE(QCoro::waitFor(g.game.start_round(u"quiz"_s, 1)).error, u"CONNECTION_LOST"_s);
+
+    QVERIFY(g.device.net.sent_to(SIGNUP).isEmpty());
+    QVERIFY(g.device.net.sent_to(RPC).isEmpty());
+    QCOMPARE(g.device.backend->user_id(), u"user-1"_s);
+    QCOMPARE(g.player.nickname(), u"Ada"_s);
+    QCOMPARE(g.player.points(), 70);
+    QCOMPARE(g.player.stars(u"quiz"_s, 1), 3);
+    QFile file(g.player.storage_path());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), stored);
+    QCOMPARE(g.device.backend->pending_count(), 1);
+}
+
 void TestGame::create_profile_online()
 {
     GameDevice g(CONTENT);
@@ -623,6 +678,32 @@ void TestGame::create_profile_online()
     QCOMPARE(QCoro::waitFor(g.game.create_profile(u"  Ada Lovelace "_s)), QString());
     QCOMPARE(g.player.nickname(), u"Ada Lovelace"_s);
     QCOMPARE(g.player.hints(), 3);
+}
+
+void TestGame::nickname_sent_is_the_one_validated_data()
+{
+    QTest::addColumn<QString>("raw");
+    QTest::addColumn<QString>("nickname");
+    QTest::newRow("control characters at both ends") << u"\u0001ab\u001f"_s << u"ab"_s;
+    QTest::newRow("controls among spaces") << u" \u0007Ada Lovelace\u001b\n"_s << u"Ada Lovelace"_s;
+}
+
+void TestGame::nickname_sent_is_the_one_validated()
+{
+    QFETCH(QString, raw);
+    QFETCH(QString, nickname);
+    QCOMPARE(Player::validate_nickname(raw), QString());
+
+    GameDevice online(CONTENT);
+    signed_in(online);
+    online.device.net.script(RPC + u"ensure_player"_s, {ok(QJsonObject{{u"nickname"_s, nickname}})});
+    QCOMPARE(QCoro::waitFor(online.game.create_profile(raw)), QString());
+    QCOMPARE(online.device.net.sent_to(u"ensure_player"_s).last().json().value(u"p_nickname"_s).toString(),
+             nickname);
+
+    GameDevice offline(CONTENT, BackendConfig{});
+    QCOMPARE(QCoro::waitFor(offline.game.create_profile(raw)), QString());
+    QCOMPARE(offline.player.nickname(), nickname);
 }
 
 void TestGame::save_settings_sends_preferences()

@@ -80,6 +80,9 @@ private Q_SLOTS:
     void stars_never_go_down();
     void round_points_never_below_zero();
     void stage_unlocking_and_counts();
+    void hostile_stored_numbers_saturate_data();
+    void hostile_stored_numbers_saturate();
+    void huge_stage_count_counts_only_the_players_keys();
     void character_unlock_thresholds_data();
     void character_unlock_thresholds();
     void set_companion_checks_id_and_lock();
@@ -310,6 +313,65 @@ void TestPlayer::stage_unlocking_and_counts()
     QCOMPARE(player.completed_count(u"math"_s), 1);
     QCOMPARE(player.total_completed(), 4);
     QCOMPARE(player.completed_count(u"unknown"_s), 0);
+}
+
+void TestPlayer::hostile_stored_numbers_saturate_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("price");
+    QTest::addColumn<int>("points_after");
+    QTest::addColumn<int>("hints_after");
+    QTest::addColumn<int>("logic_stars");
+    constexpr int MAX = std::numeric_limits<int>::max();
+    QTest::newRow("hint stock at the top")
+        << QByteArray("[profile]\npoints=100\nhints=2147483647\n") << 15 << 85 << MAX << 0;
+    QTest::newRow("a negative price on the most points")
+        << QByteArray("[profile]\npoints=2147483647\nhints=0\n") << -5 << MAX << 1 << 0;
+    QTest::newRow("two stages of the most stars")
+        << QByteArray(
+               "[profile]\npoints=15\n[progress]\nstars={\"logic:1\":2147483647,\"logic:2\":2147483647}\n")
+        << 15 << 0 << 4 << MAX;
+    QTest::newRow("the most negative stars")
+        << QByteArray(
+               "[profile]\npoints=15\n[progress]\nstars={\"logic:1\":-2147483648,\"logic:2\":-2147483648}\n")
+        << 15 << 0 << 4 << std::numeric_limits<int>::min();
+}
+
+void TestPlayer::hostile_stored_numbers_saturate()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, price);
+    QFETCH(int, points_after);
+    QFETCH(int, hints_after);
+    QFETCH(int, logic_stars);
+    _content->write_rules(rules(price));
+    ContentFixture::reset_core();
+    write_all(path(), text);
+    Player player(path());
+    QCOMPARE(player.total_stars(u"logic"_s), logic_stars);
+    QCOMPARE(player.buy_hint(u"p-1"_s), QString());
+    Player reread(path());
+    for (const Player *p : {&player, &reread}) {
+        QCOMPARE(p->points(), points_after);
+        QCOMPARE(p->hints(), hints_after);
+    }
+}
+
+void TestPlayer::huge_stage_count_counts_only_the_players_keys()
+{
+    // A stage count no loop over stage numbers could walk: the answers come from the keys at once.
+    _content->write_sections(ContentFixture::sections_of({u"logic"_s, u"log"_s}, 2147483647));
+    ContentFixture::reset_core();
+    write_all(path(), "[progress]\nstars={\"logic:1\":3,\"logic:2\":1,\"logic:2147483647\":2,"
+                      "\"logic:0\":3,\"logic:-1\":3,\"logic:01\":3,\"logic:x\":3,\"logic:\":3,"
+                      "\"log:1\":2,\"logic:3:1\":3}\n");
+    Player player(path());
+    QCOMPARE(player.completed_count(u"logic"_s), 3);
+    QCOMPARE(player.total_stars(u"logic"_s), 6);
+    QCOMPARE(player.completed_count(u"log"_s), 1);
+    QCOMPARE(player.total_stars(u"log"_s), 2);
+    QCOMPARE(player.completed_count(u"unknown"_s), 0);
+    QCOMPARE(player.total_completed(), 10);
 }
 
 void TestPlayer::character_unlock_thresholds_data()

@@ -31,6 +31,7 @@ ContentDir::ContentDir(const QString &dir)
     for (const QString &file : skipped)
         _problems.append(file + u": a question record that is not an object was skipped"_s);
     check_orphans();
+    _problems.append(SectionCatalog::validate());
 }
 
 void ContentDir::check_file(const QString &path)
@@ -54,6 +55,11 @@ void ContentDir::check_orphans()
         check_file(file.absoluteFilePath());
         _problems.append(file.absoluteFilePath() + u": no section of the catalog reads this file"_s);
     }
+}
+
+bool ContentDir::has_catalog() const
+{
+    return QFileInfo::exists(ContentRoot::file(SectionCatalog::PATH));
 }
 
 Question ContentDir::find(const QString &id) const

@@ -18,6 +18,8 @@ public:
     QStringList unreadable() const { return _unreadable; }
     QStringList problems() const { return _problems; }
     const QList<Question> &questions() const { return _questions; }
+    // The folder holds a sections catalog (readable or not).
+    bool has_catalog() const;
     Question find(const QString &id) const; // the first question with that id; empty when none
 
 private:

@@ -3,10 +3,17 @@
 #include "Console.h"
 #include "ContentDir.h"
 #include "core/QuestionBank.h"
+#include "core/SectionCatalog.h"
 
 int ValidateCommand::run(const QStringList &arguments)
 {
     const ContentDir content(arguments.value(0));
+    // Without a catalog the game has nothing to play: a wrong folder must not read as clean content.
+    if (!content.unreadable().contains(content.path()) && !content.has_catalog()) {
+        Console::out() << "no content found in " << content.path() << ": " << SectionCatalog::PATH
+                       << " is missing\n";
+        return 2;
+    }
     const QStringList unreadable = content.unreadable();
     for (const QString &path : unreadable)
         Console::out() << "cannot read " << path << '\n';

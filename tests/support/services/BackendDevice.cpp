@@ -1,5 +1,6 @@
 #include "BackendDevice.h"
 
+#include "services/DeviceSecret.h"
 #include "services/SessionCrypto.h"
 #include "services/SessionStore.h"
 
@@ -21,8 +22,9 @@ BackendConfig BackendDevice::configured()
 void BackendDevice::seal_session(const Session &session) const
 {
     SessionStore(QDir(dir.path()).filePath(Backend::SESSION_PATH),
-                 SessionCrypto::device_passphrase(BackendConfig::DEFAULT_SESSION_PREFIX,
-                                                  SessionCrypto::this_device_id()))
+                 SessionCrypto::device_passphrase(
+                     BackendConfig::DEFAULT_SESSION_PREFIX,
+                     DeviceSecret::device_id(SessionCrypto::this_device_id(), dir.path())))
         .save(session);
 }
 
