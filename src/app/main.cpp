@@ -22,11 +22,11 @@ int main(int argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral(ZENTORRA_VERSION));
     // Ties the window to its desktop entry (and so to its icon) where the window system asks by id.
     QApplication::setDesktopFileName(QStringLiteral(ZENTORRA_APP_ID));
-    // Which content the game plays tells an installed game apart from one run from its source tree.
-    qCInfo(lc_shell).noquote() << "Content root:" << ContentRoot::path();
     ThemeBuilder::install(app);
 
     Services services;
+    // Which content the game plays tells an installed game apart from one run from its source tree.
+    qCInfo(lc_shell).noquote() << "Content root:" << ContentRoot::path();
     MainWindow window(services.router);
     QObject::connect(&window, &MainWindow::quit_requested, &app, &QApplication::quit);
     HouseAd house_ad(services.ads, services.router, services.settings, services.options().ads_enabled);
