@@ -22,9 +22,9 @@ int main(int argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral(ZENTORRA_VERSION));
     // Ties the window to its desktop entry (and so to its icon) where the window system asks by id.
     QApplication::setDesktopFileName(QStringLiteral(ZENTORRA_APP_ID));
-    ThemeBuilder::install(app);
-
+    // The services choose the content root, where the theme finds the game's font.
     Services services;
+    ThemeBuilder::install(app);
     // Which content the game plays tells an installed game apart from one run from its source tree.
     qCInfo(lc_shell).noquote() << "Content root:" << ContentRoot::path();
     MainWindow window(services.router);
