@@ -35,6 +35,8 @@ int main(int argc, char **argv)
         QObject::connect(&window, &MainWindow::first_frame, &app,
                          [] { QTextStream(stdout) << "first-frame" << Qt::endl; });
     }
+    if (const auto size = LaunchOptions::window_size(given))
+        window.resize(*size);
     window.show();
     services.developer().open_first_screen(services, [](int status) { QCoreApplication::exit(status); });
     const int code = app.exec();

@@ -36,6 +36,16 @@ std::optional<double> LaunchOptions::ui_scale(const Map &given)
     return it == given.constEnd() ? std::nullopt : UiScale::parse(*it);
 }
 
+std::optional<QSize> LaunchOptions::window_size(const Map &given)
+{
+    const QStringList parts = given.value(u"window-size"_s).split(u'x');
+    bool w_ok = false, h_ok = false;
+    const int w = parts.value(0).toInt(&w_ok), h = parts.value(1).toInt(&h_ok);
+    if (parts.size() != 2 || !w_ok || !h_ok || w < 100 || h < 100 || w > 10000 || h > 10000)
+        return std::nullopt;
+    return QSize(w, h);
+}
+
 Services::Options LaunchOptions::read(const QStringList &arguments, bool debug_build)
 {
     const Map given = parse(arguments);

@@ -3,6 +3,7 @@
 #include "shell/Services.h"
 
 #include <QHash>
+#include <QSize>
 #include <QStringList>
 
 // The game's one reader of its command line. Every option is "--name" or "--name=value": the name
@@ -17,6 +18,8 @@ public:
     static QStringList from_argv(int argc, char **argv);
     // The --ui-scale= factor, needed before the application object exists.
     static std::optional<double> ui_scale(const Map &given);
+    // The window's first size from --window-size=WxH (logical pixels), when it names one.
+    static std::optional<QSize> window_size(const Map &given);
     // What a run takes from its command line: the folders, the service (a debug build's --backend=
     // and --anon= over config/backend.cfg), the UI scale, the switches and, in a debug build, the
     // developer options.

@@ -15,6 +15,8 @@ private Q_SLOTS:
     void service_options_only_in_debug_builds_data();
     void service_options_only_in_debug_builds();
     void switches_and_folders();
+    void window_size_data();
+    void window_size();
 };
 
 using Map = LaunchOptions::Map;
@@ -120,6 +122,25 @@ void TestLaunchOptions::switches_and_folders()
     QVERIFY(set.developer.isEmpty());
 
     QCOMPARE(LaunchOptions::read({u"--animation-speed=-2"_s}, true).animation_speed, 1.0);
+}
+
+void TestLaunchOptions::window_size_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("landscape") << u"1280x720"_s << QSize(1280, 720);
+    QTest::newRow("portrait") << u"720x1280"_s << QSize(720, 1280);
+    QTest::newRow("one number") << u"720"_s << QSize();
+    QTest::newRow("not numbers") << u"wide x tall"_s << QSize();
+    QTest::newRow("too small") << u"10x10"_s << QSize();
+}
+
+void TestLaunchOptions::window_size()
+{
+    QFETCH(QString, value);
+    QFETCH(QSize, size);
+    const auto found = LaunchOptions::window_size(LaunchOptions::parse({u"--window-size="_s + value}));
+    QCOMPARE(found.value_or(QSize()), size);
 }
 
 QTEST_GUILESS_MAIN(TestLaunchOptions)
