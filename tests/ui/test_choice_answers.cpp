@@ -3,7 +3,6 @@
 #include "ui/Variation.h"
 #include "ui/answers/ChoiceAnswers.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -310,8 +309,7 @@ void TestChoiceAnswers::number_keys_pick_options()
     // Typed while an option has the focus, the key reaches the widget all the same.
     auto *focused = widget->findChild<QPushButton *>(u"Option_0"_s);
     focused->setFocus();
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, typed);
-    QApplication::sendEvent(focused, &press);
+    AnswerHost::type(focused, typed);
     QCOMPARE(answered.count(), picked < 0 ? 0 : 1);
     if (picked >= 0)
         QCOMPARE(answered.first().first().toJsonValue(), QJsonValue(picked));

@@ -1,5 +1,6 @@
 #include "AnswerHost.h"
 
+#include "core/AnswerChecker.h"
 #include "core/Locale.h"
 #include "services/Translations.h"
 #include "ui/Motion.h"
@@ -7,6 +8,7 @@
 #include "ui/answers/AnswerWidget.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -46,4 +48,14 @@ void AnswerHost::resize(QSize size)
 {
     _window.resize(size);
     QCoreApplication::processEvents();
+}
+
+void AnswerHost::type(QWidget *target, const QString &text)
+{
+    for (const QString &character : AnswerChecker::characters(text)) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, character);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, character);
+        QApplication::sendEvent(target, &release);
+    }
 }

@@ -25,6 +25,10 @@ public:
     void show(AnswerWidget *widget, const Question &question);
     void resize(QSize size);
 
+    // Types the text one character at a time as a keyboard of any layout would: key events that
+    // carry the character (QTest's own typing knows ASCII only).
+    static void type(QWidget *target, const QString &text);
+
 private:
     QWidget _window;
     ScreenInfo _info;
