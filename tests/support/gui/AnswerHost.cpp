@@ -2,6 +2,7 @@
 
 #include "core/AnswerChecker.h"
 #include "core/Locale.h"
+#include "core/QuestionBank.h"
 #include "services/Translations.h"
 #include "ui/Motion.h"
 #include "ui/ThemeBuilder.h"
@@ -58,4 +59,13 @@ void AnswerHost::type(QWidget *target, const QString &text)
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, character);
         QApplication::sendEvent(target, &release);
     }
+}
+
+Question AnswerHost::from_content(const QString &id)
+{
+    const QList<Question> all = QuestionBank::all_questions();
+    for (const Question &question : all)
+        if (question.id() == id)
+            return question;
+    return Question();
 }

@@ -25,6 +25,9 @@ public:
     void show(AnswerWidget *widget, const Question &question);
     void resize(QSize size);
 
+    // A question of the content in the content root, through the question bank; empty when absent.
+    static Question from_content(const QString &id);
+
     // Types the text one character at a time as a keyboard of any layout would: key events that
     // carry the character (QTest's own typing knows ASCII only).
     static void type(QWidget *target, const QString &text);
