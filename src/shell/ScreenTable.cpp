@@ -1,5 +1,11 @@
 #include "shell/ScreenTable.h"
 
+#include "screens/LanguageScreen.h"
+#include "screens/MainMenuScreen.h"
+#include "screens/NicknameScreen.h"
+#include "screens/SectionMapScreen.h"
+#include "screens/SplashScreen.h"
+#include "screens/StageSelectScreen.h"
 #include "shell/Screen.h"
 
 using namespace Qt::StringLiterals;
@@ -7,6 +13,12 @@ using namespace Qt::StringLiterals;
 ScreenTable::ScreenTable()
 {
     // One line per screen class, e.g. add<SettingsScreen>(u"settings"_s);
+    add<SplashScreen>(u"splash"_s);
+    add<LanguageScreen>(u"language"_s);
+    add<NicknameScreen>(u"nickname"_s);
+    add<MainMenuScreen>(u"main_menu"_s);
+    add<SectionMapScreen>(u"level_map"_s);
+    add<StageSelectScreen>(u"stage_select"_s);
 }
 
 const QStringList &ScreenTable::names()

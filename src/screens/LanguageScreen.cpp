@@ -1,0 +1,35 @@
+#include "screens/LanguageScreen.h"
+
+#include "core/Locale.h"
+#include "screens/PopIn.h"
+#include "shell/Services.h"
+#include "ui/AutoText.h"
+#include "ui_LanguageScreen.h"
+
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+LanguageScreen::LanguageScreen(Services &services, const QVariantMap &params, QWidget *parent)
+    : Screen(services, params, parent), _ui(std::make_unique<Ui::LanguageScreen>())
+{
+    _ui->setupUi(this);
+    _ui->Margin->content_layout()->addWidget(_ui->Main);
+    QStringList lines;
+    for (const QString &code : Locale::SUPPORTED) {
+        lines << services.locale.translate_in(u"LANG_PICK_TITLE"_s, code);
+        if (auto *button = findChild<QPushButton *>(u"Lang_"_s + code))
+            connect(button, &QPushButton::clicked, this, [this, code] { choose(code); });
+    }
+    // Each line is already in its own language: the current language must not translate it again.
+    AutoText::set_final(_ui->Titles, lines.join(u'\n'));
+    PopIn::children_of(_ui->Main, 0.06);
+}
+
+LanguageScreen::~LanguageScreen() = default;
+
+void LanguageScreen::choose(const QString &code)
+{
+    services().locale.set_language(code);
+    services().router.go(u"nickname"_s);
+}

@@ -1,0 +1,104 @@
+#include "screens/MainMenuScreen.h"
+
+#include "screens/PopIn.h"
+#include "shell/Services.h"
+#include "ui/AutoText.h"
+#include "ui/GameFonts.h"
+#include "ui/OutlinedLabel.h"
+#include "ui/ScreenKit.h"
+#include "ui/ThemeBuilder.h"
+#include "ui/UIFx.h"
+#include "ui/UITokens.h"
+#include "ui/Variation.h"
+#include "ui_MainMenuScreen.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QMouseEvent>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+MainMenuScreen::MainMenuScreen(Services &services, const QVariantMap &params, QWidget *parent)
+    : Screen(services, params, parent), _ui(std::make_unique<Ui::MainMenuScreen>())
+{
+    _ui->setupUi(this);
+    _ui->Margin->content_layout()->addWidget(_ui->Main);
+
+    const struct {
+        QPushButton *button;
+        QString icon;
+        QString screen;
+    } ways[] = {{_ui->Play, u"next"_s, u"level_map"_s},
+                {_ui->Shop, u"shoppingCart"_s, u"shop"_s},
+                {_ui->Settings, u"gear"_s, u"settings"_s}};
+    for (const auto &way : ways) {
+        const QString path = ScreenKit::icon_path(way.icon);
+        if (QFile::exists(path))
+            way.button->setIcon(QIcon(path));
+        way.button->setMinimumWidth(360);
+        connect(way.button, &QPushButton::clicked, this,
+                [this, screen = way.screen] { this->services().router.go(screen); });
+    }
+
+    // A character view ignores the pointer unless told otherwise; this one opens the characters.
+    _ui->Mascot->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    _ui->Mascot->installEventFilter(this);
+    _ui->Mascot->set_character_id(services.player.companion());
+    QTimer::singleShot(0, _ui->Mascot, [mascot = _ui->Mascot] { mascot->set_mood(u"welcome"_s); });
+
+    connect(&services.locale, &LocaleManager::language_changed, this, &MainMenuScreen::refresh_greeting);
+
+    // The greeting stands in a pill that takes its place in the column.
+    auto *pill = new QFrame(_ui->GreetingCol);
+    pill->setObjectName(u"GreetingPill"_s);
+    Variation::set(pill, u"Pill"_s);
+    auto *pill_box = new QVBoxLayout(pill);
+    pill_box->setContentsMargins(ThemeBuilder::panel_look(u"Pill"_s)->margins);
+    _ui->GreetingColumn->replaceWidget(_ui->Greeting, pill);
+    pill_box->addWidget(_ui->Greeting);
+    _ui->Greeting->setWordWrap(false);
+    _ui->GreetingColumn->setAlignment(pill, Qt::AlignHCenter);
+
+    // The title leaves the buttons' column for the top, above the greeting, big and outlined.
+    _ui->ButtonsColumn->removeWidget(_ui->Title);
+    _ui->GreetingColumn->insertWidget(0, _ui->Title);
+    QFont title_font = GameFonts::bold(TITLE_SIZE);
+    _ui->Title->setFont(title_font);
+    OutlinedLabel::set_outline(_ui->Title, TITLE_OUTLINE);
+    refresh_greeting();
+
+    follow_orientation(services.screen_info.is_portrait());
+    connect(&services.screen_info, &ScreenInfo::orientation_changed, this,
+            &MainMenuScreen::follow_orientation);
+
+    QList<QWidget *> buttons;
+    for (int i = 0; i < _ui->ButtonsColumn->count(); ++i) {
+        if (QWidget *w = _ui->ButtonsColumn->itemAt(i)->widget())
+            buttons << w;
+    }
+    QTimer::singleShot(0, _ui->Mascot, [mascot = _ui->Mascot] { UIFx::pop_in(mascot); });
+    PopIn::elements(_ui->ButtonsCol, buttons, 0.07);
+}
+
+MainMenuScreen::~MainMenuScreen() = default;
+
+void MainMenuScreen::refresh_greeting()
+{
+    AutoText::set(_ui->Greeting, u"MENU_HELLO"_s, {{u"name"_s, services().player.nickname()}});
+}
+
+void MainMenuScreen::follow_orientation(bool portrait)
+{
+    // Companion above the buttons on a tall window, beside them on a wide one.
+    _ui->BodyRow->setDirection(portrait ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+}
+
+bool MainMenuScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _ui->Mascot && event->type() == QEvent::MouseButtonPress) {
+        services().router.go(u"characters"_s);
+        return true;
+    }
+    return Screen::eventFilter(watched, event);
+}

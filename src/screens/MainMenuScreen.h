@@ -1,0 +1,29 @@
+#pragma once
+
+#include "shell/Screen.h"
+
+#include <memory>
+
+namespace Ui {
+class MainMenuScreen;
+}
+
+// The game's home: the title, a greeting by nickname, the companion and the ways on.
+class MainMenuScreen : public Screen {
+    Q_OBJECT
+public:
+    MainMenuScreen(Services &services, const QVariantMap &params, QWidget *parent = nullptr);
+    ~MainMenuScreen() override;
+
+    static constexpr int TITLE_SIZE = 92;
+    static constexpr int TITLE_OUTLINE = 22;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void refresh_greeting();
+    void follow_orientation(bool portrait);
+
+    std::unique_ptr<Ui::MainMenuScreen> _ui;
+};

@@ -1,0 +1,78 @@
+#include "screens/SplashScreen.h"
+
+#include "core/ContentRoot.h"
+#include "shell/Services.h"
+#include "ui/AutoText.h"
+#include "ui/OutlinedLabel.h"
+#include "ui_SplashScreen.h"
+
+#include <QMediaPlayer>
+#include <QMouseEvent>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+SplashScreen::SplashScreen(Services &services, const QVariantMap &params, QWidget *parent)
+    : Screen(services, params, parent), _ui(std::make_unique<Ui::SplashScreen>()),
+      _player(new QMediaPlayer(this))
+{
+    _ui->setupUi(this);
+    // A tap anywhere skips the splash: the elements let presses through to the screen.
+    _ui->Video->setAttribute(Qt::WA_TransparentForMouseEvents);
+    _ui->Studio->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Readable over any frame of the video, and over the plain ground when it cannot play.
+    OutlinedLabel::set_outline(_ui->Studio, 6);
+
+    connect(_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::EndOfMedia)
+            hand_over();
+    });
+    // Without a codec or an output the video simply does not play; the timer still hands over.
+    _player->setVideoOutput(_ui->Video);
+    _player->setSource(QUrl::fromLocalFile(ContentRoot::file(u"assets/video/splash.webm"_s)));
+    _player->play();
+    hand_over_after(MAX_SECONDS, -1);
+}
+
+SplashScreen::~SplashScreen() = default;
+
+void SplashScreen::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    hand_over();
+}
+
+QCoro::Task<> SplashScreen::hand_over_after(double seconds, int generation)
+{
+    const auto on_display = this->on_display();
+    // The screen is on display only once the router has finished bringing it in.
+    co_await services().router.settled();
+    co_await services().clock.sleep(seconds);
+    if (!on_display || (generation >= 0 && generation != _retry_generation))
+        co_return;
+    hand_over();
+}
+
+QCoro::Task<> SplashScreen::hand_over()
+{
+    Router &router = services().router;
+    if (_done || !router.auto_navigation_enabled)
+        co_return;
+    _done = true;
+    const auto on_display = this->on_display();
+    if (services().game.remote()) {
+        const QString error = co_await services().game.sync_profile();
+        if (!on_display)
+            co_return;
+        if (!error.isEmpty()) {
+            _done = false;
+            AutoText::set(_ui->Studio, u"CONNECTION_NEEDED"_s);
+            hand_over_after(RETRY_SECONDS, ++_retry_generation);
+            co_return;
+        }
+    }
+    co_await router.settled();
+    if (!on_display)
+        co_return;
+    router.go_root(router.next_after_splash());
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "shell/Screen.h"
+
+#include <QCoro/QCoroTask>
+#include <memory>
+
+class QMediaPlayer;
+namespace Ui {
+class SplashScreen;
+}
+
+// The first screen of every start: the studio's short video, then the first real screen. Online it
+// first brings the profile up to date and stays until the service answers.
+class SplashScreen : public Screen {
+    Q_OBJECT
+public:
+    SplashScreen(Services &services, const QVariantMap &params, QWidget *parent = nullptr);
+    ~SplashScreen() override;
+
+    static constexpr double MAX_SECONDS = 5.0;
+    static constexpr double RETRY_SECONDS = 3.0;
+
+    QMediaPlayer *player() const { return _player; }
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QCoro::Task<> hand_over();
+    // generation -1: the splash's own time limit, which always tries again.
+    QCoro::Task<> hand_over_after(double seconds, int generation);
+
+    std::unique_ptr<Ui::SplashScreen> _ui;
+    QMediaPlayer *_player;
+    bool _done = false;
+    // Only the newest retry timer may try again, so that taps during a failure do not stack timers.
+    int _retry_generation = 0;
+};

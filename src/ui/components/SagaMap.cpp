@@ -1,0 +1,271 @@
+#include "ui/components/SagaMap.h"
+
+#include "core/ContentRoot.h"
+#include "core/SectionCatalog.h"
+#include "services/Player.h"
+#include "ui/components/CharacterView.h"
+#include "ui/components/RoadCurve.h"
+#include "ui/components/StageButton.h"
+
+#include <QFile>
+#include <QLinearGradient>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor ROAD_EDGE = QColor::fromRgbF(0.36f, 0.2f, 0.08f, 0.85f);
+const QColor ROAD_SAND{0xF3, 0xE2, 0xB8};
+const QColor ROAD_LINE{0xE3, 0xC9, 0x8E};
+constexpr double ROAD_EDGE_WIDTH = 52;
+constexpr double ROAD_SAND_WIDTH = 40;
+constexpr double ROAD_LINE_WIDTH = 0.18 * ROAD_SAND_WIDTH;
+constexpr double DASH_WIDTH = 6;
+
+QString map_file(const QString &set, int n)
+{
+    return ContentRoot::file(u"assets/maps/%1_%2.jpg"_s.arg(set).arg(n));
+}
+
+} // namespace
+
+SagaMap::SagaMap(Player &player, QWidget *parent) : QWidget(parent), _player(player)
+{
+    setObjectName(u"Map"_s);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QList<QImage> SagaMap::images_for(const QString &set)
+{
+    QList<QImage> images;
+    for (int n = 1; n <= 5; ++n) {
+        const QString path = map_file(set, n);
+        if (!QFile::exists(path))
+            continue;
+        QImage image(path);
+        if (!image.isNull())
+            images << image;
+    }
+    if (images.isEmpty()) {
+        const QImage general(map_file(u"general"_s, 1));
+        if (!general.isNull())
+            images << general;
+    }
+    return images;
+}
+
+void SagaMap::setup(const Section &section, const QList<QImage> &images)
+{
+    _section = section;
+    _backgrounds = images;
+    const QString id = section.id();
+    _stages = SectionCatalog::stages_of(id);
+    _current_stage = 1;
+    for (int s = _stages; s >= 1; --s) {
+        if (_player.is_unlocked(id, s)) {
+            _current_stage = s;
+            break;
+        }
+    }
+    setMinimumHeight(MARGIN_BOTTOM + MARGIN_TOP + STEP * std::max(_stages - 1, 0));
+
+    qDeleteAll(_buttons);
+    _buttons.clear();
+    const QColor color(section.color());
+    for (int s = 1; s <= _stages; ++s) {
+        auto *button = new StageButton(this);
+        button->setup(s, _player.is_unlocked(id, s), _player.stars(id, s), color);
+        button->setMinimumSize(0, 0);
+        button->setFixedSize(BUTTON_SIZE);
+        button->set_corner_radius(BUTTON_RADIUS);
+        connect(button, &QPushButton::clicked, this, [this, s] { Q_EMIT stage_pressed(s); });
+        button->show();
+        _buttons << button;
+    }
+    delete _avatar;
+    _avatar = new CharacterView(this);
+    _avatar->setObjectName(u"Avatar"_s);
+    _avatar->setMinimumSize(AVATAR, AVATAR);
+    _avatar->setFixedSize(AVATAR, AVATAR);
+    _avatar->use_section(section);
+    _avatar->set_mood(u"idle"_s);
+    _avatar->setVisible(_stages > 0);
+    _avatar->raise();
+    lay_out();
+}
+
+void SagaMap::set_tint(const QColor &tint)
+{
+    _tint = tint.isValid() ? tint : QColor(Qt::white);
+    build_layer();
+}
+
+double SagaMap::amplitude() const
+{
+    return std::min(AMPLITUDE_SHARE * width(), AMPLITUDE_MAX);
+}
+
+QPointF SagaMap::stage_point(int stage) const
+{
+    return stage >= 1 && stage <= _points.size() ? _points[stage - 1] : QPointF();
+}
+
+double SagaMap::stage_y(int stage) const
+{
+    return stage_point(stage).y();
+}
+
+StageButton *SagaMap::button(int stage) const
+{
+    return stage >= 1 && stage <= _buttons.size() ? _buttons[stage - 1] : nullptr;
+}
+
+void SagaMap::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    lay_out();
+}
+
+void SagaMap::lay_out()
+{
+    const double w = width();
+    const double h = height();
+    const double a = amplitude();
+    _points.clear();
+    for (int i = 0; i < _stages; ++i)
+        _points << QPointF(w / 2 + std::sin(WAVE * i) * a, h - MARGIN_BOTTOM - STEP * i);
+    for (int i = 0; i < _buttons.size(); ++i) {
+        QRect box(QPoint(), BUTTON_SIZE);
+        box.moveCenter(_points[i].toPoint());
+        // Centred on the real point, not on its rounding toward the top-left.
+        box.moveTopLeft(QPoint(qRound(_points[i].x() - BUTTON_SIZE.width() / 2.0),
+                               qRound(_points[i].y() - BUTTON_SIZE.height() / 2.0)));
+        _buttons[i]->setGeometry(box);
+    }
+    if (_avatar && _current_stage <= _points.size()) {
+        const QPointF at = _points[_current_stage - 1];
+        // Stage 1 stands exactly at the middle, which is not left of it: the avatar goes to its left.
+        const int side = at.x() < w / 2 ? 1 : -1;
+        _avatar->move(qRound(at.x() + 74 * side - AVATAR / 2.0), qRound(at.y() - 150));
+    }
+
+    _road = _points.size() >= 2 ? RoadCurve::flatten(RoadCurve::path(_points)) : QPolygonF();
+    _dashes.clear();
+    const double current_y = stage_y(_current_stage);
+    double travelled = 0;
+    for (qsizetype i = 1; i < _road.size(); ++i) {
+        const QLineF segment(_road[i - 1], _road[i]);
+        if (segment.p2().y() >= current_y && int(travelled / DASH) % 2 == 0)
+            _dashes << segment;
+        travelled += segment.length();
+    }
+    build_layer();
+}
+
+void SagaMap::build_layer()
+{
+    if (width() <= 0 || height() <= 0)
+        return;
+    const qreal dpr = devicePixelRatioF();
+    _layer = QPixmap((QSizeF(size()) * dpr).toSize());
+    _layer.setDevicePixelRatio(dpr);
+    QPainter p(&_layer);
+    paint_tiles(p);
+    if (_stages >= 2)
+        paint_road(p);
+    for (StageButton *button : _buttons)
+        StageButton::paint_shadow(p, button->geometry(), BUTTON_RADIUS);
+    p.end();
+    ++_layer_builds;
+    update();
+}
+
+void SagaMap::paint_tiles(QPainter &p) const
+{
+    const double w = width();
+    const double h_map = height();
+    if (_backgrounds.isEmpty()) {
+        const QString fill = _section.bg_bottom();
+        p.fillRect(rect(), QColor(fill.isEmpty() ? u"#E9FBF8"_s : fill));
+        return;
+    }
+    p.fillRect(rect(), Qt::white);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    double bottom = h_map;
+    for (int k = 0; bottom > 0; ++k) {
+        const QImage &image = _backgrounds[k % _backgrounds.size()];
+        if (image.isNull() || image.width() <= 0)
+            break;
+        const double h = image.height() * w / image.width();
+        const double fade = k == 0 ? 0 : FADE_SHARE * h;
+        const double top = bottom - h + fade;
+        const bool mirrored = k % 2 == 1;
+        const double cut = image.height() * (1 - fade / h); // source rows of the opaque part
+        p.save();
+        if (mirrored) {
+            p.translate(w, 0);
+            p.scale(-1, 1);
+        }
+        p.drawImage(QRectF(0, top, w, h - fade), image, QRectF(0, 0, image.width(), cut));
+        if (fade > 0) {
+            // The last rows lie over the tile below, fading out downward.
+            const QRectF target(0, bottom, w, fade);
+            QImage piece(QSize(int(std::ceil(w)), int(std::ceil(fade))), QImage::Format_ARGB32_Premultiplied);
+            piece.fill(Qt::transparent);
+            QPainter pp(&piece);
+            pp.setRenderHint(QPainter::SmoothPixmapTransform);
+            pp.drawImage(QRectF(QPointF(), target.size()), image,
+                         QRectF(0, cut, image.width(), image.height() - cut));
+            pp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            QLinearGradient ramp(0, 0, 0, target.height());
+            ramp.setColorAt(0, Qt::black);
+            ramp.setColorAt(1, Qt::transparent);
+            pp.fillRect(piece.rect(), ramp);
+            pp.end();
+            p.drawImage(target.topLeft(), piece);
+        }
+        p.restore();
+        bottom = top;
+    }
+    if (_tint != QColor(Qt::white)) {
+        p.save();
+        p.setCompositionMode(QPainter::CompositionMode_Multiply);
+        p.fillRect(rect(), _tint);
+        p.restore();
+    }
+}
+
+void SagaMap::paint_road(QPainter &p) const
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    const auto stroke = [&](const QColor &color, double width) {
+        p.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(_road);
+    };
+    stroke(ROAD_EDGE, ROAD_EDGE_WIDTH);
+    stroke(ROAD_SAND, ROAD_SAND_WIDTH);
+    stroke(ROAD_LINE, ROAD_LINE_WIDTH);
+    QColor white = Qt::white;
+    white.setAlphaF(0.9f);
+    p.setPen(QPen(white, DASH_WIDTH, Qt::SolidLine, Qt::FlatCap));
+    p.drawLines(_dashes);
+    p.restore();
+}
+
+void SagaMap::paintEvent(QPaintEvent *event)
+{
+    const QRect exposed = event->rect();
+    _painted_area += qint64(exposed.width()) * exposed.height();
+    QPainter p(this);
+    if (_layer.isNull()) {
+        p.fillRect(exposed, Qt::white);
+        return;
+    }
+    const qreal dpr = _layer.devicePixelRatio();
+    p.drawPixmap(exposed, _layer, QRectF(QPointF(exposed.topLeft()) * dpr, QSizeF(exposed.size()) * dpr));
+}

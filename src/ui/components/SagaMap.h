@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/Section.h"
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPixmap>
+#include <QPointF>
+#include <QPolygonF>
+#include <QWidget>
+
+class CharacterView;
+class Player;
+class StageButton;
+
+// One section's stages as buttons along a winding road over the section's landscape, stage 1 at the
+// bottom. The picture behind the buttons is drawn once per layout; scrolling only moves the map.
+class SagaMap : public QWidget {
+    Q_OBJECT
+public:
+    explicit SagaMap(Player &player, QWidget *parent = nullptr);
+
+    static constexpr int STEP = 150;
+    static constexpr int NODE_R = 44;
+    static constexpr int MARGIN_BOTTOM = 190;
+    static constexpr int MARGIN_TOP = 260;
+    static constexpr double AMPLITUDE_SHARE = 0.28;
+    static constexpr double AMPLITUDE_MAX = 230;
+    static constexpr double WAVE = 0.9;
+    static constexpr double FADE_SHARE = 0.12;
+    static constexpr double DASH = 22;
+    static constexpr QSize BUTTON_SIZE{qRound(2.1 * NODE_R), qRound(2.3 * NODE_R)};
+    static constexpr int BUTTON_RADIUS = int(1.2 * NODE_R);
+    static constexpr int AVATAR = 120;
+
+    // The section's map pictures: "assets/maps/<set>_1..5.jpg" that exist, else the general set's
+    // first, else none.
+    static QList<QImage> images_for(const QString &set);
+
+    void setup(const Section &section, const QList<QImage> &images);
+    void set_tint(const QColor &tint);
+
+    const Section &section() const { return _section; }
+    int stages() const { return _stages; }
+    int current_stage() const { return _current_stage; }
+    const QList<QImage> &backgrounds() const { return _backgrounds; }
+    QColor tint() const { return _tint; }
+    // Centre of the stage's button within the map; 0 for a stage not laid out.
+    double stage_y(int stage) const;
+    QPointF stage_point(int stage) const;
+    double amplitude() const;
+    StageButton *button(int stage) const;
+    CharacterView *avatar() const { return _avatar; }
+    const QPolygonF &road() const { return _road; }
+    // The parts of the road that carry the white dashes, as line segments.
+    const QList<QLineF> &dashes() const { return _dashes; }
+    // How many times the picture behind the buttons was drawn, and the area painted on screen since
+    // the count was last reset: scrolling must not redraw it.
+    int layer_builds() const { return _layer_builds; }
+    qint64 painted_area() const { return _painted_area; }
+    void reset_painted_area() { _painted_area = 0; }
+
+Q_SIGNALS:
+    void stage_pressed(int stage);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void lay_out();
+    void build_layer();
+    void paint_tiles(QPainter &p) const;
+    void paint_road(QPainter &p) const;
+
+    Player &_player;
+    Section _section;
+    int _stages = 30;
+    int _current_stage = 1;
+    QList<QImage> _backgrounds;
+    QColor _tint = Qt::white;
+    QList<QPointF> _points;
+    QList<StageButton *> _buttons;
+    CharacterView *_avatar = nullptr;
+    QPolygonF _road;
+    QList<QLineF> _dashes;
+    QPixmap _layer;
+    int _layer_builds = 0;
+    qint64 _painted_area = 0;
+};

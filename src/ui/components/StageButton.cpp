@@ -1,0 +1,92 @@
+#include "ui/components/StageButton.h"
+
+#include "core/Locale.h"
+#include "ui/GameFonts.h"
+#include "ui/UIDraw.h"
+#include "ui/UITokens.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+using namespace Qt::StringLiterals;
+
+StageButton::StageButton(QWidget *parent) : QPushButton(parent) {}
+
+void StageButton::setup(int stage, bool unlocked, int stars, const QColor &color)
+{
+    _stage = stage;
+    _unlocked = unlocked;
+    _earned_stars = std::clamp(stars, 0, 3);
+    setObjectName(u"Stage_%1"_s.arg(stage));
+    setText(QString());
+    setMinimumSize(100, 112);
+    const QColor face = unlocked ? color : UITokens::DISABLED;
+    const QColor edge = unlocked ? ButtonBox::darkened(color, EDGE_DARKEN) : UITokens::DISABLED_DARK;
+    _looks[int(Look::Normal)] = ButtonBox::button_box(face, edge, false);
+    _looks[int(Look::Hover)] = ButtonBox::button_box(ButtonBox::lightened(face, HOVER_LIGHTEN), edge, false);
+    _looks[int(Look::Pressed)] = ButtonBox::button_box(ButtonBox::darkened(face, PRESS_DARKEN), edge, true);
+    _looks[int(Look::HoverPressed)] = _looks[int(Look::Pressed)];
+    update();
+}
+
+void StageButton::set_corner_radius(qreal radius)
+{
+    for (ButtonBox &box : _looks)
+        box.radius = radius;
+    update();
+}
+
+StageButton::Look StageButton::current_look() const
+{
+    const bool hover = underMouse();
+    if (isDown())
+        return hover ? Look::HoverPressed : Look::Pressed;
+    return hover ? Look::Hover : Look::Normal;
+}
+
+void StageButton::paint_shadow(QPainter &p, const QRectF &rect, qreal radius)
+{
+    // A blur of SHADOW_SIZE px laid as rings of falling opacity around the offset box.
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const QRectF box = rect.translated(0, SHADOW_OFFSET_Y);
+    for (int ring = SHADOW_SIZE; ring >= 0; --ring) {
+        const qreal grow = ring;
+        const QRectF r = box.adjusted(-grow, -grow, grow, grow);
+        const qreal rr = std::min({radius + grow, r.width() / 2, r.height() / 2});
+        p.setBrush(QColor::fromRgbF(0, 0, 0, SHADOW_OPACITY / (SHADOW_SIZE + 1)));
+        p.drawRoundedRect(r, rr, rr);
+    }
+    p.restore();
+}
+
+void StageButton::paintEvent(QPaintEvent *)
+{
+    const Look look = current_look();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    _looks[int(look)].paint(p, rect());
+
+    const qreal w = width();
+    const qreal h = height();
+    const qreal sink = (look == Look::Pressed || look == Look::HoverPressed) ? SINK : 0;
+    const qreal face = h - UITokens::BUTTON_DEPTH;
+    if (!_unlocked) {
+        QColor white = Qt::white;
+        white.setAlphaF(0.9f);
+        UIDraw::lock(p, QPointF(w / 2, sink + 0.42 * face), 0.42 * face, white);
+        return;
+    }
+    QFont font = GameFonts::bold(NUMBER_SIZE);
+    const QString number = Locale::format_number(_stage);
+    const QFontMetricsF fm(font);
+    QPainterPath path;
+    path.addText(QPointF((w - fm.horizontalAdvance(number)) / 2, sink + 0.5 * face + 9), font, number);
+    p.strokePath(path, QPen(QColor::fromRgbF(0, 0, 0, 0.18), NUMBER_OUTLINE, Qt::SolidLine, Qt::RoundCap,
+                            Qt::RoundJoin));
+    p.fillPath(path, Qt::white);
+    const qreal r = std::min(0.1 * w, 11.0);
+    for (int i = 0; i < 3; ++i)
+        UIDraw::star(p, QPointF(w / 2 + (i - 1) * 2.3 * r, sink + 0.8 * face), r, i < _earned_stars);
+}
