@@ -1,12 +1,13 @@
 #include "shell/ScreenTable.h"
 
+#include "screens/ShopScreen.h"
 #include "shell/Screen.h"
 
 using namespace Qt::StringLiterals;
 
 ScreenTable::ScreenTable()
 {
-    // One line per screen class, e.g. add<SettingsScreen>(u"settings"_s);
+    add<ShopScreen>(u"shop"_s);
 }
 
 const QStringList &ScreenTable::names()
