@@ -1,5 +1,6 @@
 #include "shell/ScreenTable.h"
 
+#include "screens/CharactersScreen.h"
 #include "screens/ShopScreen.h"
 #include "shell/Screen.h"
 
@@ -8,6 +9,7 @@ using namespace Qt::StringLiterals;
 ScreenTable::ScreenTable()
 {
     add<ShopScreen>(u"shop"_s);
+    add<CharactersScreen>(u"characters"_s);
 }
 
 const QStringList &ScreenTable::names()
