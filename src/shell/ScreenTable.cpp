@@ -1,6 +1,7 @@
 #include "shell/ScreenTable.h"
 
 #include "screens/CharactersScreen.h"
+#include "screens/SettingsScreen.h"
 #include "screens/ShopScreen.h"
 #include "shell/Screen.h"
 
@@ -8,6 +9,7 @@ using namespace Qt::StringLiterals;
 
 ScreenTable::ScreenTable()
 {
+    add<SettingsScreen>(u"settings"_s);
     add<ShopScreen>(u"shop"_s);
     add<CharactersScreen>(u"characters"_s);
 }
