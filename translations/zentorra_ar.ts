@@ -83,17 +83,33 @@
         <source>Bilo</source>
         <translation>بيلو</translation>
     </message>
+    <message id="CHAR_BILO_DESC">
+        <source>A cheerful friend who loves every kind of puzzle.</source>
+        <translation>صديق مرح يحب كل أنواع الألغاز.</translation>
+    </message>
     <message id="CHAR_MIRA">
         <source>Mira</source>
         <translation>ميرا</translation>
+    </message>
+    <message id="CHAR_MIRA_DESC">
+        <source>Curious and quick, Mira spots every hidden detail.</source>
+        <translation>ميرا فضولية وسريعة، تلاحظ كل تفصيل خفي.</translation>
     </message>
     <message id="CHAR_RAFI">
         <source>Rafi</source>
         <translation>رافي</translation>
     </message>
+    <message id="CHAR_RAFI_DESC">
+        <source>Rafi counts, measures and never gives up on a riddle.</source>
+        <translation>رافي يعدّ ويقيس ولا يستسلم أمام أي لغز.</translation>
+    </message>
     <message id="CHAR_SAMI">
         <source>Sami</source>
         <translation>سامي</translation>
+    </message>
+    <message id="CHAR_SAMI_DESC">
+        <source>Wise Sami knows a story for every question.</source>
+        <translation>سامي الحكيم يعرف حكاية لكل سؤال.</translation>
     </message>
     <message id="COMBO">
         <source>Combo ×{n}</source>

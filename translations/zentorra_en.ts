@@ -83,17 +83,33 @@
         <source>Bilo</source>
         <translation>Bilo</translation>
     </message>
+    <message id="CHAR_BILO_DESC">
+        <source>A cheerful friend who loves every kind of puzzle.</source>
+        <translation>A cheerful friend who loves every kind of puzzle.</translation>
+    </message>
     <message id="CHAR_MIRA">
         <source>Mira</source>
         <translation>Mira</translation>
+    </message>
+    <message id="CHAR_MIRA_DESC">
+        <source>Curious and quick, Mira spots every hidden detail.</source>
+        <translation>Curious and quick, Mira spots every hidden detail.</translation>
     </message>
     <message id="CHAR_RAFI">
         <source>Rafi</source>
         <translation>Rafi</translation>
     </message>
+    <message id="CHAR_RAFI_DESC">
+        <source>Rafi counts, measures and never gives up on a riddle.</source>
+        <translation>Rafi counts, measures and never gives up on a riddle.</translation>
+    </message>
     <message id="CHAR_SAMI">
         <source>Sami</source>
         <translation>Sami</translation>
+    </message>
+    <message id="CHAR_SAMI_DESC">
+        <source>Wise Sami knows a story for every question.</source>
+        <translation>Wise Sami knows a story for every question.</translation>
     </message>
     <message id="COMBO">
         <source>Combo ×{n}</source>

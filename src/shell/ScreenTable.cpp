@@ -1,9 +1,12 @@
 #include "shell/ScreenTable.h"
 
+#include "screens/CharactersScreen.h"
 #include "screens/LanguageScreen.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/NicknameScreen.h"
 #include "screens/SectionMapScreen.h"
+#include "screens/SettingsScreen.h"
+#include "screens/ShopScreen.h"
 #include "screens/SplashScreen.h"
 #include "screens/StageSelectScreen.h"
 #include "shell/Screen.h"
@@ -12,13 +15,15 @@ using namespace Qt::StringLiterals;
 
 ScreenTable::ScreenTable()
 {
-    // One line per screen class, e.g. add<SettingsScreen>(u"settings"_s);
     add<SplashScreen>(u"splash"_s);
     add<LanguageScreen>(u"language"_s);
     add<NicknameScreen>(u"nickname"_s);
     add<MainMenuScreen>(u"main_menu"_s);
     add<SectionMapScreen>(u"level_map"_s);
     add<StageSelectScreen>(u"stage_select"_s);
+    add<SettingsScreen>(u"settings"_s);
+    add<ShopScreen>(u"shop"_s);
+    add<CharactersScreen>(u"characters"_s);
 }
 
 const QStringList &ScreenTable::names()

@@ -49,6 +49,21 @@ QString AutoText::key_of(const QWidget *widget)
     return widget ? widget->property(KEY).toString() : QString();
 }
 
+void AutoText::adopt_keys(QWidget *root)
+{
+    if (!root)
+        return;
+    const QList<QWidget *> elements = root->findChildren<QWidget *>();
+    for (QWidget *widget : elements) {
+        if (!(qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractButton *>(widget)))
+            continue;
+        const QVariant enabled = widget->property(ENABLED);
+        const QString text = text_of(widget);
+        if ((!enabled.isValid() || enabled.toBool()) && key_of(widget).isEmpty() && looks_like_key(text))
+            set(widget, text);
+    }
+}
+
 void AutoText::install()
 {
     static AutoText *filter = nullptr;

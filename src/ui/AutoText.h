@@ -19,6 +19,10 @@ public:
     // Turns automatic translation of the element off (false) or back on.
     static void set_enabled(QWidget *widget, bool enabled);
     static QString key_of(const QWidget *widget);
+    // Takes over the keys written into the texts of a layout's labels and buttons. A layout whose
+    // elements are polished while it is still being built (a scroll area sizes its content at once)
+    // gets its texts only afterwards, too late for the first polish to see them.
+    static void adopt_keys(QWidget *root);
 
     // Watches the whole application for new elements and language changes. Idempotent.
     static void install();

@@ -63,14 +63,18 @@ QPushButton *ScreenKit::button(const QString &name, const QString &text, const Q
     button->setObjectName(name);
     Variation::set(button, variation);
     AutoText::set(button, text);
-    if (!icon.isEmpty()) {
-        const QString path = icon_path(icon);
-        button->setProperty("icon_path", path);
-        // A missing picture leaves the button without an icon rather than with an empty one.
-        if (QFile::exists(path))
-            button->setIcon(QIcon(path));
-    }
+    if (!icon.isEmpty())
+        set_icon(button, icon);
     return button;
+}
+
+void ScreenKit::set_icon(QAbstractButton *button, const QString &icon)
+{
+    const QString path = icon_path(icon);
+    button->setProperty("icon_path", path);
+    // A missing picture leaves the button without an icon rather than with an empty one.
+    if (QFile::exists(path))
+        button->setIcon(QIcon(path));
 }
 
 QString ScreenKit::icon_path(const QString &icon)

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -19,6 +20,8 @@ public:
                                const QString &icon = QString());
 
     static QString icon_path(const QString &icon);
+    // The icon "assets/icons/<icon>.png" on any button, also one a layout file made.
+    static void set_icon(QAbstractButton *button, const QString &icon);
 
     static constexpr int MAIN_GAP = 14;
 };

@@ -183,9 +183,11 @@ void TestTranslations::keys_used_in_code_are_in_every_table()
     QMap<QString, QString> used = keys_used_in_code();
     for (const QString &key : section_title_keys())
         used.insert(key, u"data/sections.json"_s);
-    // The characters screen names each companion by a key built from its id.
-    for (const QString &id : Player::CHARACTERS)
+    // The characters screen names and describes each companion by keys built from its id.
+    for (const QString &id : Player::CHARACTERS) {
         used.insert(u"CHAR_"_s + id.toUpper(), u"Player::CHARACTERS"_s);
+        used.insert(u"CHAR_"_s + id.toUpper() + u"_DESC"_s, u"Player::CHARACTERS"_s);
+    }
     QStringList missing;
     for (auto it = used.cbegin(); it != used.cend(); ++it) {
         const auto entry = table.constFind(it.key());

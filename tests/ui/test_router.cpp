@@ -152,7 +152,14 @@ void TestRouter::unknown_or_unbuilt_screen_changes_nothing_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("not a screen") << u"nowhere"_s;
-    QTest::newRow("a screen not built yet") << u"settings"_s;
+    // A name of the game whose screen is not in the table yet, while there is one.
+    const ScreenTable table;
+    for (const QString &name : ScreenTable::names()) {
+        if (!table.has(name)) {
+            QTest::newRow("a screen not built yet") << name;
+            break;
+        }
+    }
     QTest::newRow("empty") << QString();
 }
 

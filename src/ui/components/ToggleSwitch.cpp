@@ -44,7 +44,8 @@ void ToggleSwitch::paintEvent(QPaintEvent *)
     const QRectF track = track_rect(size(), layoutDirection());
     const bool on = isChecked();
 
-    // The text fills the room before the track, on the reading side.
+    // The text fills the room before the track, starting on the reading side. The painter mirrors
+    // horizontal alignment in a right-to-left layout, so "leading" is the right edge there.
     QRectF text_box = rect().adjusted(PAD_X, PAD_Y, -PAD_X, -PAD_Y);
     if (layoutDirection() == Qt::RightToLeft)
         text_box.setLeft(track.right() + GAP);
@@ -52,8 +53,7 @@ void ToggleSwitch::paintEvent(QPaintEvent *)
         text_box.setRight(track.left() - GAP);
     p.setPen(palette().color(QPalette::ButtonText));
     p.setFont(font());
-    p.drawText(text_box,
-               Qt::AlignVCenter | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft),
+    p.drawText(text_box, Qt::AlignVCenter | Qt::AlignLeading,
                fontMetrics().elidedText(text(), Qt::ElideRight, int(text_box.width())));
 
     // Track: the edge colour as the whole pill, the face lifted off its bottom 4 px.

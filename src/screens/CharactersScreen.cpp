@@ -1,0 +1,155 @@
+#include "screens/CharactersScreen.h"
+
+#include "core/Scoring.h"
+#include "services/Translations.h"
+#include "shell/Services.h"
+#include "ui/ScreenKit.h"
+#include "ui/Variation.h"
+#include "ui/components/CharacterView.h"
+#include "ui/components/ScreenHeader.h"
+#include "ui/components/TintEffect.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+CharactersScreen::CharactersScreen(Services &services, QVariantMap params, QWidget *parent)
+    : Screen(services, std::move(params), parent)
+{
+    QWidget *main = ScreenKit::frame(this, QColor(0xC2, 0xDA, 0xFF), QColor(0xF1, 0xED, 0xFF), 1000, 23,
+                                     u"map:general"_s);
+    auto *header = new ScreenHeader;
+    header->set_title_key(u"CHARS_TITLE"_s);
+    header->set_player(services.player);
+    connect(header, &ScreenHeader::back_requested, this, [this] { this->services().router.back(); });
+    main->layout()->addWidget(header);
+
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(u"Scroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto *grid_holder = new QWidget;
+    grid_holder->setObjectName(u"Grid"_s);
+    _grid = new QGridLayout(grid_holder);
+    _grid->setContentsMargins(0, 0, 0, 0);
+    _grid->setSpacing(GAP);
+    _grid->setAlignment(Qt::AlignTop);
+    scroll->setWidget(grid_holder);
+    grid_holder->setAutoFillBackground(false); // the scroll area turned it on; the backdrop shows through
+    static_cast<QVBoxLayout *>(main->layout())->addWidget(scroll, 1);
+
+    _columns = columns_for(services.screen_info.viewport_size().width());
+    rebuild();
+    connect(&services.player, &Player::changed, this, &CharactersScreen::rebuild);
+}
+
+int CharactersScreen::columns_for(int visible_width)
+{
+    return visible_width < WIDE ? 2 : 4;
+}
+
+void CharactersScreen::resizeEvent(QResizeEvent *event)
+{
+    Screen::resizeEvent(event);
+    const int columns = columns_for(services().screen_info.viewport_size().width());
+    if (columns == _columns)
+        return;
+    _columns = columns;
+    place_cards();
+}
+
+void CharactersScreen::rebuild()
+{
+    // The old cards may hold the button whose press led here: they leave the screen at once and are
+    // deleted once that press has been handled.
+    for (const QPointer<QFrame> &card : std::as_const(_cards)) {
+        if (!card)
+            continue;
+        _grid->removeWidget(card);
+        card->hide();
+        card->setParent(nullptr);
+        card->deleteLater();
+    }
+    _cards.clear();
+    for (const QString &id : Player::CHARACTERS)
+        _cards << build_card(id);
+    place_cards();
+}
+
+void CharactersScreen::place_cards()
+{
+    for (int column = 0; column < 4; ++column)
+        _grid->setColumnStretch(column, column < _columns ? 1 : 0);
+    for (int i = 0; i < _cards.size(); ++i) {
+        if (!_cards[i])
+            continue;
+        _grid->removeWidget(_cards[i]);
+        _grid->addWidget(_cards[i], i / _columns, i % _columns);
+    }
+}
+
+QFrame *CharactersScreen::build_card(const QString &id)
+{
+    auto *card = new QFrame;
+    card->setObjectName(u"Char_"_s + id);
+    Variation::set(card, u"Card"_s);
+    auto *column = new QVBoxLayout(card);
+
+    auto *view = new CharacterView;
+    view->setObjectName(u"View"_s);
+    view->setMinimumSize(VIEW_MIN);
+    view->set_character_id(id);
+    if (!services().player.is_character_unlocked(id))
+        view->setGraphicsEffect(new TintEffect(LOCKED_TINT, view));
+    column->addWidget(view, 0, Qt::AlignHCenter);
+
+    const QString key = u"CHAR_"_s + id.toUpper();
+    QLabel *name = ScreenKit::label(key, u"SubtitleLabel"_s);
+    name->setObjectName(u"Name"_s);
+    column->addWidget(name);
+    QLabel *description = ScreenKit::label(key + u"_DESC"_s, u"SmallLabel"_s);
+    description->setObjectName(u"Description"_s);
+    column->addWidget(description);
+    column->addStretch(1);
+    column->addWidget(build_action(id));
+    return card;
+}
+
+QWidget *CharactersScreen::build_action(const QString &id)
+{
+    const Player &player = services().player;
+    if (player.companion() == id) {
+        // Shows the success look rather than the greyed one, yet takes no input.
+        QPushButton *chosen = ScreenKit::button(u"Chosen"_s, u"CHARS_CHOSEN"_s, u"SuccessButton"_s);
+        Variation::set_inert(chosen, true);
+        return chosen;
+    }
+    if (player.is_character_unlocked(id)) {
+        QPushButton *button = ScreenKit::button(u"Pick_"_s + id, u"CHARS_PICK"_s);
+        connect(button, &QPushButton::clicked, this, [this, id] { pick(id); });
+        return button;
+    }
+    // A character the rules give no figure never unlocks; saying "0 stages" would be a false promise.
+    const int needed = Scoring::unlock_at(id, -1);
+    const QString text = needed < 0 ? Translations::text(u"CHARS_LOCKED_SHORT"_s)
+                                    : Translations::text(u"CHARS_LOCKED"_s, {{u"n"_s, needed}});
+    QLabel *locked = ScreenKit::label(text, u"SmallLabel"_s, false);
+    locked->setObjectName(u"Locked"_s);
+    return locked;
+}
+
+QCoro::Task<> CharactersScreen::pick(QString id)
+{
+    const auto on_display = this->on_display();
+    const bool picked = co_await services().game.set_companion(id);
+    if (!on_display || !picked)
+        co_return;
+    services().sfx.play(u"unlock"_s);
+}

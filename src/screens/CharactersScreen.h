@@ -1,0 +1,43 @@
+#pragma once
+
+#include "shell/Screen.h"
+
+#include <QColor>
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QPointer>
+#include <QSize>
+
+class QFrame;
+class QGridLayout;
+
+// The mascots as a grid of cards: who is the companion, who can be picked and what the locked ones
+// still need. The cards are rebuilt from the player whenever it announces a change.
+class CharactersScreen : public Screen {
+    Q_OBJECT
+public:
+    CharactersScreen(Services &services, QVariantMap params, QWidget *parent = nullptr);
+
+    int columns() const { return _columns; }
+    // 2 on a visible window narrower than WIDE, else 4.
+    static int columns_for(int visible_width);
+
+    static constexpr int GAP = 14;
+    static constexpr int WIDE = 1000;
+    static constexpr QSize VIEW_MIN{190, 210};
+    static inline const QColor LOCKED_TINT = QColor::fromRgbF(0.25f, 0.22f, 0.35f, 0.55f);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void rebuild();
+    QFrame *build_card(const QString &id);
+    QWidget *build_action(const QString &id);
+    void place_cards();
+    QCoro::Task<> pick(QString id);
+
+    QGridLayout *_grid = nullptr;
+    QList<QPointer<QFrame>> _cards;
+    int _columns = 2;
+};

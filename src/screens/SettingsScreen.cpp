@@ -1,0 +1,135 @@
+#include "screens/SettingsScreen.h"
+
+#include "core/Locale.h"
+#include "screens/PrivacyPage.h"
+#include "services/Translations.h"
+#include "shell/Services.h"
+#include "ui/AutoText.h"
+#include "ui/ScreenKit.h"
+#include "ui/UIFx.h"
+#include "ui/Variation.h"
+
+#include "ui_SettingsScreen.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QPointer>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+SettingsScreen::SettingsScreen(Services &services, QVariantMap params, QWidget *parent)
+    : Screen(services, std::move(params), parent), _ui(std::make_unique<Ui::SettingsPage>()),
+      _online(services.game.remote())
+{
+    QWidget *main =
+        ScreenKit::frame(this, QColor(0xCF, 0xF3, 0xEA), QColor(0xF3, 0xFB, 0xF8), 640, 31, u"map:logic"_s);
+    auto *page = new QWidget;
+    _ui->setupUi(page);
+    AutoText::adopt_keys(page);
+    static_cast<QBoxLayout *>(main->layout())->addWidget(page, 1);
+    _ui->Scroll->viewport()->setAutoFillBackground(false);
+    _ui->Content->setAutoFillBackground(false);
+    // Set here rather than in the layout file: a card works out its inner margins when its look changes.
+    Variation::set(_ui->LanguageCard, u"Card"_s);
+    Variation::set(_ui->PreferencesCard, u"Card"_s);
+    connect(_ui->Header, &ScreenHeader::back_requested, this, [this] { this->services().router.back(); });
+
+    for (const QString &code : Locale::SUPPORTED) {
+        if (auto *button = page->findChild<QPushButton *>(u"Lang_"_s + code))
+            connect(button, &QPushButton::clicked, this,
+                    [this, code] { this->services().locale.set_language(code); });
+    }
+    connect(&services.locale, &LocaleManager::language_changed, this, [this] {
+        refresh();
+        this->services().game.save_settings();
+    });
+    connect_toggle(_ui->Sound, Settings::SFX_ENABLED);
+    connect_toggle(_ui->Notifications, Settings::NOTIFICATIONS_ENABLED);
+    connect(_ui->Privacy, &QPushButton::clicked, this, &SettingsScreen::open_privacy);
+    connect(_ui->Terms, &QPushButton::clicked, this,
+            [this] { this->services().router.toast(u"LEGAL_COMING"_s); });
+    connect(_ui->Restore, &QPushButton::clicked, this, [this] { this->services().router.go(u"account"_s); });
+    for (QWidget *online_only :
+         {static_cast<QWidget *>(_ui->Restore), static_cast<QWidget *>(_ui->Notifications),
+          static_cast<QWidget *>(_ui->Terms)})
+        online_only->setVisible(_online);
+    connect(_ui->Delete, &QPushButton::clicked, this, [this] {
+        QPointer<SettingsScreen> alive(this);
+        this->services().router.confirm(u"DELETE_TITLE"_s, u"DELETE_MESSAGE"_s, u"DELETE_CONFIRM"_s, [alive] {
+            if (alive)
+                alive->delete_everything();
+        });
+    });
+    ScreenKit::set_icon(_ui->Privacy, u"information"_s);
+    ScreenKit::set_icon(_ui->Terms, u"information"_s);
+    ScreenKit::set_icon(_ui->Restore,
+                        QFile::exists(ScreenKit::icon_path(u"save"_s)) ? u"save"_s : u"import"_s);
+    ScreenKit::set_icon(_ui->Delete, u"trashcan"_s);
+    refresh();
+    QTimer::singleShot(0, this, &SettingsScreen::stagger_content);
+}
+
+SettingsScreen::~SettingsScreen() = default;
+
+QString SettingsScreen::version_or_default(const QString &configured)
+{
+    return configured.isEmpty() ? u"0.0"_s : configured;
+}
+
+void SettingsScreen::connect_toggle(QAbstractButton *toggle, const QString &key)
+{
+    toggle->setChecked(services().settings.get_value(key).toBool());
+    connect(toggle, &QAbstractButton::toggled, this, [this, key](bool on) {
+        services().settings.set_value(key, on);
+        services().game.save_settings();
+    });
+}
+
+void SettingsScreen::refresh()
+{
+    const QString current = services().locale.current();
+    for (const QString &code : Locale::SUPPORTED) {
+        if (auto *button = findChild<QPushButton *>(u"Lang_"_s + code))
+            Variation::set(button, code == current ? u"TealButton"_s : u"GhostButton"_s);
+    }
+    const QString version = version_or_default(QStringLiteral(ZENTORRA_VERSION));
+    AutoText::set_final(_ui->Version, Translations::text(u"APP_VERSION"_s, {{u"v"_s, version}}) + u'\n' +
+                                          Translations::text(u"CREDITS"_s));
+}
+
+void SettingsScreen::open_privacy()
+{
+    const QUrl page = PrivacyPage::address(services().locale.current());
+    if (!page.isValid()) {
+        // A deployment without a privacy host: the player learns the page is not there yet.
+        services().router.toast(u"LEGAL_COMING"_s);
+        return;
+    }
+    QDesktopServices::openUrl(page);
+}
+
+QCoro::Task<> SettingsScreen::delete_everything()
+{
+    const auto on_display = this->on_display();
+    const QString error = co_await services().game.delete_everything();
+    if (!on_display)
+        co_return;
+    if (!error.isEmpty()) {
+        services().router.toast(error); // nothing local was cleared
+        co_return;
+    }
+    services().router.go_root(u"splash"_s);
+}
+
+void SettingsScreen::stagger_content()
+{
+    QList<QObject *> elements;
+    QLayout *column = _ui->Content->layout();
+    for (int i = 0; i < column->count(); ++i) {
+        QWidget *element = column->itemAt(i)->widget();
+        if (element && !element->isHidden())
+            elements << element;
+    }
+    UIFx::stagger_in(elements, STAGGER_S);
+}
