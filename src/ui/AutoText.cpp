@@ -59,7 +59,7 @@ void AutoText::adopt_keys(QWidget *root)
             continue;
         const QVariant enabled = widget->property(ENABLED);
         const QString text = text_of(widget);
-        if ((!enabled.isValid() || enabled.toBool()) && key_of(widget).isEmpty() && looks_like_key(text))
+        if ((!enabled.isValid() || enabled.toBool()) && key_of(widget).isEmpty() && is_key(text))
             set(widget, text);
     }
 }

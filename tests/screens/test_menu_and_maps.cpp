@@ -80,7 +80,7 @@ void TestMenuAndMaps::main_menu_greets_and_leads_on()
     TestServices s(std::move(setup));
     s->player.set_nickname(u"Sami"_s);
     s->player.debug_set_stars(u"logic"_s, 1, 3); // enough to unlock a second companion
-    for (const QString &id : CharacterView::IDS) {
+    for (const QString &id : Player::CHARACTERS) {
         if (id != s->player.companion() && s->player.set_companion(id))
             break;
     }
