@@ -4,6 +4,7 @@
 #include "FigureFacts.h"
 #include "LetterTiles.h"
 #include "PatternFacts.h"
+#include "ReadingOrder.h"
 #include "RecallFacts.h"
 #include "SequenceFacts.h"
 #include "core/AnswerChecker.h"
@@ -41,6 +42,10 @@ private Q_SLOTS:
     void spelling_problem_finds_faults_data();
     void spelling_problem_finds_faults();
     void texts_are_final();
+    void arabic_expressions_read_left_to_right();
+    void reading_order_finds_faults_data();
+    void reading_order_finds_faults();
+    void answers_carry_no_direction_marks();
     void numeric_answers_are_plain_digits();
     void typed_answers_leave_room_for_a_hint();
     void difficulty_grows_data();
@@ -242,6 +247,65 @@ void TestContent::texts_are_final()
                 if (leftover.match(t).hasMatch())
                     bad << u"%1 (%2): %3"_s.arg(q.id(), lang, t);
     QVERIFY2(bad.isEmpty(), qPrintable(bad.mid(0, 20).join(u'\n')));
+}
+
+void TestContent::arabic_expressions_read_left_to_right()
+{
+    QStringList bad;
+    int expressions = 0;
+    for (const Question &q : QuestionBank::all_questions()) {
+        for (const QString &t : texts_of(q, u"ar"_s)) {
+            expressions += int(ReadingOrder::expressions(t).size());
+            const QString problem = ReadingOrder::problem(t);
+            if (!problem.isEmpty())
+                bad << q.id() + u": "_s + problem;
+        }
+    }
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.mid(0, 20).join(u'\n')));
+    QVERIFY2(expressions > 100, "the Arabic content has no arithmetic to check");
+}
+
+void TestContent::reading_order_finds_faults_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fine");
+    const QString lri = QChar(0x2066), pdi = QChar(0x2069);
+    QTest::newRow("bare subtraction") << u"ما العدد المفقود؟ 30 - __ = 18"_s << false;
+    QTest::newRow("isolated subtraction") << u"ما العدد المفقود؟ "_s + lri + u"30 - __ = 18"_s + pdi << true;
+    QTest::newRow("bare product") << u"كم يساوي 7 × 4؟"_s << false;
+    QTest::newRow("isolated product") << u"كم يساوي "_s + lri + u"7 × 4"_s + pdi + u"؟"_s << true;
+    QTest::newRow("bare signed number") << u"-273 °C"_s << false;
+    QTest::newRow("isolated signed number") << lri + u"-273 °C"_s + pdi << true;
+    QTest::newRow("numbers without operators") << u"في العلبة 30 قلمًا و25% من 80."_s << true;
+}
+
+void TestContent::reading_order_finds_faults()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, fine);
+    QVERIFY(!ReadingOrder::expressions(text).isEmpty() || fine);
+    const QString problem = ReadingOrder::problem(text);
+    QVERIFY2(problem.isEmpty() == fine, qPrintable(problem.isEmpty() ? text : problem));
+}
+
+void TestContent::answers_carry_no_direction_marks()
+{
+    // Isolates belong to what is read; what is typed, built from tiles and judged carries none, so
+    // a player's plain answer always matches.
+    QStringList bad;
+    for (const Question &q : QuestionBank::all_questions()) {
+        for (const QString &lang : QuestionBank::LANGS) {
+            QStringList judged;
+            if (q.type() == u"input"_s)
+                judged = AnswerChecker::accepted_answers(q, lang);
+            if (q.type() == u"letters"_s)
+                judged = LetterTiles::tiles(q, lang) << AnswerChecker::letters_word(q, lang);
+            for (const QString &t : judged)
+                if (ReadingOrder::has_direction_marks(t))
+                    bad << u"%1 (%2): %3"_s.arg(q.id(), lang, t);
+        }
+    }
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u'\n')));
 }
 
 void TestContent::numeric_answers_are_plain_digits()

@@ -171,11 +171,14 @@ MadeQuestion MathQuestions::make(SeededRandom &rng, int stage, int slot)
     Term text;
     if (!ex.expression.isEmpty() && is_missing)
         text = Term{u"ما العدد المفقود؟ %1"_s, u"Eksik sayı hangisi? %1"_s, u"Which number is missing? %1"_s}
-                   .arg(ex.expression);
+                   .arg(Term::expression(ex.expression));
     else if (!ex.expression.isEmpty() && typed)
-        text = Term{u"احسب: %1 = ؟"_s, u"Hesapla: %1 = ?"_s, u"Work it out: %1 = ?"_s}.arg(ex.expression);
+        // The question mark stands in the equation, so it is the equation's own, not the Arabic one.
+        text = Term{u"احسب: %1"_s, u"Hesapla: %1"_s, u"Work it out: %1"_s}.arg(
+            Term::expression(ex.expression + u" = ?"_s));
     else if (!ex.expression.isEmpty())
-        text = Term{u"كم يساوي %1؟"_s, u"%1 kaç eder?"_s, u"What is %1?"_s}.arg(ex.expression);
+        text =
+            Term{u"كم يساوي %1؟"_s, u"%1 kaç eder?"_s, u"What is %1?"_s}.arg(Term::expression(ex.expression));
     else
         text = ex.sentence;
     QJsonObject record =
