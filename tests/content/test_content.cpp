@@ -46,6 +46,8 @@ private Q_SLOTS:
     void reading_order_finds_faults_data();
     void reading_order_finds_faults();
     void answers_carry_no_direction_marks();
+    void no_fact_asked_twice();
+    void answers_differ_within_a_stage();
     void numeric_answers_are_plain_digits();
     void typed_answers_leave_room_for_a_hint();
     void difficulty_grows_data();
@@ -308,6 +310,53 @@ void TestContent::answers_carry_no_direction_marks()
     QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u'\n')));
 }
 
+void TestContent::no_fact_asked_twice()
+{
+    // The same sum, or the same paint-mixing fact asked the same way, met again in other words
+    // or with other options is a repeat all the same.
+    const QRegularExpression sum(u"[0-9_(][0-9_ ()+\\-×÷=%?]*[+\\-×÷][0-9_ ()+\\-×÷=%?]*[0-9_)?]"_s);
+    const QRegularExpression mixing(u"mix(ed)? ?(\\w+ and \\w+|\\?)|make \\w+ when mixed"_s);
+    QHash<QString, QString> seen;
+    QStringList repeated;
+    for (const Question &q : QuestionBank::all_questions()) {
+        const QString en = Locale::text_in(q.value(u"text"_s), u"en"_s);
+        QString fact;
+        if (q.value(u"section"_s).toString() == u"math"_s)
+            fact = sum.match(en).captured().remove(u" = ?"_s);
+        else if (q.value(u"section"_s).toString() == u"colors"_s && mixing.match(en).hasMatch())
+            fact = en;
+        if (fact.isEmpty())
+            continue;
+        if (seen.contains(fact))
+            repeated << u"%1 asks \"%2\" again, after %3"_s.arg(q.id(), fact, seen.value(fact));
+        seen.insert(fact, q.id());
+    }
+    QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(u'\n')));
+    QVERIFY(seen.size() > 100);
+}
+
+void TestContent::answers_differ_within_a_stage()
+{
+    // Two questions of one round with the same answer give the second away.
+    QStringList bad;
+    for (const Section &s : SectionCatalog::all()) {
+        if (GENERATED.contains(s.id()))
+            continue;
+        for (int stage = 1; stage <= SectionCatalog::stages_of(s.id()); ++stage) {
+            QHash<QString, QString> answers;
+            for (const Question &q : QuestionBank::stage_questions(s.id(), stage)) {
+                const QString answer = AnswerChecker::correct_text(q, u"en"_s).toLower();
+                if (answer.isEmpty())
+                    continue;
+                if (answers.contains(answer))
+                    bad << u"%1 and %2 both answer %3"_s.arg(answers.value(answer), q.id(), answer);
+                answers.insert(answer, q.id());
+            }
+        }
+    }
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u'\n')));
+}
+
 void TestContent::numeric_answers_are_plain_digits()
 {
     // The number keyboard can only type digits (and a minus), so nothing else may be required.
@@ -317,8 +366,13 @@ void TestContent::numeric_answers_are_plain_digits()
         if (q.type() != u"input"_s || !q.value(u"numeric"_s).toBool())
             continue;
         for (const QString &lang : QuestionBank::LANGS) {
+            // Every accepted answer, not just the one shown: a number spelled out in words is an
+            // answer that keyboard cannot give.
             const QStringList accepted = AnswerChecker::accepted_answers(q, lang);
-            if (accepted.isEmpty() || !number.match(accepted.first()).hasMatch())
+            const bool plain = std::all_of(accepted.cbegin(), accepted.cend(), [&number](const QString &a) {
+                return number.match(a).hasMatch();
+            });
+            if (accepted.isEmpty() || !plain)
                 bad << u"%1 (%2): %3"_s.arg(q.id(), lang, accepted.join(u" | "_s));
         }
     }
@@ -496,9 +550,13 @@ void TestContent::fact_checks_find_faults_data()
                .arg(two_reds)
         << true;
     QTest::newRow("typed colour right")
-        << uR"({"type": "input", "text": {"en": "Type the colour of the heart."}, "figure": %1, "answer": {"en": ["red"]}})"_s
+        << uR"({"type": "input", "text": {"en": "Type the colour of the heart."}, "figure": %1, "answer": {"ar": ["أحمر", "الأحمر", "حمراء", "الحمراء"], "en": ["red"]}})"_s
                .arg(two_reds)
         << true;
+    QTest::newRow("typed colour in one Arabic form only")
+        << uR"({"type": "input", "text": {"en": "Type the colour of the heart."}, "figure": %1, "answer": {"ar": ["أحمر"], "en": ["red"]}})"_s
+               .arg(two_reds)
+        << false;
     QTest::newRow("typed colour wrong")
         << uR"({"type": "input", "text": {"en": "Type the colour of the star."}, "figure": %1, "answer": {"en": ["blue"]}})"_s
                .arg(two_reds)

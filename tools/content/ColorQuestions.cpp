@@ -115,7 +115,7 @@ const QList<Mix> &mixes()
     static const QList<Mix> list{
         {u"red"_s, u"yellow"_s, u"orange"_s}, {u"blue"_s, u"yellow"_s, u"green"_s},
         {u"red"_s, u"blue"_s, u"purple"_s},   {u"red"_s, u"white"_s, u"pink"_s},
-        {u"black"_s, u"white"_s, u"gray"_s},
+        {u"black"_s, u"white"_s, u"gray"_s},  {u"red"_s, u"green"_s, u"brown"_s},
     };
     return list;
 }
@@ -239,7 +239,7 @@ MadeQuestion ColorQuestions::make(SeededRandom &rng, int stage, int slot)
     case 3:
         return count(rng, stage);
     default:
-        if (stage % 2 == 0)
+        if (stage % 2 == 0 && stage <= 4 * int(mixes().size()))
             return mixing(rng, stage);
         return stage % 4 == 1 ? spell_color(rng, stage) : count_colors(rng, stage);
     }
@@ -383,11 +383,12 @@ MadeQuestion ColorQuestions::count_colors(SeededRandom &rng, int stage)
 
 MadeQuestion ColorQuestions::mixing(SeededRandom &rng, int stage)
 {
-    // Fifteen questions in all: every fact asked for its result in words, for its result as a
-    // colour swatch, and backwards for the two paints.
-    const int index = (stage / 2 - 1) % 15;
-    const Mix &m = mixes().at(index % 5);
-    const int form = index / 5;
+    // Every fact is asked twice in the section: once for its result (in words early, as a colour
+    // swatch later) and once backwards for the two paints.
+    const int facts = int(mixes().size());
+    const int index = (stage / 2 - 1) % (2 * facts);
+    const Mix &m = mixes().at(index % facts);
+    const int form = index >= facts ? 2 : index * 2 >= facts ? 1 : 0;
     const Paint &a = paint(m.a), &b = paint(m.b), &result = paint(m.result);
     if (form == 2) {
         const Term text{u"أيّ لونين نمزجهما لنحصل على "_s + result.the.ar + u"؟"_s,
@@ -395,7 +396,7 @@ MadeQuestion ColorQuestions::mixing(SeededRandom &rng, int stage)
                         u"Which two colours make "_s + result.the.en + u" when mixed?"_s};
         QList<QJsonValue> options{pair_name(m).json()};
         QList<Mix> others = mixes();
-        others.removeAt(index % 5);
+        others.removeAt(index % facts);
         rng.shuffle(others);
         for (int i = 0; i < 3; ++i)
             options << pair_name(others.at(i)).json();

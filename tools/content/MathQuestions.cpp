@@ -187,5 +187,6 @@ MadeQuestion MathQuestions::make(SeededRandom &rng, int stage, int slot)
     // From the middle of the section on, some questions run against the clock.
     if (stage > 15 && (slot == 2 || slot == 4))
         record.insert(u"time_limit"_s, typed ? 30 : 20);
-    return {record, u"math:"_s + text.en};
+    // Keyed by the sum itself, so that the same sum is not asked twice in different words.
+    return {record, u"math:"_s + (ex.expression.isEmpty() ? ex.sentence.en : ex.expression)};
 }

@@ -186,8 +186,10 @@ MadeQuestion MemoryQuestions::remembered_shape(SeededRandom &rng, int stage)
         looks.append({shapes.at(i % 8), colors.at(i)});
     const QJsonObject figure = grid.figure(looks);
     const FigureColor &c = FigureVocabulary::color(colors.first());
-    const Term text{u"ما الشكل الذي كان لونه "_s + c.word.ar + u"؟"_s,
-                    c.name.tr + u" olan şekil hangisiydi?"_s, u"Which shape was "_s + c.word.en + u"?"_s};
+    // The colour follows كان with "اللون", so that it stands in the accusative as the noun's
+    // first term and is spelled the same for every colour.
+    const Term text{u"أيّ شكل كان "_s + c.word.ar + u" اللون؟"_s, c.name.tr + u" olan şekil hangisiydi?"_s,
+                    u"Which shape was "_s + c.word.en + u"?"_s};
     QList<QJsonValue> options;
     for (int i = 0; i < 4; ++i) // the shapes that were shown come first
         options << FigureVocabulary::shape(shapes.at(i)).name.json();
