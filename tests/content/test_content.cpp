@@ -1,6 +1,7 @@
 #include "ArithmeticFacts.h"
 #include "DeductionFacts.h"
 #include "DifferenceFacts.h"
+#include "DifficultyMeasure.h"
 #include "FigureFacts.h"
 #include "LetterTiles.h"
 #include "PatternFacts.h"
@@ -52,6 +53,12 @@ private Q_SLOTS:
     void typed_answers_leave_room_for_a_hint();
     void difficulty_grows_data();
     void difficulty_grows();
+    void difficulty_never_falls_within_a_family_data();
+    void difficulty_never_falls_within_a_family();
+    void difficulty_measure_reads_records_data();
+    void difficulty_measure_reads_records();
+    void families_vary_from_stage_to_stage_data();
+    void families_vary_from_stage_to_stage();
     void generated_files_are_reproducible();
     void facts_hold();
     void fact_checks_find_faults_data();
@@ -412,6 +419,123 @@ void TestContent::difficulty_grows()
         }
     }
     QVERIFY2(out_of_place.isEmpty(), qPrintable(out_of_place.join(u'\n')));
+}
+
+void TestContent::difficulty_never_falls_within_a_family_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("lang");
+    for (const QString &section : GENERATED)
+        for (const QString &lang : QuestionBank::LANGS)
+            QTest::newRow(qPrintable(section + u' ' + lang)) << section << lang;
+}
+
+void TestContent::difficulty_never_falls_within_a_family()
+{
+    // Per family, the easiest and the hardest question of each stage it appears on: neither may
+    // be easier than on the family's stage before.
+    QFETCH(QString, section);
+    QFETCH(QString, lang);
+    struct Span {
+        int stage = 0;
+        double low = 0, high = 0;
+    };
+    QMap<QString, QList<Span>> by_family;
+    QStringList unmeasured, fallen;
+    for (int stage = 1; stage <= SectionCatalog::stages_of(section); ++stage) {
+        for (const Question &q : QuestionBank::stage_questions(section, stage)) {
+            const std::optional<DifficultyMeasure::Measure> m = DifficultyMeasure::of(q, lang);
+            if (!m) {
+                unmeasured << q.id();
+                continue;
+            }
+            QList<Span> &spans = by_family[m->family];
+            if (spans.isEmpty() || spans.last().stage != stage)
+                spans.append({stage, m->value, m->value});
+            spans.last().low = qMin(spans.last().low, m->value);
+            spans.last().high = qMax(spans.last().high, m->value);
+        }
+    }
+    for (auto it = by_family.cbegin(); it != by_family.cend(); ++it)
+        for (int i = 1; i < it->size(); ++i) {
+            const Span &was = it->at(i - 1), &now = it->at(i);
+            if (now.low < was.low || now.high < was.high)
+                fallen << u"%1: stage %2 spans %3 .. %4 after %5 .. %6 on stage %7"_s.arg(it.key())
+                              .arg(now.stage)
+                              .arg(now.low)
+                              .arg(now.high)
+                              .arg(was.low)
+                              .arg(was.high)
+                              .arg(was.stage);
+        }
+    QVERIFY2(unmeasured.isEmpty(),
+             qPrintable(u"of no known family: "_s + unmeasured.mid(0, 10).join(u", "_s)));
+    QVERIFY2(fallen.isEmpty(), qPrintable(fallen.join(u'\n')));
+    QVERIFY(by_family.size() >= 2);
+}
+
+void TestContent::difficulty_measure_reads_records_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("value");
+    const QString math =
+        uR"({"section": "math", "type": "choice", "text": {"en": "%1"}, "options": [{"all": "%2"}, {"all": "1"}, {"all": "2"}], "answer": 0})"_s;
+    QTest::newRow("two-digit sum") << math.arg(u"What is 82 + 9?"_s, u"91"_s) << u"sum"_s << 2.0;
+    QTest::newRow("three terms") << math.arg(u"What is 14 + 5 - 3?"_s, u"16"_s) << u"chain"_s << 2.0;
+    QTest::newRow("division by its factors") << math.arg(u"What is 72 ÷ 8?"_s, u"9"_s) << u"product"_s << 1.0;
+    QTest::newRow("long division") << math.arg(u"What is 240 ÷ 5?"_s, u"48"_s) << u"product"_s << 2.0;
+    QTest::newRow("percent of a big whole")
+        << math.arg(u"What is 25% of 360?"_s, u"90"_s) << u"percent"_s << 3.0;
+    const QString logic =
+        uR"({"section": "logic", "type": "choice", "text": {"en": "Which number comes next? %1, ?"}, "options": [{"all": "1"}, {"all": "2"}, {"all": "3"}], "answer": 0})"_s;
+    QTest::newRow("equal steps") << logic.arg(u"3, 7, 11, 15"_s) << u"sequence"_s << 1.0;
+    QTest::newRow("doubling") << logic.arg(u"3, 6, 12, 24"_s) << u"sequence"_s << 2.0;
+    QTest::newRow("looking back two") << logic.arg(u"1, 2, 3, 5, 8, 13"_s) << u"sequence"_s << 3.0;
+    QTest::newRow("words to remember")
+        << uR"({"section": "memory", "type": "choice", "memorize": {"text": {"en": "Cat, Dog, Sun, Car"}, "seconds": 5}, "text": {"en": "Which word was in the list?"}, "options": [], "answer": 0})"_s
+        << u"recall: Which word"_s << 0.8;
+}
+
+void TestContent::difficulty_measure_reads_records()
+{
+    QFETCH(QString, record);
+    QFETCH(QString, family);
+    QFETCH(double, value);
+    const QJsonDocument doc = QJsonDocument::fromJson(record.toUtf8());
+    QVERIFY(doc.isObject());
+    const std::optional<DifficultyMeasure::Measure> m =
+        DifficultyMeasure::of(Question(doc.object()), u"en"_s);
+    QVERIFY(m.has_value());
+    QCOMPARE(m->family, family);
+    QCOMPARE(m->value, value);
+}
+
+void TestContent::families_vary_from_stage_to_stage_data()
+{
+    QTest::addColumn<QString>("section");
+    for (const QString &section : GENERATED)
+        if (section != u"differences"_s) // every question there is one family: find the changes
+            QTest::newRow(qPrintable(section)) << section;
+}
+
+void TestContent::families_vary_from_stage_to_stage()
+{
+    // A round that plays the same families in the same order as the round before feels made by a
+    // machine; each stage draws its own mix.
+    QFETCH(QString, section);
+    QStringList before, same;
+    for (int stage = 1; stage <= SectionCatalog::stages_of(section); ++stage) {
+        QStringList families;
+        for (const Question &q : QuestionBank::stage_questions(section, stage)) {
+            const std::optional<DifficultyMeasure::Measure> m = DifficultyMeasure::of(q, u"en"_s);
+            families << (m ? m->family : QString()) + u'/' + q.type();
+        }
+        if (families == before)
+            same << QString::number(stage);
+        before = families;
+    }
+    QVERIFY2(same.isEmpty(), qPrintable(u"stages that repeat the one before: "_s + same.join(u", "_s)));
 }
 
 void TestContent::generated_files_are_reproducible()

@@ -33,7 +33,7 @@ struct Layout {
     int w, h, items_low, items_high, changes;
 };
 
-Layout layout_for(SeededRandom &rng, int stage)
+Layout layout_for(int stage)
 {
     if (stage <= 2)
         return {3, 3, 5, 6, 1};
@@ -44,7 +44,7 @@ Layout layout_for(SeededRandom &rng, int stage)
     if (stage <= 15)
         return {4, 4, 9, 11, 3};
     if (stage <= 20)
-        return {5, 4, 11, 13, rng.range(3, 4)};
+        return {5, 4, 11, 13, stage <= 17 ? 3 : 4};
     if (stage <= 25)
         return {5, 5, 14, 16, 4};
     return {6, 5, 16, 20, 5};
@@ -133,7 +133,7 @@ bool DifferenceQuestions::photo_slot(int stage, int slot, int *index) const
 
 MadeQuestion DifferenceQuestions::figure_difference(SeededRandom &rng, int stage) const
 {
-    const Layout lay = layout_for(rng, stage);
+    const Layout lay = layout_for(stage);
     FigureScatter grid(rng, lay.w, lay.h);
     const int n = rng.range(lay.items_low, lay.items_high);
     QList<Look> looks;

@@ -3,6 +3,7 @@
 #include "FigureScatter.h"
 #include "FigureVocabulary.h"
 #include "RecordMaker.h"
+#include "StageMix.h"
 
 #include <QJsonDocument>
 
@@ -61,9 +62,10 @@ double seconds_for(int stage)
     return stage <= 20 ? 6 : stage <= 25 ? 5 : 4;
 }
 
-int shown_items(SeededRandom &rng, int stage)
+// Fixed by the stage, so that a later stage never shows less to remember than the one before.
+int shown_items(int stage)
 {
-    return stage <= 15 ? rng.range(3, 4) : stage <= 20 ? rng.range(4, 6) : rng.range(6, 8);
+    return stage <= 10 ? 3 : stage <= 15 ? 4 : stage <= 20 ? 5 : stage <= 25 ? 6 : 7;
 }
 
 FigureScatter memo_grid(SeededRandom &rng, int stage)
@@ -100,49 +102,51 @@ QJsonObject card_grid(SeededRandom &rng, int stage, const QList<Look> &pairs, co
     return grid.figure(looks, 0.38);
 }
 
-int pairs_for(SeededRandom &rng, int stage)
+int pairs_for(int stage)
 {
-    return stage <= 5 ? rng.range(2, 3) : rng.range(4, 5);
+    return stage <= 2 ? 2 : stage <= 5 ? 3 : stage <= 8 ? 4 : 5;
 }
 
 } // namespace
 
 MadeQuestion MemoryQuestions::make(SeededRandom &rng, int stage, int slot)
 {
-    if (stage <= 10) {
-        switch (slot) {
-        case 0:
-        case 1:
-            return marked_card(rng, stage, 1,
-                               {u"لكل بطاقة توأم إلا بطاقة واحدة. أيّ بطاقة بلا توأم؟"_s,
-                                u"Bir kart hariç her kartın bir eşi var. Eşi olmayan kart hangisi?"_s,
-                                u"Every card has a twin except one. Which card has no twin?"_s},
-                               u"lone:"_s);
-        case 2:
-            return marked_card(rng, stage, 3,
-                               {u"أيّ بطاقة تظهر 3 مرات؟"_s, u"Hangi karttan 3 tane var?"_s,
-                                u"Which card appears 3 times?"_s},
-                               u"triple:"_s);
-        case 3:
-            return card_kinds(rng, stage);
-        default:
-            return marked_card(rng, stage, 0,
-                               {u"أيّ بطاقة ليست في الصورة؟"_s, u"Hangi kart resimde yok?"_s,
-                                u"Which card is not in the picture?"_s},
-                               u"missing:"_s);
-        }
-    }
-    switch (slot) {
-    case 0:
+    // The first stages search cards on the screen and already begin to remember: a few shapes or
+    // words shown for a while. Later every question remembers.
+    enum Family { Lone, Triple, Kinds, Missing, Shape, Item, Words, Count, Number, Position };
+    const QList<int> open = stage <= 10 ? QList<int>{Lone, Triple, Kinds, Missing, Shape, Item, Words}
+                                        : QList<int>{Shape, Item, Words, Count, Number, Position};
+    switch (StageMix::family_for(open, 0x6d656d6fu, stage, slot)) {
+    case Lone:
+        return marked_card(rng, stage, 1,
+                           {u"لكل بطاقة توأم إلا بطاقة واحدة. أيّ بطاقة بلا توأم؟"_s,
+                            u"Bir kart hariç her kartın bir eşi var. Eşi olmayan kart hangisi?"_s,
+                            u"Every card has a twin except one. Which card has no twin?"_s},
+                           u"lone:"_s);
+    case Triple:
+        return marked_card(
+            rng, stage, 3,
+            {u"أيّ بطاقة تظهر 3 مرات؟"_s, u"Hangi karttan 3 tane var?"_s, u"Which card appears 3 times?"_s},
+            u"triple:"_s);
+    case Kinds:
+        return card_kinds(rng, stage);
+    case Missing:
+        return marked_card(rng, stage, 0,
+                           {u"أيّ بطاقة ليست في الصورة؟"_s, u"Hangi kart resimde yok?"_s,
+                            u"Which card is not in the picture?"_s},
+                           u"missing:"_s);
+    case Shape:
         return remembered_shape(rng, stage);
-    case 1:
+    case Item:
         return remembered_item(rng, stage);
-    case 2:
+    case Words:
         return remembered_words(rng, stage);
-    case 3:
+    case Count:
         return remembered_count(rng, stage);
+    case Number:
+        return remembered_number(rng, stage);
     default:
-        return stage % 2 == 0 ? remembered_number(rng, stage) : remembered_position(rng, stage);
+        return remembered_position(rng, stage);
     }
 }
 
@@ -151,7 +155,7 @@ MadeQuestion MemoryQuestions::marked_card(SeededRandom &rng, int stage, int copi
 {
     // looks[0] is the card asked for, shown `copies` times among pairs of the others; the other
     // options are cards that are on the grid, so only the count of each card tells them apart.
-    const int pairs = pairs_for(rng, stage);
+    const int pairs = pairs_for(stage);
     const QList<Look> looks = distinct_looks(rng, pairs + 1);
     const QJsonObject figure = card_grid(rng, stage, looks.mid(1), QList<Look>(copies, looks.first()));
     QList<QJsonValue> options{card(looks.first())};
@@ -162,7 +166,7 @@ MadeQuestion MemoryQuestions::marked_card(SeededRandom &rng, int stage, int copi
 
 MadeQuestion MemoryQuestions::card_kinds(SeededRandom &rng, int stage)
 {
-    const int pairs = pairs_for(rng, stage), singles = rng.range(0, 2);
+    const int pairs = pairs_for(stage), singles = stage <= 5 ? 1 : 2;
     const QList<Look> looks = distinct_looks(rng, pairs + singles);
     const QJsonObject figure = card_grid(rng, stage, looks.mid(0, pairs), looks.mid(pairs));
     static const Term text{u"كم نوعًا من البطاقات في الصورة؟"_s, u"Resimde kaç farklı kart var?"_s,
@@ -179,7 +183,7 @@ MadeQuestion MemoryQuestions::remembered_shape(SeededRandom &rng, int stage)
 {
     FigureScatter grid = memo_grid(rng, stage);
     // Distinct colours, so that the colour asked names exactly one shape.
-    const QStringList colors = rng.sample(FigureVocabulary::color_keys(), shown_items(rng, stage));
+    const QStringList colors = rng.sample(FigureVocabulary::color_keys(), shown_items(stage));
     const QStringList shapes = rng.sample(FigureVocabulary::shape_keys(), 8);
     QList<Look> looks;
     for (int i = 0; i < colors.size(); ++i)
@@ -200,7 +204,7 @@ MadeQuestion MemoryQuestions::remembered_shape(SeededRandom &rng, int stage)
 MadeQuestion MemoryQuestions::remembered_item(SeededRandom &rng, int stage)
 {
     FigureScatter grid = memo_grid(rng, stage);
-    const int n = shown_items(rng, stage);
+    const int n = shown_items(stage);
     const QList<Look> looks = distinct_looks(rng, n + 3);
     const QJsonObject figure = grid.figure(looks.mid(0, n));
     static const Term text{u"أيّ هذه الأشكال كان في الصورة؟"_s, u"Bunlardan hangisi resimdeydi?"_s,
@@ -232,7 +236,7 @@ MadeQuestion MemoryQuestions::remembered_count(SeededRandom &rng, int stage)
 {
     FigureScatter grid = memo_grid(rng, stage);
     const QStringList shapes = rng.sample(FigureVocabulary::shape_keys(), stage <= 20 ? 2 : 3);
-    const int n = shown_items(rng, stage) + 1;
+    const int n = shown_items(stage) + 1;
     QList<Look> looks;
     for (int i = 0; i < n; ++i)
         looks.append({shapes.at(i < int(shapes.size()) ? i : rng.bounded(int(shapes.size()))),
