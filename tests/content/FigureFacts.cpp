@@ -146,7 +146,7 @@ std::optional<QString> FigureFacts::problem(const Question &q)
         return OneRightOption::verdict(
             q, [&](int i) { return shape_names().value(option_text(q, i)) == item.section(u'/', 0, 0); }, en);
     }
-    if ((m = QRegularExpression(u"^(What colour is|Type the colour of) the (.+)[?.]$"_s).match(en))
+    if ((m = QRegularExpression(u"^(What colour (?:is|was)|Type the colour of) the (.+)[?.]$"_s).match(en))
             .hasMatch()) {
         const QString item = the_only(shape_names().value(m.captured(2)), QString());
         if (item.isEmpty())
@@ -163,6 +163,16 @@ std::optional<QString> FigureFacts::problem(const Question &q)
             .hasMatch() &&
         (shape_names().contains(m.captured(2)) || m.captured(2) == u"shapes"_s)) {
         return count_is(q, en, count(shape_names().value(m.captured(2)), m.captured(1)));
+    }
+    if (en == u"Which colour is not in the picture?"_s)
+        return OneRightOption::verdict(
+            q, [&](int i) { return count(QString(), color_key(option_text(q, i))) == 0; }, en);
+    if (en == u"Which colour appears most often in the picture?"_s) {
+        int most = 0;
+        for (const QString &l : looks)
+            most = qMax(most, count(QString(), l.section(u'/', 1)));
+        return OneRightOption::verdict(
+            q, [&](int i) { return count(QString(), color_key(option_text(q, i))) == most; }, en);
     }
     if (en == u"How many different colours are in the picture?"_s ||
         en == u"How many different cards are in the picture?"_s) {

@@ -677,6 +677,19 @@ void TestContent::fact_checks_find_faults_data()
         << uR"({"type": "input", "text": {"en": "Type the colour of the heart."}, "figure": %1, "answer": {"ar": ["أحمر", "الأحمر", "حمراء", "الحمراء"], "en": ["red"]}})"_s
                .arg(two_reds)
         << true;
+    const QString colours = uR"({"en": "Red"}, {"en": "Blue"}, {"en": "Green"})"_s;
+    QTest::newRow("two colours missing")
+        << uR"({"type": "choice", "text": {"en": "Which colour is not in the picture?"}, "figure": %1, "options": [%2], "answer": 1})"_s
+               .arg(two_reds, colours)
+        << false;
+    QTest::newRow("most frequent colour")
+        << uR"({"type": "choice", "text": {"en": "Which colour appears most often in the picture?"}, "figure": %1, "options": [%2], "answer": 0})"_s
+               .arg(two_reds, colours)
+        << true;
+    QTest::newRow("remembered colour wrong")
+        << uR"({"type": "choice", "text": {"en": "What colour was the star?"}, "memorize": {"figure": %1}, "options": [%2], "answer": 1})"_s
+               .arg(two_reds, colours)
+        << false;
     QTest::newRow("typed colour in one Arabic form only")
         << uR"({"type": "input", "text": {"en": "Type the colour of the heart."}, "figure": %1, "answer": {"ar": ["أحمر"], "en": ["red"]}})"_s
                .arg(two_reds)

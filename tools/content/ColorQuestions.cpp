@@ -3,6 +3,7 @@
 #include "FigureScatter.h"
 #include "FigureVocabulary.h"
 #include "RecordMaker.h"
+#include "StageMix.h"
 
 #include <QJsonDocument>
 
@@ -229,20 +230,76 @@ MadeQuestion ColorQuestions::spell_color(SeededRandom &rng, int stage)
 
 MadeQuestion ColorQuestions::make(SeededRandom &rng, int stage, int slot)
 {
-    switch (slot) {
-    case 0:
+    // Mixing takes the last slot of the even stages until every fact was asked both ways; the other
+    // slots draw from the figure families, in an order of each stage's own.
+    if (slot == 4 && stage % 2 == 0 && stage <= 4 * int(mixes().size()))
+        return mixing(rng, stage);
+    enum Family { ShapeOfColor, ColorOfShape, Find, Count, Kinds, Absent, Most, Spell };
+    QList<int> open{ShapeOfColor, ColorOfShape, Find, Count, Kinds, Absent, Most};
+    if (stage % 4 == 1)
+        open << Spell;
+    switch (StageMix::family_for(open, 0x636f6c6fu, stage, slot)) {
+    case ShapeOfColor:
         return shape_of_color(rng, stage);
-    case 1:
+    case ColorOfShape:
         return color_of_shape(rng, stage);
-    case 2:
+    case Find:
         return find_colored_shape(rng, stage);
-    case 3:
+    case Count:
         return count(rng, stage);
+    case Kinds:
+        return count_colors(rng, stage);
+    case Absent:
+        return absent_color(rng, stage);
+    case Most:
+        return most_color(rng, stage);
     default:
-        if (stage % 2 == 0 && stage <= 4 * int(mixes().size()))
-            return mixing(rng, stage);
-        return stage % 4 == 1 ? spell_color(rng, stage) : count_colors(rng, stage);
+        return spell_color(rng, stage);
     }
+}
+
+MadeQuestion ColorQuestions::absent_color(SeededRandom &rng, int stage)
+{
+    // Three colours on the figure, each at least once, and one that is not there.
+    FigureScatter grid = scatter_for(rng, stage);
+    const QStringList colors = rng.sample(FigureVocabulary::color_keys(), 4);
+    const int n = qMin(grid.capacity(), qMax(3, items_for(rng, stage)));
+    QList<Look> looks;
+    for (int i = 0; i < n; ++i)
+        looks.append({rng.pick(FigureVocabulary::shape_keys()), colors.at(i < 3 ? i + 1 : rng.range(1, 3))});
+    const QJsonObject figure = grid.figure(looks);
+    static const Term text{u"أيّ لون ليس في الصورة؟"_s, u"Hangi renk resimde yok?"_s,
+                           u"Which colour is not in the picture?"_s};
+    QList<QJsonValue> options;
+    for (const QString &c : colors)
+        options << color_name(c).json();
+    QJsonObject record = RecordMaker::choice(rng, text, options);
+    record.insert(u"figure"_s, figure);
+    return {record, u"absent:"_s + RecordMaker::compact(figure)};
+}
+
+MadeQuestion ColorQuestions::most_color(SeededRandom &rng, int stage)
+{
+    // One colour one item ahead of the others, which share the rest of the figure.
+    FigureScatter grid = scatter_for(rng, stage);
+    const QStringList colors = rng.sample(FigureVocabulary::color_keys(), 4);
+    const int others = stage <= 10 ? 2 : 3;
+    const int each = qMax(1, (qMin(grid.capacity(), items_for(rng, stage)) - 1) / (others + 1));
+    QList<Look> looks;
+    for (int i = 0; i < each + 1; ++i)
+        looks.append({rng.pick(FigureVocabulary::shape_keys()), colors.first()});
+    for (int k = 1; k <= others; ++k)
+        for (int i = 0; i < each; ++i)
+            looks.append({rng.pick(FigureVocabulary::shape_keys()), colors.at(k % 4)});
+    const QJsonObject figure = grid.figure(looks);
+    static const Term text{u"أيّ لون يظهر أكثر من غيره في الصورة؟"_s, u"Resimde en çok hangi renk var?"_s,
+                           u"Which colour appears most often in the picture?"_s};
+    QList<QJsonValue> options;
+    for (const QString &c : colors)
+        options << color_name(c).json();
+    QJsonObject record = RecordMaker::choice(rng, text, options);
+    record.insert(u"figure"_s, figure);
+    return {record, u"most:"_s + RecordMaker::compact(figure)};
 }
 
 MadeQuestion ColorQuestions::shape_of_color(SeededRandom &rng, int stage)

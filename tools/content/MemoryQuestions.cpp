@@ -113,9 +113,9 @@ MadeQuestion MemoryQuestions::make(SeededRandom &rng, int stage, int slot)
 {
     // The first stages search cards on the screen and already begin to remember: a few shapes or
     // words shown for a while. Later every question remembers.
-    enum Family { Lone, Triple, Kinds, Missing, Shape, Item, Words, Count, Number, Position };
+    enum Family { Lone, Triple, Kinds, Missing, Shape, Item, Words, Count, Number, Position, Colour };
     const QList<int> open = stage <= 10 ? QList<int>{Lone, Triple, Kinds, Missing, Shape, Item, Words}
-                                        : QList<int>{Shape, Item, Words, Count, Number, Position};
+                                        : QList<int>{Shape, Item, Words, Count, Number, Position, Colour};
     switch (StageMix::family_for(open, 0x6d656d6fu, stage, slot)) {
     case Lone:
         return marked_card(rng, stage, 1,
@@ -145,6 +145,8 @@ MadeQuestion MemoryQuestions::make(SeededRandom &rng, int stage, int slot)
         return remembered_count(rng, stage);
     case Number:
         return remembered_number(rng, stage);
+    case Colour:
+        return remembered_color(rng, stage);
     default:
         return remembered_position(rng, stage);
     }
@@ -199,6 +201,37 @@ MadeQuestion MemoryQuestions::remembered_shape(SeededRandom &rng, int stage)
         options << FigureVocabulary::shape(shapes.at(i)).name.json();
     const QJsonObject record = RecordMaker::choice(rng, text, options);
     return {memorized(record, u"figure"_s, figure, stage), u"mshape:"_s + RecordMaker::compact(figure)};
+}
+
+MadeQuestion MemoryQuestions::remembered_color(SeededRandom &rng, int stage)
+{
+    // Every shape once, so that the shape asked names one item; its colour is asked afterwards.
+    FigureScatter grid = memo_grid(rng, stage);
+    const QStringList shapes = rng.sample(FigureVocabulary::shape_keys(), shown_items(stage));
+    QList<Look> looks;
+    QStringList shown_colors;
+    for (const QString &shape : shapes) {
+        looks.append({shape, rng.pick(FigureVocabulary::color_keys())});
+        if (!shown_colors.contains(looks.last().color))
+            shown_colors.append(looks.last().color);
+    }
+    const QJsonObject figure = grid.figure(looks);
+    const FigureShape &s = FigureVocabulary::shape(shapes.first());
+    const QString right = looks.first().color;
+    // The wrong options are colours that were on the screen too, then any others.
+    QStringList others = shown_colors;
+    others.removeAll(right);
+    rng.shuffle(others);
+    for (const QString &c : rng.sample(FigureVocabulary::color_keys(), 8))
+        if (c != right && !others.contains(c))
+            others.append(c);
+    QList<QJsonValue> options{FigureVocabulary::color(right).name.json()};
+    for (int i = 0; i < 3; ++i)
+        options << FigureVocabulary::color(others.at(i)).name.json();
+    const Term text{u"ما كان لون "_s + s.the.ar + u"؟"_s, s.name.tr + u" ne renkti?"_s,
+                    u"What colour was the "_s + s.the.en + u"?"_s};
+    const QJsonObject record = RecordMaker::choice(rng, text, options);
+    return {memorized(record, u"figure"_s, figure, stage), u"mcolor:"_s + RecordMaker::compact(figure)};
 }
 
 MadeQuestion MemoryQuestions::remembered_item(SeededRandom &rng, int stage)
