@@ -57,6 +57,7 @@ private Q_SLOTS:
     void difficulty_never_falls_within_a_family();
     void difficulty_measure_reads_records_data();
     void difficulty_measure_reads_records();
+    void letter_boards_grow_in_every_language();
     void families_vary_from_stage_to_stage_data();
     void families_vary_from_stage_to_stage();
     void generated_files_are_reproducible();
@@ -509,6 +510,52 @@ void TestContent::difficulty_measure_reads_records()
     QVERIFY(m.has_value());
     QCOMPARE(m->family, family);
     QCOMPARE(m->value, value);
+}
+
+void TestContent::letter_boards_grow_in_every_language()
+{
+    // Arabic writes no short vowels, so its words stay shorter than the Turkish and English ones:
+    // its boards grow with decoy tiles instead. In every language, each third of the section
+    // averages more tiles than the third before, with words no shorter on average, and the last
+    // third clearly more than the first.
+    const QString section = u"words"_s;
+    const int stages = SectionCatalog::stages_of(section);
+    // The English board grows by some four tiles over the section; no language may lag far behind.
+    constexpr double GROWTH = 2.5;
+    QStringList bad;
+    for (const QString &lang : QuestionBank::LANGS) {
+        double tiles_before = 0, length_before = 0, tiles_first = 0;
+        for (int third = 0; third < 3; ++third) {
+            double tiles = 0, length = 0;
+            int n = 0;
+            for (int stage = third * stages / 3 + 1; stage <= (third + 1) * stages / 3; ++stage)
+                for (const Question &q : QuestionBank::stage_questions(section, stage))
+                    if (q.type() == u"letters"_s) {
+                        tiles += LetterTiles::tiles(q, lang).size();
+                        length += AnswerChecker::characters(AnswerChecker::letters_word(q, lang)).size();
+                        ++n;
+                    }
+            QVERIFY2(n > 0, qPrintable(u"no letters questions in a third of "_s + section));
+            tiles /= n;
+            length /= n;
+            if (third > 0 && (tiles <= tiles_before || length < length_before))
+                bad << u"%1, third %2: %3 tiles and %4 letters after %5 and %6"_s.arg(lang)
+                           .arg(third + 1)
+                           .arg(tiles, 0, 'f', 1)
+                           .arg(length, 0, 'f', 1)
+                           .arg(tiles_before, 0, 'f', 1)
+                           .arg(length_before, 0, 'f', 1);
+            if (third == 0)
+                tiles_first = tiles;
+            if (third == 2 && tiles < tiles_first + GROWTH)
+                bad << u"%1: the last third averages %2 tiles, the first %3"_s.arg(lang)
+                           .arg(tiles, 0, 'f', 1)
+                           .arg(tiles_first, 0, 'f', 1);
+            tiles_before = tiles;
+            length_before = length;
+        }
+    }
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u'\n')));
 }
 
 void TestContent::families_vary_from_stage_to_stage_data()
