@@ -790,7 +790,7 @@ void TestContent::fact_checks_find_faults_data()
         << uR"({"type": "input", "memorize": {"text": {"all": "4821"}}, "text": {"en": "Type the number you saw."}, "answer": ["4812"]})"_s
         << false;
     const QString figure =
-        uR"({"w": 2, "h": 1, "items": [{"x": 0, "y": 0, "s": "square", "c": "red"}, {"x": 1, "y": 0, "s": "arrow", "c": "blue"}]})"_s;
+        uR"({"w": 3, "h": 1, "items": [{"x": 0, "y": 0, "s": "square", "c": "red"}, {"x": 1, "y": 0, "s": "arrow", "c": "blue"}]})"_s;
     auto diff = [&figure](const QString &changes, const QString &answer) {
         return uR"({"type": "difference", "text": {"en": "Find"}, "figure": %1, "changes": [%2], "answer": [%3]})"_s
             .arg(figure, changes, answer);
@@ -800,6 +800,9 @@ void TestContent::fact_checks_find_faults_data()
     QTest::newRow("colour kept") << diff(uR"({"i": 0, "c": "red"})"_s, u"0"_s) << false;
     QTest::newRow("answer misses a change")
         << diff(uR"({"i": 0, "hide": true}, {"i": 1, "c": "green"})"_s, u"1"_s) << false;
+    QTest::newRow("moved to a free cell") << diff(uR"({"i": 0, "x": 2})"_s, u"0"_s) << true;
+    QTest::newRow("moved off the figure") << diff(uR"({"i": 0, "y": 1})"_s, u"0"_s) << false;
+    QTest::newRow("moved onto another item") << diff(uR"({"i": 0, "x": 1})"_s, u"0"_s) << false;
     QTest::newRow("change beyond the items") << diff(uR"({"i": 2, "hide": true})"_s, u"2"_s) << false;
 }
 
