@@ -339,9 +339,9 @@ MadeQuestion ColorQuestions::color_of_shape(SeededRandom &rng, int stage)
     const QJsonObject figure = grid.figure(looks);
     const FigureShape &s = FigureVocabulary::shape(target);
     QJsonObject record;
-    // From the middle stages on every other one is typed: the colour's name must be recalled,
+    // From the middle stages on two in three are typed: the colour's name must be recalled,
     // not recognised among four.
-    if (stage > 10 && stage % 2 == 1) {
+    if (stage > 10 && stage % 3 != 0) {
         const Term text{u"اكتب لون "_s + s.the.ar + u"."_s, capitalized(s.tr_of) + u" rengini yaz."_s,
                         u"Type the colour of the "_s + s.the.en + u"."_s};
         record = QJsonObject{{u"type"_s, u"input"_s},
