@@ -3,6 +3,8 @@
 #include "core/AnswerChecker.h"
 
 #include <QJsonArray>
+#include <QPoint>
+#include <QRect>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -63,6 +65,26 @@ std::optional<QString> DifferenceFacts::problem(const Question &q)
         if (!visible)
             return u"the change of item %1 cannot be seen"_s.arg(i);
     }
+    // A moved item must land where no other item stands in the changed picture, or the player
+    // sees two things on one place.
+    auto cell_of = [&q, &items](int i) {
+        QJsonObject item = items.at(i).toObject();
+        for (const QJsonValue &v : q.value(u"changes"_s).toArray())
+            if (v.toObject().value(u"i"_s).toInt(-1) == i)
+                for (const QString &key : {u"x"_s, u"y"_s})
+                    if (v.toObject().contains(key))
+                        item.insert(key, v.toObject().value(key));
+        return QPoint(item.value(u"x"_s).toInt(), item.value(u"y"_s).toInt());
+    };
+    const QJsonObject figure = q.value(u"figure"_s).toObject();
+    const QRect grid(0, 0, figure.value(u"w"_s).toInt(1), figure.value(u"h"_s).toInt(1));
+    for (int i : changed)
+        if (!grid.contains(cell_of(i)))
+            return u"item %1 leaves the figure"_s.arg(i);
+    for (int i : changed)
+        for (int other = 0; other < items.size(); ++other)
+            if (other != i && cell_of(other) == cell_of(i))
+                return u"item %1 stands on item %2 in the changed picture"_s.arg(i).arg(other);
     std::sort(changed.begin(), changed.end());
     if (AnswerChecker::int_list(q.value(u"answer"_s)) != changed)
         return u"the answer does not list exactly the changed items"_s;

@@ -76,6 +76,33 @@ std::optional<QString> count_is(const Question &q, const QString &what, int coun
     return QString();
 }
 
+// What an Arabic player types for a colour: with or without the article, in the masculine and in
+// the feminine a shape noun such as نجمة calls for, and the regional words.
+const QHash<QString, QStringList> &arabic_colour_forms()
+{
+    static const QHash<QString, QStringList> forms{
+        {u"red"_s, {u"أحمر"_s, u"الأحمر"_s, u"حمراء"_s, u"الحمراء"_s}},
+        {u"blue"_s, {u"أزرق"_s, u"الأزرق"_s, u"زرقاء"_s, u"الزرقاء"_s}},
+        {u"green"_s, {u"أخضر"_s, u"الأخضر"_s, u"خضراء"_s, u"الخضراء"_s}},
+        {u"yellow"_s, {u"أصفر"_s, u"الأصفر"_s, u"صفراء"_s, u"الصفراء"_s}},
+        {u"black"_s, {u"أسود"_s, u"الأسود"_s, u"سوداء"_s, u"السوداء"_s}},
+        {u"brown"_s, {u"بني"_s, u"البني"_s, u"بنية"_s, u"البنية"_s}},
+        {u"orange"_s, {u"برتقالي"_s, u"البرتقالي"_s, u"برتقالية"_s, u"برتقاني"_s, u"البرتقاني"_s}},
+        {u"purple"_s, {u"بنفسجي"_s, u"البنفسجي"_s, u"بنفسجية"_s, u"أرجواني"_s, u"الأرجواني"_s}},
+    };
+    return forms;
+}
+
+std::optional<QString> typed_colour_problem(const Question &q, const QString &what, const QString &color)
+{
+    if (!AnswerChecker::is_correct(q, QJsonValue(color), u"en"_s))
+        return u"\"%1\": the shape is %2, which is not accepted"_s.arg(what, color);
+    for (const QString &form : arabic_colour_forms().value(color))
+        if (!AnswerChecker::is_correct(q, QJsonValue(form), u"ar"_s))
+            return u"\"%1\": the shape is %2, and «%3» is not accepted"_s.arg(what, color, form);
+    return QString();
+}
+
 struct Mix {
     QString a, b, result;
 };
@@ -83,11 +110,9 @@ struct Mix {
 const QList<Mix> &mixes()
 {
     // Paint mixing as children learn it.
-    static const QList<Mix> list{{u"red"_s, u"yellow"_s, u"orange"_s},
-                                 {u"blue"_s, u"yellow"_s, u"green"_s},
-                                 {u"red"_s, u"blue"_s, u"purple"_s},
-                                 {u"red"_s, u"white"_s, u"pink"_s},
-                                 {u"black"_s, u"white"_s, u"gray"_s}};
+    static const QList<Mix> list{{u"red"_s, u"yellow"_s, u"orange"_s}, {u"blue"_s, u"yellow"_s, u"green"_s},
+                                 {u"red"_s, u"blue"_s, u"purple"_s},   {u"red"_s, u"white"_s, u"pink"_s},
+                                 {u"black"_s, u"white"_s, u"gray"_s},  {u"red"_s, u"green"_s, u"brown"_s}};
     return list;
 }
 
@@ -121,16 +146,14 @@ std::optional<QString> FigureFacts::problem(const Question &q)
         return OneRightOption::verdict(
             q, [&](int i) { return shape_names().value(option_text(q, i)) == item.section(u'/', 0, 0); }, en);
     }
-    if ((m = QRegularExpression(u"^(What colour is|Type the colour of) the (.+)[?.]$"_s).match(en))
+    if ((m = QRegularExpression(u"^(What colour (?:is|was)|Type the colour of) the (.+)[?.]$"_s).match(en))
             .hasMatch()) {
         const QString item = the_only(shape_names().value(m.captured(2)), QString());
         if (item.isEmpty())
             return u"\"%1\": not exactly one item has that shape"_s.arg(en);
         const QString color = item.section(u'/', 1);
         if (q.type() == u"input"_s)
-            return AnswerChecker::is_correct(q, QJsonValue(color), u"en"_s)
-                       ? QString()
-                       : u"\"%1\": the shape is %2, which is not accepted"_s.arg(en, color);
+            return typed_colour_problem(q, en, color);
         return OneRightOption::verdict(
             q, [&](int i) { return color_key(option_text(q, i)) == color; }, en);
     }
@@ -140,6 +163,16 @@ std::optional<QString> FigureFacts::problem(const Question &q)
             .hasMatch() &&
         (shape_names().contains(m.captured(2)) || m.captured(2) == u"shapes"_s)) {
         return count_is(q, en, count(shape_names().value(m.captured(2)), m.captured(1)));
+    }
+    if (en == u"Which colour is not in the picture?"_s)
+        return OneRightOption::verdict(
+            q, [&](int i) { return count(QString(), color_key(option_text(q, i))) == 0; }, en);
+    if (en == u"Which colour appears most often in the picture?"_s) {
+        int most = 0;
+        for (const QString &l : looks)
+            most = qMax(most, count(QString(), l.section(u'/', 1)));
+        return OneRightOption::verdict(
+            q, [&](int i) { return count(QString(), color_key(option_text(q, i))) == most; }, en);
     }
     if (en == u"How many different colours are in the picture?"_s ||
         en == u"How many different cards are in the picture?"_s) {

@@ -1,9 +1,11 @@
 #include "ArithmeticFacts.h"
 #include "DeductionFacts.h"
 #include "DifferenceFacts.h"
+#include "DifficultyMeasure.h"
 #include "FigureFacts.h"
 #include "LetterTiles.h"
 #include "PatternFacts.h"
+#include "ReadingOrder.h"
 #include "RecallFacts.h"
 #include "SequenceFacts.h"
 #include "core/AnswerChecker.h"
@@ -41,10 +43,23 @@ private Q_SLOTS:
     void spelling_problem_finds_faults_data();
     void spelling_problem_finds_faults();
     void texts_are_final();
+    void arabic_expressions_read_left_to_right();
+    void reading_order_finds_faults_data();
+    void reading_order_finds_faults();
+    void answers_carry_no_direction_marks();
+    void no_fact_asked_twice();
+    void answers_differ_within_a_stage();
     void numeric_answers_are_plain_digits();
     void typed_answers_leave_room_for_a_hint();
     void difficulty_grows_data();
     void difficulty_grows();
+    void difficulty_never_falls_within_a_family_data();
+    void difficulty_never_falls_within_a_family();
+    void difficulty_measure_reads_records_data();
+    void difficulty_measure_reads_records();
+    void letter_boards_grow_in_every_language();
+    void families_vary_from_stage_to_stage_data();
+    void families_vary_from_stage_to_stage();
     void generated_files_are_reproducible();
     void facts_hold();
     void fact_checks_find_faults_data();
@@ -244,6 +259,112 @@ void TestContent::texts_are_final()
     QVERIFY2(bad.isEmpty(), qPrintable(bad.mid(0, 20).join(u'\n')));
 }
 
+void TestContent::arabic_expressions_read_left_to_right()
+{
+    QStringList bad;
+    int expressions = 0;
+    for (const Question &q : QuestionBank::all_questions()) {
+        for (const QString &t : texts_of(q, u"ar"_s)) {
+            expressions += int(ReadingOrder::expressions(t).size());
+            const QString problem = ReadingOrder::problem(t);
+            if (!problem.isEmpty())
+                bad << q.id() + u": "_s + problem;
+        }
+    }
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.mid(0, 20).join(u'\n')));
+    QVERIFY2(expressions > 100, "the Arabic content has no arithmetic to check");
+}
+
+void TestContent::reading_order_finds_faults_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fine");
+    const QString lri = QChar(0x2066), pdi = QChar(0x2069);
+    QTest::newRow("bare subtraction") << u"ما العدد المفقود؟ 30 - __ = 18"_s << false;
+    QTest::newRow("isolated subtraction") << u"ما العدد المفقود؟ "_s + lri + u"30 - __ = 18"_s + pdi << true;
+    QTest::newRow("bare product") << u"كم يساوي 7 × 4؟"_s << false;
+    QTest::newRow("isolated product") << u"كم يساوي "_s + lri + u"7 × 4"_s + pdi + u"؟"_s << true;
+    QTest::newRow("bare signed number") << u"-273 °C"_s << false;
+    QTest::newRow("isolated signed number") << lri + u"-273 °C"_s + pdi << true;
+    QTest::newRow("numbers without operators") << u"في العلبة 30 قلمًا و25% من 80."_s << true;
+}
+
+void TestContent::reading_order_finds_faults()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, fine);
+    QVERIFY(!ReadingOrder::expressions(text).isEmpty() || fine);
+    const QString problem = ReadingOrder::problem(text);
+    QVERIFY2(problem.isEmpty() == fine, qPrintable(problem.isEmpty() ? text : problem));
+}
+
+void TestContent::answers_carry_no_direction_marks()
+{
+    // Isolates belong to what is read; what is typed, built from tiles and judged carries none, so
+    // a player's plain answer always matches.
+    QStringList bad;
+    for (const Question &q : QuestionBank::all_questions()) {
+        for (const QString &lang : QuestionBank::LANGS) {
+            QStringList judged;
+            if (q.type() == u"input"_s)
+                judged = AnswerChecker::accepted_answers(q, lang);
+            if (q.type() == u"letters"_s)
+                judged = LetterTiles::tiles(q, lang) << AnswerChecker::letters_word(q, lang);
+            for (const QString &t : judged)
+                if (ReadingOrder::has_direction_marks(t))
+                    bad << u"%1 (%2): %3"_s.arg(q.id(), lang, t);
+        }
+    }
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u'\n')));
+}
+
+void TestContent::no_fact_asked_twice()
+{
+    // The same sum, or the same paint-mixing fact asked the same way, met again in other words
+    // or with other options is a repeat all the same.
+    const QRegularExpression sum(u"[0-9_(][0-9_ ()+\\-×÷=%?]*[+\\-×÷][0-9_ ()+\\-×÷=%?]*[0-9_)?]"_s);
+    const QRegularExpression mixing(u"mix(ed)? ?(\\w+ and \\w+|\\?)|make \\w+ when mixed"_s);
+    QHash<QString, QString> seen;
+    QStringList repeated;
+    for (const Question &q : QuestionBank::all_questions()) {
+        const QString en = Locale::text_in(q.value(u"text"_s), u"en"_s);
+        QString fact;
+        if (q.value(u"section"_s).toString() == u"math"_s)
+            fact = sum.match(en).captured().remove(u" = ?"_s);
+        else if (q.value(u"section"_s).toString() == u"colors"_s && mixing.match(en).hasMatch())
+            fact = en;
+        if (fact.isEmpty())
+            continue;
+        if (seen.contains(fact))
+            repeated << u"%1 asks \"%2\" again, after %3"_s.arg(q.id(), fact, seen.value(fact));
+        seen.insert(fact, q.id());
+    }
+    QVERIFY2(repeated.isEmpty(), qPrintable(repeated.join(u'\n')));
+    QVERIFY(seen.size() > 100);
+}
+
+void TestContent::answers_differ_within_a_stage()
+{
+    // Two questions of one round with the same answer give the second away.
+    QStringList bad;
+    for (const Section &s : SectionCatalog::all()) {
+        if (GENERATED.contains(s.id()))
+            continue;
+        for (int stage = 1; stage <= SectionCatalog::stages_of(s.id()); ++stage) {
+            QHash<QString, QString> answers;
+            for (const Question &q : QuestionBank::stage_questions(s.id(), stage)) {
+                const QString answer = AnswerChecker::correct_text(q, u"en"_s).toLower();
+                if (answer.isEmpty())
+                    continue;
+                if (answers.contains(answer))
+                    bad << u"%1 and %2 both answer %3"_s.arg(answers.value(answer), q.id(), answer);
+                answers.insert(answer, q.id());
+            }
+        }
+    }
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u'\n')));
+}
+
 void TestContent::numeric_answers_are_plain_digits()
 {
     // The number keyboard can only type digits (and a minus), so nothing else may be required.
@@ -253,8 +374,13 @@ void TestContent::numeric_answers_are_plain_digits()
         if (q.type() != u"input"_s || !q.value(u"numeric"_s).toBool())
             continue;
         for (const QString &lang : Locale::SUPPORTED) {
+            // Every accepted answer, not just the one shown: a number spelled out in words is an
+            // answer that keyboard cannot give.
             const QStringList accepted = AnswerChecker::accepted_answers(q, lang);
-            if (accepted.isEmpty() || !number.match(accepted.first()).hasMatch())
+            const bool plain = std::all_of(accepted.cbegin(), accepted.cend(), [&number](const QString &a) {
+                return number.match(a).hasMatch();
+            });
+            if (accepted.isEmpty() || !plain)
                 bad << u"%1 (%2): %3"_s.arg(q.id(), lang, accepted.join(u" | "_s));
         }
     }
@@ -294,6 +420,169 @@ void TestContent::difficulty_grows()
         }
     }
     QVERIFY2(out_of_place.isEmpty(), qPrintable(out_of_place.join(u'\n')));
+}
+
+void TestContent::difficulty_never_falls_within_a_family_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("lang");
+    for (const QString &section : GENERATED)
+        for (const QString &lang : QuestionBank::LANGS)
+            QTest::newRow(qPrintable(section + u' ' + lang)) << section << lang;
+}
+
+void TestContent::difficulty_never_falls_within_a_family()
+{
+    // Per family, the easiest and the hardest question of each stage it appears on: neither may
+    // be easier than on the family's stage before.
+    QFETCH(QString, section);
+    QFETCH(QString, lang);
+    struct Span {
+        int stage = 0;
+        double low = 0, high = 0;
+    };
+    QMap<QString, QList<Span>> by_family;
+    QStringList unmeasured, fallen;
+    for (int stage = 1; stage <= SectionCatalog::stages_of(section); ++stage) {
+        for (const Question &q : QuestionBank::stage_questions(section, stage)) {
+            const std::optional<DifficultyMeasure::Measure> m = DifficultyMeasure::of(q, lang);
+            if (!m) {
+                unmeasured << q.id();
+                continue;
+            }
+            QList<Span> &spans = by_family[m->family];
+            if (spans.isEmpty() || spans.last().stage != stage)
+                spans.append({stage, m->value, m->value});
+            spans.last().low = qMin(spans.last().low, m->value);
+            spans.last().high = qMax(spans.last().high, m->value);
+        }
+    }
+    for (auto it = by_family.cbegin(); it != by_family.cend(); ++it)
+        for (int i = 1; i < it->size(); ++i) {
+            const Span &was = it->at(i - 1), &now = it->at(i);
+            if (now.low < was.low || now.high < was.high)
+                fallen << u"%1: stage %2 spans %3 .. %4 after %5 .. %6 on stage %7"_s.arg(it.key())
+                              .arg(now.stage)
+                              .arg(now.low)
+                              .arg(now.high)
+                              .arg(was.low)
+                              .arg(was.high)
+                              .arg(was.stage);
+        }
+    QVERIFY2(unmeasured.isEmpty(),
+             qPrintable(u"of no known family: "_s + unmeasured.mid(0, 10).join(u", "_s)));
+    QVERIFY2(fallen.isEmpty(), qPrintable(fallen.join(u'\n')));
+    QVERIFY(by_family.size() >= 2);
+}
+
+void TestContent::difficulty_measure_reads_records_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<double>("value");
+    const QString math =
+        uR"({"section": "math", "type": "choice", "text": {"en": "%1"}, "options": [{"all": "%2"}, {"all": "1"}, {"all": "2"}], "answer": 0})"_s;
+    QTest::newRow("two-digit sum") << math.arg(u"What is 82 + 9?"_s, u"91"_s) << u"sum"_s << 2.0;
+    QTest::newRow("three terms") << math.arg(u"What is 14 + 5 - 3?"_s, u"16"_s) << u"chain"_s << 2.0;
+    QTest::newRow("division by its factors") << math.arg(u"What is 72 ÷ 8?"_s, u"9"_s) << u"product"_s << 1.0;
+    QTest::newRow("long division") << math.arg(u"What is 240 ÷ 5?"_s, u"48"_s) << u"product"_s << 2.0;
+    QTest::newRow("percent of a big whole")
+        << math.arg(u"What is 25% of 360?"_s, u"90"_s) << u"percent"_s << 3.0;
+    const QString logic =
+        uR"({"section": "logic", "type": "choice", "text": {"en": "Which number comes next? %1, ?"}, "options": [{"all": "1"}, {"all": "2"}, {"all": "3"}], "answer": 0})"_s;
+    QTest::newRow("equal steps") << logic.arg(u"3, 7, 11, 15"_s) << u"sequence"_s << 1.0;
+    QTest::newRow("doubling") << logic.arg(u"3, 6, 12, 24"_s) << u"sequence"_s << 2.0;
+    QTest::newRow("looking back two") << logic.arg(u"1, 2, 3, 5, 8, 13"_s) << u"sequence"_s << 3.0;
+    QTest::newRow("words to remember")
+        << uR"({"section": "memory", "type": "choice", "memorize": {"text": {"en": "Cat, Dog, Sun, Car"}, "seconds": 5}, "text": {"en": "Which word was in the list?"}, "options": [], "answer": 0})"_s
+        << u"recall: Which word"_s << 0.8;
+}
+
+void TestContent::difficulty_measure_reads_records()
+{
+    QFETCH(QString, record);
+    QFETCH(QString, family);
+    QFETCH(double, value);
+    const QJsonDocument doc = QJsonDocument::fromJson(record.toUtf8());
+    QVERIFY(doc.isObject());
+    const std::optional<DifficultyMeasure::Measure> m =
+        DifficultyMeasure::of(Question(doc.object()), u"en"_s);
+    QVERIFY(m.has_value());
+    QCOMPARE(m->family, family);
+    QCOMPARE(m->value, value);
+}
+
+void TestContent::letter_boards_grow_in_every_language()
+{
+    // Arabic writes no short vowels, so its words stay shorter than the Turkish and English ones:
+    // its boards grow with decoy tiles instead. In every language, each third of the section
+    // averages more tiles than the third before, with words no shorter on average, and the last
+    // third clearly more than the first.
+    const QString section = u"words"_s;
+    const int stages = SectionCatalog::stages_of(section);
+    // The English board grows by some four tiles over the section; no language may lag far behind.
+    constexpr double GROWTH = 2.5;
+    QStringList bad;
+    for (const QString &lang : QuestionBank::LANGS) {
+        double tiles_before = 0, length_before = 0, tiles_first = 0;
+        for (int third = 0; third < 3; ++third) {
+            double tiles = 0, length = 0;
+            int n = 0;
+            for (int stage = third * stages / 3 + 1; stage <= (third + 1) * stages / 3; ++stage)
+                for (const Question &q : QuestionBank::stage_questions(section, stage))
+                    if (q.type() == u"letters"_s) {
+                        tiles += LetterTiles::tiles(q, lang).size();
+                        length += AnswerChecker::characters(AnswerChecker::letters_word(q, lang)).size();
+                        ++n;
+                    }
+            QVERIFY2(n > 0, qPrintable(u"no letters questions in a third of "_s + section));
+            tiles /= n;
+            length /= n;
+            if (third > 0 && (tiles <= tiles_before || length < length_before))
+                bad << u"%1, third %2: %3 tiles and %4 letters after %5 and %6"_s.arg(lang)
+                           .arg(third + 1)
+                           .arg(tiles, 0, 'f', 1)
+                           .arg(length, 0, 'f', 1)
+                           .arg(tiles_before, 0, 'f', 1)
+                           .arg(length_before, 0, 'f', 1);
+            if (third == 0)
+                tiles_first = tiles;
+            if (third == 2 && tiles < tiles_first + GROWTH)
+                bad << u"%1: the last third averages %2 tiles, the first %3"_s.arg(lang)
+                           .arg(tiles, 0, 'f', 1)
+                           .arg(tiles_first, 0, 'f', 1);
+            tiles_before = tiles;
+            length_before = length;
+        }
+    }
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u'\n')));
+}
+
+void TestContent::families_vary_from_stage_to_stage_data()
+{
+    QTest::addColumn<QString>("section");
+    for (const QString &section : GENERATED)
+        if (section != u"differences"_s) // every question there is one family: find the changes
+            QTest::newRow(qPrintable(section)) << section;
+}
+
+void TestContent::families_vary_from_stage_to_stage()
+{
+    // A round that plays the same families in the same order as the round before feels made by a
+    // machine; each stage draws its own mix.
+    QFETCH(QString, section);
+    QStringList before, same;
+    for (int stage = 1; stage <= SectionCatalog::stages_of(section); ++stage) {
+        QStringList families;
+        for (const Question &q : QuestionBank::stage_questions(section, stage)) {
+            const std::optional<DifficultyMeasure::Measure> m = DifficultyMeasure::of(q, u"en"_s);
+            families << (m ? m->family : QString()) + u'/' + q.type();
+        }
+        if (families == before)
+            same << QString::number(stage);
+        before = families;
+    }
+    QVERIFY2(same.isEmpty(), qPrintable(u"stages that repeat the one before: "_s + same.join(u", "_s)));
 }
 
 void TestContent::generated_files_are_reproducible()
@@ -432,9 +721,26 @@ void TestContent::fact_checks_find_faults_data()
                .arg(two_reds)
         << true;
     QTest::newRow("typed colour right")
-        << uR"({"type": "input", "text": {"en": "Type the colour of the heart."}, "figure": %1, "answer": {"en": ["red"]}})"_s
+        << uR"({"type": "input", "text": {"en": "Type the colour of the heart."}, "figure": %1, "answer": {"ar": ["أحمر", "الأحمر", "حمراء", "الحمراء"], "en": ["red"]}})"_s
                .arg(two_reds)
         << true;
+    const QString colours = uR"({"en": "Red"}, {"en": "Blue"}, {"en": "Green"})"_s;
+    QTest::newRow("two colours missing")
+        << uR"({"type": "choice", "text": {"en": "Which colour is not in the picture?"}, "figure": %1, "options": [%2], "answer": 1})"_s
+               .arg(two_reds, colours)
+        << false;
+    QTest::newRow("most frequent colour")
+        << uR"({"type": "choice", "text": {"en": "Which colour appears most often in the picture?"}, "figure": %1, "options": [%2], "answer": 0})"_s
+               .arg(two_reds, colours)
+        << true;
+    QTest::newRow("remembered colour wrong")
+        << uR"({"type": "choice", "text": {"en": "What colour was the star?"}, "memorize": {"figure": %1}, "options": [%2], "answer": 1})"_s
+               .arg(two_reds, colours)
+        << false;
+    QTest::newRow("typed colour in one Arabic form only")
+        << uR"({"type": "input", "text": {"en": "Type the colour of the heart."}, "figure": %1, "answer": {"ar": ["أحمر"], "en": ["red"]}})"_s
+               .arg(two_reds)
+        << false;
     QTest::newRow("typed colour wrong")
         << uR"({"type": "input", "text": {"en": "Type the colour of the star."}, "figure": %1, "answer": {"en": ["blue"]}})"_s
                .arg(two_reds)
@@ -484,7 +790,7 @@ void TestContent::fact_checks_find_faults_data()
         << uR"({"type": "input", "memorize": {"text": {"all": "4821"}}, "text": {"en": "Type the number you saw."}, "answer": ["4812"]})"_s
         << false;
     const QString figure =
-        uR"({"w": 2, "h": 1, "items": [{"x": 0, "y": 0, "s": "square", "c": "red"}, {"x": 1, "y": 0, "s": "arrow", "c": "blue"}]})"_s;
+        uR"({"w": 3, "h": 1, "items": [{"x": 0, "y": 0, "s": "square", "c": "red"}, {"x": 1, "y": 0, "s": "arrow", "c": "blue"}]})"_s;
     auto diff = [&figure](const QString &changes, const QString &answer) {
         return uR"({"type": "difference", "text": {"en": "Find"}, "figure": %1, "changes": [%2], "answer": [%3]})"_s
             .arg(figure, changes, answer);
@@ -494,6 +800,9 @@ void TestContent::fact_checks_find_faults_data()
     QTest::newRow("colour kept") << diff(uR"({"i": 0, "c": "red"})"_s, u"0"_s) << false;
     QTest::newRow("answer misses a change")
         << diff(uR"({"i": 0, "hide": true}, {"i": 1, "c": "green"})"_s, u"1"_s) << false;
+    QTest::newRow("moved to a free cell") << diff(uR"({"i": 0, "x": 2})"_s, u"0"_s) << true;
+    QTest::newRow("moved off the figure") << diff(uR"({"i": 0, "y": 1})"_s, u"0"_s) << false;
+    QTest::newRow("moved onto another item") << diff(uR"({"i": 0, "x": 1})"_s, u"0"_s) << false;
     QTest::newRow("change beyond the items") << diff(uR"({"i": 2, "hide": true})"_s, u"2"_s) << false;
 }
 

@@ -59,6 +59,42 @@ QJsonObject spot_table()
     return read_json(asset(QStringLiteral("differences/spots.json"))).toObject();
 }
 
+// How a photo change looks at the size a phone shows the pair: stacked in a portrait phone's
+// question screen the 600 px photo is drawn about 210 px wide. The changed area counts the shown
+// pixels inside the spot whose colour moves by at least a clearly visible step; the contrast is
+// their mean colour change.
+struct VisibleChange {
+    int area = 0;        // shown pixels
+    double contrast = 0; // mean of the largest channel change, 0 .. 255
+};
+
+constexpr double PHONE_SCALE = 0.35;
+
+VisibleChange visible_change(const QImage &a, const QImage &b, QPointF centre, double radius)
+{
+    const QSize shown = (QSizeF(a.size()) * PHONE_SCALE).toSize();
+    const QImage sa = a.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage sb = b.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QPointF c = centre * PHONE_SCALE;
+    const double r = radius * PHONE_SCALE;
+    VisibleChange out;
+    double total = 0;
+    for (int y = int(c.y() - r); y <= int(c.y() + r); ++y)
+        for (int x = int(c.x() - r); x <= int(c.x() + r); ++x) {
+            if (!sa.rect().contains(x, y) || QLineF(c, QPointF(x, y)).length() > r)
+                continue;
+            const QColor pa = sa.pixelColor(x, y), pb = sb.pixelColor(x, y);
+            const int step = qMax(qAbs(pa.red() - pb.red()),
+                                  qMax(qAbs(pa.green() - pb.green()), qAbs(pa.blue() - pb.blue())));
+            if (step >= 48) {
+                ++out.area;
+                total += step;
+            }
+        }
+    out.contrast = out.area > 0 ? total / out.area : 0;
+    return out;
+}
+
 // Corners free and something drawn: a picture with transparency around its figure.
 void verify_cutout(const QImage &image, const QString &what)
 {
@@ -188,6 +224,15 @@ void TestAssets::difference_pairs_match_their_spots()
                 changed > 15,
                 qPrintable(
                     QStringLiteral("%1: nothing changed at %2, %3").arg(it.key()).arg(c.x()).arg(c.y())));
+            // And the change can be seen on a phone: a patch of some 8 by 8 shown pixels, clearly
+            // lighter, darker or of another hue; a star's sixth point or a fish's stripe is not.
+            const VisibleChange seen = visible_change(a, b, c, r);
+            QVERIFY2(seen.area >= 60 && seen.contrast >= 64,
+                     qPrintable(QStringLiteral("%1 spot %2: %3 px changed at phone size, contrast %4")
+                                    .arg(it.key())
+                                    .arg(centres.size())
+                                    .arg(seen.area)
+                                    .arg(seen.contrast, 0, 'f', 0)));
             for (QPointF other : centres)
                 QVERIFY2(QLineF(other, c).length() > 30, qPrintable(it.key()));
             centres.append(c);

@@ -249,6 +249,57 @@ QPainterPath star_path(QPointF c, double r, int points = 5)
 }
 
 // Every object is drawn about its centre in a box of about 2 s across; mirrored ones face left.
+// The colour that covers most of a thing as drawn: some kinds choose among fewer colours of their
+// own (leaves, the sun, clouds, stones, apples), the others take the bright palette.
+QColor body_color(const Thing &t)
+{
+    switch (t.kind) {
+    case Kind::Tree: {
+        const QColor leaves[] = {QColor(0x2D, 0xBE, 0x63), QColor(0x1E, 0x8C, 0x4A), QColor(0xFF, 0x8A, 0x3D),
+                                 QColor(0xF2, 0x8F, 0xB8)};
+        return leaves[t.color % 4];
+    }
+    case Kind::Sun:
+        return t.color % 2 ? QColor(0xFF, 0xC2, 0x33) : QColor(0xFF, 0x78, 0x30);
+    case Kind::Cloud:
+        return t.color % 2 ? QColor(Qt::white) : QColor(0xB4, 0xC0, 0xDC);
+    case Kind::Star:
+        return t.color % 2 ? QColor(0xFF, 0xC2, 0x33) : BRIGHT[t.color % BRIGHT.size()];
+    case Kind::Rock:
+        return t.color % 2 ? QColor(0xA4, 0x9E, 0xBD) : QColor(0xC8, 0xB0, 0x90);
+    case Kind::Apple:
+        return t.color % 2 ? QColor(0xFF, 0x5A, 0x6E) : QColor(0x8C, 0xD4, 0x4A);
+    default:
+        return BRIGHT[t.color % BRIGHT.size()];
+    }
+}
+
+// Gives the thing the colour that draws it farthest from how it looks now, so that the change
+// stands out even at the size a phone shows the photo. A kind whose own colours lie close together
+// (stones, clouds, the sun) is taken away instead.
+void recolor(Thing &t)
+{
+    auto distance = [](const QColor &a, const QColor &b) {
+        return qMax(qAbs(a.red() - b.red()), qMax(qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())));
+    };
+    const QColor now = body_color(t);
+    int best = t.color, farthest = 0;
+    for (int i = 0; i < BRIGHT.size(); ++i) {
+        Thing other = t;
+        other.color = i;
+        const int d = distance(body_color(other), now);
+        if (d > farthest) {
+            farthest = d;
+            best = i;
+        }
+    }
+    constexpr int CLEAR_STEP = 96;
+    if (farthest >= CLEAR_STEP)
+        t.color = best;
+    else
+        t.gone = true;
+}
+
 void draw_thing(QPainter &p, const Thing &t)
 {
     const QColor color = BRIGHT[t.color % BRIGHT.size()];
@@ -266,9 +317,7 @@ void draw_thing(QPainter &p, const Thing &t)
         crown.addEllipse(QPointF(0, -s * 0.45), s * 0.8, s * 0.7);
         crown.addEllipse(QPointF(-s * 0.45, -s * 0.15), s * 0.5, s * 0.45);
         crown.addEllipse(QPointF(s * 0.45, -s * 0.15), s * 0.5, s * 0.45);
-        const QColor leaves[] = {QColor(0x2D, 0xBE, 0x63), QColor(0x1E, 0x8C, 0x4A), QColor(0xFF, 0x8A, 0x3D),
-                                 QColor(0xF2, 0x8F, 0xB8)};
-        shape(p, merged(crown), leaves[t.color % 4]);
+        shape(p, merged(crown), body_color(t));
         if (t.variant % 2)
             for (QPointF a :
                  {QPointF(-0.35, -0.5), QPointF(0.3, -0.65), QPointF(0.1, -0.15), QPointF(-0.5, -0.05)})
@@ -311,7 +360,7 @@ void draw_thing(QPainter &p, const Thing &t)
             p.drawLine(QPointF(std::cos(a), std::sin(a)) * s * 0.72,
                        QPointF(std::cos(a), std::sin(a)) * s * 0.98);
         }
-        circle(p, QPointF(0, 0), s * 0.6, t.color % 2 ? QColor(0xFF, 0xC2, 0x33) : QColor(0xFF, 0x78, 0x30));
+        circle(p, QPointF(0, 0), s * 0.6, body_color(t));
         break;
     }
     case Kind::Cloud: {
@@ -319,7 +368,7 @@ void draw_thing(QPainter &p, const Thing &t)
         cloud.addEllipse(QPointF(-s * 0.45, 0), s * 0.45, s * 0.35);
         cloud.addEllipse(QPointF(s * 0.45, 0), s * 0.45, s * 0.35);
         cloud.addEllipse(QPointF(0, -s * 0.2), s * 0.55, s * 0.45);
-        shape(p, merged(cloud), t.color % 2 ? QColor(Qt::white) : QColor(0xB4, 0xC0, 0xDC));
+        shape(p, merged(cloud), body_color(t));
         break;
     }
     case Kind::Balloon: {
@@ -364,8 +413,7 @@ void draw_thing(QPainter &p, const Thing &t)
         break;
     }
     case Kind::Star:
-        shape(p, star_path(QPointF(0, 0), s, t.variant % 2 ? 6 : 5),
-              t.color % 2 ? QColor(0xFF, 0xC2, 0x33) : color);
+        shape(p, star_path(QPointF(0, 0), s, t.variant % 2 ? 6 : 5), body_color(t));
         break;
     case Kind::Mushroom: {
         QPainterPath stem;
@@ -430,7 +478,7 @@ void draw_thing(QPainter &p, const Thing &t)
                                     {s * 0.7, -s * 0.25},
                                     {s * 0.9, s * 0.4}}));
         stone.closeSubpath();
-        shape(p, stone, t.color % 2 ? QColor(0xA4, 0x9E, 0xBD) : QColor(0xC8, 0xB0, 0x90));
+        shape(p, stone, body_color(t));
         break;
     }
     case Kind::Planet: {
@@ -456,7 +504,7 @@ void draw_thing(QPainter &p, const Thing &t)
         break;
     }
     case Kind::Apple: {
-        circle(p, QPointF(0, 0), s * 0.7, t.color % 2 ? QColor(0xFF, 0x5A, 0x6E) : QColor(0x8C, 0xD4, 0x4A));
+        circle(p, QPointF(0, 0), s * 0.7, body_color(t));
         p.setPen(outline(4));
         p.drawLine(QPointF(0, -s * 0.65), QPointF(s * 0.1, -s * 0.95));
         if (t.variant % 2 == 0) {
@@ -475,11 +523,12 @@ bool mirrored_looks_different(Kind kind)
     return kind == Kind::Fish || kind == Kind::Boat || kind == Kind::Car || kind == Kind::Kite;
 }
 
+// Kinds whose second look differs in a part large enough to see on a phone; a star's sixth point
+// or a fish's stripe is not.
 bool has_detail(Kind kind)
 {
     return kind == Kind::Tree || kind == Kind::Flower || kind == Kind::House || kind == Kind::Sun ||
-           kind == Kind::Fish || kind == Kind::Mushroom || kind == Kind::Planet || kind == Kind::Apple ||
-           kind == Kind::Star;
+           kind == Kind::Mushroom || kind == Kind::Planet || kind == Kind::Apple;
 }
 
 void draw_scene(QPainter &p, const Theme &theme, const QList<Thing> &things, quint32 seed)
@@ -607,8 +656,7 @@ DifferenceArt::Pair DifferenceArt::render(const QString &scene)
         double reach = t.s * 1.25;
         switch (kind_of_change % 5) {
         case 0:
-            // An odd step: kinds that choose between two colours by parity change too.
-            t.color = (t.color + 3) % BRIGHT.size();
+            recolor(t);
             break;
         case 1:
             t.gone = true;
@@ -623,7 +671,7 @@ DifferenceArt::Pair DifferenceArt::render(const QString &scene)
             else if (has_detail(t.kind))
                 t.variant += 1;
             else
-                t.color = (t.color + 5) % BRIGHT.size();
+                recolor(t);
             break;
         default:
             if (has_detail(t.kind))

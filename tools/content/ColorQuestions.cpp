@@ -3,6 +3,7 @@
 #include "FigureScatter.h"
 #include "FigureVocabulary.h"
 #include "RecordMaker.h"
+#include "StageMix.h"
 
 #include <QJsonDocument>
 
@@ -115,7 +116,7 @@ const QList<Mix> &mixes()
     static const QList<Mix> list{
         {u"red"_s, u"yellow"_s, u"orange"_s}, {u"blue"_s, u"yellow"_s, u"green"_s},
         {u"red"_s, u"blue"_s, u"purple"_s},   {u"red"_s, u"white"_s, u"pink"_s},
-        {u"black"_s, u"white"_s, u"gray"_s},
+        {u"black"_s, u"white"_s, u"gray"_s},  {u"red"_s, u"green"_s, u"brown"_s},
     };
     return list;
 }
@@ -229,20 +230,76 @@ MadeQuestion ColorQuestions::spell_color(SeededRandom &rng, int stage)
 
 MadeQuestion ColorQuestions::make(SeededRandom &rng, int stage, int slot)
 {
-    switch (slot) {
-    case 0:
+    // Mixing takes the last slot of the even stages until every fact was asked both ways; the other
+    // slots draw from the figure families, in an order of each stage's own.
+    if (slot == 4 && stage % 2 == 0 && stage <= 4 * int(mixes().size()))
+        return mixing(rng, stage);
+    enum Family { ShapeOfColor, ColorOfShape, Find, Count, Kinds, Absent, Most, Spell };
+    QList<int> open{ShapeOfColor, ColorOfShape, Find, Count, Kinds, Absent, Most};
+    if (stage % 4 == 1)
+        open << Spell;
+    switch (StageMix::family_for(open, 0x636f6c6fu, stage, slot)) {
+    case ShapeOfColor:
         return shape_of_color(rng, stage);
-    case 1:
+    case ColorOfShape:
         return color_of_shape(rng, stage);
-    case 2:
+    case Find:
         return find_colored_shape(rng, stage);
-    case 3:
+    case Count:
         return count(rng, stage);
+    case Kinds:
+        return count_colors(rng, stage);
+    case Absent:
+        return absent_color(rng, stage);
+    case Most:
+        return most_color(rng, stage);
     default:
-        if (stage % 2 == 0)
-            return mixing(rng, stage);
-        return stage % 4 == 1 ? spell_color(rng, stage) : count_colors(rng, stage);
+        return spell_color(rng, stage);
     }
+}
+
+MadeQuestion ColorQuestions::absent_color(SeededRandom &rng, int stage)
+{
+    // Three colours on the figure, each at least once, and one that is not there.
+    FigureScatter grid = scatter_for(rng, stage);
+    const QStringList colors = rng.sample(FigureVocabulary::color_keys(), 4);
+    const int n = qMin(grid.capacity(), qMax(3, items_for(rng, stage)));
+    QList<Look> looks;
+    for (int i = 0; i < n; ++i)
+        looks.append({rng.pick(FigureVocabulary::shape_keys()), colors.at(i < 3 ? i + 1 : rng.range(1, 3))});
+    const QJsonObject figure = grid.figure(looks);
+    static const Term text{u"أيّ لون ليس في الصورة؟"_s, u"Hangi renk resimde yok?"_s,
+                           u"Which colour is not in the picture?"_s};
+    QList<QJsonValue> options;
+    for (const QString &c : colors)
+        options << color_name(c).json();
+    QJsonObject record = RecordMaker::choice(rng, text, options);
+    record.insert(u"figure"_s, figure);
+    return {record, u"absent:"_s + RecordMaker::compact(figure)};
+}
+
+MadeQuestion ColorQuestions::most_color(SeededRandom &rng, int stage)
+{
+    // One colour one item ahead of the others, which share the rest of the figure.
+    FigureScatter grid = scatter_for(rng, stage);
+    const QStringList colors = rng.sample(FigureVocabulary::color_keys(), 4);
+    const int others = stage <= 10 ? 2 : 3;
+    const int each = qMax(1, (qMin(grid.capacity(), items_for(rng, stage)) - 1) / (others + 1));
+    QList<Look> looks;
+    for (int i = 0; i < each + 1; ++i)
+        looks.append({rng.pick(FigureVocabulary::shape_keys()), colors.first()});
+    for (int k = 1; k <= others; ++k)
+        for (int i = 0; i < each; ++i)
+            looks.append({rng.pick(FigureVocabulary::shape_keys()), colors.at(k % 4)});
+    const QJsonObject figure = grid.figure(looks);
+    static const Term text{u"أيّ لون يظهر أكثر من غيره في الصورة؟"_s, u"Resimde en çok hangi renk var?"_s,
+                           u"Which colour appears most often in the picture?"_s};
+    QList<QJsonValue> options;
+    for (const QString &c : colors)
+        options << color_name(c).json();
+    QJsonObject record = RecordMaker::choice(rng, text, options);
+    record.insert(u"figure"_s, figure);
+    return {record, u"most:"_s + RecordMaker::compact(figure)};
 }
 
 MadeQuestion ColorQuestions::shape_of_color(SeededRandom &rng, int stage)
@@ -282,9 +339,9 @@ MadeQuestion ColorQuestions::color_of_shape(SeededRandom &rng, int stage)
     const QJsonObject figure = grid.figure(looks);
     const FigureShape &s = FigureVocabulary::shape(target);
     QJsonObject record;
-    // From the middle stages on every other one is typed: the colour's name must be recalled,
+    // From the middle stages on two in three are typed: the colour's name must be recalled,
     // not recognised among four.
-    if (stage > 10 && stage % 2 == 1) {
+    if (stage > 10 && stage % 3 != 0) {
         const Term text{u"اكتب لون "_s + s.the.ar + u"."_s, capitalized(s.tr_of) + u" rengini yaz."_s,
                         u"Type the colour of the "_s + s.the.en + u"."_s};
         record = QJsonObject{{u"type"_s, u"input"_s},
@@ -383,11 +440,12 @@ MadeQuestion ColorQuestions::count_colors(SeededRandom &rng, int stage)
 
 MadeQuestion ColorQuestions::mixing(SeededRandom &rng, int stage)
 {
-    // Fifteen questions in all: every fact asked for its result in words, for its result as a
-    // colour swatch, and backwards for the two paints.
-    const int index = (stage / 2 - 1) % 15;
-    const Mix &m = mixes().at(index % 5);
-    const int form = index / 5;
+    // Every fact is asked twice in the section: once for its result (in words early, as a colour
+    // swatch later) and once backwards for the two paints.
+    const int facts = int(mixes().size());
+    const int index = (stage / 2 - 1) % (2 * facts);
+    const Mix &m = mixes().at(index % facts);
+    const int form = index >= facts ? 2 : index * 2 >= facts ? 1 : 0;
     const Paint &a = paint(m.a), &b = paint(m.b), &result = paint(m.result);
     if (form == 2) {
         const Term text{u"أيّ لونين نمزجهما لنحصل على "_s + result.the.ar + u"؟"_s,
@@ -395,7 +453,7 @@ MadeQuestion ColorQuestions::mixing(SeededRandom &rng, int stage)
                         u"Which two colours make "_s + result.the.en + u" when mixed?"_s};
         QList<QJsonValue> options{pair_name(m).json()};
         QList<Mix> others = mixes();
-        others.removeAt(index % 5);
+        others.removeAt(index % facts);
         rng.shuffle(others);
         for (int i = 0; i < 3; ++i)
             options << pair_name(others.at(i)).json();

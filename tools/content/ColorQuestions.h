@@ -4,7 +4,7 @@
 #include "SeededRandom.h"
 
 // Colour and shape questions on drawn figures (which shape has a colour, what colour a shape
-// has, counting), and the paint-mixing facts.
+// has, counting, which colour is missing or most frequent), and the paint-mixing facts.
 class ColorQuestions {
 public:
     static MadeQuestion make(SeededRandom &rng, int stage, int slot);
@@ -17,4 +17,6 @@ private:
     static MadeQuestion count_colors(SeededRandom &rng, int stage);
     static MadeQuestion mixing(SeededRandom &rng, int stage);
     static MadeQuestion spell_color(SeededRandom &rng, int stage);
+    static MadeQuestion absent_color(SeededRandom &rng, int stage);
+    static MadeQuestion most_color(SeededRandom &rng, int stage);
 };

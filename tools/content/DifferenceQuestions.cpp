@@ -4,6 +4,8 @@
 #include "FigureVocabulary.h"
 #include "RecordMaker.h"
 
+#include <QPoint>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -33,7 +35,7 @@ struct Layout {
     int w, h, items_low, items_high, changes;
 };
 
-Layout layout_for(SeededRandom &rng, int stage)
+Layout layout_for(int stage)
 {
     if (stage <= 2)
         return {3, 3, 5, 6, 1};
@@ -44,7 +46,7 @@ Layout layout_for(SeededRandom &rng, int stage)
     if (stage <= 15)
         return {4, 4, 9, 11, 3};
     if (stage <= 20)
-        return {5, 4, 11, 13, rng.range(3, 4)};
+        return {5, 4, 11, 13, stage <= 17 ? 3 : 4};
     if (stage <= 25)
         return {5, 5, 14, 16, 4};
     return {6, 5, 16, 20, 5};
@@ -61,8 +63,9 @@ int time_limit_for(int stage, int slot)
 }
 
 // One change that a careful eye can see: a new colour or shape, a missing item, and later
-// also a smaller item or one turned round.
-QJsonObject change_for(SeededRandom &rng, int stage, int index, const QJsonObject &item)
+// also a smaller item, one turned round, or one moved to a free cell (`free_cells` loses it).
+QJsonObject change_for(SeededRandom &rng, int stage, int index, const QJsonObject &item,
+                       QList<QPoint> &free_cells)
 {
     const QString shape = item.value(u"s"_s).toString(), color = item.value(u"c"_s).toString();
     QList<int> kinds{0, 1, 2};
@@ -70,6 +73,8 @@ QJsonObject change_for(SeededRandom &rng, int stage, int index, const QJsonObjec
         kinds << 3;
     if (stage > 15 && FigureVocabulary::shape(shape).turns)
         kinds << 4;
+    if (stage > 20 && !free_cells.isEmpty())
+        kinds << 5;
     QJsonObject change{{u"i"_s, index}};
     switch (rng.pick(kinds)) {
     case 0: {
@@ -92,6 +97,12 @@ QJsonObject change_for(SeededRandom &rng, int stage, int index, const QJsonObjec
     case 3:
         change.insert(u"r"_s, 0.22);
         break;
+    case 5: {
+        const QPoint to = free_cells.takeAt(rng.bounded(int(free_cells.size())));
+        change.insert(u"x"_s, to.x());
+        change.insert(u"y"_s, to.y());
+        break;
+    }
     default:
         // Arrows show a quarter turn; the other turning shapes are turned upside down.
         change.insert(u"rot"_s, shape == u"arrow"_s ? 90.0 * rng.range(1, 3) : 180.0);
@@ -133,7 +144,7 @@ bool DifferenceQuestions::photo_slot(int stage, int slot, int *index) const
 
 MadeQuestion DifferenceQuestions::figure_difference(SeededRandom &rng, int stage) const
 {
-    const Layout lay = layout_for(rng, stage);
+    const Layout lay = layout_for(stage);
     FigureScatter grid(rng, lay.w, lay.h);
     const int n = rng.range(lay.items_low, lay.items_high);
     QList<Look> looks;
@@ -145,9 +156,17 @@ MadeQuestion DifferenceQuestions::figure_difference(SeededRandom &rng, int stage
         indices.append(i);
     indices = rng.sample(indices, lay.changes);
     std::sort(indices.begin(), indices.end());
+    // Cells no item stands on, in either picture: a moved item goes to one of them.
+    QList<QPoint> free_cells;
+    for (int y = 0; y < lay.h; ++y)
+        for (int x = 0; x < lay.w; ++x)
+            if (std::none_of(items.cbegin(), items.cend(), [x, y](const QJsonObject &it) {
+                    return it.value(u"x"_s).toInt() == x && it.value(u"y"_s).toInt() == y;
+                }))
+                free_cells.append(QPoint(x, y));
     QJsonArray changes, answer;
     for (int i : indices) {
-        changes.append(change_for(rng, stage, i, items.at(i)));
+        changes.append(change_for(rng, stage, i, items.at(i), free_cells));
         answer.append(i);
     }
     const QJsonObject figure = FigureVocabulary::figure(lay.w, lay.h, items);

@@ -3,6 +3,7 @@
 #include "FigureVocabulary.h"
 #include "People.h"
 #include "RecordMaker.h"
+#include "StageMix.h"
 
 #include <QJsonDocument>
 
@@ -79,10 +80,12 @@ struct Sequence {
 
 Sequence make_sequence(SeededRandom &rng, int stage)
 {
-    const int band = (stage - 1) / 5; // 0 .. 5, a new family of rules every five stages
+    // A new family of rules every five stages, the same for every sequence of a stage, so that a
+    // later stage never asks an easier rule than the one before.
+    const int band = (stage - 1) / 5; // 0 .. 5
     Sequence q;
     QList<int> all;
-    switch (band == 0 ? 0 : rng.range(band - 1, band)) {
+    switch (band) {
     case 0: { // count up in small steps
         const int step = rng.range(1, 3), start = rng.range(1, 12);
         for (int i = 0; i < 5; ++i)
@@ -101,7 +104,7 @@ Sequence make_sequence(SeededRandom &rng, int stage)
         break;
     }
     case 2: { // doubling
-        const int start = rng.range(1, 6);
+        const int start = rng.range(1, 15);
         for (int i = 0; i < 5; ++i)
             all << start * (1 << i);
         q.rule = u"double"_s;
@@ -117,9 +120,9 @@ Sequence make_sequence(SeededRandom &rng, int stage)
         q.slips = {all[5] - 1, all[5] + 1, all[4] + 2 * (all[4] - all[3])};
         break;
     }
-    case 4: { // squares, or each term the sum of the two before it
-        if (rng.chance(50)) {
-            const int n = rng.range(1, 5);
+    case 4: { // squares, then each term the sum of the two before it
+        if (stage <= 23) {
+            const int n = rng.range(1, 9);
             for (int i = 0; i < 5; ++i)
                 all << (n + i) * (n + i);
             q.rule = u"square"_s;
@@ -164,27 +167,39 @@ QJsonObject pattern_row(const QList<QJsonObject> &shown)
 
 MadeQuestion LogicQuestions::make(SeededRandom &rng, int stage, int slot)
 {
+    enum Family { Sequence, TypedSequence, Pattern, OddOneOut, Ordering, Clock, Weekdays };
+    QList<int> open{Sequence, Pattern, OddOneOut, Ordering, Clock, Weekdays};
+    if (stage >= 5)
+        open << TypedSequence;
+    const int family = StageMix::family_for(open, 0x6c6f6769u, stage, slot);
     MadeQuestion made;
-    switch (slot) {
-    case 0:
-        made = sequence(rng, stage, false);
-        break;
-    case 1:
-        made = pattern(rng, stage);
-        break;
-    case 2:
-        made = odd_one_out(rng, stage);
-        break;
-    case 3:
-        made = stage % 3 == 0 ? clock(rng, stage) : ordering(rng, stage);
-        break;
-    default:
-        made = stage % 2 == 1 ? sequence(rng, stage, stage >= 5) : weekdays(rng, stage);
+    switch (family) {
+    case Sequence:
+    case TypedSequence: {
+        made = sequence(rng, stage, family == TypedSequence);
+        // The clock joins in from the middle stages on, first for sequences, later for the odd one out.
+        if (stage > 15)
+            made.record.insert(u"time_limit"_s, 30);
         break;
     }
-    // The clock joins in from the middle stages on, first for sequences, later for the odd one out.
-    if ((slot == 0 && stage > 15) || (slot == 2 && stage > 20))
-        made.record.insert(u"time_limit"_s, slot == 0 ? 30 : 20);
+    case Pattern:
+        made = pattern(rng, stage);
+        break;
+    case OddOneOut:
+        made = odd_one_out(rng, stage);
+        if (stage > 20)
+            made.record.insert(u"time_limit"_s, 20);
+        break;
+    case Ordering:
+        made = ordering(rng, stage);
+        break;
+    case Clock:
+        made = clock(rng, stage);
+        break;
+    default:
+        made = weekdays(rng, stage);
+        break;
+    }
     return made;
 }
 
@@ -210,8 +225,14 @@ MadeQuestion LogicQuestions::pattern(SeededRandom &rng, int stage)
 {
     static const Term text{u"أيّ شكل يكمل النمط؟"_s, u"Örüntüyü hangi şekil tamamlar?"_s,
                            u"Which shape completes the pattern?"_s};
-    const int band = (stage - 1) / 6; // 0 .. 4
-    const int kind = band == 0 ? rng.range(0, 1) : rng.range(band, band + 1);
+    // Rules with more to follow as the stages go: one trait taking turns, a cycle of three, a turn
+    // of four, then two rules at once. The mixed rules take turns from stage 19 on.
+    const int kind = stage <= 3    ? 0
+                     : stage <= 6  ? 1
+                     : stage <= 12 ? 2
+                     : stage <= 18 ? 3
+                     : stage <= 24 ? (stage % 2 ? 5 : 6)
+                                   : 5 + stage % 3;
     QList<QJsonObject> shown;
     QList<QJsonValue> options;
     auto opt = [](const QString &s, const QString &c, double rot = 0, double r = 0.4) {
@@ -252,20 +273,29 @@ MadeQuestion LogicQuestions::pattern(SeededRandom &rng, int stage)
             options << opt(u"arrow"_s, c, ((start + (n + k) * dir) % 4) * 90);
         break;
     }
-    case 4: { // one shape growing step by step
-        const QString s = rng.pick(FigureVocabulary::shape_keys()),
-                      c = rng.pick(FigureVocabulary::color_keys());
-        const double sizes[] = {0.16, 0.24, 0.32, 0.40, 0.48};
-        for (int i = 0; i < 4; ++i)
-            shown << FigureVocabulary::item(i, 0, s, c, sizes[i]);
-        options = {opt(s, c, 0, sizes[4]), opt(s, c, 0, sizes[0]), opt(s, c, 0, sizes[2]),
-                   opt(s, c, 0, sizes[3])};
+    case 6: { // an arrow turning a quarter at each step while three colours take turns
+        const QStringList c = rng.sample(FigureVocabulary::color_keys(), 3);
+        const int start = rng.range(0, 3), dir = rng.chance(50) ? 1 : 3, n = 6;
+        auto turn = [&](int i) { return ((start + i * dir) % 4) * 90; };
+        for (int i = 0; i < n; ++i)
+            shown << FigureVocabulary::item(i, 0, u"arrow"_s, c[i % 3], 0.4, turn(i));
+        options = {opt(u"arrow"_s, c[n % 3], turn(n)), opt(u"arrow"_s, c[(n + 1) % 3], turn(n)),
+                   opt(u"arrow"_s, c[n % 3], turn(n + 1)), opt(u"arrow"_s, c[(n + 2) % 3], turn(n - 1))};
+        break;
+    }
+    case 7: { // two shapes taking turns while three colours take turns
+        const QStringList s = rng.sample(FigureVocabulary::shape_keys(), 2);
+        const QStringList c = rng.sample(FigureVocabulary::color_keys(), 3);
+        const int n = 6;
+        for (int i = 0; i < n; ++i)
+            shown << FigureVocabulary::item(i, 0, s[i % 2], c[i % 3]);
+        options = {opt(s[0], c[0]), opt(s[0], c[1]), opt(s[1], c[0]), opt(s[1], c[2])};
         break;
     }
     default: { // a shape cycle of three and a colour cycle of two at once
         const QStringList s = rng.sample(FigureVocabulary::shape_keys(), 3);
         const QStringList c = rng.sample(FigureVocabulary::color_keys(), 2);
-        const int n = rng.range(5, 7);
+        const int n = 6;
         for (int i = 0; i < n; ++i)
             shown << FigureVocabulary::item(i, 0, s[i % 3], c[i % 2]);
         options = {opt(s[n % 3], c[n % 2]), opt(s[n % 3], c[(n + 1) % 2]), opt(s[(n + 1) % 3], c[n % 2]),
@@ -283,8 +313,8 @@ MadeQuestion LogicQuestions::odd_one_out(SeededRandom &rng, int stage)
 {
     static const Term text{u"أيّها مختلف عن البقية؟"_s, u"Hangisi diğerlerinden farklı?"_s,
                            u"Which one is different from the others?"_s};
-    const int band = (stage - 1) / 8; // 0 .. 3
-    const int kind = rng.range(band, band + 1);
+    // One trait first (shape or colour), then a direction, then whole groups to compare.
+    const int kind = stage <= 8 ? rng.range(0, 1) : stage <= 16 ? 2 : rng.range(3, 4);
     const QStringList c = rng.sample(FigureVocabulary::color_keys(), 4);
     QList<QJsonValue> options; // the odd one first
     switch (kind) {
@@ -383,7 +413,8 @@ MadeQuestion LogicQuestions::weekdays(SeededRandom &rng, int stage)
         {u"الأحد"_s, u"Pazar"_s, u"Sunday"_s},
     };
     const int today = rng.range(0, 6);
-    const int span = stage <= 10 ? rng.range(2, 4) : stage <= 20 ? rng.range(3, 9) : rng.range(8, 20);
+    // Within the week first, then past a week, then past two.
+    const int span = stage <= 10 ? rng.range(2, 6) : stage <= 20 ? rng.range(7, 13) : rng.range(14, 27);
     const bool ahead = stage <= 6 || rng.chance(60);
     const int target = ((today + (ahead ? span : -span)) % 7 + 7) % 7;
     // Arabic counts days as "يومين" for two, "N أيام" up to ten and "N يومًا" beyond.
@@ -412,7 +443,7 @@ MadeQuestion LogicQuestions::clock(SeededRandom &rng, int stage)
 {
     // A clock face of twelve hours: early stages stay within the face, later ones go round it.
     const bool ahead = stage <= 10 || rng.chance(50);
-    const int span = stage <= 10 ? rng.range(2, 4) : stage <= 20 ? rng.range(3, 9) : rng.range(5, 11);
+    const int span = stage <= 10 ? rng.range(2, 4) : stage <= 20 ? rng.range(5, 8) : rng.range(9, 11);
     const int now = stage <= 10 ? rng.range(1, 12 - span) : rng.range(1, 12);
     const int then = ((now - 1 + (ahead ? span : -span)) % 12 + 12) % 12 + 1;
     // Arabic counts hours as "ساعتين" for two, "N ساعات" up to ten and "N ساعةً" beyond.

@@ -3,6 +3,7 @@
 #include "FigureScatter.h"
 #include "FigureVocabulary.h"
 #include "RecordMaker.h"
+#include "StageMix.h"
 
 #include <QJsonDocument>
 
@@ -61,9 +62,10 @@ double seconds_for(int stage)
     return stage <= 20 ? 6 : stage <= 25 ? 5 : 4;
 }
 
-int shown_items(SeededRandom &rng, int stage)
+// Fixed by the stage, so that a later stage never shows less to remember than the one before.
+int shown_items(int stage)
 {
-    return stage <= 15 ? rng.range(3, 4) : stage <= 20 ? rng.range(4, 6) : rng.range(6, 8);
+    return stage <= 10 ? 3 : stage <= 15 ? 4 : stage <= 20 ? 5 : stage <= 25 ? 6 : 7;
 }
 
 FigureScatter memo_grid(SeededRandom &rng, int stage)
@@ -100,49 +102,53 @@ QJsonObject card_grid(SeededRandom &rng, int stage, const QList<Look> &pairs, co
     return grid.figure(looks, 0.38);
 }
 
-int pairs_for(SeededRandom &rng, int stage)
+int pairs_for(int stage)
 {
-    return stage <= 5 ? rng.range(2, 3) : rng.range(4, 5);
+    return stage <= 2 ? 2 : stage <= 5 ? 3 : stage <= 8 ? 4 : 5;
 }
 
 } // namespace
 
 MadeQuestion MemoryQuestions::make(SeededRandom &rng, int stage, int slot)
 {
-    if (stage <= 10) {
-        switch (slot) {
-        case 0:
-        case 1:
-            return marked_card(rng, stage, 1,
-                               {u"لكل بطاقة توأم إلا بطاقة واحدة. أيّ بطاقة بلا توأم؟"_s,
-                                u"Bir kart hariç her kartın bir eşi var. Eşi olmayan kart hangisi?"_s,
-                                u"Every card has a twin except one. Which card has no twin?"_s},
-                               u"lone:"_s);
-        case 2:
-            return marked_card(rng, stage, 3,
-                               {u"أيّ بطاقة تظهر 3 مرات؟"_s, u"Hangi karttan 3 tane var?"_s,
-                                u"Which card appears 3 times?"_s},
-                               u"triple:"_s);
-        case 3:
-            return card_kinds(rng, stage);
-        default:
-            return marked_card(rng, stage, 0,
-                               {u"أيّ بطاقة ليست في الصورة؟"_s, u"Hangi kart resimde yok?"_s,
-                                u"Which card is not in the picture?"_s},
-                               u"missing:"_s);
-        }
-    }
-    switch (slot) {
-    case 0:
+    // The first stages search cards on the screen and already begin to remember: a few shapes or
+    // words shown for a while. Later every question remembers.
+    enum Family { Lone, Triple, Kinds, Missing, Shape, Item, Words, Count, Number, Position, Colour };
+    const QList<int> open = stage <= 10 ? QList<int>{Lone, Triple, Kinds, Missing, Shape, Item, Words}
+                                        : QList<int>{Shape, Item, Words, Count, Number, Position, Colour};
+    switch (StageMix::family_for(open, 0x6d656d6fu, stage, slot)) {
+    case Lone:
+        return marked_card(rng, stage, 1,
+                           {u"لكل بطاقة توأم إلا بطاقة واحدة. أيّ بطاقة بلا توأم؟"_s,
+                            u"Bir kart hariç her kartın bir eşi var. Eşi olmayan kart hangisi?"_s,
+                            u"Every card has a twin except one. Which card has no twin?"_s},
+                           u"lone:"_s);
+    case Triple:
+        return marked_card(
+            rng, stage, 3,
+            {u"أيّ بطاقة تظهر 3 مرات؟"_s, u"Hangi karttan 3 tane var?"_s, u"Which card appears 3 times?"_s},
+            u"triple:"_s);
+    case Kinds:
+        return card_kinds(rng, stage);
+    case Missing:
+        return marked_card(rng, stage, 0,
+                           {u"أيّ بطاقة ليست في الصورة؟"_s, u"Hangi kart resimde yok?"_s,
+                            u"Which card is not in the picture?"_s},
+                           u"missing:"_s);
+    case Shape:
         return remembered_shape(rng, stage);
-    case 1:
+    case Item:
         return remembered_item(rng, stage);
-    case 2:
+    case Words:
         return remembered_words(rng, stage);
-    case 3:
+    case Count:
         return remembered_count(rng, stage);
+    case Number:
+        return remembered_number(rng, stage);
+    case Colour:
+        return remembered_color(rng, stage);
     default:
-        return stage % 2 == 0 ? remembered_number(rng, stage) : remembered_position(rng, stage);
+        return remembered_position(rng, stage);
     }
 }
 
@@ -151,7 +157,7 @@ MadeQuestion MemoryQuestions::marked_card(SeededRandom &rng, int stage, int copi
 {
     // looks[0] is the card asked for, shown `copies` times among pairs of the others; the other
     // options are cards that are on the grid, so only the count of each card tells them apart.
-    const int pairs = pairs_for(rng, stage);
+    const int pairs = pairs_for(stage);
     const QList<Look> looks = distinct_looks(rng, pairs + 1);
     const QJsonObject figure = card_grid(rng, stage, looks.mid(1), QList<Look>(copies, looks.first()));
     QList<QJsonValue> options{card(looks.first())};
@@ -162,7 +168,7 @@ MadeQuestion MemoryQuestions::marked_card(SeededRandom &rng, int stage, int copi
 
 MadeQuestion MemoryQuestions::card_kinds(SeededRandom &rng, int stage)
 {
-    const int pairs = pairs_for(rng, stage), singles = rng.range(0, 2);
+    const int pairs = pairs_for(stage), singles = stage <= 5 ? 1 : 2;
     const QList<Look> looks = distinct_looks(rng, pairs + singles);
     const QJsonObject figure = card_grid(rng, stage, looks.mid(0, pairs), looks.mid(pairs));
     static const Term text{u"كم نوعًا من البطاقات في الصورة؟"_s, u"Resimde kaç farklı kart var?"_s,
@@ -179,15 +185,17 @@ MadeQuestion MemoryQuestions::remembered_shape(SeededRandom &rng, int stage)
 {
     FigureScatter grid = memo_grid(rng, stage);
     // Distinct colours, so that the colour asked names exactly one shape.
-    const QStringList colors = rng.sample(FigureVocabulary::color_keys(), shown_items(rng, stage));
+    const QStringList colors = rng.sample(FigureVocabulary::color_keys(), shown_items(stage));
     const QStringList shapes = rng.sample(FigureVocabulary::shape_keys(), 8);
     QList<Look> looks;
     for (int i = 0; i < colors.size(); ++i)
         looks.append({shapes.at(i % 8), colors.at(i)});
     const QJsonObject figure = grid.figure(looks);
     const FigureColor &c = FigureVocabulary::color(colors.first());
-    const Term text{u"ما الشكل الذي كان لونه "_s + c.word.ar + u"؟"_s,
-                    c.name.tr + u" olan şekil hangisiydi?"_s, u"Which shape was "_s + c.word.en + u"?"_s};
+    // The colour follows كان with "اللون", so that it stands in the accusative as the noun's
+    // first term and is spelled the same for every colour.
+    const Term text{u"أيّ شكل كان "_s + c.word.ar + u" اللون؟"_s, c.name.tr + u" olan şekil hangisiydi?"_s,
+                    u"Which shape was "_s + c.word.en + u"?"_s};
     QList<QJsonValue> options;
     for (int i = 0; i < 4; ++i) // the shapes that were shown come first
         options << FigureVocabulary::shape(shapes.at(i)).name.json();
@@ -195,10 +203,41 @@ MadeQuestion MemoryQuestions::remembered_shape(SeededRandom &rng, int stage)
     return {memorized(record, u"figure"_s, figure, stage), u"mshape:"_s + RecordMaker::compact(figure)};
 }
 
+MadeQuestion MemoryQuestions::remembered_color(SeededRandom &rng, int stage)
+{
+    // Every shape once, so that the shape asked names one item; its colour is asked afterwards.
+    FigureScatter grid = memo_grid(rng, stage);
+    const QStringList shapes = rng.sample(FigureVocabulary::shape_keys(), shown_items(stage));
+    QList<Look> looks;
+    QStringList shown_colors;
+    for (const QString &shape : shapes) {
+        looks.append({shape, rng.pick(FigureVocabulary::color_keys())});
+        if (!shown_colors.contains(looks.last().color))
+            shown_colors.append(looks.last().color);
+    }
+    const QJsonObject figure = grid.figure(looks);
+    const FigureShape &s = FigureVocabulary::shape(shapes.first());
+    const QString right = looks.first().color;
+    // The wrong options are colours that were on the screen too, then any others.
+    QStringList others = shown_colors;
+    others.removeAll(right);
+    rng.shuffle(others);
+    for (const QString &c : rng.sample(FigureVocabulary::color_keys(), 8))
+        if (c != right && !others.contains(c))
+            others.append(c);
+    QList<QJsonValue> options{FigureVocabulary::color(right).name.json()};
+    for (int i = 0; i < 3; ++i)
+        options << FigureVocabulary::color(others.at(i)).name.json();
+    const Term text{u"ما كان لون "_s + s.the.ar + u"؟"_s, s.name.tr + u" ne renkti?"_s,
+                    u"What colour was the "_s + s.the.en + u"?"_s};
+    const QJsonObject record = RecordMaker::choice(rng, text, options);
+    return {memorized(record, u"figure"_s, figure, stage), u"mcolor:"_s + RecordMaker::compact(figure)};
+}
+
 MadeQuestion MemoryQuestions::remembered_item(SeededRandom &rng, int stage)
 {
     FigureScatter grid = memo_grid(rng, stage);
-    const int n = shown_items(rng, stage);
+    const int n = shown_items(stage);
     const QList<Look> looks = distinct_looks(rng, n + 3);
     const QJsonObject figure = grid.figure(looks.mid(0, n));
     static const Term text{u"أيّ هذه الأشكال كان في الصورة؟"_s, u"Bunlardan hangisi resimdeydi?"_s,
@@ -230,7 +269,7 @@ MadeQuestion MemoryQuestions::remembered_count(SeededRandom &rng, int stage)
 {
     FigureScatter grid = memo_grid(rng, stage);
     const QStringList shapes = rng.sample(FigureVocabulary::shape_keys(), stage <= 20 ? 2 : 3);
-    const int n = shown_items(rng, stage) + 1;
+    const int n = shown_items(stage) + 1;
     QList<Look> looks;
     for (int i = 0; i < n; ++i)
         looks.append({shapes.at(i < int(shapes.size()) ? i : rng.bounded(int(shapes.size()))),

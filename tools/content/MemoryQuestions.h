@@ -16,6 +16,7 @@ private:
     static MadeQuestion card_kinds(SeededRandom &rng, int stage);
     static MadeQuestion remembered_shape(SeededRandom &rng, int stage);
     static MadeQuestion remembered_item(SeededRandom &rng, int stage);
+    static MadeQuestion remembered_color(SeededRandom &rng, int stage);
     static MadeQuestion remembered_count(SeededRandom &rng, int stage);
     static MadeQuestion remembered_words(SeededRandom &rng, int stage);
     static MadeQuestion remembered_position(SeededRandom &rng, int stage);

@@ -21,3 +21,13 @@ Term Term::arg(const QString &same_in_all) const
 {
     return arg(all(same_in_all));
 }
+
+Term Term::expression(const QString &text)
+{
+    return {left_to_right(text), text, text};
+}
+
+QString Term::left_to_right(const QString &text)
+{
+    return QChar(0x2066) + text + QChar(0x2069);
+}

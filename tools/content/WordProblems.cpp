@@ -59,7 +59,8 @@ WordProblems::Problem WordProblems::put_together(SeededRandom &rng, int high)
 {
     const Thing &t = rng.pick(things());
     const Person &p = rng.pick(People::all());
-    const int a = rng.range(3, high), b = rng.range(3, high);
+    // The first amount has two digits, so the story is never easier than the one before it.
+    const int a = rng.range(10, high), b = rng.range(3, high);
     const QString bought = p.female ? u"اشترت"_s : u"اشترى"_s;
     return {
         {bought + u' ' + p.name.ar + u' ' + ar_count(t, a) + u" في الصباح و"_s + ar_count(t, b) +
@@ -77,7 +78,7 @@ WordProblems::Problem WordProblems::put_together(SeededRandom &rng, int high)
 WordProblems::Problem WordProblems::boxes(SeededRandom &rng)
 {
     const Thing &t = rng.pick(things());
-    const int boxes = rng.range(3, 9), each = rng.range(3, 11);
+    const int boxes = rng.range(3, 9), each = rng.range(3, 9);
     // Arabic: "علب" after 3 to 9 boxes.
     return {
         {u"في كل علبة "_s + ar_count(t, each) + u". كم "_s + t.ar_accusative + u" في "_s +
@@ -92,7 +93,7 @@ WordProblems::Problem WordProblems::share(SeededRandom &rng)
 {
     const Thing &t = rng.pick(things());
     const Person &p = rng.pick(People::all());
-    const int friends = rng.range(3, 9), each = rng.range(3, 11), total = friends * each;
+    const int friends = rng.range(3, 9), each = rng.range(4, 11), total = friends * each;
     const QString shared = p.female ? u"وزّعت"_s : u"وزّع"_s;
     return {{shared + u' ' + p.name.ar + u' ' + ar_count(t, total) + u" بالتساوي على "_s +
                  QString::number(friends) + u" أصدقاء. كم "_s + t.ar_accusative + u" يأخذ كل صديق؟"_s,
