@@ -3,6 +3,7 @@
 #include "ui/Variation.h"
 #include "ui/answers/ChoiceAnswers.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -322,10 +323,14 @@ void TestChoiceAnswers::options_have_accessible_names()
     auto *widget = new ChoiceAnswers(host.info());
     host.show(widget, choice(QJsonArray{QJsonObject{{u"tr"_s, u"Kırmızı"_s}, {u"en"_s, u"Red"_s}},
                                         QJsonObject{{u"figure"_s, FIGURE}}}));
-    auto *text = widget->findChild<QPushButton *>(u"Option_0"_s);
-    QCOMPARE(text->text(), u"Kırmızı"_s);
-    QCOMPARE(text->accessibleName().isEmpty() ? text->text() : text->accessibleName(), u"Kırmızı"_s);
-    QCOMPARE(widget->findChild<QPushButton *>(u"Option_1"_s)->accessibleName(), u"Seçenek 2"_s);
+    // Read as a screen reader reads them.
+    const auto name = [&](int i) {
+        QAccessibleInterface *a =
+            QAccessible::queryAccessibleInterface(widget->findChild<QPushButton *>(u"Option_%1"_s.arg(i)));
+        return a ? a->text(QAccessible::Name) : QString();
+    };
+    QCOMPARE(name(0), u"Kırmızı"_s);
+    QCOMPARE(name(1), u"Seçenek 2"_s);
 }
 
 void TestChoiceAnswers::bad_records_show_what_they_can()

@@ -5,6 +5,7 @@
 #include "ui/UITokens.h"
 #include "ui/answers/LettersAnswer.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -135,7 +136,8 @@ void TestLettersAnswer::tiles_come_from_the_record()
     QStringList shown;
     for (int i = 0; tile(widget, i); ++i) {
         shown << tile(widget, i)->text();
-        QCOMPARE(tile(widget, i)->accessibleName(), shown.last());
+        QCOMPARE(QAccessible::queryAccessibleInterface(tile(widget, i))->text(QAccessible::Name),
+                 shown.last());
         QVERIFY(tile(widget, i)->width() >= 76 && tile(widget, i)->height() >= 84);
     }
     if (!tiles.isEmpty()) {
