@@ -56,6 +56,7 @@ private Q_SLOTS:
     void tall_portrait_enlarges_options_data();
     void tall_portrait_enlarges_options();
     void tall_portrait_is_decided_once_at_setup();
+    void long_option_wraps_within_its_column();
     void feedback_looks_data();
     void feedback_looks();
     void right_option_is_read_at_feedback();
@@ -161,6 +162,20 @@ void TestChoiceAnswers::tall_portrait_is_decided_once_at_setup()
     host.show(widget, choice(FOUR));
     host.resize(QSize(1280, 720));
     QCOMPARE(widget->findChild<QPushButton *>(u"Option_0"_s)->minimumHeight(), 205);
+}
+
+void TestChoiceAnswers::long_option_wraps_within_its_column()
+{
+    AnswerHost host(QSize(420, 900));
+    auto *widget = new ChoiceAnswers(host.info());
+    const QString sentence = u"The longest river of the world, flowing north through eleven countries"_s;
+    host.show(widget, choice(texts({sentence, u"Amazon"_s, u"Nile"_s})));
+    auto *option = widget->findChild<QPushButton *>(u"Option_0"_s);
+    QCOMPARE(option->text(), sentence); // whole, not cut off
+    QCOMPARE(option->width(), widget->width());
+    QVERIFY(widget->width() <= 380);
+    // Wrapped over several lines, the option grows taller than a one-line one.
+    QVERIFY(option->height() > widget->findChild<QPushButton *>(u"Option_1"_s)->height());
 }
 
 void TestChoiceAnswers::feedback_looks_data()
@@ -307,6 +322,7 @@ void TestChoiceAnswers::number_keys_pick_options()
     auto *widget = new ChoiceAnswers(host.info());
     host.show(widget, choice(FOUR, 0));
     QSignalSpy answered(widget, &AnswerWidget::answered);
+    QVERIFY(widget->hasFocus());
     // Typed while an option has the focus, the key reaches the widget all the same.
     auto *focused = widget->findChild<QPushButton *>(u"Option_0"_s);
     focused->setFocus();
