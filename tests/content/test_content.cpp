@@ -304,7 +304,7 @@ void TestContent::answers_carry_no_direction_marks()
     // a player's plain answer always matches.
     QStringList bad;
     for (const Question &q : QuestionBank::all_questions()) {
-        for (const QString &lang : QuestionBank::LANGS) {
+        for (const QString &lang : Locale::SUPPORTED) {
             QStringList judged;
             if (q.type() == u"input"_s)
                 judged = AnswerChecker::accepted_answers(q, lang);
@@ -427,7 +427,7 @@ void TestContent::difficulty_never_falls_within_a_family_data()
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("lang");
     for (const QString &section : GENERATED)
-        for (const QString &lang : QuestionBank::LANGS)
+        for (const QString &lang : Locale::SUPPORTED)
             QTest::newRow(qPrintable(section + u' ' + lang)) << section << lang;
 }
 
@@ -523,7 +523,7 @@ void TestContent::letter_boards_grow_in_every_language()
     // The English board grows by some four tiles over the section; no language may lag far behind.
     constexpr double GROWTH = 2.5;
     QStringList bad;
-    for (const QString &lang : QuestionBank::LANGS) {
+    for (const QString &lang : Locale::SUPPORTED) {
         double tiles_before = 0, length_before = 0, tiles_first = 0;
         for (int third = 0; third < 3; ++third) {
             double tiles = 0, length = 0;
