@@ -32,8 +32,9 @@ endfunction()
 
 # One QtTest executable per tests/<dir>/test_*.cpp, registered with CTest under the label.
 # Tests run on the offscreen platform with a throwaway home so that they never touch a real profile.
+# CLUSTER: the tests start online stacks, which share the test run's PostgreSQL cluster.
 function(zentorra_tests dir label)
-  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  cmake_parse_arguments(ARG "CLUSTER" "" "LINK" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS "${dir}/test_*.cpp")
   foreach(_src IN LISTS _tests)
     get_filename_component(_name "${_src}" NAME_WE)
@@ -42,11 +43,33 @@ function(zentorra_tests dir label)
     target_link_libraries(${_target} PRIVATE ${ARG_LINK} Qt6::Test)
     target_compile_definitions(${_target} PRIVATE
       ZENTORRA_SOURCE_ROOT="${ZENTORRA_SOURCE_ROOT}"
-      ZENTORRA_FIXTURES="${dir}/fixtures"
-      ZENTORRA_BINARY_DIR="${CMAKE_BINARY_DIR}")
+      ZENTORRA_FIXTURES="${dir}/fixtures")
     add_test(NAME ${_target} COMMAND ${_target})
     set_tests_properties(${_target} PROPERTIES LABELS "${label}" TIMEOUT 600
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.multimedia*=false;ZENTORRA_TESTING=1")
+    if(ARG_CLUSTER)
+      zentorra_share_cluster(${_target})
+    endif()
+  endforeach()
+endfunction()
+
+# A test that runs one of the project's programs is built after it and finds it by the path in the
+# macro, so that it never runs a stale or missing build of the program.
+function(zentorra_test_runs target program macro)
+  add_dependencies(${target} ${program})
+  target_compile_definitions(${target} PRIVATE ${macro}="$<TARGET_FILE:${program}>")
+endfunction()
+
+# Tests whose online stacks (scripts/stack) use the cluster that the CTest fixture zentorra_cluster
+# starts once per run (tests/CMakeLists.txt), each stack with a database of its own, instead of
+# initialising a cluster each. Run outside CTest, the same tests start clusters of their own.
+function(zentorra_share_cluster)
+  if(NOT ZENTORRA_TEST_CLUSTER)
+    return()
+  endif()
+  foreach(_test IN LISTS ARGN)
+    set_tests_properties(${_test} PROPERTIES FIXTURES_REQUIRED zentorra_cluster
+      ENVIRONMENT_MODIFICATION "ZENTORRA_PG_CLUSTER=set:${ZENTORRA_TEST_CLUSTER}")
   endforeach()
 endfunction()
 

@@ -259,9 +259,14 @@ QCoro::Task<Backend::Outcome> Backend::_http(QString method, QString path, QJson
 
 QCoro::Task<SendResult> Backend::_send(QString method, QString url, QStringList headers, QString body)
 {
-    if (_transport)
-        co_return co_await _transport(method, url, headers, body);
-    co_return co_await HttpTransport::send(method, url, headers, body);
+    if (_transport) {
+        // A coroutine object keeps referring to the object it was called on: this frame holds that
+        // object, so the call survives the backend (and a replaced transport) while it waits.
+        const Transport transport = _transport;
+        co_return co_await transport(std::move(method), std::move(url), std::move(headers), std::move(body));
+    }
+    co_return co_await HttpTransport::send(std::move(method), std::move(url), std::move(headers),
+                                           std::move(body));
 }
 
 void Backend::_set_online(bool online)

@@ -24,8 +24,8 @@ bool is_complete(const QNetworkReply &reply)
 
 } // namespace
 
-QCoro::Task<SendResult> HttpTransport::send(const QString &method, const QString &url,
-                                            const QStringList &headers, const QString &body, double timeout_s)
+QCoro::Task<SendResult> HttpTransport::send(QString method, QString url, QStringList headers, QString body,
+                                            double timeout_s)
 {
     QNetworkRequest request{QUrl(url)};
     // A redirect would carry the tokens to an address nobody configured.

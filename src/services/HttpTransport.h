@@ -9,6 +9,7 @@ public:
     static constexpr double TIMEOUT_S = 12.0;
 
     // Gives up (no response) when the whole request takes longer than timeout_s, however busy it stays.
-    static QCoro::Task<SendResult> send(const QString &method, const QString &url, const QStringList &headers,
-                                        const QString &body, double timeout_s = TIMEOUT_S);
+    // The request is taken by value: the caller's strings may be gone before the answer comes.
+    static QCoro::Task<SendResult> send(QString method, QString url, QStringList headers, QString body,
+                                        double timeout_s = TIMEOUT_S);
 };

@@ -12,6 +12,8 @@ struct SendResult {
     QString body;
 };
 
-// Sends one request: method, full address, header lines ("Name: value") and body text.
-using Transport = std::function<QCoro::Task<SendResult>(const QString &method, const QString &url,
-                                                        const QStringList &headers, const QString &body)>;
+// Sends one request: method, full address, header lines ("Name: value") and body text. A transport is a
+// coroutine that outlives the call that started it, so it takes its request by value: a reference
+// parameter would bind to this function object's own arguments, gone at the first suspension.
+using Transport =
+    std::function<QCoro::Task<SendResult>(QString method, QString url, QStringList headers, QString body)>;

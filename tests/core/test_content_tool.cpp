@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString TOOL = QStringLiteral(ZENTORRA_BINARY_DIR "/tools/content/zentorra-content");
+const QString TOOL = QStringLiteral(ZENTORRA_CONTENT_TOOL);
 
 struct Run {
     int code = -1;

@@ -10,5 +10,5 @@ trap '"$stack" reset "$work/stack" >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
 "$stack" start "$work/stack" --no-gateway --ephemeral --content "$root/tests/server/fixtures/content"
 "$stack" psql "$work/stack" -v vectors="$(cat "$root/tests/vectors/normalize.json")" \
   -f "$root/tests/server/fixtures/pgtap_helpers.sql" >/dev/null
-pg_prove --failures -h "$("$stack" socket "$work/stack")" -p 5432 -U postgres -d postgres \
+pg_prove --failures -h "$("$stack" socket "$work/stack")" -p 5432 -U postgres -d "$("$stack" database "$work/stack")" \
   "$root"/server/supabase/tests/*.sql

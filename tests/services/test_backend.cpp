@@ -78,6 +78,7 @@ private Q_SLOTS:
     void sends_headers_and_empty_arguments();
     void online_flag_follows_responses();
     void overlapping_calls_share_one_renewal();
+    void a_call_under_way_outlives_its_backend();
     void update_settings_paths();
     void queue_keeps_one_of_each();
     void queue_survives_restart_and_damage();
@@ -700,14 +701,14 @@ void TestBackend::overlapping_calls_share_one_renewal()
     device.restart();
     // Deliver answers only after a turn of the event loop, so that both calls are under way together.
     const Transport scripted = device.net.transport();
-    device.backend->set_transport([scripted](const QString &m, const QString &u, const QStringList &h,
-                                             const QString &b) -> QCoro::Task<SendResult> {
-        QTimer timer;
-        timer.setSingleShot(true);
-        timer.start(5);
-        co_await timer;
-        co_return co_await scripted(m, u, h, b);
-    });
+    device.backend->set_transport(
+        [scripted](QString m, QString u, QStringList h, QString b) -> QCoro::Task<SendResult> {
+            QTimer timer;
+            timer.setSingleShot(true);
+            timer.start(5);
+            co_await timer;
+            co_return co_await scripted(std::move(m), std::move(u), std::move(h), std::move(b));
+        });
     device.net.script(REFRESH, {ScriptedTransport::tokens(u"access-B"_s, u"refresh-B"_s, u"user-A"_s)});
     device.net.script(RPC, {{200, u"1"_s}});
 
@@ -720,6 +721,32 @@ void TestBackend::overlapping_calls_share_one_renewal()
     QCOMPARE(calls.size(), 2);
     for (const auto &call : calls)
         QCOMPARE(call.header(u"Authorization"_s), u"Bearer access-B"_s);
+}
+
+void TestBackend::a_call_under_way_outlives_its_backend()
+{
+    BackendDevice device;
+    device.seal_session(valid_session(device.clock));
+    device.restart();
+    // A transport with state of its own that answers only after a turn of the event loop: by then the
+    // game has shut its backend down, and with it the backend's copy of the transport.
+    const Transport scripted = device.net.transport();
+    device.backend->set_transport(
+        [scripted](QString m, QString u, QStringList h, QString b) -> QCoro::Task<SendResult> {
+            QTimer turn;
+            turn.setSingleShot(true);
+            turn.start(0);
+            co_await turn;
+            co_return co_await scripted(std::move(m), std::move(u), std::move(h), std::move(b));
+        });
+    device.net.script(RPC, {{200, u"1"_s}});
+
+    auto call = device.backend->call_rpc(u"late"_s, {{u"p_n"_s, 7}});
+    device.backend.reset();
+    QVERIFY(!QCoro::waitFor(call).ok); // nobody is left to take the answer
+    const auto sent = device.net.sent_to(RPC + u"late"_s);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent[0].json(), (QJsonObject{{u"p_n"_s, 7}}));
 }
 
 void TestBackend::update_settings_paths()

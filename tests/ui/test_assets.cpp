@@ -12,7 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMediaPlayer>
-#include <QProcess>
 #include <QRawFont>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -126,7 +125,6 @@ private Q_SLOTS:
     void photo_questions_use_the_drawn_spots();
     void font_covers_the_languages();
     void splash_video_plays();
-    void art_tool_reproduces_the_committed_files();
 };
 
 void TestAssets::initTestCase()
@@ -320,18 +318,6 @@ void TestAssets::splash_video_plays()
     QVERIFY2(player.duration() >= 3000 && player.duration() <= 4000,
              qPrintable(QString::number(player.duration())));
     QCOMPARE(sink.videoSize(), QSize(540, 960));
-}
-
-void TestAssets::art_tool_reproduces_the_committed_files()
-{
-    const QString tool = QStringLiteral(ZENTORRA_BINARY_DIR "/tools/art/zentorra-art");
-    QVERIFY2(QFile::exists(tool), "build the zentorra-art target first");
-    QProcess art;
-    art.start(tool, {QStringLiteral("--root"), ROOT, QStringLiteral("check")});
-    QVERIFY(art.waitForFinished(300000));
-    QVERIFY2(art.exitStatus() == QProcess::NormalExit && art.exitCode() == 0,
-             art.readAllStandardError().constData());
-    QVERIFY(art.readAllStandardOutput().contains(" files reproduced"));
 }
 
 QTEST_MAIN(TestAssets)

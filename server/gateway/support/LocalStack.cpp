@@ -11,6 +11,8 @@ bool LocalStack::run(const QStringList &arguments, QString *output) const
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!env.contains("ZENTORRA_GATEWAY"))
         env.insert("ZENTORRA_GATEWAY", ZENTORRA_GATEWAY_BINARY);
+    if (!env.contains("ZENTORRA_CONTENT_TOOL"))
+        env.insert("ZENTORRA_CONTENT_TOOL", ZENTORRA_CONTENT_TOOL_BINARY);
     process.setProcessEnvironment(env);
     process.start("bash", QStringList{ZENTORRA_STACK_SCRIPT, arguments.first(), _folder} + arguments.mid(1));
     if (!process.waitForFinished(180000)) {

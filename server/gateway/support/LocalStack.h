@@ -6,7 +6,9 @@
 
 // Drives scripts/stack for programs that need a stack of their own (tests, benchmarks): a
 // PostgreSQL cluster with the migrations and content, and the gateway on a free loopback port.
-// The folder is the stack's; reset() removes the cluster and the folder.
+// The folder is the stack's; reset() removes the cluster and the folder. With ZENTORRA_PG_CLUSTER
+// in the environment (CTest sets it) the database is instead one of its own in that shared cluster,
+// and reset() drops it.
 //
 //     LocalStack stack(dir.path() + "/stack");
 //     if (!stack.start({"--ephemeral", "--faults", "--content", content_root})) fail(stack.failure());

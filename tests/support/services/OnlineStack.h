@@ -7,9 +7,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// A throwaway online service for end-to-end tests: a stack of its own (PostgreSQL with the game's
-// migrations and the given content, the gateway on a free loopback port) with the fault switch on.
-// Everything is removed again when it goes.
+// A throwaway online service for end-to-end tests: a stack of its own (a PostgreSQL database with the
+// game's migrations and the given content, the gateway on a free loopback port) with the fault switch
+// on. Everything is removed again when it goes.
 class OnlineStack {
 public:
     explicit OnlineStack(const QString &content_root);
@@ -20,7 +20,8 @@ public:
     bool is_running() const { return _failure.isEmpty(); }
     BackendConfig config() const;
 
-    // Stops the whole service (requests are refused) and starts it again on the same address.
+    // Stops the service (requests are refused; a database of its own in a shared cluster stays up) and
+    // starts it again on the same address.
     bool take_down();
     bool bring_up();
 

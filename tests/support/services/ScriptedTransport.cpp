@@ -31,10 +31,10 @@ void ScriptedTransport::script(const QString &route, const QList<SendResult> &re
 
 Transport ScriptedTransport::transport()
 {
-    return [this](const QString &method, const QString &url, const QStringList &headers,
-                  const QString &body) -> QCoro::Task<SendResult> {
-        _sent.append({method, url, headers, body});
-        co_return _next(url);
+    return [this](QString method, QString url, QStringList headers, QString body) -> QCoro::Task<SendResult> {
+        const SendResult answer = _next(url);
+        _sent.append({std::move(method), std::move(url), std::move(headers), std::move(body)});
+        co_return answer;
     };
 }
 
