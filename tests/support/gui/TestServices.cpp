@@ -37,7 +37,7 @@ void TestServices::show_stage(const QSize &size)
     stage->resize(size);
     if (!stage->isVisible()) {
         stage->show();
-        QTest::qWaitForWindowExposed(stage);
+        QVERIFY2(QTest::qWaitForWindowExposed(stage), "the stage never came on screen");
     }
 }
 
