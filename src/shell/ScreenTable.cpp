@@ -1,5 +1,6 @@
 #include "shell/ScreenTable.h"
 
+#include "screens/AccountScreen.h"
 #include "screens/CharactersScreen.h"
 #include "screens/LanguageScreen.h"
 #include "screens/MainMenuScreen.h"
@@ -24,6 +25,7 @@ ScreenTable::ScreenTable()
     add<SettingsScreen>(u"settings"_s);
     add<ShopScreen>(u"shop"_s);
     add<CharactersScreen>(u"characters"_s);
+    add<AccountScreen>(u"account"_s);
 }
 
 const QStringList &ScreenTable::names()
