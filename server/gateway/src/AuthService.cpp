@@ -49,7 +49,7 @@ HttpReply AuthService::signup(const HttpCall &call, qint64 now)
     if (!tx.started())
         return unavailable();
     SqlOutcome outcome =
-        tx.exec(QStringLiteral("select auth.gateway_signup(?::jsonb)::text"),
+        tx.exec(QStringLiteral("select auth.gateway_signup($1::jsonb)::text"),
                 {QString::fromUtf8(QJsonDocument(data.toObject()).toJson(QJsonDocument::Compact))});
     const QString issued = outcome.value;
     if (outcome.ok)
@@ -75,7 +75,7 @@ HttpReply AuthService::refresh(const HttpCall &call, qint64 now)
     Database::Transaction tx(_db, Database::Login::AUTH);
     if (!tx.started())
         return unavailable();
-    SqlOutcome outcome = tx.exec(QStringLiteral("select auth.gateway_refresh(?, ?::integer)::text"),
+    SqlOutcome outcome = tx.exec(QStringLiteral("select auth.gateway_refresh($1, $2::integer)::text"),
                                  {token, QString::number(_options.refresh_reuse_s)});
     const QString issued = outcome.value;
     if (outcome.ok)
