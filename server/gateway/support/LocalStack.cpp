@@ -54,6 +54,11 @@ bool LocalStack::reset()
     return run({"reset"});
 }
 
+bool LocalStack::database(const QString &action)
+{
+    return run({"database", action});
+}
+
 QString LocalStack::sql(const QString &statement) const
 {
     QString output;

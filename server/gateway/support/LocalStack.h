@@ -19,10 +19,14 @@ public:
     bool start(const QStringList &options);
     bool stop();
     bool reset();
+    // Starts, stops or restarts PostgreSQL alone ("start", "stop", "restart"); the gateway stays.
+    bool database(const QString &action);
     // One statement through psql as the database owner; the rows unaligned, fields split by a space.
     QString sql(const QString &statement) const;
     QString socket_folder() const;
     qint64 gateway_pid() const;
+    QString gateway_log() const { return _folder + "/gateway.log"; }
+    QString database_log() const { return socket_folder() + "/log"; }
 
     QString url() const { return _url; }
     QByteArray anon_key() const { return _anon_key; }
