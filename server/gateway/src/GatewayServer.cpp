@@ -55,12 +55,12 @@ void GatewayServer::accept()
         const QHostAddress peer = socket->peerAddress();
         int &open = _connections[peer];
         if (open >= _options.connections_per_address) {
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             const QByteArray body = R"({"message":"Too many open connections"})";
             socket->write(
                 "HTTP/1.1 429 Too Many Requests\r\nContent-Type: application/json\r\nContent-Length: " +
                 QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
             socket->disconnectFromHost();
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             continue;
         }
         ++open;
