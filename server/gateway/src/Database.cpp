@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "PgConnection.h"
-
 namespace {
 
 // The current worker thread's connections, closed when the thread ends.
@@ -27,38 +25,44 @@ PgConnection &Database::connection(Login login)
 
 Database::Transaction::Transaction(Database &db, Login login) : _connection(db.connection(login))
 {
-    _started = begin();
-}
-
-bool Database::Transaction::begin()
-{
-    if (!_connection.open())
-        return false;
-    const SqlOutcome begun = _connection.command("begin");
-    if (begun.ok)
-        return true;
-    // The server closed the connection since its last use (it restarted): one fresh start, before
-    // anything of the request has run.
-    return begun.connection_lost() && _connection.reconnect() && _connection.command("begin").ok;
+    _started = _connection.open();
 }
 
 Database::Transaction::~Transaction()
 {
-    if (_started && !_done)
-        _connection.command("rollback");
+    if (_begun && !_done)
+        _connection.run({{QStringLiteral("rollback"), {}}});
+}
+
+QList<SqlOutcome> Database::Transaction::send(QList<Statement> statements, bool commit)
+{
+    const bool begin = !_begun;
+    if (begin)
+        statements.prepend({QStringLiteral("begin"), {}});
+    if (commit)
+        statements.append({QStringLiteral("commit"), {}});
+    QList<SqlOutcome> outcomes = _connection.run(statements);
+    _begun = true;
+    // A failed begin stops the rest, which report its failure.
+    if (begin)
+        outcomes.removeFirst();
+    if (commit)
+        _done = outcomes.last().ok;
+    return outcomes;
 }
 
 SqlOutcome Database::Transaction::exec(const QString &sql, const QStringList &params)
 {
-    return _connection.exec(sql, params);
+    return send({{sql, params}}, false).first();
 }
 
-SqlOutcome Database::Transaction::commit()
+SqlOutcome Database::Transaction::commit_after(const QList<Statement> &statements)
 {
-    _done = true;
-    SqlOutcome outcome = _connection.command("commit");
-    // A transaction that had failed ends in a rollback, which is no success.
-    if (outcome.ok && _connection.last_status() != "COMMIT")
-        return SqlOutcome::failure("25P02", "the transaction was rolled back");
-    return outcome;
+    const QList<SqlOutcome> outcomes = send(statements, true);
+    // The first failure: a statement's, or the commit's own.
+    for (const SqlOutcome &outcome : outcomes) {
+        if (!outcome.ok)
+            return outcome;
+    }
+    return outcomes[outcomes.size() - 2];
 }

@@ -60,6 +60,8 @@ HttpConnection::HttpConnection(QTcpSocket *socket, Limits limits, QObject *paren
     // Qt stops taking bytes from the system past this, so that a client sending faster than its
     // requests are read is held back by TCP itself.
     _socket->setReadBufferSize(READ_CHUNK);
+    // Each answer leaves in one write and the client waits for it: no waiting for an ACK first.
+    _socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     _deadline.setSingleShot(true);
     _deadline.setInterval(_limits.request_timeout_ms);
     connect(&_deadline, &QTimer::timeout, this, &HttpConnection::timed_out);

@@ -10,7 +10,7 @@
 
 // One libpq connection of a worker thread. Statements are prepared once and run with their values
 // as protocol parameters, so that no value is ever part of a statement's text, nor of the server's
-// log of it.
+// log of it. The statements of one call go out together and come back in one round trip.
 class PgConnection {
 public:
     struct Settings {
@@ -20,28 +20,29 @@ public:
         QByteArray user;
         qsizetype statement_limit = 256;
     };
+    struct Statement {
+        QString sql;
+        QStringList params; // a null QString is SQL NULL
+    };
 
     explicit PgConnection(Settings settings);
     ~PgConnection();
     PgConnection(const PgConnection &) = delete;
     PgConnection &operator=(const PgConnection &) = delete;
 
-    // Connected, connecting afresh when the connection is gone or was never made.
+    // Connected and not closed by the server since the last use (as a restart closes it),
+    // connecting afresh otherwise. Nothing of a request has been sent when this answers.
     bool open();
-    // Drops the connection and its statements and connects again.
-    bool reconnect();
-    // A statement without parameters (begin, commit, rollback): its outcome.
-    SqlOutcome command(const char *sql);
-    // A null QString parameter is SQL NULL.
-    SqlOutcome exec(const QString &sql, const QStringList &params);
-    // The status text of the last command ("COMMIT", "ROLLBACK", ...).
-    QByteArray last_status() const { return _last_status; }
+    // The statements in order, in one round trip; after a failure the rest are not run and
+    // report it too.
+    QList<SqlOutcome> run(const QList<Statement> &statements);
 
 private:
-    SqlOutcome prepared(const QString &sql, int params, QByteArray *name);
+    bool connect();
+    void drop();
 
     Settings _settings;
     struct pg_conn *_connection = nullptr;
     StatementCache _statements;
-    QByteArray _last_status;
+    QByteArrayList _released; // pushed out of the cache, not yet released on the server
 };

@@ -87,8 +87,7 @@ HttpReply RestService::handle(const HttpCall &call, const RequestAuth::Caller &c
     return HttpReply::rest_error(404, "PGRST125", "Invalid path specified in request URL");
 }
 
-SqlOutcome RestService::enter(Database::Transaction &tx, const HttpCall &call,
-                              const RequestAuth::Caller &caller)
+Database::Statement RestService::settings(const HttpCall &call, const RequestAuth::Caller &caller)
 {
     QJsonObject headers;
     for (const auto &[key, value] : call.headers) {
@@ -97,30 +96,20 @@ SqlOutcome RestService::enter(Database::Transaction &tx, const HttpCall &call,
         if (name != "authorization" && name != "apikey")
             headers.insert(name, QString::fromUtf8(value));
     }
-    return tx.exec(QStringLiteral("select pg_catalog.set_config('role', $1, true), "
-                                  "pg_catalog.set_config('request.jwt.claims', $2, true), "
-                                  "pg_catalog.set_config('request.method', $3, true), "
-                                  "pg_catalog.set_config('request.path', $4, true), "
-                                  "pg_catalog.set_config('request.headers', $5, true)"),
-                   {caller.role,
-                    QString::fromUtf8(QJsonDocument(caller.claims).toJson(QJsonDocument::Compact)),
-                    QString::fromLatin1(call.method), call.path,
-                    QString::fromUtf8(QJsonDocument(headers).toJson(QJsonDocument::Compact))});
+    return {QStringLiteral("select pg_catalog.set_config('role', $1, true), "
+                           "pg_catalog.set_config('request.jwt.claims', $2, true), "
+                           "pg_catalog.set_config('request.method', $3, true), "
+                           "pg_catalog.set_config('request.path', $4, true), "
+                           "pg_catalog.set_config('request.headers', $5, true)"),
+            {caller.role, QString::fromUtf8(QJsonDocument(caller.claims).toJson(QJsonDocument::Compact)),
+             QString::fromLatin1(call.method), call.path,
+             QString::fromUtf8(QJsonDocument(headers).toJson(QJsonDocument::Compact))}};
 }
 
 SqlOutcome RestService::run(Database::Transaction &tx, const HttpCall &call,
                             const RequestAuth::Caller &caller, const QString &sql, const QStringList &params)
 {
-    SqlOutcome outcome = enter(tx, call, caller);
-    if (!outcome.ok)
-        return outcome;
-    outcome = tx.exec(sql, params);
-    if (!outcome.ok)
-        return outcome;
-    SqlOutcome committed = tx.commit();
-    if (!committed.ok)
-        return committed;
-    return outcome;
+    return tx.commit_after({settings(call, caller), {sql, params}});
 }
 
 HttpReply RestService::rpc(const QString &name, const HttpCall &call, const RequestAuth::Caller &caller)

@@ -18,6 +18,14 @@ QByteArray StatementCache::next_name()
 
 std::optional<QByteArray> StatementCache::insert(const QString &sql, const QByteArray &name)
 {
+    // The same text prepared twice (twice in one pipeline): the newer name stands.
+    if (const auto known = _by_sql.constFind(sql); known != _by_sql.constEnd()) {
+        const QByteArray replaced = (*known)->second;
+        _order.erase(*known);
+        _order.emplace_front(sql, name);
+        _by_sql.insert(sql, _order.begin());
+        return replaced;
+    }
     _order.emplace_front(sql, name);
     _by_sql.insert(sql, _order.begin());
     if (size() <= _limit)

@@ -16,7 +16,8 @@ public:
     QByteArray find(const QString &sql);
     // A name for the next statement to prepare.
     QByteArray next_name();
-    // Records a statement just prepared; the name of the one pushed out, to be released.
+    // Records a statement just prepared; the name of the one pushed out (or replaced), to be
+    // released.
     std::optional<QByteArray> insert(const QString &sql, const QByteArray &name);
     void clear();
     qsizetype size() const { return qsizetype(_order.size()); }
