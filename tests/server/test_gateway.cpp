@@ -179,6 +179,7 @@ private Q_SLOTS:
     void malformed_heads_are_refused_data();
     void malformed_heads_are_refused();
     void ever_new_filters_leave_memory_flat();
+    void a_burst_of_refused_requests_is_answered();
     void settings_changes_are_held_to_the_game_data();
     void settings_changes_are_held_to_the_game();
     void database_details_stay_in_the_log();
@@ -859,6 +860,33 @@ void TestGateway::ever_new_filters_leave_memory_flat()
     QCOMPARE(statuses.value(401), CONNECTIONS * PER_CONNECTION / 3);
     QCOMPARE(statuses.value(400), CONNECTIONS * PER_CONNECTION / 3);
     QCOMPARE(statuses.value(204), CONNECTIONS * PER_CONNECTION / 3);
+}
+
+void TestGateway::a_burst_of_refused_requests_is_answered()
+{
+    // Refused at once, without a key, each answer comes back while the requests behind it are
+    // still being read.
+    constexpr int REQUESTS = 50000;
+    const QUrl url(_stack->url);
+    QTcpSocket socket;
+    socket.connectToHost(url.host(), quint16(url.port()));
+    QVERIFY(socket.waitForConnected(5000));
+    QByteArray burst;
+    for (int i = 0; i < REQUESTS; ++i)
+        burst += "POST /rest/v1/rpc/get_profile HTTP/1.1\r\nContent-Length: 0\r\n\r\n";
+    socket.write(burst);
+    int refused = 0;
+    QByteArray pending;
+    while (refused < REQUESTS && socket.waitForReadyRead(20000)) {
+        pending += socket.readAll();
+        qsizetype at = 0;
+        while ((at = pending.indexOf("HTTP/1.1 401")) >= 0) {
+            ++refused;
+            pending.remove(0, at + 12);
+        }
+    }
+    QCOMPARE(refused, REQUESTS);
+    QCOMPARE(auth("/auth/v1/signup", "{}").status, 200);
 }
 
 void TestGateway::settings_changes_are_held_to_the_game_data()

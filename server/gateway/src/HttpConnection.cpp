@@ -1,6 +1,7 @@
 #include "HttpConnection.h"
 
 #include <QJsonObject>
+#include <QScopedValueRollback>
 #include <QTcpSocket>
 
 namespace {
@@ -85,6 +86,11 @@ void HttpConnection::read()
             _socket->skip(READ_CHUNK);
         return;
     }
+    // Answers given at once (a refused key) come back here from within the loop below, which
+    // then goes on by itself: no recursion however many requests a client sends in one go.
+    if (_in_read)
+        return;
+    const QScopedValueRollback<bool> reading(_in_read, true);
     while (can_read()) {
         HttpCall call;
         const HttpRequestParser::Outcome outcome = _parser.next(&call);

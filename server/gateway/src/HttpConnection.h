@@ -55,5 +55,6 @@ private:
     bool _reading = true;
     bool _refused = false;   // the last request was refused unread
     bool _lingering = false; // its answer is written; what still comes is thrown away
+    bool _in_read = false;
     bool _ended = false;
 };
