@@ -178,6 +178,7 @@ private Q_SLOTS:
     void huge_bodies_are_refused_unread();
     void malformed_heads_are_refused_data();
     void malformed_heads_are_refused();
+    void a_client_asking_before_its_body_is_told_to_go_on();
     void ever_new_filters_leave_memory_flat();
     void a_burst_of_refused_requests_is_answered();
     void settings_changes_are_held_to_the_game_data();
@@ -797,6 +798,21 @@ void TestGateway::malformed_heads_are_refused()
     QVERIFY2(received.startsWith(QByteArray("HTTP/1.1 " + QByteArray::number(status))),
              received.left(200).constData());
     QVERIFY(socket.state() != QAbstractSocket::ConnectedState || socket.waitForDisconnected(10000));
+}
+
+void TestGateway::a_client_asking_before_its_body_is_told_to_go_on()
+{
+    const QUrl url(_stack->url);
+    QTcpSocket socket;
+    socket.connectToHost(url.host(), quint16(url.port()));
+    QVERIFY(socket.waitForConnected(5000));
+    socket.write("POST /auth/v1/signup HTTP/1.1\r\nHost: " + url.authority().toUtf8() +
+                 "\r\napikey: " + _stack->anon_key + "\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n");
+    const QByteArray welcome = read_head(socket);
+    QVERIFY2(welcome.startsWith("HTTP/1.1 100 Continue\r\n\r\n"), welcome.constData());
+    socket.write("{}");
+    const QByteArray answer = welcome.mid(25) + read_head(socket);
+    QVERIFY2(answer.startsWith("HTTP/1.1 200"), answer.constData());
 }
 
 void TestGateway::ever_new_filters_leave_memory_flat()

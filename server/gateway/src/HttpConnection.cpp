@@ -115,6 +115,10 @@ void HttpConnection::read()
                                   QJsonObject{{"message", QString::fromUtf8(_parser.refusal_message())}}));
             return;
         }
+        // Only when no earlier answer is still to come, so that answers stay in order; a client
+        // not told sends its body after a while of its own anyway.
+        if (_parser.take_continue() && _next_answer == _next_request)
+            _socket->write("HTTP/1.1 100 Continue\r\n\r\n");
         if (_socket->bytesAvailable() == 0)
             return;
         _parser.feed(_socket->read(READ_CHUNK));

@@ -63,12 +63,14 @@ bool HttpRequestParser::read_head(qsizetype end)
     const QByteArray connection = _call.header("connection");
     _keep_alive =
         request_line[2] == "HTTP/1.1" ? !has_token(connection, "close") : has_token(connection, "keep-alive");
+    const bool expects_continue = _call.header("expect").compare("100-continue", Qt::CaseInsensitive) == 0;
     const QByteArray encoding = _call.header("transfer-encoding");
     const QByteArray length = _call.header("content-length");
     if (!encoding.isEmpty()) {
         if (!length.isEmpty() || encoding.trimmed().compare("chunked", Qt::CaseInsensitive) != 0)
             return refuse(400, "Unsupported transfer encoding");
         _phase = Phase::CHUNK_SIZE;
+        _continue = expects_continue;
         return true;
     }
     bool ok = !length.isEmpty();
@@ -81,6 +83,7 @@ bool HttpRequestParser::read_head(qsizetype end)
         return refuse(413, "Request body too large");
     _remaining = qsizetype(declared);
     _phase = Phase::BODY;
+    _continue = _remaining > 0 && expects_continue;
     return true;
 }
 

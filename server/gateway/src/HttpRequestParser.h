@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <utility>
 
 #include "HttpCall.h"
 
@@ -24,6 +25,8 @@ public:
     Outcome next(HttpCall *call);
     // The request just returned asked to close the connection after its answer.
     bool close_after() const { return _close_after; }
+    // A head read so far asked to hear that its body is welcome (Expect: 100-continue); asked once.
+    bool take_continue() { return std::exchange(_continue, false); }
     int refusal_status() const { return _refusal_status; }
     QByteArray refusal_message() const { return _refusal_message; }
 
@@ -44,6 +47,7 @@ private:
     HttpCall _call;
     bool _close_after = false;
     bool _keep_alive = true;
+    bool _continue = false;
     int _refusal_status = 0;
     QByteArray _refusal_message;
 };
