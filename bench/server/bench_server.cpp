@@ -1,7 +1,8 @@
-// 32 players play rounds through the gateway on loopback. Budgets: submit_answer at least 800
-// calls per second with a 99th percentile of at most 30 ms; start_round at least 400 per second.
-// Also reports the time PostgreSQL spends per call (pg_stat_statements) and the CPU its backends
-// use per call. Bounded: a fixed number of rounds per player, and a deadline.
+// 32 players play rounds through the gateway on loopback, each round as the game plays it: the start,
+// an answer per question, the finish. Budgets over every call: at least 3,500 calls per second with
+// a 99th percentile of at most 20 ms. Also reports each function's own figures, the time PostgreSQL
+// spends per call (pg_stat_statements) and the CPU its backends and the gateway use per call.
+// Bounded: a fixed number of rounds per player, and a deadline.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,9 +30,8 @@ namespace {
 constexpr int PLAYERS = 32;
 constexpr int ROUNDS_PER_PLAYER = 40;
 constexpr int DEADLINE_MS = 120000;
-constexpr double SUBMIT_MIN_PER_S = 800;
-constexpr double SUBMIT_MAX_P99_MS = 30;
-constexpr double START_MIN_PER_S = 400;
+constexpr double CALLS_MIN_PER_S = 3500;
+constexpr double CALLS_MAX_P99_MS = 20;
 
 // Correct responses of the fixture's first stage, in play order.
 const QJsonArray RESPONSES{0, "Paris", "moon", QJsonArray{1, 4}, 2};
@@ -76,14 +76,16 @@ double gateway_cpu_seconds()
 struct Player {
     std::unique_ptr<QNetworkAccessManager> http = std::make_unique<QNetworkAccessManager>();
     QByteArray token;
-    QStringList attempts;
-    QStringList questions; // the same for every round of the stage
+    int rounds = 0;
+    QString attempt;
+    QStringList questions;
     qsizetype answered = 0;
 };
 
 struct Figures {
-    QList<double> submit_ms;
     QList<double> start_ms;
+    QList<double> submit_ms;
+    QList<double> finish_ms;
     int failures = 0;
 };
 
@@ -167,87 +169,75 @@ int main(int argc, char **argv)
         });
     });
 
-    // First every player starts its rounds one after the other, then answers them; each phase is
-    // timed on its own so that each rate is that call's alone.
+    // Every player plays its rounds one after the other, each call waiting for the one before.
     local.sql("select pg_stat_statements_reset(), pg_stat_reset()");
     const double cpu_before = cluster_cpu_seconds();
     const double gateway_before = gateway_cpu_seconds();
-    const qint64 start_wall_ms = run_phase(players, [&](Player &player, std::function<void()> finished) {
+    const qint64 wall_ms = run_phase(players, [&](Player &player, std::function<void()> finished) {
         auto next = std::make_shared<std::function<void()>>();
-        *next = [&player, &figures, finished, next] {
-            if (player.attempts.size() == ROUNDS_PER_PLAYER) {
-                finished();
-                return;
-            }
-            post(player, "/rest/v1/rpc/start_round", {{"p_section", "logic"}, {"p_stage", 1}},
-                 [&player, &figures, next](int status, const QJsonValue &round, double ms) {
-                     figures.start_ms.append(ms);
-                     if (status != 200)
-                         ++figures.failures;
-                     player.attempts.append(round["attempt_id"].toString());
-                     player.questions.clear();
-                     for (const QJsonValue &q : round["questions"].toArray())
-                         player.questions.append(q["id"].toString());
-                     (*next)();
-                 });
+        auto counted = [&figures](QList<double> &times, int status, double ms) {
+            times.append(ms);
+            if (status != 200)
+                ++figures.failures;
         };
-        (*next)();
-    });
-    const qint64 submit_wall_ms = run_phase(players, [&](Player &player, std::function<void()> finished) {
-        auto next = std::make_shared<std::function<void()>>();
-        *next = [&player, &figures, finished, next] {
-            const qsizetype answer = player.answered % player.questions.size();
-            const qsizetype round = player.answered / player.questions.size();
-            if (round == player.attempts.size()) {
+        *next = [&player, &figures, finished, next, counted] {
+            if (player.rounds == ROUNDS_PER_PLAYER) {
                 finished();
                 return;
             }
-            post(player, "/rest/v1/rpc/submit_answer",
-                 {{"p_attempt", player.attempts[round]},
-                  {"p_question", player.questions[answer]},
-                  {"p_response", RESPONSES[answer]},
-                  {"p_client_seconds", 2.5},
-                  {"p_lang", "en"}},
-                 [&player, &figures, next](int status, const QJsonValue &, double ms) {
-                     figures.submit_ms.append(ms);
-                     if (status != 200)
-                         ++figures.failures;
-                     ++player.answered;
-                     (*next)();
-                 });
+            if (player.attempt.isEmpty()) {
+                post(player, "/rest/v1/rpc/start_round", {{"p_section", "logic"}, {"p_stage", 1}},
+                     [&player, &figures, next, counted](int status, const QJsonValue &round, double ms) {
+                         counted(figures.start_ms, status, ms);
+                         player.attempt = round["attempt_id"].toString();
+                         player.questions.clear();
+                         for (const QJsonValue &q : round["questions"].toArray())
+                             player.questions.append(q["id"].toString());
+                         player.answered = 0;
+                         (*next)();
+                     });
+            } else if (player.answered < player.questions.size()) {
+                post(player, "/rest/v1/rpc/submit_answer",
+                     {{"p_attempt", player.attempt},
+                      {"p_question", player.questions[player.answered]},
+                      {"p_response", RESPONSES[player.answered]},
+                      {"p_client_seconds", 2.5},
+                      {"p_lang", "en"}},
+                     [&player, &figures, next, counted](int status, const QJsonValue &, double ms) {
+                         counted(figures.submit_ms, status, ms);
+                         ++player.answered;
+                         (*next)();
+                     });
+            } else {
+                post(player, "/rest/v1/rpc/finish_round", {{"p_attempt", player.attempt}},
+                     [&player, &figures, next, counted](int status, const QJsonValue &, double ms) {
+                         counted(figures.finish_ms, status, ms);
+                         player.attempt.clear();
+                         ++player.rounds;
+                         (*next)();
+                     });
+            }
         };
         (*next)();
     });
     const double cpu_used = cluster_cpu_seconds() - cpu_before;
     const double gateway_used = gateway_cpu_seconds() - gateway_before;
-    run_phase(players, [&](Player &player, std::function<void()> finished) {
-        auto left = std::make_shared<qsizetype>(player.attempts.size());
-        for (const QString &attempt : player.attempts) {
-            post(player, "/rest/v1/rpc/finish_round", {{"p_attempt", attempt}},
-                 [&figures, left, finished](int status, const QJsonValue &, double) {
-                     if (status != 200)
-                         ++figures.failures;
-                     if (--*left == 0)
-                         finished();
-                 });
-        }
-    });
 
-    const qint64 wall_ms = start_wall_ms + submit_wall_ms;
-    const double submit_rate = double(figures.submit_ms.size()) / (double(submit_wall_ms) / 1000.0);
-    const double start_rate = double(figures.start_ms.size()) / (double(start_wall_ms) / 1000.0);
-    const double submit_p99 = percentile(figures.submit_ms, 0.99);
-    const int calls = int(figures.submit_ms.size() + figures.start_ms.size());
-
+    const QList<double> all_ms = figures.start_ms + figures.submit_ms + figures.finish_ms;
+    const int calls = int(all_ms.size());
+    const double rate = double(calls) / (double(wall_ms) / 1000.0);
+    const double p99 = percentile(all_ms, 0.99);
     std::printf("players %d, rounds %d, wall %.2f s, failures %d\n", PLAYERS, PLAYERS * ROUNDS_PER_PLAYER,
                 double(wall_ms) / 1000.0, figures.failures);
-    std::printf("submit_answer: %lld calls, %.0f calls/s (budget >= %.0f), p50 %.2f ms, p99 %.2f ms (budget "
-                "<= %.0f)\n",
-                qlonglong(figures.submit_ms.size()), submit_rate, SUBMIT_MIN_PER_S,
-                percentile(figures.submit_ms, 0.5), submit_p99, SUBMIT_MAX_P99_MS);
-    std::printf("start_round:   %lld calls, %.0f calls/s (budget >= %.0f), p50 %.2f ms, p99 %.2f ms\n",
-                qlonglong(figures.start_ms.size()), start_rate, START_MIN_PER_S,
-                percentile(figures.start_ms, 0.5), percentile(figures.start_ms, 0.99));
+    std::printf("all calls:     %d calls, %.0f calls/s (budget >= %.0f), p50 %.2f ms, p99 %.2f ms (budget <= "
+                "%.0f)\n",
+                calls, rate, CALLS_MIN_PER_S, percentile(all_ms, 0.5), p99, CALLS_MAX_P99_MS);
+    const std::pair<const char *, const QList<double> *> functions[] = {{"start_round", &figures.start_ms},
+                                                                        {"submit_answer", &figures.submit_ms},
+                                                                        {"finish_round", &figures.finish_ms}};
+    for (const auto &[name, times] : functions)
+        std::printf("%-14s %lld calls, p50 %.2f ms, p99 %.2f ms\n", name, qlonglong(times->size()),
+                    percentile(*times, 0.5), percentile(*times, 0.99));
     std::printf(
         "inside PostgreSQL, mean execution per call (pg_stat_statements, ms):\n%s\n",
         qPrintable(local.sql("select round((total_exec_time / calls)::numeric, 3) || ' ms  '"
@@ -266,8 +256,7 @@ int main(int argc, char **argv)
                 calls > 0 ? gateway_used * 1000.0 / calls : 0.0);
 
     local.reset();
-    const bool within = figures.failures == 0 && submit_rate >= SUBMIT_MIN_PER_S &&
-                        submit_p99 <= SUBMIT_MAX_P99_MS && start_rate >= START_MIN_PER_S;
+    const bool within = figures.failures == 0 && rate >= CALLS_MIN_PER_S && p99 <= CALLS_MAX_P99_MS;
     std::printf("%s\n", within ? "within budget" : "OVER BUDGET");
     return within ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,6 +13,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <functional>
+#include <libpq-fe.h>
 
 #include "Jwt.h"
 #include "LocalStack.h"
@@ -27,8 +31,8 @@ struct Answer {
 // A throwaway stack with the server fixture's content, by default with the fault switch on.
 class Stack {
 public:
-    explicit Stack(QStringList options, bool faults = true)
-        : _options(std::move(options)), _faults(faults), _stack(_dir.path() + "/stack")
+    explicit Stack(QStringList options, bool faults = true, bool own_cluster = false)
+        : _options(std::move(options)), _faults(faults), _stack(_dir.path() + "/stack", own_cluster)
     {
     }
     ~Stack() { _stack.reset(); }
@@ -44,6 +48,7 @@ public:
         return true;
     }
     QString failure() const { return _stack.failure(); }
+    LocalStack &local() { return _stack; }
 
     QString url;
     QByteArray anon_key;
@@ -73,6 +78,79 @@ Answer send(const QString &url, const QByteArray &method, const QByteArray &body
     return answer;
 }
 
+// The resident memory of a process, from /proc/<pid>/status, in KiB.
+qint64 resident_kib(qint64 pid)
+{
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+// What a raw connection received until it closed or a whole answer head arrived.
+QByteArray read_head(QTcpSocket &socket)
+{
+    QByteArray received;
+    while (!received.contains("\r\n\r\n") && socket.state() == QAbstractSocket::ConnectedState &&
+           socket.waitForReadyRead(10000))
+        received += socket.readAll();
+    return received + socket.readAll();
+}
+
+QList<QPair<QByteArray, QByteArray>> as_player(const QByteArray &key, const QByteArray &token)
+{
+    return {{"apikey", key}, {"Content-Type", "application/json"}, {"Authorization", "Bearer " + token}};
+}
+
+QString user_id(const QByteArray &secret, const QByteArray &token)
+{
+    QJsonObject claims;
+    Jwt(secret).verify(token, QDateTime::currentSecsSinceEpoch(), &claims);
+    return claims.value("sub").toString();
+}
+
+// Requests sent all at once, each on a connection of its own; their answers once all are in.
+QList<Answer> send_together(const QList<std::pair<QNetworkRequest, QByteArray>> &requests)
+{
+    std::vector<std::unique_ptr<QNetworkAccessManager>> managers;
+    QList<QNetworkReply *> replies;
+    for (const auto &[request, body] : requests) {
+        managers.push_back(std::make_unique<QNetworkAccessManager>());
+        replies.append(managers.back()->post(request, body));
+    }
+    qsizetype pending = replies.size();
+    QEventLoop loop;
+    for (QNetworkReply *reply : replies) {
+        QObject::connect(reply, &QNetworkReply::finished, &loop, [&] {
+            if (--pending == 0)
+                loop.quit();
+        });
+    }
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    if (pending > 0)
+        loop.exec();
+    QList<Answer> answers;
+    for (QNetworkReply *reply : replies) {
+        answers.append(
+            {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()});
+        reply->deleteLater();
+    }
+    return answers;
+}
+
+QNetworkRequest request_to(const QString &url, const QList<QPair<QByteArray, QByteArray>> &headers)
+{
+    QNetworkRequest request{QUrl(url)};
+    request.setTransferTimeout(30000);
+    for (const auto &[key, value] : headers)
+        request.setRawHeader(key, value);
+    return request;
+}
+
 } // namespace
 
 class TestGateway : public QObject {
@@ -95,6 +173,24 @@ private Q_SLOTS:
     void signups_are_limited_per_address();
     void pipelined_requests_are_answered_in_order();
     void recovery_guesses_at_once_are_limited();
+    void rounds_of_one_stage_side_by_side_pay_once();
+    void huge_bodies_are_refused_unread_data();
+    void huge_bodies_are_refused_unread();
+    void malformed_heads_are_refused_data();
+    void malformed_heads_are_refused();
+    void a_client_asking_before_its_body_is_told_to_go_on();
+    void ever_new_filters_leave_memory_flat();
+    void a_burst_of_refused_requests_is_answered();
+    void settings_changes_are_held_to_the_game_data();
+    void settings_changes_are_held_to_the_game();
+    void database_details_stay_in_the_log();
+    void a_failed_restore_leaves_no_code_in_the_log();
+    void a_restore_that_lost_the_race_is_a_bad_code();
+    void every_call_succeeds_after_a_database_restart();
+    void signups_failed_inside_the_gateway_are_not_counted();
+    void idle_connections_are_closed();
+    void connections_per_address_are_capped();
+    void only_throwaway_clusters_may_lose_commits();
 
 private:
     Answer auth(const QString &path, const QByteArray &body, const QByteArray &key = {});
@@ -275,6 +371,12 @@ void TestGateway::bad_tokens_are_refused_data()
     QTest::newRow("alg none") << none_header + '.' + parts[1] + '.' << "PGRST301";
     QTest::newRow("garbage") << QByteArray("not.a.token") << "PGRST301";
     QTest::newRow("role it may not take") << Jwt(_stack->secret).sign(service) << "PGRST301";
+    QJsonObject elsewhere = claims;
+    elsewhere.insert("aud", "another-service");
+    QTest::newRow("another audience") << Jwt(_stack->secret).sign(elsewhere) << "PGRST303";
+    QJsonObject nowhere = claims;
+    nowhere.remove("aud");
+    QTest::newRow("a player's token without audience") << Jwt(_stack->secret).sign(nowhere) << "PGRST303";
 }
 
 void TestGateway::bad_tokens_are_refused()
@@ -396,6 +498,9 @@ void TestGateway::hostile_arguments_get_clean_errors_data()
     QTest::newRow("bad attempt id") << "finish_round" << QByteArray(R"({"p_attempt":"' or 1=1 --"})") << 400
                                     << "P0001"
                                     << "bad_attempt";
+    QTest::newRow("NUL in a code") << "preview_recovery" << QByteArray(R"({"p_code":"ABCD\u0000EFGH"})")
+                                   << 400 << "22021"
+                                   << "";
     QTest::newRow("text as a purchase flag")
         << "restore_with_code" << QByteArray(R"({"p_code":"x","p_overwrite":"maybe"})") << 400 << "22P02"
         << "";
@@ -476,7 +581,7 @@ void TestGateway::faults_are_injected()
 
 void TestGateway::signups_are_limited_per_address()
 {
-    Stack limited({"--signup-limit", "2"}, false);
+    Stack limited({"--signup-limit", "2"}, false, true);
     QVERIFY2(limited.start(), qPrintable(limited.failure()));
     auto attempt = [&] {
         return send(limited.url + "/auth/v1/signup", "POST", "{}",
@@ -572,6 +677,482 @@ void TestGateway::recovery_guesses_at_once_are_limited()
     }
     QCOMPARE(answered, 5);
     QCOMPARE(refused, GUESSES - 5);
+}
+
+void TestGateway::rounds_of_one_stage_side_by_side_pay_once()
+{
+    const QByteArray token = player("Farmer");
+    const QJsonArray responses{0, "Paris", "MOON", QJsonArray{1, 4}, 2};
+    QStringList attempts;
+    QStringList questions;
+    for (int i = 0; i < 3; ++i) {
+        const QJsonValue round = rpc("start_round", R"({"p_section":"logic","p_stage":1})", token).json();
+        attempts.append(round["attempt_id"].toString());
+        questions.clear();
+        for (const QJsonValue &question : round["questions"].toArray())
+            questions.append(question["id"].toString());
+    }
+    QCOMPARE(questions.size(), responses.size());
+    for (qsizetype q = 0; q < questions.size(); ++q) {
+        for (const QString &attempt : attempts) {
+            const QJsonObject answer{{"p_attempt", attempt},
+                                     {"p_question", questions[q]},
+                                     {"p_response", responses[q]},
+                                     {"p_client_seconds", 2.0},
+                                     {"p_lang", "en"}};
+            QCOMPARE(rpc("submit_answer", QJsonDocument(answer).toJson(), token).status, 200);
+        }
+    }
+    // The finishes arrive together, as queues replayed from several devices would send them.
+    QList<std::pair<QNetworkRequest, QByteArray>> finishes;
+    for (const QString &attempt : attempts)
+        finishes.append(
+            {request_to(_stack->url + "/rest/v1/rpc/finish_round", as_player(_stack->anon_key, token)),
+             QJsonDocument(QJsonObject{{"p_attempt", attempt}}).toJson()});
+    int answer_points = 0;
+    int stage_bonus = 0;
+    for (const Answer &finished : send_together(finishes)) {
+        QCOMPARE(finished.status, 200);
+        answer_points += finished.json()["answer_points"].toInt();
+        stage_bonus += finished.json()["stage_bonus"].toInt();
+    }
+    QCOMPARE(answer_points, 50);
+    QCOMPARE(stage_bonus, 15);
+    QCOMPARE(rpc("get_profile", "{}", token).json()["points"].toInt(), 65);
+}
+
+void TestGateway::huge_bodies_are_refused_unread_data()
+{
+    QTest::addColumn<bool>("chunked");
+    QTest::newRow("declared length") << false;
+    QTest::newRow("chunked") << true;
+}
+
+void TestGateway::huge_bodies_are_refused_unread()
+{
+    QFETCH(bool, chunked);
+    constexpr qint64 BODY = 96LL << 20;
+    const qint64 pid = _stack->local().gateway_pid();
+    const qint64 before = resident_kib(pid);
+    QVERIFY(before > 0);
+    const QUrl url(_stack->url);
+    QTcpSocket socket;
+    socket.connectToHost(url.host(), quint16(url.port()));
+    QVERIFY(socket.waitForConnected(5000));
+    // No key at all: nothing but the size is looked at.
+    socket.write("POST /rest/v1/rpc/get_profile HTTP/1.1\r\nHost: " + url.authority().toUtf8() +
+                 "\r\nContent-Type: application/json\r\n" +
+                 (chunked ? QByteArray("Transfer-Encoding: chunked\r\n")
+                          : "Content-Length: " + QByteArray::number(BODY) + "\r\n") +
+                 "\r\n");
+    QByteArray received;
+    if (!chunked) {
+        received = read_head(socket);
+        QVERIFY2(received.startsWith("HTTP/1.1 413"), received.constData());
+    }
+    const QByteArray piece(1 << 16, 'x');
+    const QByteArray chunk = QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
+    for (qint64 sent = 0; sent < BODY && socket.state() == QAbstractSocket::ConnectedState;
+         sent += piece.size()) {
+        socket.write(chunked ? chunk : piece);
+        if (!socket.waitForBytesWritten(5000))
+            break;
+        if (chunked && socket.bytesAvailable() > 0)
+            break;
+    }
+    if (chunked) {
+        received = read_head(socket);
+        QVERIFY2(received.startsWith("HTTP/1.1 413"), received.constData());
+    }
+    const qint64 after = resident_kib(pid);
+    QVERIFY2(after - before < 16 * 1024, qPrintable(QString("grew by %1 KiB").arg(after - before)));
+    // The gateway goes on serving.
+    QCOMPARE(auth("/auth/v1/signup", "{}").status, 200);
+}
+
+void TestGateway::malformed_heads_are_refused_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<int>("status");
+    QTest::newRow("a header too large") << "X-Filler: " + QByteArray(20000, 'a') + "\r\n" << 431;
+    QByteArray many;
+    for (int i = 0; i < 150; ++i)
+        many += "X-Field-" + QByteArray::number(i) + ": 1\r\n";
+    QTest::newRow("too many headers") << many << 431;
+    QTest::newRow("two framings") << QByteArray("Content-Length: 2\r\nTransfer-Encoding: chunked\r\n") << 400;
+    QTest::newRow("a length that is no number") << QByteArray("Content-Length: 2x\r\n") << 400;
+    QTest::newRow("a broken header line") << QByteArray("no colon here\r\n") << 400;
+}
+
+void TestGateway::malformed_heads_are_refused()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(int, status);
+    const QUrl url(_stack->url);
+    QTcpSocket socket;
+    socket.connectToHost(url.host(), quint16(url.port()));
+    QVERIFY(socket.waitForConnected(5000));
+    socket.write("POST /auth/v1/signup HTTP/1.1\r\nHost: " + url.authority().toUtf8() +
+                 "\r\napikey: " + _stack->anon_key + "\r\n" + head + "\r\n{}");
+    const QByteArray received = read_head(socket);
+    QVERIFY2(received.startsWith(QByteArray("HTTP/1.1 " + QByteArray::number(status))),
+             received.left(200).constData());
+    QVERIFY(socket.state() != QAbstractSocket::ConnectedState || socket.waitForDisconnected(10000));
+}
+
+void TestGateway::a_client_asking_before_its_body_is_told_to_go_on()
+{
+    const QUrl url(_stack->url);
+    QTcpSocket socket;
+    socket.connectToHost(url.host(), quint16(url.port()));
+    QVERIFY(socket.waitForConnected(5000));
+    socket.write("POST /auth/v1/signup HTTP/1.1\r\nHost: " + url.authority().toUtf8() +
+                 "\r\napikey: " + _stack->anon_key + "\r\nExpect: 100-continue\r\nContent-Length: 2\r\n\r\n");
+    const QByteArray welcome = read_head(socket);
+    QVERIFY2(welcome.startsWith("HTTP/1.1 100 Continue\r\n\r\n"), welcome.constData());
+    socket.write("{}");
+    const QByteArray answer = welcome.mid(25) + read_head(socket);
+    QVERIFY2(answer.startsWith("HTTP/1.1 200"), answer.constData());
+}
+
+void TestGateway::ever_new_filters_leave_memory_flat()
+{
+    const QByteArray token = player("Filters");
+    const QString own = user_id(_stack->secret, token);
+    const qint64 pid = _stack->local().gateway_pid();
+    const QUrl url(_stack->url);
+    // Warm-up: the statements every PATCH of a player needs.
+    QCOMPARE(send(_stack->url + "/rest/v1/players?id=eq." + own, "PATCH", R"({"sfx_enabled":true})",
+                  as_player(_stack->anon_key, token))
+                 .status,
+             204);
+    const qint64 before = resident_kib(pid);
+    constexpr int CONNECTIONS = 4;
+    constexpr int PER_CONNECTION = 3000;
+    const QByteArrayList COLUMNS{"id", "nickname", "points", "hints", "language", "companion"};
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    for (int c = 0; c < CONNECTIONS; ++c) {
+        sockets.push_back(std::make_unique<QTcpSocket>());
+        sockets.back()->connectToHost(url.host(), quint16(url.port()));
+        QVERIFY(sockets.back()->waitForConnected(5000));
+        QByteArray requests;
+        for (int i = 0; i < PER_CONNECTION; ++i) {
+            const QByteArray n = QByteArray::number(c * PER_CONNECTION + i);
+            // Signed out, a player with a filter of their own making, and a player naming rows
+            // that are not theirs.
+            QByteArray target = "/rest/v1/players?id=eq.";
+            if (i % 3 == 2) {
+                target += "00000000-0000-4000-a000-" + n.rightJustified(12, '0');
+            } else {
+                // Each number its own list of filters on real columns.
+                target += own.toUtf8();
+                for (int rest = c * PER_CONNECTION + i; rest > 0; rest /= 6)
+                    target += "&" + COLUMNS[rest % 6] + "=eq.1";
+            }
+            requests += "PATCH " + target + " HTTP/1.1\r\nHost: " + url.authority().toUtf8() +
+                        "\r\napikey: " + _stack->anon_key + "\r\n" +
+                        (i % 3 == 0 ? QByteArray() : QByteArray("Authorization: Bearer " + token + "\r\n")) +
+                        "Content-Type: application/json\r\nContent-Length: 20\r\n\r\n{\"sfx_enabled\":true}";
+        }
+        sockets.back()->write(requests);
+    }
+    QMap<int, int> statuses;
+    for (const auto &socket : sockets) {
+        int answers = 0;
+        QByteArray pending;
+        while (answers < PER_CONNECTION && socket->waitForReadyRead(20000)) {
+            pending += socket->readAll();
+            qsizetype at = 0;
+            while ((at = pending.indexOf("HTTP/1.1 ")) >= 0 && pending.size() >= at + 12) {
+                ++statuses[pending.mid(at + 9, 3).toInt()];
+                ++answers;
+                pending.remove(0, at + 12);
+            }
+        }
+        QCOMPARE(answers, PER_CONNECTION);
+    }
+    const qint64 after = resident_kib(pid);
+    QVERIFY2(after - before < 16 * 1024, qPrintable(QString("grew by %1 KiB").arg(after - before)));
+    QCOMPARE(statuses.value(401), CONNECTIONS * PER_CONNECTION / 3);
+    QCOMPARE(statuses.value(400), CONNECTIONS * PER_CONNECTION / 3);
+    QCOMPARE(statuses.value(204), CONNECTIONS * PER_CONNECTION / 3);
+}
+
+void TestGateway::a_burst_of_refused_requests_is_answered()
+{
+    // Refused at once, without a key, each answer comes back while the requests behind it are
+    // still being read.
+    constexpr int REQUESTS = 50000;
+    const QUrl url(_stack->url);
+    QTcpSocket socket;
+    socket.connectToHost(url.host(), quint16(url.port()));
+    QVERIFY(socket.waitForConnected(5000));
+    QByteArray burst;
+    for (int i = 0; i < REQUESTS; ++i)
+        burst += "POST /rest/v1/rpc/get_profile HTTP/1.1\r\nContent-Length: 0\r\n\r\n";
+    socket.write(burst);
+    int refused = 0;
+    QByteArray pending;
+    while (refused < REQUESTS && socket.waitForReadyRead(20000)) {
+        pending += socket.readAll();
+        qsizetype at = 0;
+        while ((at = pending.indexOf("HTTP/1.1 401")) >= 0) {
+            ++refused;
+            pending.remove(0, at + 12);
+        }
+    }
+    QCOMPARE(refused, REQUESTS);
+    QCOMPARE(auth("/auth/v1/signup", "{}").status, 200);
+}
+
+void TestGateway::settings_changes_are_held_to_the_game_data()
+{
+    QTest::addColumn<QString>("query"); // %1 is the player's own id
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("signed_in");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("a language the game lacks")
+        << "id=eq.%1" << QByteArray(R"({"language":"xx"})") << true << 400 << "23514";
+    QTest::newRow("a second filter") << "id=eq.%1&nickname=eq.x" << QByteArray(R"({"language":"tr"})") << true
+                                     << 400 << "PGRST100";
+    QTest::newRow("another operator")
+        << "id=neq.%1" << QByteArray(R"({"language":"tr"})") << true << 400 << "PGRST100";
+    QTest::newRow("no filter") << "" << QByteArray(R"({"language":"tr"})") << true << 400 << "PGRST100";
+    QTest::newRow("signed out") << "id=eq.%1" << QByteArray(R"({"language":"tr"})") << false << 401
+                                << "42501";
+}
+
+void TestGateway::settings_changes_are_held_to_the_game()
+{
+    QFETCH(QString, query);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, signed_in);
+    QFETCH(int, status);
+    QFETCH(QString, code);
+    static const QByteArray token = player("Settled");
+    const QString own = user_id(_stack->secret, token);
+    const Answer answer = send(_stack->url + "/rest/v1/players?" + QString(query).replace("%1", own), "PATCH",
+                               body, as_player(_stack->anon_key, signed_in ? token : _stack->anon_key));
+    QCOMPARE(answer.status, status);
+    QCOMPARE(answer.json()["code"].toString(), code);
+    QCOMPARE(rpc("get_profile", "{}", token).json()["language"].toString(), QString("en"));
+}
+
+void TestGateway::database_details_stay_in_the_log()
+{
+    const QByteArray token = player("Gone");
+    const QString id = user_id(_stack->secret, token);
+    QCOMPARE(rpc("delete_my_data", "{}", token).status, 204);
+    // The token outlives its user: the new profile has no user to belong to.
+    const Answer orphan = rpc("ensure_player", R"({"p_nickname":"Again","p_language":"en"})", token);
+    QCOMPARE(orphan.status, 409);
+    QCOMPARE(orphan.json()["code"].toString(), QString("23503"));
+    QVERIFY(orphan.json()["details"].isNull());
+    QVERIFY2(!orphan.body.contains(id.toUtf8()) && !orphan.body.contains("users"), orphan.body.constData());
+    QFile log(_stack->local().gateway_log());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains(id.toUtf8()));
+}
+
+void TestGateway::a_failed_restore_leaves_no_code_in_the_log()
+{
+    const QByteArray owner = player("Keeper");
+    const QString code = rpc("create_recovery_code", "{}", owner).json().toString();
+    QCOMPARE(code.size(), 14);
+    const QByteArray thief = player("Thief");
+    // Not previewed first: refused, and the statement fails inside PostgreSQL.
+    const Answer refused =
+        rpc("restore_with_code", QJsonDocument(QJsonObject{{"p_code", code}, {"p_overwrite", true}}).toJson(),
+            thief);
+    QCOMPARE(refused.json()["message"].toString(), QString("bad_code"));
+    QFile log(_stack->local().database_log());
+    QVERIFY2(log.open(QIODevice::ReadOnly), qPrintable(log.fileName()));
+    const QByteArray text = log.readAll();
+    QVERIFY(text.contains("bad_code"));
+    QVERIFY(!text.contains(code.toUtf8()));
+    QVERIFY(!text.contains(code.toUtf8().replace("-", "")));
+}
+
+void TestGateway::a_restore_that_lost_the_race_is_a_bad_code()
+{
+    const QByteArray owner = player("Source");
+    const QString owner_id = user_id(_stack->secret, owner);
+    const QString code = rpc("create_recovery_code", "{}", owner).json().toString();
+    const QByteArray late = signup().value("access_token").toString().toUtf8();
+    QCOMPARE(rpc("preview_recovery", QJsonDocument(QJsonObject{{"p_code", code}}).toJson(), late)
+                 .json()["found"]
+                 .toBool(),
+             true);
+    // Another device's restore of the same code holds the source player and then closes the
+    // account; this one waits for it meanwhile.
+    const QByteArray conninfo =
+        "host=" + _stack->local().socket_folder().toUtf8() + " port=5432 user=postgres";
+    PGconn *winner = PQconnectdb(conninfo.constData());
+    QCOMPARE(PQstatus(winner), CONNECTION_OK);
+    auto exec = [&](const QByteArray &sql) {
+        PGresult *result = PQexec(winner, sql.constData());
+        const ExecStatusType status = PQresultStatus(result);
+        PQclear(result);
+        return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+    };
+    QVERIFY(exec("begin"));
+    QVERIFY(exec("select 1 from public.players where id = '" + owner_id.toUtf8() + "' for update"));
+    QNetworkAccessManager manager;
+    QNetworkReply *reply = manager.post(
+        request_to(_stack->url + "/rest/v1/rpc/restore_with_code", as_player(_stack->anon_key, late)),
+        QJsonDocument(QJsonObject{{"p_code", code}, {"p_overwrite", true}}).toJson());
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            PGresult *result = PQexec(winner, "select pg_stat_clear_snapshot(); select count(*) from "
+                                              "pg_stat_activity where wait_event_type = 'Lock'"
+                                              " and query like '%restore_with_code%'");
+            const bool waiting = QByteArray(PQgetvalue(result, 0, 0)) == "1";
+            PQclear(result);
+            return waiting;
+        },
+        10000));
+    QVERIFY(exec("delete from auth.users where id = '" + owner_id.toUtf8() + "'"));
+    QVERIFY(exec("commit"));
+    PQfinish(winner);
+    QVERIFY(QTest::qWaitFor([&] { return reply->isFinished(); }, 10000));
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 400);
+    QCOMPARE(QJsonDocument::fromJson(reply->readAll()).object().value("message").toString(),
+             QString("bad_code"));
+    reply->deleteLater();
+}
+
+void TestGateway::every_call_succeeds_after_a_database_restart()
+{
+    Stack restarted({}, true, true); // PostgreSQL goes down: a cluster no other test shares
+    QVERIFY2(restarted.start(), qPrintable(restarted.failure()));
+    auto profile_calls = [&](const QByteArray &token) {
+        QList<std::pair<QNetworkRequest, QByteArray>> calls;
+        for (int i = 0; i < 48; ++i)
+            calls.append(
+                {request_to(restarted.url + "/rest/v1/rpc/get_profile", as_player(restarted.anon_key, token)),
+                 "{}"});
+        for (int i = 0; i < 8; ++i)
+            calls.append({request_to(restarted.url + "/auth/v1/signup",
+                                     {{"apikey", restarted.anon_key}, {"Content-Type", "application/json"}}),
+                          "{}"});
+        return calls;
+    };
+    const Answer session = send(restarted.url + "/auth/v1/signup", "POST", "{}",
+                                {{"apikey", restarted.anon_key}, {"Content-Type", "application/json"}});
+    const QByteArray token = session.json()["access_token"].toString().toUtf8();
+    QCOMPARE(send(restarted.url + "/rest/v1/rpc/ensure_player", "POST",
+                  R"({"p_nickname":"Phoenix","p_language":"en"})", as_player(restarted.anon_key, token))
+                 .status,
+             200);
+    // Every worker has its connections open when PostgreSQL goes away under them.
+    for (const Answer &answer : send_together(profile_calls(token)))
+        QCOMPARE(answer.status, 200);
+    QVERIFY2(restarted.local().database("restart"), qPrintable(restarted.failure()));
+    for (const Answer &answer : send_together(profile_calls(token)))
+        QCOMPARE(answer.status, 200);
+}
+
+void TestGateway::signups_failed_inside_the_gateway_are_not_counted()
+{
+    Stack limited({"--signup-limit", "2"}, false, true);
+    QVERIFY2(limited.start(), qPrintable(limited.failure()));
+    auto attempt = [&] {
+        return send(limited.url + "/auth/v1/signup", "POST", "{}",
+                    {{"apikey", limited.anon_key}, {"Content-Type", "application/json"}})
+            .status;
+    };
+    QVERIFY(limited.local().database("stop"));
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(attempt(), 503);
+    QVERIFY(limited.local().database("start"));
+    QCOMPARE(attempt(), 200);
+    QCOMPARE(attempt(), 200);
+    QCOMPARE(attempt(), 429);
+}
+
+void TestGateway::idle_connections_are_closed()
+{
+    Stack impatient({"--request-timeout", "1"});
+    QVERIFY2(impatient.start(), qPrintable(impatient.failure()));
+    const QUrl url(impatient.url);
+    const QByteArray request = "POST /rest/v1/rpc/get_profile HTTP/1.1\r\nHost: " + url.authority().toUtf8() +
+                               "\r\napikey: " + impatient.anon_key + "\r\nContent-Length: 2\r\n\r\n{}";
+    auto connected = [&] {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->connectToHost(url.host(), quint16(url.port()));
+        return socket->waitForConnected(5000) ? std::move(socket) : nullptr;
+    };
+    // Silent from the start, and stopped half-way through a request.
+    const std::unique_ptr<QTcpSocket> silent = connected();
+    const std::unique_ptr<QTcpSocket> halfway = connected();
+    QVERIFY(silent && halfway);
+    halfway->write(request.left(40));
+    QVERIFY(silent->waitForDisconnected(15000));
+    QVERIFY(halfway->waitForDisconnected(15000));
+    QVERIFY(halfway->readAll().isEmpty());
+
+    // A request that takes longer than the deadline to answer is answered, and the connection
+    // then idles out as well.
+    QCOMPARE(send(impatient.url + "/_gateway/faults", "POST",
+                  R"({"path":"/rest/v1/rpc/get_profile","delay_ms":1500})",
+                  {{"Content-Type", "application/json"}})
+                 .status,
+             204);
+    const std::unique_ptr<QTcpSocket> patient = connected();
+    QVERIFY(patient);
+    patient->write(request);
+    const QByteArray answered = read_head(*patient);
+    QVERIFY2(answered.startsWith("HTTP/1.1 401"), answered.constData());
+    QVERIFY(patient->waitForDisconnected(15000));
+}
+
+void TestGateway::connections_per_address_are_capped()
+{
+    Stack capped({"--connection-limit", "3"}, false);
+    QVERIFY2(capped.start(), qPrintable(capped.failure()));
+    const QUrl url(capped.url);
+    auto ask = [&](QTcpSocket &socket, bool close) {
+        socket.write("POST /auth/v1/token HTTP/1.1\r\nHost: " + url.authority().toUtf8() +
+                     (close ? "\r\nConnection: close" : "") + "\r\nContent-Length: 0\r\n\r\n");
+        return read_head(socket);
+    };
+    std::vector<std::unique_ptr<QTcpSocket>> open;
+    for (int i = 0; i < 3; ++i) {
+        open.push_back(std::make_unique<QTcpSocket>());
+        open.back()->connectToHost(url.host(), quint16(url.port()));
+        QVERIFY(open.back()->waitForConnected(5000));
+        QVERIFY(ask(*open.back(), false).startsWith("HTTP/1.1 401"));
+    }
+    QTcpSocket extra;
+    extra.connectToHost(url.host(), quint16(url.port()));
+    QVERIFY(extra.waitForConnected(5000));
+    const QByteArray refused = read_head(extra);
+    QVERIFY2(refused.startsWith("HTTP/1.1 429"), refused.constData());
+
+    // A connection that ends gives its place back.
+    QVERIFY(ask(*open.front(), true).startsWith("HTTP/1.1 401"));
+    QVERIFY(open.front()->state() == QAbstractSocket::UnconnectedState ||
+            open.front()->waitForDisconnected(5000));
+    QByteArray answered;
+    for (int tries = 0; tries < 50 && !answered.startsWith("HTTP/1.1 401"); ++tries) {
+        QTcpSocket again;
+        again.connectToHost(url.host(), quint16(url.port()));
+        QVERIFY(again.waitForConnected(5000));
+        answered = ask(again, false);
+    }
+    QVERIFY2(answered.startsWith("HTTP/1.1 401"), answered.constData());
+}
+
+void TestGateway::only_throwaway_clusters_may_lose_commits()
+{
+    QCOMPARE(_stack->local().sql("show synchronous_commit"), QString("off"));
+    QTemporaryDir dir;
+    LocalStack durable(dir.path() + "/stack", true);
+    QVERIFY2(durable.start({"--content", ZENTORRA_FIXTURES "/content"}), qPrintable(durable.failure()));
+    const QString setting = durable.sql("show synchronous_commit");
+    durable.reset();
+    QCOMPARE(setting, QString("on"));
 }
 
 QTEST_GUILESS_MAIN(TestGateway)

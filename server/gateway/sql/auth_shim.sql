@@ -104,8 +104,17 @@ alter function auth.role() owner to supabase_auth_admin;
 alter function auth.jwt() owner to supabase_auth_admin;
 grant execute on function auth.uid(), auth.role(), auth.jwt() to anon, authenticated, service_role;
 
--- Like a hosted project: whatever the migrations create in public is reachable by the API roles
--- unless a migration revokes it.
+-- Like a hosted project: extensions live in a schema of their own on everyone's search path, and
+-- whatever the migrations create in public is reachable by the API roles unless a migration
+-- revokes it.
+create schema if not exists extensions;
+grant usage on schema extensions to anon, authenticated, service_role;
+do $$
+begin
+  execute format('alter database %I set search_path = "$user", public, extensions', current_database());
+end
+$$;
+
 grant usage on schema public to anon, authenticated, service_role;
 alter default privileges for role postgres in schema public
   grant all on tables to anon, authenticated, service_role;

@@ -48,12 +48,10 @@ HttpReply AuthService::signup(const HttpCall &call, qint64 now)
     Database::Transaction tx(_db, Database::Login::AUTH);
     if (!tx.started())
         return unavailable();
-    SqlOutcome outcome =
-        tx.exec(QStringLiteral("select auth.gateway_signup(?::jsonb)::text"),
-                {QString::fromUtf8(QJsonDocument(data.toObject()).toJson(QJsonDocument::Compact))});
+    const SqlOutcome outcome = tx.commit_after(
+        {{QStringLiteral("select auth.gateway_signup($1::jsonb)::text"),
+          {QString::fromUtf8(QJsonDocument(data.toObject()).toJson(QJsonDocument::Compact))}}});
     const QString issued = outcome.value;
-    if (outcome.ok)
-        outcome = tx.commit();
     if (!outcome.ok) {
         qCWarning(GATEWAY_LOG) << "sign-up failed:" << outcome.sqlstate << outcome.message;
         return unavailable();
@@ -75,11 +73,10 @@ HttpReply AuthService::refresh(const HttpCall &call, qint64 now)
     Database::Transaction tx(_db, Database::Login::AUTH);
     if (!tx.started())
         return unavailable();
-    SqlOutcome outcome = tx.exec(QStringLiteral("select auth.gateway_refresh(?, ?::integer)::text"),
-                                 {token, QString::number(_options.refresh_reuse_s)});
+    const SqlOutcome outcome =
+        tx.commit_after({{QStringLiteral("select auth.gateway_refresh($1, $2::integer)::text"),
+                          {token, QString::number(_options.refresh_reuse_s)}}});
     const QString issued = outcome.value;
-    if (outcome.ok)
-        outcome = tx.commit();
     if (!outcome.ok) {
         qCWarning(GATEWAY_LOG) << "refresh failed:" << outcome.sqlstate << outcome.message;
         return unavailable();

@@ -1,105 +1,68 @@
 #include "Database.h"
 
-#include <QHash>
-#include <QSqlQuery>
-#include <QThread>
 #include <memory>
-
-#include "GatewayLog.h"
 
 namespace {
 
-using Statements = QHash<QString, std::shared_ptr<QSqlQuery>>;
-// Prepared statements of the current thread, per connection name and SQL text.
-thread_local QHash<QString, Statements> t_statements;
-
-QString connection_name(Database::Login login)
-{
-    return QString::fromLatin1(login == Database::Login::REST ? "rest-%1" : "auth-%1")
-        .arg(reinterpret_cast<quintptr>(QThread::currentThreadId()));
-}
+// The current worker thread's connections, closed when the thread ends.
+thread_local std::unique_ptr<PgConnection> t_rest;
+thread_local std::unique_ptr<PgConnection> t_auth;
 
 } // namespace
 
 Database::Database(const GatewayOptions &options) : _options(options) {}
 
-QSqlDatabase Database::connection(Login login)
+PgConnection &Database::connection(Login login)
 {
-    const QString name = connection_name(login);
-    QSqlDatabase db = QSqlDatabase::database(name, false);
-    if (!db.isValid()) {
-        db = QSqlDatabase::addDatabase("QPSQL", name);
-        db.setHostName(_options.pg_host);
-        db.setPort(_options.pg_port);
-        db.setDatabaseName(_options.pg_database);
-        db.setUserName(login == Login::REST ? "authenticator" : "supabase_auth_admin");
-        db.setConnectOptions("application_name=zentorra-gateway");
+    std::unique_ptr<PgConnection> &slot = login == Login::REST ? t_rest : t_auth;
+    if (!slot) {
+        slot = std::make_unique<PgConnection>(PgConnection::Settings{
+            _options.pg_host.toUtf8(), QByteArray::number(_options.pg_port), _options.pg_database.toUtf8(),
+            login == Login::REST ? "authenticator" : "supabase_auth_admin", _options.statement_cache});
     }
-    if (!db.isOpen()) {
-        t_statements.remove(name);
-        if (!db.open())
-            qCWarning(GATEWAY_LOG) << "cannot connect to the database:" << db.lastError().text();
-    }
-    return db;
+    return *slot;
 }
 
 Database::Transaction::Transaction(Database &db, Login login) : _connection(db.connection(login))
 {
-    _started = _connection.isOpen() && _connection.transaction();
-    if (!_started && _connection.isOpen()) {
-        // The server closed the connection since its last use: one fresh start.
-        t_statements.remove(_connection.connectionName());
-        _connection.close();
-        _started = _connection.open() && _connection.transaction();
-    }
+    _started = _connection.open();
 }
 
 Database::Transaction::~Transaction()
 {
-    if (_started && !_done)
-        _connection.rollback();
+    if (_begun && !_done)
+        _connection.run({{QStringLiteral("rollback"), {}}});
+}
+
+QList<SqlOutcome> Database::Transaction::send(QList<Statement> statements, bool commit)
+{
+    const bool begin = !_begun;
+    if (begin)
+        statements.prepend({QStringLiteral("begin"), {}});
+    if (commit)
+        statements.append({QStringLiteral("commit"), {}});
+    QList<SqlOutcome> outcomes = _connection.run(statements);
+    _begun = true;
+    // A failed begin stops the rest, which report its failure.
+    if (begin)
+        outcomes.removeFirst();
+    if (commit)
+        _done = outcomes.last().ok;
+    return outcomes;
 }
 
 SqlOutcome Database::Transaction::exec(const QString &sql, const QStringList &params)
 {
-    Statements &statements = t_statements[_connection.connectionName()];
-    std::shared_ptr<QSqlQuery> query = statements.value(sql);
-    if (!query) {
-        query = std::make_shared<QSqlQuery>(_connection);
-        if (!query->prepare(sql))
-            return SqlOutcome::failure(query->lastError());
-        statements.insert(sql, query);
-    }
-    for (qsizetype i = 0; i < params.size(); ++i) {
-        query->bindValue(int(i),
-                         params[i].isNull() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(params[i]));
-    }
-    if (!query->exec()) {
-        SqlOutcome outcome = SqlOutcome::failure(query->lastError());
-        if (outcome.connection_lost() || outcome.sqlstate == "26000")
-            t_statements.remove(_connection.connectionName());
-        return outcome;
-    }
-    SqlOutcome outcome;
-    outcome.ok = true;
-    if (query->next()) {
-        outcome.has_row = true;
-        const QVariant value = query->value(0);
-        outcome.value = value.isNull() ? QString() : value.toString();
-    }
-    query->finish();
-    return outcome;
+    return send({{sql, params}}, false).first();
 }
 
-SqlOutcome Database::Transaction::commit()
+SqlOutcome Database::Transaction::commit_after(const QList<Statement> &statements)
 {
-    _done = true;
-    if (_connection.commit()) {
-        SqlOutcome outcome;
-        outcome.ok = true;
-        return outcome;
+    const QList<SqlOutcome> outcomes = send(statements, true);
+    // The first failure: a statement's, or the commit's own.
+    for (const SqlOutcome &outcome : outcomes) {
+        if (!outcome.ok)
+            return outcome;
     }
-    SqlOutcome outcome = SqlOutcome::failure(_connection.lastError());
-    _connection.rollback();
-    return outcome;
+    return outcomes[outcomes.size() - 2];
 }

@@ -1,40 +1,51 @@
 #pragma once
 
-#include <QSqlDatabase>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include "GatewayOptions.h"
+#include "PgConnection.h"
 #include "SqlOutcome.h"
 
 // The worker threads' database connections: one per thread and login role, opened on first use
-// and reopened after a broken connection. Statements are prepared once per connection and take
-// their values as bound parameters only.
+// and opened again when the server went away since their last use (a restart of PostgreSQL).
+// Statements take their values as protocol parameters only.
 class Database {
 public:
     enum class Login { REST, AUTH }; // authenticator (switches role per request), auth admin
+    using Statement = PgConnection::Statement;
 
     explicit Database(const GatewayOptions &options);
 
-    // One transaction on this thread's connection for the given login. Rolled back unless
-    // commit() succeeds.
+    // One transaction on this thread's connection for the given login, begun with its first
+    // statements and rolled back unless committed.
     class Transaction {
     public:
         Transaction(Database &db, Login login);
         ~Transaction();
+        Transaction(const Transaction &) = delete;
+        Transaction &operator=(const Transaction &) = delete;
+
+        // The connection is there; nothing has been sent yet.
         bool started() const { return _started; }
         // A null QString parameter is SQL NULL.
         SqlOutcome exec(const QString &sql, const QStringList &params = {});
-        SqlOutcome commit();
+        // The statements and the commit, sent together: the last statement's outcome, or the first
+        // failure (and then nothing is committed).
+        SqlOutcome commit_after(const QList<Statement> &statements);
 
     private:
-        QSqlDatabase _connection;
+        QList<SqlOutcome> send(QList<Statement> statements, bool commit);
+
+        PgConnection &_connection;
         bool _started = false;
+        bool _begun = false;
         bool _done = false;
     };
 
 private:
-    QSqlDatabase connection(Login login);
+    PgConnection &connection(Login login);
 
     const GatewayOptions &_options;
 };

@@ -20,4 +20,9 @@ struct GatewayOptions {
     bool faults = false; // the fault switch; honoured on a loopback address only
     int workers = 16;
     qsizetype max_body = 1 << 20;
+    qsizetype max_head = 16 * 1024; // request line and headers
+    int max_headers = 100;
+    int request_timeout_ms = 30000;    // for a whole request to arrive, once the last one is answered
+    int connections_per_address = 256; // open at once
+    qsizetype statement_cache = 256;   // prepared statements kept per database connection
 };

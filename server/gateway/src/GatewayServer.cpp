@@ -1,8 +1,6 @@
 #include "GatewayServer.h"
 
 #include <QDateTime>
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
 #include <QJsonDocument>
 #include <QPointer>
 #include <QTcpSocket>
@@ -14,42 +12,26 @@ namespace {
 
 const QString FAULTS_PATH = QStringLiteral("/_gateway/faults");
 
-QByteArray method_name(QHttpServerRequest::Method method)
-{
-    switch (method) {
-    case QHttpServerRequest::Method::Get:
-        return "GET";
-    case QHttpServerRequest::Method::Put:
-        return "PUT";
-    case QHttpServerRequest::Method::Delete:
-        return "DELETE";
-    case QHttpServerRequest::Method::Post:
-        return "POST";
-    case QHttpServerRequest::Method::Head:
-        return "HEAD";
-    case QHttpServerRequest::Method::Options:
-        return "OPTIONS";
-    case QHttpServerRequest::Method::Patch:
-        return "PATCH";
-    default:
-        return "OTHER";
-    }
-}
-
 qint64 unix_now()
 {
     return QDateTime::currentSecsSinceEpoch();
 }
 
+bool is_signup(const HttpCall &call)
+{
+    return call.path == "/auth/v1/signup" && call.method == "POST";
+}
+
 } // namespace
 
 GatewayServer::GatewayServer(GatewayOptions options, QObject *parent)
-    : QAbstractHttpServer(parent), _options(std::move(options)), _jwt(_options.jwt_secret), _db(_options),
-      _auth(_jwt), _auth_service(_db, _jwt, _options), _rest(_db), _signups(_options.signup_limit_per_hour)
+    : QObject(parent), _options(std::move(options)), _jwt(_options.jwt_secret), _db(_options), _auth(_jwt),
+      _auth_service(_db, _jwt, _options), _rest(_db), _signups(_options.signup_limit_per_hour)
 {
     _workers.setMaxThreadCount(_options.workers);
     _workers.setExpiryTimeout(-1); // threads keep their connections for the whole run
     _clock.start();
+    connect(&_listener, &QTcpServer::newConnection, this, &GatewayServer::accept);
 }
 
 GatewayServer::~GatewayServer()
@@ -59,7 +41,7 @@ GatewayServer::~GatewayServer()
 
 quint16 GatewayServer::start()
 {
-    return listen(_options.host, _options.port);
+    return _listener.listen(_options.host, _options.port) ? _listener.serverPort() : 0;
 }
 
 bool GatewayServer::faults_enabled() const
@@ -67,103 +49,93 @@ bool GatewayServer::faults_enabled() const
     return _options.faults && _options.host.isLoopback();
 }
 
-bool GatewayServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
+void GatewayServer::accept()
 {
-    HttpCall call;
-    call.method = method_name(request.method());
-    call.path = request.url().path();
-    call.query = request.query();
-    call.headers = request.headers();
-    call.body = request.body();
-    call.peer = request.remoteAddress();
-    auto exchange = std::make_shared<Exchange>();
-    exchange->responder = std::make_shared<QHttpServerResponder>(makeResponder(request, socket));
-    if (!_exchanges.contains(socket)) {
-        connect(socket, &QObject::destroyed, this, [this, socket] { _exchanges.remove(socket); });
+    while (QTcpSocket *socket = _listener.nextPendingConnection()) {
+        const QHostAddress peer = socket->peerAddress();
+        int &open = _connections[peer];
+        if (open >= _options.connections_per_address) {
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            const QByteArray body = R"({"message":"Too many open connections"})";
+            socket->write(
+                "HTTP/1.1 429 Too Many Requests\r\nContent-Type: application/json\r\nContent-Length: " +
+                QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+            socket->disconnectFromHost();
+            continue;
+        }
+        ++open;
+        HttpConnection::Limits limits;
+        limits.request = {_options.max_head, _options.max_headers, _options.max_body};
+        limits.request_timeout_ms = _options.request_timeout_ms;
+        auto *connection = new HttpConnection(socket, limits, this);
+        connect(connection, &HttpConnection::request_arrived, this, &GatewayServer::receive);
+        connect(connection, &HttpConnection::closed, this, [this, peer] {
+            if (--_connections[peer] <= 0)
+                _connections.remove(peer);
+        });
     }
-    _exchanges[socket].append(exchange);
+}
 
-    if (call.body.size() > _options.max_body) {
-        answer(socket, exchange, HttpReply::rest_error(413, "PGRST413", "Request body too large"));
-        return true;
-    }
+void GatewayServer::receive(HttpConnection *connection, quint64 request, const HttpCall &call)
+{
     if (faults_enabled() && call.path == FAULTS_PATH) {
-        answer(socket, exchange, fault_admin(call));
-        return true;
+        connection->answer(request, fault_admin(call));
+        return;
     }
     const std::optional<FaultSwitch::Fault> fault = faults_enabled() ? _faults.take(call.path) : std::nullopt;
     if (!fault) {
-        proceed(call, socket, exchange);
-        return true;
+        proceed(call, connection, request);
+        return;
     }
-    QPointer<QTcpSocket> alive(socket);
-    auto act = [this, call, exchange, alive, fault] {
+    QPointer<HttpConnection> alive(connection);
+    auto act = [this, call, request, alive, fault] {
         if (!alive)
             return;
         if (fault->drop) {
             HttpReply dropped;
             dropped.drop = true;
-            answer(alive, exchange, dropped);
+            alive->answer(request, dropped);
         } else if (fault->status != 0) {
-            answer(alive, exchange,
-                   HttpReply::json(fault->status, QJsonObject{{"message", "injected fault"}}));
+            alive->answer(request,
+                          HttpReply::json(fault->status, QJsonObject{{"message", "injected fault"}}));
         } else {
-            proceed(call, alive, exchange);
+            proceed(call, alive, request);
         }
     };
     if (fault->delay_ms > 0)
         QTimer::singleShot(fault->delay_ms, this, act);
     else
         act();
-    return true;
 }
 
-void GatewayServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
-{
-    QHttpServerResponder responder = makeResponder(request, socket);
-    write(responder, HttpReply::rest_error(404, "PGRST125", "Invalid path specified in request URL"));
-}
-
-void GatewayServer::proceed(const HttpCall &call, QTcpSocket *socket, const ExchangePtr &exchange)
+void GatewayServer::proceed(const HttpCall &call, HttpConnection *connection, quint64 request)
 {
     const qint64 now = unix_now();
     if (const std::optional<HttpReply> refusal = _auth.check_api_key(call, now)) {
-        answer(socket, exchange, *refusal);
+        connection->answer(request, *refusal);
         return;
     }
-    if (call.path == "/auth/v1/signup" && call.method == "POST" &&
-        !_signups.allow(call.peer.toString(), _clock.elapsed())) {
-        answer(socket, exchange,
-               HttpReply::auth_error(429, "over_request_rate_limit", "Request rate limit reached"));
+    const qint64 signup_at = _clock.elapsed();
+    if (is_signup(call) && !_signups.allow(call.peer.toString(), signup_at)) {
+        connection->answer(
+            request, HttpReply::auth_error(429, "over_request_rate_limit", "Request rate limit reached"));
         return;
     }
-    QPointer<QTcpSocket> alive(socket);
-    _workers.start([this, call, exchange, alive] {
+    QPointer<HttpConnection> alive(connection);
+    _workers.start([this, call, request, alive, signup_at] {
         const HttpReply reply = route(call);
         QMetaObject::invokeMethod(
             this,
-            [this, exchange, alive, reply] {
+            [this, call, request, alive, reply, signup_at] {
+                // A sign-up that failed on our side (the database was away) uses none of the allowance.
+                if (is_signup(call) && reply.status >= 500)
+                    _signups.release(call.peer.toString(), signup_at);
                 // A client that hung up meanwhile gets nothing.
                 if (alive)
-                    answer(alive, exchange, reply);
+                    alive->answer(request, reply);
             },
             Qt::QueuedConnection);
     });
-}
-
-void GatewayServer::answer(QTcpSocket *socket, const ExchangePtr &exchange, const HttpReply &reply)
-{
-    if (reply.drop) {
-        socket->abort();
-        return;
-    }
-    exchange->reply = reply;
-    QList<ExchangePtr> &queue = _exchanges[socket];
-    while (!queue.isEmpty() && queue.first()->reply) {
-        const ExchangePtr head = queue.takeFirst();
-        if (socket->state() == QAbstractSocket::ConnectedState)
-            write(*head->responder, *head->reply);
-    }
 }
 
 HttpReply GatewayServer::route(const HttpCall &call)
@@ -198,13 +170,4 @@ HttpReply GatewayServer::fault_admin(const HttpCall &call)
         return HttpReply::json(400, QJsonObject{{"message", reason}});
     _faults.add(*fault);
     return HttpReply::empty(204);
-}
-
-void GatewayServer::write(QHttpServerResponder &responder, const HttpReply &reply)
-{
-    responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(reply.status));
-    for (const auto &[key, value] : reply.headers)
-        responder.writeHeader(key, value);
-    responder.writeHeader("Content-Length", QByteArray::number(reply.body.size()));
-    responder.writeBody(reply.body);
 }

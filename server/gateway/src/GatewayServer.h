@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QAbstractHttpServer>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QHostAddress>
+#include <QTcpServer>
 #include <QThreadPool>
-#include <memory>
 #include <optional>
 
 #include "AuthService.h"
@@ -12,18 +12,17 @@
 #include "FaultSwitch.h"
 #include "GatewayOptions.h"
 #include "HttpCall.h"
+#include "HttpConnection.h"
 #include "HttpReply.h"
 #include "Jwt.h"
 #include "RequestAuth.h"
 #include "RestService.h"
 #include "SignupLimiter.h"
 
-class QHttpServerResponder;
-
-// Accepts requests on the socket thread, checks the project key, applies the sign-up limit and
-// any armed fault there, and runs the database work on a pool of workers, each with its own
-// connections.
-class GatewayServer : public QAbstractHttpServer {
+// Accepts connections on the socket thread (a few at a time per client address), checks the
+// project key, applies the sign-up limit and any armed fault there, and runs the database work on
+// a pool of workers, each with its own connections.
+class GatewayServer : public QObject {
     Q_OBJECT
 public:
     explicit GatewayServer(GatewayOptions options, QObject *parent = nullptr);
@@ -32,24 +31,12 @@ public:
     // Binds the configured address; the bound port, or 0 on failure.
     quint16 start();
 
-protected:
-    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
-    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
-
 private:
-    // One request of a connection. Answers leave in the order the requests came, whichever
-    // worker finishes first.
-    struct Exchange {
-        std::shared_ptr<QHttpServerResponder> responder;
-        std::optional<HttpReply> reply;
-    };
-    using ExchangePtr = std::shared_ptr<Exchange>;
-
-    void proceed(const HttpCall &call, QTcpSocket *socket, const ExchangePtr &exchange);
-    void answer(QTcpSocket *socket, const ExchangePtr &exchange, const HttpReply &reply);
+    void accept();
+    void receive(HttpConnection *connection, quint64 request, const HttpCall &call);
+    void proceed(const HttpCall &call, HttpConnection *connection, quint64 request);
     HttpReply route(const HttpCall &call);
     HttpReply fault_admin(const HttpCall &call);
-    void write(QHttpServerResponder &responder, const HttpReply &reply);
     bool faults_enabled() const;
 
     GatewayOptions _options;
@@ -62,5 +49,6 @@ private:
     SignupLimiter _signups;
     QThreadPool _workers;
     QElapsedTimer _clock;
-    QHash<QTcpSocket *, QList<ExchangePtr>> _exchanges;
+    QTcpServer _listener;
+    QHash<QHostAddress, int> _connections; // open connections per client address
 };

@@ -1,8 +1,11 @@
 #include "RequestAuth.h"
 
+#include <QJsonArray>
+
 namespace {
 
 const QStringList ROLES{"anon", "authenticated", "service_role"};
+const QString AUDIENCE = QStringLiteral("authenticated");
 
 HttpReply token_refusal(const QString &code, const QString &message)
 {
@@ -59,6 +62,15 @@ std::optional<RequestAuth::Caller> RequestAuth::caller(const HttpCall &call, qin
     const QString role = claims.value("role").toString("anon");
     if (!ROLES.contains(role)) {
         *refusal = token_refusal("PGRST301", "JWT role is not allowed");
+        return std::nullopt;
+    }
+    // A player's token names the audience the auth service issues them for; the project's keys
+    // name none.
+    const QJsonValue audience = claims.value("aud");
+    const bool for_players = audience.isArray() ? audience.toArray().contains(QJsonValue(AUDIENCE))
+                                                : audience.toString() == AUDIENCE;
+    if ((role == "authenticated" || !audience.isUndefined()) && !for_players) {
+        *refusal = token_refusal("PGRST303", "JWT not in audience");
         return std::nullopt;
     }
     return Caller{role, claims};

@@ -45,6 +45,24 @@ std::optional<QJsonObject> body_object(const HttpCall &call)
     return call.json_object();
 }
 
+// What a client is told of a failure the game's functions did not raise themselves.
+QString generic_message(int status)
+{
+    switch (status) {
+    case 401:
+    case 403:
+        return QStringLiteral("Permission denied");
+    case 404:
+        return QStringLiteral("Not found");
+    case 409:
+        return QStringLiteral("The request conflicts with the stored data");
+    case 503:
+        return QStringLiteral("Database unavailable");
+    default:
+        return status >= 500 ? QStringLiteral("Internal error") : QStringLiteral("Invalid request");
+    }
+}
+
 HttpReply invalid_body()
 {
     return HttpReply::rest_error(400, "PGRST102", "Empty or invalid json");
@@ -69,8 +87,7 @@ HttpReply RestService::handle(const HttpCall &call, const RequestAuth::Caller &c
     return HttpReply::rest_error(404, "PGRST125", "Invalid path specified in request URL");
 }
 
-SqlOutcome RestService::enter(Database::Transaction &tx, const HttpCall &call,
-                              const RequestAuth::Caller &caller)
+Database::Statement RestService::settings(const HttpCall &call, const RequestAuth::Caller &caller)
 {
     QJsonObject headers;
     for (const auto &[key, value] : call.headers) {
@@ -79,30 +96,20 @@ SqlOutcome RestService::enter(Database::Transaction &tx, const HttpCall &call,
         if (name != "authorization" && name != "apikey")
             headers.insert(name, QString::fromUtf8(value));
     }
-    return tx.exec(QStringLiteral("select pg_catalog.set_config('role', ?, true), "
-                                  "pg_catalog.set_config('request.jwt.claims', ?, true), "
-                                  "pg_catalog.set_config('request.method', ?, true), "
-                                  "pg_catalog.set_config('request.path', ?, true), "
-                                  "pg_catalog.set_config('request.headers', ?, true)"),
-                   {caller.role,
-                    QString::fromUtf8(QJsonDocument(caller.claims).toJson(QJsonDocument::Compact)),
-                    QString::fromLatin1(call.method), call.path,
-                    QString::fromUtf8(QJsonDocument(headers).toJson(QJsonDocument::Compact))});
+    return {QStringLiteral("select pg_catalog.set_config('role', $1, true), "
+                           "pg_catalog.set_config('request.jwt.claims', $2, true), "
+                           "pg_catalog.set_config('request.method', $3, true), "
+                           "pg_catalog.set_config('request.path', $4, true), "
+                           "pg_catalog.set_config('request.headers', $5, true)"),
+            {caller.role, QString::fromUtf8(QJsonDocument(caller.claims).toJson(QJsonDocument::Compact)),
+             QString::fromLatin1(call.method), call.path,
+             QString::fromUtf8(QJsonDocument(headers).toJson(QJsonDocument::Compact))}};
 }
 
 SqlOutcome RestService::run(Database::Transaction &tx, const HttpCall &call,
                             const RequestAuth::Caller &caller, const QString &sql, const QStringList &params)
 {
-    SqlOutcome outcome = enter(tx, call, caller);
-    if (!outcome.ok)
-        return outcome;
-    outcome = tx.exec(sql, params);
-    if (!outcome.ok)
-        return outcome;
-    SqlOutcome committed = tx.commit();
-    if (!committed.ok)
-        return committed;
-    return outcome;
+    return tx.commit_after({settings(call, caller), {sql, params}});
 }
 
 HttpReply RestService::rpc(const QString &name, const HttpCall &call, const RequestAuth::Caller &caller)
@@ -149,8 +156,9 @@ HttpReply RestService::rpc(const QString &name, const HttpCall &call, const Requ
     for (qsizetype i = 0; i < chosen->arg_names.size(); ++i) {
         if (!args->contains(chosen->arg_names[i]))
             continue;
-        named.append(quote_ident(chosen->arg_names[i]) + " => ?::" + chosen->arg_types[i]);
         params.append(parameter_text(args->value(chosen->arg_names[i]), chosen->arg_types[i]));
+        named.append(quote_ident(chosen->arg_names[i]) + " => $" + QString::number(params.size()) +
+                     "::" + chosen->arg_types[i]);
     }
     const QString call_sql = "public." + quote_ident(name) + '(' + named.join(", ") + ')';
     QString sql;
@@ -174,9 +182,29 @@ HttpReply RestService::rpc(const QString &name, const HttpCall &call, const Requ
 
 HttpReply RestService::patch(const QString &table, const HttpCall &call, const RequestAuth::Caller &caller)
 {
-    if (!IDENTIFIER.match(table).hasMatch())
+    auto no_table = [&] {
         return HttpReply::rest_error(
             404, "PGRST205", QString("Could not find the table 'public.%1' in the schema cache").arg(table));
+    };
+    if (!IDENTIFIER.match(table).hasMatch())
+        return no_table();
+    // Only a signed-in player changes a row, and only the row named as the game names it; anything
+    // else is refused before it reaches the database, so that no request can make it prepare
+    // statements of its own choosing.
+    if (caller.claims.value("sub").toString().isEmpty())
+        return HttpReply::rest_error(401, "42501", "permission denied for table " + table);
+    std::optional<QString> row;
+    const auto items = call.query.queryItems(QUrl::FullyDecoded);
+    for (const auto &[column, condition] : items) {
+        if (column == "select" || column == "columns")
+            continue;
+        if (column != "id" || !condition.startsWith("eq.") || row)
+            return HttpReply::rest_error(
+                400, "PGRST100", QString("\"failed to parse filter (%1=%2)\"").arg(column, condition));
+        row = condition.mid(3);
+    }
+    if (!row)
+        return HttpReply::rest_error(400, "PGRST100", "\"a filter id=eq.<id> is required\"");
     const std::optional<QJsonObject> fields = body_object(call);
     if (!fields)
         return invalid_body();
@@ -186,8 +214,9 @@ HttpReply RestService::patch(const QString &table, const HttpCall &call, const R
         return HttpReply::rest_error(503, "PGRST000", "Database connection error. Retrying the connection.");
     const std::optional<SchemaCache::Columns> columns = _schema.table(tx, table);
     if (!columns)
-        return HttpReply::rest_error(
-            404, "PGRST205", QString("Could not find the table 'public.%1' in the schema cache").arg(table));
+        return no_table();
+    if (!columns->contains("id"))
+        return HttpReply::rest_error(400, "42703", QString("column %1.id does not exist").arg(table));
 
     QStringList sets;
     QStringList params;
@@ -196,30 +225,17 @@ HttpReply RestService::patch(const QString &table, const HttpCall &call, const R
             return HttpReply::rest_error(
                 400, "PGRST204",
                 QString("Could not find the '%1' column of '%2' in the schema cache").arg(it.key(), table));
-        sets.append(quote_ident(it.key()) + " = ?::" + columns->value(it.key()));
         params.append(parameter_text(it.value(), columns->value(it.key())));
-    }
-    QStringList filters;
-    const auto items = call.query.queryItems(QUrl::FullyDecoded);
-    for (const auto &[column, condition] : items) {
-        if (column == "select" || column == "columns")
-            continue;
-        if (!columns->contains(column))
-            return HttpReply::rest_error(400, "42703",
-                                         QString("column %1.%2 does not exist").arg(table, column));
-        if (!condition.startsWith("eq."))
-            return HttpReply::rest_error(400, "PGRST100",
-                                         QString("\"failed to parse filter (%1)\"").arg(condition));
-        filters.append(quote_ident(column) + " = ?::" + columns->value(column));
-        params.append(condition.mid(3));
+        sets.append(quote_ident(it.key()) + " = $" + QString::number(params.size()) +
+                    "::" + columns->value(it.key()));
     }
     if (sets.isEmpty())
         return HttpReply::empty(204);
+    params.append(*row);
 
     const bool representation = call.header("prefer").contains("return=representation");
-    QString sql = "update public." + quote_ident(table) + " set " + sets.join(", ");
-    if (!filters.isEmpty())
-        sql += " where " + filters.join(" and ");
+    QString sql = "update public." + quote_ident(table) + " set " + sets.join(", ") + " where \"id\" = $" +
+                  QString::number(params.size()) + "::" + columns->value("id");
     if (representation)
         sql = "with u as (" + sql +
               " returning *) "
@@ -250,8 +266,12 @@ HttpReply RestService::error_reply(const SqlOutcome &outcome, const QString &rol
         status = role == "anon" ? 401 : 403;
     else if (state == "57014")
         status = 500;
-    if (status >= 500)
-        qCWarning(GATEWAY_LOG) << "database error" << state << outcome.message;
-    return HttpReply::rest_error(status, state.isEmpty() ? QString("PGRST000") : state, outcome.message,
-                                 outcome.details, outcome.hint);
+    // A machine code the game's functions raise is the answer; anything else the database says
+    // (keys, ids, values) stays in the gateway's log.
+    if (state == "P0001" || state.startsWith("PT"))
+        return HttpReply::rest_error(status, state, outcome.message);
+    qCWarning(GATEWAY_LOG).noquote() << "database error" << state << outcome.message << outcome.details
+                                     << outcome.hint;
+    return HttpReply::rest_error(status, state.isEmpty() ? QString("PGRST000") : state,
+                                 generic_message(status));
 }

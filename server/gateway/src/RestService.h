@@ -22,8 +22,9 @@ private:
     // The statement in the caller's role and settings, committed; its outcome or the first failure.
     SqlOutcome run(Database::Transaction &tx, const HttpCall &call, const RequestAuth::Caller &caller,
                    const QString &sql, const QStringList &params);
-    // Sets the role and the request settings of the transaction, as PostgREST does.
-    SqlOutcome enter(Database::Transaction &tx, const HttpCall &call, const RequestAuth::Caller &caller);
+    // The statement that sets the role and the request settings of the transaction, as PostgREST
+    // sets them.
+    static Database::Statement settings(const HttpCall &call, const RequestAuth::Caller &caller);
 
     Database &_db;
     SchemaCache _schema;

@@ -16,14 +16,14 @@ select coalesce(pg_catalog.jsonb_agg(pg_catalog.jsonb_build_object(
   'set', p.proretset,
   'void', p.prorettype = 'pg_catalog.void'::pg_catalog.regtype)), '[]'::jsonb)::text
   from pg_catalog.pg_proc p join pg_catalog.pg_namespace n on n.oid = p.pronamespace
- where n.nspname = 'public' and p.proname = ? and p.prokind = 'f' and p.proargmodes is null)");
+ where n.nspname = 'public' and p.proname = $1 and p.prokind = 'f' and p.proargmodes is null)");
 
 const QString TABLE_SQL = QStringLiteral(R"(
 select (select coalesce(pg_catalog.jsonb_object_agg(a.attname, pg_catalog.format_type(a.atttypid, a.atttypmod)), '{}'::jsonb)
           from pg_catalog.pg_attribute a
          where a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped)::text
   from pg_catalog.pg_class c join pg_catalog.pg_namespace n on n.oid = c.relnamespace
- where n.nspname = 'public' and c.relname = ? and c.relkind in ('r', 'p', 'v'))");
+ where n.nspname = 'public' and c.relname = $1 and c.relkind in ('r', 'p', 'v'))");
 
 } // namespace
 

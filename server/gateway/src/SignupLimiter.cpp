@@ -16,3 +16,10 @@ bool SignupLimiter::allow(const QString &address, qint64 now_ms)
     }
     return true;
 }
+
+void SignupLimiter::release(const QString &address, qint64 at_ms)
+{
+    const auto found = _recent.find(address);
+    if (found != _recent.end())
+        found->removeOne(at_ms);
+}

@@ -11,6 +11,8 @@ public:
 
     // Counts the attempt and says whether it is within the limit.
     bool allow(const QString &address, qint64 now_ms);
+    // Takes back an attempt allowed at that time: it failed on the gateway's side.
+    void release(const QString &address, qint64 at_ms);
 
 private:
     int _per_hour;

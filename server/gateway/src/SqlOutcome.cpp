@@ -1,29 +1,49 @@
 #include "SqlOutcome.h"
 
-#include <QStringList>
+#include <libpq-fe.h>
 
-SqlOutcome SqlOutcome::failure(const QSqlError &error)
+namespace {
+
+QString field(const PGresult *result, int code)
 {
+    const char *text = PQresultErrorField(result, code);
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+} // namespace
+
+SqlOutcome SqlOutcome::from_result(const PGresult *result, const PGconn *connection)
+{
+    const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
     SqlOutcome outcome;
-    outcome.sqlstate = error.nativeErrorCode();
-    // The driver hands over the server's text: "ERROR:  message", then "DETAIL:  …" and "HINT:  …"
-    // lines, then the state in parentheses.
-    const QStringList lines = error.databaseText().split('\n');
-    for (const QString &line : lines) {
-        if (line.startsWith("ERROR:  ") && outcome.message.isEmpty())
-            outcome.message = line.mid(8);
-        else if (line.startsWith("FATAL:  ") && outcome.message.isEmpty())
-            outcome.message = line.mid(8);
-        else if (line.startsWith("DETAIL:  "))
-            outcome.details = line.mid(9);
-        else if (line.startsWith("HINT:  "))
-            outcome.hint = line.mid(7);
+    if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK) {
+        outcome.ok = true;
+        outcome.has_row = status == PGRES_TUPLES_OK && PQntuples(result) > 0 && PQnfields(result) > 0;
+        if (outcome.has_row && !PQgetisnull(result, 0, 0)) {
+            outcome.value = QString::fromUtf8(PQgetvalue(result, 0, 0), PQgetlength(result, 0, 0));
+            if (outcome.value.isNull())
+                outcome.value = QString::fromLatin1("");
+        }
+        return outcome;
+    }
+    if (result) {
+        outcome.sqlstate = field(result, PG_DIAG_SQLSTATE);
+        outcome.message = field(result, PG_DIAG_MESSAGE_PRIMARY);
+        outcome.details = field(result, PG_DIAG_MESSAGE_DETAIL);
+        outcome.hint = field(result, PG_DIAG_MESSAGE_HINT);
     }
     if (outcome.message.isEmpty())
-        outcome.message = error.databaseText().isEmpty() ? error.text() : lines.first();
-    const qsizetype state_at = outcome.message.lastIndexOf('(');
-    if (state_at > 0 && outcome.message.endsWith(')') && outcome.message.size() - state_at == 7)
-        outcome.message.truncate(state_at);
+        outcome.message = QString::fromUtf8(PQerrorMessage(connection)).trimmed();
+    if (PQstatus(connection) == CONNECTION_BAD)
+        outcome.sqlstate = QStringLiteral("08006");
+    return outcome;
+}
+
+SqlOutcome SqlOutcome::failure(const QString &sqlstate, const QString &message)
+{
+    SqlOutcome outcome;
+    outcome.sqlstate = sqlstate;
+    outcome.message = message;
     return outcome;
 }
 

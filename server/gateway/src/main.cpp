@@ -40,10 +40,15 @@ int main(int argc, char **argv)
     const QCommandLineOption reuse(QString("refresh-reuse"), "Seconds a rotated refresh token stays usable.",
                                    "seconds", "10");
     const QCommandLineOption workers(QString("workers"), "Database worker threads.", "count", "16");
+    const QCommandLineOption request_timeout(QString("request-timeout"),
+                                             "Seconds a connection may take to send a whole request.",
+                                             "seconds", "30");
+    const QCommandLineOption connection_limit(QString("connection-limit"),
+                                              "Connections open at once per client address.", "count", "256");
     const QCommandLineOption faults(QString("faults"), "Offer the fault switch (loopback only).");
     const QCommandLineOption anon_key(QString("print-anon-key"), "Print the project's public key and exit.");
     parser.addOptions({host, port, port_file, pg_host, pg_port, pg_database, expiry, signups, reuse, workers,
-                       faults, anon_key});
+                       request_timeout, connection_limit, faults, anon_key});
     parser.process(app);
 
     GatewayOptions options;
@@ -67,6 +72,8 @@ int main(int argc, char **argv)
     options.signup_limit_per_hour = qMax(0, parser.value(signups).toInt());
     options.refresh_reuse_s = qMax(0, parser.value(reuse).toInt());
     options.workers = qBound(1, parser.value(workers).toInt(), 128);
+    options.request_timeout_ms = qBound(1, parser.value(request_timeout).toInt(), 3600) * 1000;
+    options.connections_per_address = qMax(1, parser.value(connection_limit).toInt());
     options.faults = parser.isSet(faults);
     if (options.host.isNull()) {
         std::fprintf(stderr, "zentorra-gateway: bad --host\n");

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QProcess>
 
-LocalStack::LocalStack(QString folder) : _folder(std::move(folder)) {}
+LocalStack::LocalStack(QString folder, bool own_cluster) : _own_cluster(own_cluster), _folder(std::move(folder)) {}
 
 bool LocalStack::run(const QStringList &arguments, QString *output) const
 {
@@ -13,6 +13,8 @@ bool LocalStack::run(const QStringList &arguments, QString *output) const
         env.insert("ZENTORRA_GATEWAY", ZENTORRA_GATEWAY_BINARY);
     if (!env.contains("ZENTORRA_CONTENT_TOOL"))
         env.insert("ZENTORRA_CONTENT_TOOL", ZENTORRA_CONTENT_TOOL_BINARY);
+    if (_own_cluster)
+        env.remove("ZENTORRA_PG_CLUSTER");
     process.setProcessEnvironment(env);
     process.start("bash", QStringList{ZENTORRA_STACK_SCRIPT, arguments.first(), _folder} + arguments.mid(1));
     if (!process.waitForFinished(180000)) {
@@ -54,6 +56,11 @@ bool LocalStack::stop()
 bool LocalStack::reset()
 {
     return run({"reset"});
+}
+
+bool LocalStack::database(const QString &action)
+{
+    return run({"database", action});
 }
 
 QString LocalStack::sql(const QString &statement) const

@@ -15,16 +15,22 @@
 //     use(stack.url(), stack.anon_key());
 class LocalStack {
 public:
-    explicit LocalStack(QString folder);
+    // own_cluster: a cluster of the stack's own even where one is shared, for a test that stops or
+    // restarts PostgreSQL or needs a durable cluster.
+    explicit LocalStack(QString folder, bool own_cluster = false);
 
     // Starts (or reuses) the stack with the script's start options, then reads its address.
     bool start(const QStringList &options);
     bool stop();
     bool reset();
+    // Starts, stops or restarts PostgreSQL alone ("start", "stop", "restart"); the gateway stays.
+    bool database(const QString &action);
     // One statement through psql as the database owner; the rows unaligned, fields split by a space.
     QString sql(const QString &statement) const;
     QString socket_folder() const;
     qint64 gateway_pid() const;
+    QString gateway_log() const { return _folder + "/gateway.log"; }
+    QString database_log() const { return socket_folder() + "/log"; }
 
     QString url() const { return _url; }
     QByteArray anon_key() const { return _anon_key; }
@@ -33,6 +39,7 @@ public:
     QString failure() const { return _failure; }
 
 private:
+    bool _own_cluster;
     bool run(const QStringList &arguments, QString *output = nullptr) const;
 
     QString _folder;

@@ -41,7 +41,9 @@ create table public.players (
   points integer not null default 0 check (points >= 0),
   hints integer not null default 0 check (hints >= 0),
   companion text not null default 'bilo',
-  language text not null default 'en' check (char_length(language) <= 16),
+  -- One of the game's languages (zentorra.languages()); a check cannot call the private helper,
+  -- whose execute right the players' role lacks.
+  language text not null default 'en' check (language in ('ar', 'tr', 'en')),
   sfx_enabled boolean not null default true,
   notifications_enabled boolean not null default true,
   created_at timestamptz not null default now(),
@@ -82,6 +84,8 @@ create table public.attempts (
   hints_used integer not null default 0,
   summary jsonb,
   created_at timestamptz not null default now(),
+  -- When the current question was served: the round's start, then each answer.
+  served_at timestamptz not null default now(),
   finished_at timestamptz
 );
 create index attempts_player on public.attempts (player, created_at);

@@ -253,6 +253,34 @@ begin
 end
 $$;
 
+-- Rounds left half-way that a player keeps open, the newest one included: the game plays one at
+-- a time, so the others are rounds given up.
+create function zentorra.open_rounds_kept() returns integer
+language sql immutable parallel safe
+as $$ select 3 $$;
+
+-- The largest response kept with an answer, as JSON text; every answer of the game is far smaller.
+create function zentorra.response_bytes_kept() returns integer
+language sql immutable parallel safe
+as $$ select 4096 $$;
+
+-- The seconds an answer is priced with: the game's own measure, yet no less than the time since the
+-- server served the question, less what passes outside the game's clock: the question's memorise
+-- phase, the verdict of the answer before (under 2 s) and the way through the network.
+create function zentorra.priced_seconds(p_client_seconds double precision, p_served_at timestamptz,
+                                        p_question jsonb)
+returns double precision
+language sql stable parallel safe
+as $$
+  select greatest(
+    p_client_seconds,
+    pg_catalog.date_part('epoch', pg_catalog.now() - p_served_at) - 3.0
+      - case when pg_catalog.jsonb_typeof(p_question -> 'memorize' -> 'seconds') = 'number'
+               then greatest((p_question -> 'memorize' ->> 'seconds')::double precision, 0)
+             when pg_catalog.jsonb_typeof(p_question -> 'memorize') = 'object' then 4
+             else 0 end)
+$$;
+
 revoke execute on all functions in schema zentorra from public;
 
 create function public.get_profile() returns jsonb
@@ -337,12 +365,19 @@ begin
   if coalesce(pg_catalog.cardinality(v_ids), 0) < v_needed or v_needed < 1 then
     raise exception 'stage_not_ready';
   end if;
-  -- Rounds left half-way a day ago will never be finished; they only take room. A round answered
-  -- to the end stays: its finish may still be waiting in the game's queue of undelivered calls.
+  -- A player plays one round at a time: of the rounds left half-way only the newest few stay open
+  -- beside the new one, and none older than a day. A round answered to the end stays a month: its
+  -- finish may still be waiting in the game's queue of undelivered calls.
   delete from public.attempts a
    where a.player = v_player.id and a.finished_at is null
-     and a.current_index < pg_catalog.cardinality(a.question_ids)
-     and a.created_at < pg_catalog.now() - interval '1 day';
+     and (a.created_at < pg_catalog.now() - interval '30 days'
+          or (a.current_index < pg_catalog.cardinality(a.question_ids)
+              and (a.created_at < pg_catalog.now() - interval '1 day'
+                   or a.id in (select o.id from public.attempts o
+                                where o.player = v_player.id and o.finished_at is null
+                                  and o.current_index < pg_catalog.cardinality(o.question_ids)
+                                order by o.created_at desc, o.id desc
+                                offset zentorra.open_rounds_kept() - 1))));
   insert into public.attempts (player, section, stage, question_ids)
   values (v_player.id, p_section, p_stage, v_ids)
   returning id into v_attempt;
@@ -364,6 +399,8 @@ declare
   v_streak integer;
   v_scored boolean;
   v_seconds double precision;
+  v_response jsonb := case when pg_catalog.octet_length(p_response::text) <= zentorra.response_bytes_kept()
+                           then p_response end;
   v_result jsonb;
 begin
   -- The same answer sent again (its reply was lost) gets the reply it had; any other question
@@ -387,21 +424,25 @@ begin
   end if;
   v_seconds := case when p_client_seconds is null or p_client_seconds = 'NaN'::double precision
                          or p_client_seconds < 0 then 0 else p_client_seconds end;
-  v_correct := zentorra.is_correct(v_data, p_response, coalesce(p_lang, 'en'));
+  -- A response larger than any answer is judged and kept as none at all.
+  v_correct := zentorra.is_correct(v_data, v_response, coalesce(p_lang, 'en'));
   v_streak := case when v_correct then v_attempt.streak + 1 else 0 end;
   v_scored := exists (select 1 from public.scored_questions s
                        where s.player = v_player and s.question_id = p_question);
   v_result := pg_catalog.jsonb_build_object(
     'correct', v_correct,
-    'points', zentorra.answer_points(v_correct, v_seconds, v_streak, v_scored),
+    'points', zentorra.answer_points(
+                v_correct, zentorra.priced_seconds(v_seconds, v_attempt.served_at, v_data), v_streak,
+                v_scored),
     'already_scored', v_scored,
     'streak', v_streak,
     'correct_response', coalesce(v_data -> 'answer', 'null'::jsonb));
   insert into public.attempt_answers (attempt, position, question_id, correct, client_seconds,
                                       response, result)
-  values (v_attempt.id, v_attempt.current_index, p_question, v_correct, v_seconds, p_response,
+  values (v_attempt.id, v_attempt.current_index, p_question, v_correct, v_seconds, v_response,
           v_result);
-  update public.attempts set current_index = current_index + 1, streak = v_streak
+  update public.attempts
+     set current_index = current_index + 1, streak = v_streak, served_at = pg_catalog.now()
    where id = v_attempt.id;
   return v_result;
 end
@@ -416,12 +457,12 @@ declare
   v_attempt public.attempts := zentorra.lock_attempt(v_player.id, p_attempt);
   v_correct integer;
   v_answered integer;
-  v_answer_points integer;
+  v_answer_points bigint;
   v_newly jsonb;
   v_passed boolean;
   v_stars integer;
   v_old_stars integer;
-  v_bonus integer;
+  v_bonus bigint;
   v_points integer;
   v_summary jsonb;
   v_rules jsonb := zentorra.rules();
@@ -433,13 +474,19 @@ begin
   if v_attempt.current_index < pg_catalog.cardinality(v_attempt.question_ids) then
     raise exception 'round_not_complete';
   end if;
+  -- A question pays once, whatever rounds of the stage ran side by side: what an answer was worth
+  -- when it came counts only if no round finished since has scored its question. The player's
+  -- lock, held from the start of this call, puts every finish of the player in one order.
   select pg_catalog.count(*) filter (where a.correct), pg_catalog.count(*),
-         greatest(0, coalesce(pg_catalog.sum(zentorra.to_int(a.result -> 'points' -> 'total')), 0)),
+         greatest(0, coalesce(pg_catalog.sum(zentorra.to_int(a.result -> 'points' -> 'total'))
+                                filter (where s.question_id is null), 0)),
          coalesce(pg_catalog.jsonb_agg(a.question_id order by a.position)
-                    filter (where a.correct and not (a.result ->> 'already_scored')::boolean),
+                    filter (where a.correct and s.question_id is null),
                   '[]'::jsonb)
     into v_correct, v_answered, v_answer_points, v_newly
-    from public.attempt_answers a where a.attempt = v_attempt.id;
+    from public.attempt_answers a
+    left join public.scored_questions s on s.player = v_player.id and s.question_id = a.question_id
+   where a.attempt = v_attempt.id;
   v_passed := zentorra.passed(v_correct, v_rules);
   v_stars := case when v_passed then zentorra.stars_for(v_correct, v_rules) else 0 end;
   v_old_stars := coalesce((select s.stars from public.stage_stars s
@@ -456,7 +503,8 @@ begin
     on conflict (player, section, stage)
       do update set stars = greatest(public.stage_stars.stars, excluded.stars);
   end if;
-  v_points := greatest(0, v_player.points::bigint + v_answer_points + v_bonus)::integer;
+  -- Held within the column's range, as the game holds its own total.
+  v_points := least(greatest(0, v_player.points::bigint + v_answer_points + v_bonus), 2147483647)::integer;
   update public.players set points = v_points where id = v_player.id;
 
   v_summary := pg_catalog.jsonb_build_object(

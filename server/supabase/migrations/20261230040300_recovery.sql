@@ -163,6 +163,10 @@ begin
   end if;
 
   select * into v_source from public.players where id = v_owner for update;
+  if not found then
+    -- Another device restored the same code meanwhile and closed the account it came from.
+    raise exception 'bad_code';
+  end if;
   insert into public.players (id, nickname, points, hints, companion)
   values (v_caller, v_source.nickname, v_source.points, v_source.hints, v_source.companion)
   on conflict (id) do update

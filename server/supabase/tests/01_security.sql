@@ -1,6 +1,6 @@
 -- Row-level security, function privileges and the settings-only update path.
 begin;
-select plan(15);
+select plan(18);
 
 select is(
   (select count(*)::int from pg_class c join pg_namespace n on n.oid = c.relnamespace
@@ -21,6 +21,36 @@ select is(
       and (has_function_privilege('anon', p.oid, 'execute')
            or not has_function_privilege('authenticated', p.oid, 'execute'))),
   0, 'game functions are for signed-in players only');
+
+-- Everything the API roles can run outside the system catalogue, the test tool aside: the claim
+-- accessors, the game's functions for signed-in players, and what the statistics extension offers
+-- everyone (its reset is not among them).
+create temp view api_functions as
+select r.rolname, n.nspname || '.' || p.proname as function
+  from pg_proc p join pg_namespace n on n.oid = p.pronamespace
+  cross join (values ('anon'), ('authenticated')) r(rolname)
+ where n.nspname not in ('pg_catalog', 'information_schema')
+   and has_schema_privilege(r.rolname, n.oid, 'usage')
+   and has_function_privilege(r.rolname, p.oid, 'execute')
+   and not exists (select 1 from pg_depend d join pg_extension e on e.oid = d.refobjid
+                    where d.objid = p.oid and d.deptype = 'e' and e.extname = 'pgtap');
+select is(
+  (select array_agg(function order by function) from api_functions where rolname = 'anon'),
+  array['auth.jwt', 'auth.role', 'auth.uid', 'extensions.pg_stat_statements',
+        'extensions.pg_stat_statements_info'],
+  'signed out, only the claim accessors and the statistics views are callable');
+select is(
+  (select array_agg(function order by function) from api_functions where rolname = 'authenticated'),
+  array['auth.jwt', 'auth.role', 'auth.uid', 'extensions.pg_stat_statements',
+        'extensions.pg_stat_statements_info', 'public.buy_hint', 'public.create_recovery_code',
+        'public.delete_my_data', 'public.ensure_player', 'public.finish_round', 'public.get_profile',
+        'public.preview_recovery', 'public.restore_with_code', 'public.set_companion',
+        'public.start_round', 'public.submit_answer', 'public.use_hint'],
+  'signed in, the game''s functions are callable besides');
+select ok(not has_function_privilege('anon', 'extensions.pg_stat_statements_reset(oid, oid, bigint)', 'execute')
+          and not has_function_privilege('authenticated', 'extensions.pg_stat_statements_reset(oid, oid, bigint)',
+                                         'execute'),
+          'the statistics cannot be reset through the API');
 
 select ok(not has_schema_privilege('authenticated', 'zentorra', 'usage'),
           'the helper schema is not reachable through the API roles');

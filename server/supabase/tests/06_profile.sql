@@ -1,6 +1,6 @@
 -- Profiles: nickname rules, the profile a player gets, drafts on a deployment that plays them.
 begin;
-select plan(22);
+select plan(24);
 
 select tests.use(tests.new_user());
 select throws_ok($$select tests.call('public.get_profile()')$$, 'P0001', 'no_player',
@@ -35,6 +35,14 @@ update public.players set points = 9 where id = current_setting('tests.user')::u
 select is(tests.rpc($$public.ensure_player('Nova2', 'xx')$$) - 'sfx_enabled' - 'notifications_enabled' - 'stars' - 'scored',
           '{"nickname":"Nova2","points":9,"hints":3,"companion":"bilo","language":"en"}'::jsonb,
           'calling it again renames and keeps the progress; an unknown language reads as en');
+
+select throws_ok(
+  format($$select tests.exec(%L)$$,
+         format('update public.players set language = %L where id = %L', 'xx', current_setting('tests.user'))),
+  '23514', null, 'a settings change to a language the game does not have is refused');
+select is(tests.exec(format('update public.players set language = %L where id = %L', 'tr',
+                            current_setting('tests.user'))), 1,
+          'while a language of the game is taken');
 
 -- A deployment that plays drafts (as a debug build does) serves them too, in order.
 update public.content_settings set value = 'true' where key = 'include_drafts';
