@@ -986,8 +986,8 @@ void TestGateway::a_restore_that_lost_the_race_is_a_bad_code()
              true);
     // Another device's restore of the same code holds the source player and then closes the
     // account; this one waits for it meanwhile.
-    const QByteArray conninfo =
-        "host=" + _stack->local().socket_folder().toUtf8() + " port=5432 user=postgres";
+    const QByteArray conninfo = "host=" + _stack->local().socket_folder().toUtf8() +
+                                " port=5432 user=postgres dbname=" + _stack->local().database_name().toUtf8();
     PGconn *winner = PQconnectdb(conninfo.constData());
     QCOMPARE(PQstatus(winner), CONNECTION_OK);
     auto exec = [&](const QByteArray &sql) {

@@ -3,7 +3,10 @@
 #include <QFile>
 #include <QProcess>
 
-LocalStack::LocalStack(QString folder, bool own_cluster) : _own_cluster(own_cluster), _folder(std::move(folder)) {}
+LocalStack::LocalStack(QString folder, bool own_cluster)
+    : _own_cluster(own_cluster), _folder(std::move(folder))
+{
+}
 
 bool LocalStack::run(const QStringList &arguments, QString *output) const
 {
@@ -74,6 +77,13 @@ QString LocalStack::socket_folder() const
 {
     QString output;
     run({"socket"}, &output);
+    return output.trimmed();
+}
+
+QString LocalStack::database_name() const
+{
+    QString output;
+    run({"database"}, &output);
     return output.trimmed();
 }
 

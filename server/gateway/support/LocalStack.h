@@ -28,6 +28,8 @@ public:
     // One statement through psql as the database owner; the rows unaligned, fields split by a space.
     QString sql(const QString &statement) const;
     QString socket_folder() const;
+    // The stack's database: its own in a shared cluster, else its cluster's default one.
+    QString database_name() const;
     qint64 gateway_pid() const;
     QString gateway_log() const { return _folder + "/gateway.log"; }
     QString database_log() const { return socket_folder() + "/log"; }
