@@ -35,6 +35,10 @@
         <source>The answer was: {answer}</source>
         <translation>الإجابة الصحيحة: {answer}</translation>
     </message>
+    <message id="ANSWER_OPTION">
+        <source>Option {n}</source>
+        <translation>الخيار {n}</translation>
+    </message>
     <message id="ANSWER_SUBMIT">
         <source>Check</source>
         <translation>تحقّق</translation>

@@ -35,6 +35,10 @@
         <source>The answer was: {answer}</source>
         <translation>The answer was: {answer}</translation>
     </message>
+    <message id="ANSWER_OPTION">
+        <source>Option {n}</source>
+        <translation>Option {n}</translation>
+    </message>
     <message id="ANSWER_SUBMIT">
         <source>Check</source>
         <translation>Check</translation>

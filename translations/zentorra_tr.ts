@@ -35,6 +35,10 @@
         <source>The answer was: {answer}</source>
         <translation>Doğru cevap: {answer}</translation>
     </message>
+    <message id="ANSWER_OPTION">
+        <source>Option {n}</source>
+        <translation>Seçenek {n}</translation>
+    </message>
     <message id="ANSWER_SUBMIT">
         <source>Check</source>
         <translation>Kontrol et</translation>

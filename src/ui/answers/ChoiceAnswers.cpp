@@ -1,0 +1,185 @@
+#include "ui/answers/ChoiceAnswers.h"
+
+#include "core/AnswerChecker.h"
+#include "core/JsonValues.h"
+#include "core/Locale.h"
+#include "services/Translations.h"
+#include "ui/AutoText.h"
+#include "ui/FxEffect.h"
+#include "ui/GameFonts.h"
+#include "ui/ScreenInfo.h"
+#include "ui/UIFx.h"
+#include "ui/Variation.h"
+#include "ui/answers/OptionButton.h"
+#include "ui/components/FigureView.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double FEEDBACK_FADE = 0.45;
+constexpr double REMOVED_FADE = 0.3;
+
+void fade(QWidget *widget, double opacity)
+{
+    if (FxEffect *fx = UIFx::effect(widget))
+        fx->set_opacity(opacity);
+}
+
+} // namespace
+
+ChoiceAnswers::ChoiceAnswers(ScreenInfo &info, QWidget *parent)
+    : AnswerWidget(parent), _info(info), _grid(new QGridLayout(this))
+{
+    _grid->setContentsMargins(0, 0, 0, 0);
+    _grid->setSpacing(GAP);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ChoiceAnswers::setup(const Question &question)
+{
+    _question = question;
+    const QJsonArray options = question.options();
+    bool short_layout = true;
+    for (int i = 0; i < options.size(); ++i) {
+        const QJsonValue option = options.at(i);
+        const bool figure = Question::option_is_figure(option);
+        if (!figure && AnswerChecker::characters(Locale::text(option)).size() > SHORT_TEXT)
+            short_layout = false;
+        _options.append(make_option(i, option));
+        _is_figure.append(figure);
+    }
+    _columns = short_layout ? 2 : 1;
+    for (int i = 0; i < _options.size(); ++i)
+        _grid->addWidget(_options.at(i), i / _columns, i % _columns);
+    for (int c = 0; c < _columns; ++c)
+        _grid->setColumnStretch(c, 1);
+    const QSize visible = _info.viewport_size();
+    const bool tall = isVisible() && _info.is_portrait() && visible.height() >= TALL_PORTRAIT_HEIGHT;
+    size_options(tall, short_layout);
+}
+
+QPushButton *ChoiceAnswers::make_option(int index, const QJsonValue &option)
+{
+    auto *button = new OptionButton(this);
+    button->setObjectName(u"Option_%1"_s.arg(index));
+    Variation::set(button, u"AnswerButton"_s);
+    if (Question::option_is_figure(option)) {
+        auto *inside = new QVBoxLayout(button);
+        inside->setContentsMargins(10, 10, 10, 18);
+        auto *view = new FigureView(button);
+        view->set_draw_card(false);
+        view->setMinimumSize(0, 0);
+        view->set_figure(Figure::from_json(option.toObject().value(u"figure")));
+        inside->addWidget(view);
+        // A screen reader has no text to read on a drawn option.
+        button->setAccessibleName(Translations::text(u"ANSWER_OPTION"_s, {{u"n"_s, index + 1}}));
+        AutoText::set_final(button, QString());
+    } else {
+        // Anything that is not a localized text resolves to an empty one: the option stays pickable.
+        AutoText::set_final(button, Locale::text(option));
+    }
+    connect(button, &QPushButton::clicked, this, [this, index] { pick(index); });
+    return button;
+}
+
+void ChoiceAnswers::size_options(bool tall, bool short_layout)
+{
+    for (int i = 0; i < _options.size(); ++i) {
+        QPushButton *button = _options.at(i);
+        const bool figure = _is_figure.at(i);
+        int height = figure ? 150 : 112;
+        if (tall && short_layout) {
+            height = figure ? 250 : 205;
+            if (!figure)
+                button->setFont(GameFonts::bold(40));
+        } else if (tall) {
+            height = 138;
+        }
+        button->setMinimumHeight(height);
+    }
+}
+
+void ChoiceAnswers::pick(int index)
+{
+    if (_done)
+        return;
+    disable();
+    Q_EMIT answered(index);
+}
+
+void ChoiceAnswers::disable()
+{
+    _done = true;
+    for (QPushButton *button : std::as_const(_options))
+        button->setEnabled(false);
+}
+
+void ChoiceAnswers::show_feedback(bool, const QJsonValue &response)
+{
+    // The record's answer is read now: the online judge may have put its own there since setup.
+    const int right = JsonValues::whole(_question.answer(), -1);
+    const bool given = !response.isUndefined() && !response.isNull();
+    const int picked = given ? JsonValues::whole(response, -1) : -1;
+    for (int i = 0; i < _options.size(); ++i) {
+        QPushButton *button = _options.at(i);
+        if (i == right || i == picked) {
+            // Coloured, not greyed, though it takes no input.
+            Variation::set(button, i == right ? u"SuccessButton"_s : u"DangerButton"_s);
+            Variation::set_inert(button, true);
+            button->setEnabled(true);
+            fade(button, 1);
+            if (i == right)
+                UIFx::press(button);
+            else
+                UIFx::shake(button);
+        } else {
+            fade(button, FEEDBACK_FADE);
+        }
+    }
+}
+
+bool ChoiceAnswers::can_hint() const
+{
+    return !_hinted && !_done;
+}
+
+bool ChoiceAnswers::apply_hint_data(const HintData &data)
+{
+    if (_done)
+        return false;
+    bool removed = false;
+    const QJsonArray indices = data.value(u"remove").toArray();
+    for (const QJsonValue &entry : indices) {
+        // Only the online service could name an option that is not there; it is passed over.
+        const int index = JsonValues::whole(entry, -1);
+        if (index < 0 || index >= _options.size() || !_options.at(index)->isEnabled())
+            continue;
+        _options.at(index)->setEnabled(false);
+        fade(_options.at(index), REMOVED_FADE);
+        removed = true;
+    }
+    if (removed)
+        _hinted = true;
+    return removed;
+}
+
+void ChoiceAnswers::keyPressEvent(QKeyEvent *event)
+{
+    if (_done) {
+        event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    const int digit = typed.size() == 1 ? typed.at(0).digitValue() : -1;
+    if (digit < 1 || digit > 9 || digit > _options.size()) {
+        AnswerWidget::keyPressEvent(event);
+        return;
+    }
+    // click() does nothing on an option that takes no input (removed, or after the answer).
+    _options.at(digit - 1)->click();
+}

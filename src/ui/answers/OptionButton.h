@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPushButton>
+
+// A choice option's button: its variation's box like any button, with the text wrapped at word
+// boundaries instead of cut off, so that a long option grows downward rather than widening the grid.
+class OptionButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit OptionButton(QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+    static constexpr int WIDEST_TEXT = 420; // beyond this the natural width wraps
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QMarginsF content_margins() const;
+};
