@@ -1,5 +1,6 @@
 #include "shell/ScreenTable.h"
 
+#include "screens/QuestionScreen.h"
 #include "shell/Screen.h"
 
 using namespace Qt::StringLiterals;
@@ -7,6 +8,7 @@ using namespace Qt::StringLiterals;
 ScreenTable::ScreenTable()
 {
     // One line per screen class, e.g. add<SettingsScreen>(u"settings"_s);
+    add<QuestionScreen>(u"question"_s);
 }
 
 const QStringList &ScreenTable::names()

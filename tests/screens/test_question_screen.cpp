@@ -1,0 +1,298 @@
+#include "ManualClock.h"
+#include "RoundFixture.h"
+#include "screens/QuestionScreen.h"
+#include "services/Translations.h"
+#include "ui/ThemeBuilder.h"
+#include "ui/UITokens.h"
+#include "ui/answers/AnswerWidget.h"
+#include "ui/components/CharacterView.h"
+#include "ui/components/GradientBackground.h"
+#include "ui/components/ProgressDots.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+// The question screen over a small content root, offline, answered through the widgets' named
+// elements. The clock stands still until a test moves it, so every verdict can be looked at during
+// its pause.
+class TestQuestionScreen : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { ThemeBuilder::install(*qApp); }
+
+    void answers_of_each_kind_are_judged_data();
+    void answers_of_each_kind_are_judged();
+    void verdict_pauses_before_the_next_question_data();
+    void verdict_pauses_before_the_next_question();
+    void round_points_never_go_below_zero();
+    void streak_shows_the_combo_until_a_wrong_answer();
+    void already_scored_question_pays_nothing();
+    void question_opens_with_its_chrome();
+    void refused_start_leaves_without_asking();
+    void unknown_section_plays_the_first_one();
+    void sizes_follow_the_window_data();
+    void sizes_follow_the_window();
+    void demo_combo_opens_every_question();
+
+private:
+    struct Round {
+        std::unique_ptr<TestServices> s;
+        ManualClock *clock = nullptr;
+        QuestionScreen *screen = nullptr;
+        Services &services() { return **s; }
+    };
+    static Round open(int stage, QSize window = QSize(720, 1280), bool demo_combo = false,
+                      const QString &section = RoundFixture::SECTION);
+    static QString text_of(QWidget *screen, const QString &name);
+    // Answers the question on show and returns the feedback line shown for it.
+    static QString answer(Round &r, bool right);
+    static void next(Round &r, bool was_right);
+};
+
+TestQuestionScreen::Round TestQuestionScreen::open(int stage, QSize window, bool demo_combo,
+                                                   const QString &section)
+{
+    Round round;
+    auto clock = std::make_unique<ManualClock>();
+    round.clock = clock.get();
+    TestServices::Setup setup = RoundFixture::setup(std::move(clock));
+    setup.demo_combo = demo_combo;
+    round.s = std::make_unique<TestServices>(std::move(setup));
+    RoundFixture::write(round.s->content());
+    round.s->show_stage(window);
+    round.screen = RoundFixture::open_round(*round.s, stage, section);
+    return round;
+}
+
+QString TestQuestionScreen::text_of(QWidget *screen, const QString &name)
+{
+    auto *label = screen->findChild<QLabel *>(name);
+    return label ? label->text() : u"<no %1>"_s.arg(name);
+}
+
+QString TestQuestionScreen::answer(Round &r, bool right)
+{
+    if (!RoundFixture::wait_answerable(*r.s))
+        return u"<not answerable>"_s;
+    RoundFixture::answer(r.screen, right);
+    return text_of(r.screen, u"Feedback"_s);
+}
+
+void TestQuestionScreen::next(Round &r, bool was_right)
+{
+    r.clock->advance(was_right ? QuestionScreen::FEEDBACK_RIGHT_S : QuestionScreen::FEEDBACK_WRONG_S);
+}
+
+void TestQuestionScreen::answers_of_each_kind_are_judged_data()
+{
+    QTest::addColumn<int>("skip");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("choice right") << 0 << true;
+    QTest::newRow("choice wrong") << 0 << false;
+    QTest::newRow("typed right") << 1 << true;
+    QTest::newRow("typed wrong") << 1 << false;
+    QTest::newRow("letters right") << 2 << true;
+    QTest::newRow("letters wrong") << 2 << false;
+}
+
+void TestQuestionScreen::answers_of_each_kind_are_judged()
+{
+    QFETCH(int, skip);
+    QFETCH(bool, right);
+    Round r = open(RoundFixture::MIXED);
+    QVERIFY(r.screen);
+    for (int i = 0; i < skip; ++i) {
+        answer(r, true);
+        next(r, true);
+    }
+    const QString line = answer(r, right);
+    QCOMPARE(r.screen->session->results().size(), skip + 1);
+    QCOMPARE(r.screen->session->results().last().correct, right);
+    QCOMPARE(line, right ? Translations::text(u"FEEDBACK_CORRECT"_s) + u"  +7"_s
+                         : Translations::text(u"FEEDBACK_WRONG"_s) + u"  -2"_s);
+    auto *feedback = r.screen->findChild<QLabel *>(u"Feedback"_s);
+    QCOMPARE(feedback->palette().color(QPalette::WindowText),
+             right ? UITokens::SUCCESS_DARK : UITokens::DANGER_DARK);
+    QCOMPARE(r.screen->findChild<CharacterView *>(u"Character"_s)->mood(), right ? u"happy"_s : u"sad"_s);
+    QVERIFY(!r.screen->is_waiting());
+    QVERIFY(!r.screen->findChild<QPushButton *>(u"Hint"_s)->isEnabled());
+}
+
+void TestQuestionScreen::verdict_pauses_before_the_next_question_data()
+{
+    QTest::addColumn<bool>("right");
+    QTest::newRow("right: 1.0 s") << true;
+    QTest::newRow("wrong: 1.9 s") << false;
+}
+
+void TestQuestionScreen::verdict_pauses_before_the_next_question()
+{
+    QFETCH(bool, right);
+    Round r = open(RoundFixture::CHOICES);
+    QVERIFY(r.screen);
+    answer(r, right);
+    const double pause = right ? QuestionScreen::FEEDBACK_RIGHT_S : QuestionScreen::FEEDBACK_WRONG_S;
+    r.clock->advance(pause - 0.01);
+    QCOMPARE(r.screen->session->index(), 1);
+    QVERIFY(!r.screen->is_waiting());
+    QVERIFY(!text_of(r.screen, u"Feedback"_s).isEmpty());
+    r.clock->advance(0.01);
+    QVERIFY(r.screen->is_waiting());
+    QCOMPARE(text_of(r.screen, u"Feedback"_s), QString());
+    QCOMPARE(r.screen->findChild<CharacterView *>(u"Character"_s)->mood(), u"thinking"_s);
+    QVERIFY(r.screen->findChild<QPushButton *>(u"Hint"_s)->isEnabled());
+}
+
+void TestQuestionScreen::round_points_never_go_below_zero()
+{
+    Round r = open(RoundFixture::CHOICES);
+    QVERIFY(r.screen);
+    QCOMPARE(text_of(r.screen, u"RoundPoints"_s), u"0"_s);
+    QStringList shown;
+    QStringList lines;
+    const bool answers[] = {true, false, false, false, false};
+    for (bool right : answers) {
+        lines << answer(r, right);
+        shown << text_of(r.screen, u"RoundPoints"_s);
+        next(r, right);
+    }
+    QCOMPARE(shown, (QStringList{u"7"_s, u"5"_s, u"3"_s, u"1"_s, u"0"_s}));
+    const QString wrong = Translations::text(u"FEEDBACK_WRONG"_s) + u"  -2"_s;
+    QCOMPARE(lines, (QStringList{Translations::text(u"FEEDBACK_CORRECT"_s) + u"  +7"_s, wrong, wrong, wrong,
+                                 wrong}));
+}
+
+void TestQuestionScreen::streak_shows_the_combo_until_a_wrong_answer()
+{
+    Round r = open(RoundFixture::CHOICES);
+    QVERIFY(r.screen);
+    QStringList combos;
+    const bool answers[] = {true, true, true, false, true};
+    for (bool right : answers) {
+        answer(r, right);
+        combos << text_of(r.screen, u"Combo"_s);
+        next(r, right);
+        // The combo stays while the next question opens, until its answer sets it again.
+        if (!r.screen->session->is_finished())
+            QCOMPARE(text_of(r.screen, u"Combo"_s), combos.last());
+    }
+    const auto combo = [](int n) { return Translations::text(u"COMBO"_s, {{u"n"_s, n}}); };
+    QCOMPARE(combos, (QStringList{QString(), combo(2), combo(3), QString(), QString()}));
+}
+
+void TestQuestionScreen::already_scored_question_pays_nothing()
+{
+    Round r = open(RoundFixture::CHOICES);
+    QVERIFY(r.screen);
+    // Scored in an earlier round: right or wrong, the answer neither pays nor costs.
+    RoundSummary earlier;
+    earlier.section_id = RoundFixture::SECTION;
+    earlier.stage = RoundFixture::CHOICES;
+    earlier.newly_scored = {u"x-2-1"_s, u"x-2-2"_s};
+    r.services().player.apply_round(earlier);
+    const QString scored = Translations::text(u"FEEDBACK_ALREADY_SCORED"_s);
+    QCOMPARE(answer(r, true), Translations::text(u"FEEDBACK_CORRECT"_s) + u"  "_s + scored);
+    next(r, true);
+    QCOMPARE(answer(r, false), Translations::text(u"FEEDBACK_WRONG"_s) + u"  "_s + scored);
+    QCOMPARE(text_of(r.screen, u"RoundPoints"_s), u"0"_s);
+}
+
+void TestQuestionScreen::question_opens_with_its_chrome()
+{
+    Round r = open(RoundFixture::CHOICES);
+    QVERIFY(r.screen);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    auto *dots = r.screen->findChild<ProgressDots *>();
+    QCOMPARE(dots->total(), 5);
+    auto *hint = r.screen->findChild<QPushButton *>(u"Hint"_s);
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->text(), Translations::text(u"HINT_BUTTON"_s, {{u"n"_s, r.services().player.hints()}}));
+    r.services().player.set_hints(7);
+    QCOMPARE(hint->text(), Translations::text(u"HINT_BUTTON"_s, {{u"n"_s, 7}}));
+    QCOMPARE(text_of(r.screen, u"QuestionText"_s), u"Red?"_s);
+    QVERIFY(!r.screen->findChild<QProgressBar *>()->isVisible()); // no time limit
+}
+
+void TestQuestionScreen::refused_start_leaves_without_asking()
+{
+    Round r = open(RoundFixture::NOT_READY);
+    QVERIFY(r.screen);
+    QCOMPARE(text_of(r.screen, u"QuestionText"_s), Translations::text(u"STAGE_NOT_READY"_s));
+    QVERIFY(!r.screen->session);
+    QVERIFY(!r.screen->findChild<QPushButton *>(u"Hint"_s)->isVisible());
+    QVERIFY(!r.screen->findChild<AnswerWidget *>());
+    QTest::mouseClick(r.screen->findChild<QPushButton *>(u"Quit"_s), Qt::LeftButton);
+    QVERIFY(!r.services().router.has_modal());
+    QVERIFY(r.s->settle());
+    QCOMPARE(r.services().router.current(), u"stage_select"_s);
+}
+
+void TestQuestionScreen::unknown_section_plays_the_first_one()
+{
+    Round r = open(2, QSize(720, 1280), false, u"nowhere"_s);
+    QVERIFY(r.screen);
+    QVERIFY(r.screen->session);
+    QCOMPARE(r.screen->session->section_id(), RoundFixture::SECTION);
+    QCOMPARE(r.screen->session->stage(), 2);
+    auto *background = r.screen->findChild<GradientBackground *>();
+    QCOMPARE(background->top_color(), QColor(u"#EFEAFF"_s));
+    QCOMPARE(background->bottom_color(), QColor(u"#D8CCFF"_s));
+    QCOMPARE(background->image_name(), u"map:logic"_s);
+}
+
+void TestQuestionScreen::sizes_follow_the_window_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<int>("text_size");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("centred");
+    QTest::newRow("tall portrait") << QSize(720, 1280) << 54 << 310 << true;
+    QTest::newRow("short portrait") << QSize(720, 1000) << 54 << 170 << false;
+    QTest::newRow("landscape") << QSize(1280, 720) << 30 << 170 << false;
+}
+
+void TestQuestionScreen::sizes_follow_the_window()
+{
+    QFETCH(QSize, window);
+    QFETCH(int, text_size);
+    QFETCH(int, side);
+    QFETCH(bool, centred);
+    Round r = open(RoundFixture::CHOICES, window);
+    QVERIFY(r.screen);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QCOMPARE(r.screen->findChild<QLabel *>(u"QuestionText"_s)->font().pixelSize(), text_size);
+    QCOMPARE(r.screen->findChild<CharacterView *>(u"Character"_s)->size(), QSize(side, side));
+    QVERIFY(r.screen->findChild<QWidget *>(u"Card"_s)->minimumHeight() >= side);
+    // Centred answers have as much room above them as below in their area.
+    QWidget *answer_area = r.screen->findChild<QWidget *>(u"AnswerArea"_s);
+    QCoreApplication::processEvents();
+    const QRect in_area(r.screen->widget()->mapTo(answer_area, QPoint()), r.screen->widget()->size());
+    const int top_room = in_area.top();
+    const int bottom_room = answer_area->height() - in_area.bottom() - 1;
+    if (centred)
+        QVERIFY2(qAbs(top_room - bottom_room) <= 2,
+                 qPrintable(u"%1 above, %2 below"_s.arg(top_room).arg(bottom_room)));
+    else
+        QCOMPARE(top_room, 0);
+}
+
+void TestQuestionScreen::demo_combo_opens_every_question()
+{
+    Round r = open(RoundFixture::CHOICES, QSize(720, 1280), true);
+    QVERIFY(r.screen);
+    const QString five = Translations::text(u"COMBO"_s, {{u"n"_s, 5}});
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QCOMPARE(text_of(r.screen, u"Combo"_s), five);
+    answer(r, true);
+    QCOMPARE(text_of(r.screen, u"Combo"_s), QString()); // a streak of one: the real combo text
+    next(r, true);
+    QCOMPARE(text_of(r.screen, u"Combo"_s), five);
+}
+
+QTEST_MAIN(TestQuestionScreen)
+#include "test_question_screen.moc"

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "TestServices.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+class QuestionScreen;
+
+// A small content root for rounds played on screen: one section "x" of five stages with simple rules
+// (7 points for a right answer, 2 off for a wrong one, no speed or combo bonus, hints at 15 points),
+// and helpers that answer through the widgets' named elements as a player would.
+class RoundFixture {
+public:
+    static constexpr int MIXED = 1;     // choice, typed, letters, figure difference, photo difference
+    static constexpr int CHOICES = 2;   // five short choice questions
+    static constexpr int TIMED = 3;     // time limits and memorise phases
+    static constexpr int NOT_READY = 4; // too few questions
+    static constexpr int LAST = 5;      // the section's last stage, five choices
+    static constexpr int POINTS = 7;
+    static constexpr int PENALTY = 2;
+    static constexpr int HINT_PRICE = 15;
+    static constexpr int TIME_LIMIT = 10;
+    static inline const QString SECTION = QStringLiteral("x");
+
+    static QJsonObject sections();
+    static QJsonObject rules();
+    static QJsonArray questions();
+    // Writes all three into the content root.
+    static void write(ContentFixture &content);
+
+    // A services setup over this content (the caller writes it once the services exist).
+    static TestServices::Setup setup(std::unique_ptr<Clock> clock = nullptr);
+
+    // Opens a plain stand-in for the stage map, then the question screen on top of it, and waits until
+    // the round has started (or failed to). Null when the screen did not open.
+    static QuestionScreen *open_round(TestServices &s, int stage, const QString &section = SECTION);
+    // Waits until the question screen shows an answerable question.
+    static bool wait_answerable(TestServices &s);
+    static QuestionScreen *question_screen(TestServices &s);
+
+    // Answers the question on show through its widget, right or wrong.
+    static void answer(QuestionScreen *screen, bool right);
+};
