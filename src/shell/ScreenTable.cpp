@@ -1,6 +1,7 @@
 #include "shell/ScreenTable.h"
 
 #include "screens/QuestionScreen.h"
+#include "screens/ResultScreen.h"
 #include "shell/Screen.h"
 
 using namespace Qt::StringLiterals;
@@ -9,6 +10,7 @@ ScreenTable::ScreenTable()
 {
     // One line per screen class, e.g. add<SettingsScreen>(u"settings"_s);
     add<QuestionScreen>(u"question"_s);
+    add<ResultScreen>(u"result"_s);
 }
 
 const QStringList &ScreenTable::names()
