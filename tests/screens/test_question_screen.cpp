@@ -40,34 +40,11 @@ private Q_SLOTS:
     void demo_combo_opens_every_question();
 
 private:
-    struct Round {
-        std::unique_ptr<TestServices> s;
-        ManualClock *clock = nullptr;
-        QuestionScreen *screen = nullptr;
-        Services &services() { return **s; }
-    };
-    static Round open(int stage, QSize window = QSize(720, 1280), bool demo_combo = false,
-                      const QString &section = RoundFixture::SECTION);
+    using Round = RoundFixture::Opened;
     static QString text_of(QWidget *screen, const QString &name);
     // Answers the question on show and returns the feedback line shown for it.
     static QString answer(Round &r, bool right);
-    static void next(Round &r, bool was_right);
 };
-
-TestQuestionScreen::Round TestQuestionScreen::open(int stage, QSize window, bool demo_combo,
-                                                   const QString &section)
-{
-    Round round;
-    auto clock = std::make_unique<ManualClock>();
-    round.clock = clock.get();
-    TestServices::Setup setup = RoundFixture::setup(std::move(clock));
-    setup.demo_combo = demo_combo;
-    round.s = std::make_unique<TestServices>(std::move(setup));
-    RoundFixture::write(round.s->content());
-    round.s->show_stage(window);
-    round.screen = RoundFixture::open_round(*round.s, stage, section);
-    return round;
-}
 
 QString TestQuestionScreen::text_of(QWidget *screen, const QString &name)
 {
@@ -81,11 +58,6 @@ QString TestQuestionScreen::answer(Round &r, bool right)
         return u"<not answerable>"_s;
     RoundFixture::answer(r.screen, right);
     return text_of(r.screen, u"Feedback"_s);
-}
-
-void TestQuestionScreen::next(Round &r, bool was_right)
-{
-    r.clock->advance(was_right ? QuestionScreen::FEEDBACK_RIGHT_S : QuestionScreen::FEEDBACK_WRONG_S);
 }
 
 void TestQuestionScreen::answers_of_each_kind_are_judged_data()
@@ -104,11 +76,11 @@ void TestQuestionScreen::answers_of_each_kind_are_judged()
 {
     QFETCH(int, skip);
     QFETCH(bool, right);
-    Round r = open(RoundFixture::MIXED);
+    Round r = RoundFixture::open(RoundFixture::MIXED);
     QVERIFY(r.screen);
     for (int i = 0; i < skip; ++i) {
         answer(r, true);
-        next(r, true);
+        r.pause(true);
     }
     const QString line = answer(r, right);
     QCOMPARE(r.screen->session->results().size(), skip + 1);
@@ -133,7 +105,7 @@ void TestQuestionScreen::verdict_pauses_before_the_next_question_data()
 void TestQuestionScreen::verdict_pauses_before_the_next_question()
 {
     QFETCH(bool, right);
-    Round r = open(RoundFixture::CHOICES);
+    Round r = RoundFixture::open(RoundFixture::CHOICES);
     QVERIFY(r.screen);
     answer(r, right);
     const double pause = right ? QuestionScreen::FEEDBACK_RIGHT_S : QuestionScreen::FEEDBACK_WRONG_S;
@@ -150,7 +122,7 @@ void TestQuestionScreen::verdict_pauses_before_the_next_question()
 
 void TestQuestionScreen::round_points_never_go_below_zero()
 {
-    Round r = open(RoundFixture::CHOICES);
+    Round r = RoundFixture::open(RoundFixture::CHOICES);
     QVERIFY(r.screen);
     QCOMPARE(text_of(r.screen, u"RoundPoints"_s), u"0"_s);
     QStringList shown;
@@ -159,7 +131,7 @@ void TestQuestionScreen::round_points_never_go_below_zero()
     for (bool right : answers) {
         lines << answer(r, right);
         shown << text_of(r.screen, u"RoundPoints"_s);
-        next(r, right);
+        r.pause(right);
     }
     QCOMPARE(shown, (QStringList{u"7"_s, u"5"_s, u"3"_s, u"1"_s, u"0"_s}));
     const QString wrong = Translations::text(u"FEEDBACK_WRONG"_s) + u"  -2"_s;
@@ -169,14 +141,14 @@ void TestQuestionScreen::round_points_never_go_below_zero()
 
 void TestQuestionScreen::streak_shows_the_combo_until_a_wrong_answer()
 {
-    Round r = open(RoundFixture::CHOICES);
+    Round r = RoundFixture::open(RoundFixture::CHOICES);
     QVERIFY(r.screen);
     QStringList combos;
     const bool answers[] = {true, true, true, false, true};
     for (bool right : answers) {
         answer(r, right);
         combos << text_of(r.screen, u"Combo"_s);
-        next(r, right);
+        r.pause(right);
         // The combo stays while the next question opens, until its answer sets it again.
         if (!r.screen->session->is_finished())
             QCOMPARE(text_of(r.screen, u"Combo"_s), combos.last());
@@ -187,7 +159,7 @@ void TestQuestionScreen::streak_shows_the_combo_until_a_wrong_answer()
 
 void TestQuestionScreen::already_scored_question_pays_nothing()
 {
-    Round r = open(RoundFixture::CHOICES);
+    Round r = RoundFixture::open(RoundFixture::CHOICES);
     QVERIFY(r.screen);
     // Scored in an earlier round: right or wrong, the answer neither pays nor costs.
     RoundSummary earlier;
@@ -197,14 +169,14 @@ void TestQuestionScreen::already_scored_question_pays_nothing()
     r.services().player.apply_round(earlier);
     const QString scored = Translations::text(u"FEEDBACK_ALREADY_SCORED"_s);
     QCOMPARE(answer(r, true), Translations::text(u"FEEDBACK_CORRECT"_s) + u"  "_s + scored);
-    next(r, true);
+    r.pause(true);
     QCOMPARE(answer(r, false), Translations::text(u"FEEDBACK_WRONG"_s) + u"  "_s + scored);
     QCOMPARE(text_of(r.screen, u"RoundPoints"_s), u"0"_s);
 }
 
 void TestQuestionScreen::question_opens_with_its_chrome()
 {
-    Round r = open(RoundFixture::CHOICES);
+    Round r = RoundFixture::open(RoundFixture::CHOICES);
     QVERIFY(r.screen);
     QVERIFY(RoundFixture::wait_answerable(*r.s));
     auto *dots = r.screen->findChild<ProgressDots *>();
@@ -220,7 +192,7 @@ void TestQuestionScreen::question_opens_with_its_chrome()
 
 void TestQuestionScreen::refused_start_leaves_without_asking()
 {
-    Round r = open(RoundFixture::NOT_READY);
+    Round r = RoundFixture::open(RoundFixture::NOT_READY);
     QVERIFY(r.screen);
     QCOMPARE(text_of(r.screen, u"QuestionText"_s), Translations::text(u"STAGE_NOT_READY"_s));
     QVERIFY(!r.screen->session);
@@ -234,7 +206,7 @@ void TestQuestionScreen::refused_start_leaves_without_asking()
 
 void TestQuestionScreen::unknown_section_plays_the_first_one()
 {
-    Round r = open(2, QSize(720, 1280), false, u"nowhere"_s);
+    Round r = RoundFixture::open(2, {.section = u"nowhere"_s});
     QVERIFY(r.screen);
     QVERIFY(r.screen->session);
     QCOMPARE(r.screen->session->section_id(), RoundFixture::SECTION);
@@ -262,7 +234,7 @@ void TestQuestionScreen::sizes_follow_the_window()
     QFETCH(int, text_size);
     QFETCH(int, side);
     QFETCH(bool, centred);
-    Round r = open(RoundFixture::CHOICES, window);
+    Round r = RoundFixture::open(RoundFixture::CHOICES, {.window = window});
     QVERIFY(r.screen);
     QVERIFY(RoundFixture::wait_answerable(*r.s));
     QCOMPARE(r.screen->findChild<QLabel *>(u"QuestionText"_s)->font().pixelSize(), text_size);
@@ -283,14 +255,14 @@ void TestQuestionScreen::sizes_follow_the_window()
 
 void TestQuestionScreen::demo_combo_opens_every_question()
 {
-    Round r = open(RoundFixture::CHOICES, QSize(720, 1280), true);
+    Round r = RoundFixture::open(RoundFixture::CHOICES, {.demo_combo = true});
     QVERIFY(r.screen);
     const QString five = Translations::text(u"COMBO"_s, {{u"n"_s, 5}});
     QVERIFY(RoundFixture::wait_answerable(*r.s));
     QCOMPARE(text_of(r.screen, u"Combo"_s), five);
     answer(r, true);
     QCOMPARE(text_of(r.screen, u"Combo"_s), QString()); // a streak of one: the real combo text
-    next(r, true);
+    r.pause(true);
     QCOMPARE(text_of(r.screen, u"Combo"_s), five);
 }
 

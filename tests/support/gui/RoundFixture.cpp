@@ -124,15 +124,15 @@ QJsonArray RoundFixture::questions()
     const QJsonArray timed = choices(TIMED, 5);
     const QJsonObject limit{{u"time_limit"_s, TIME_LIMIT}};
     all.append(with(timed[0].toObject(), limit));
+    all.append(with(timed[1].toObject(), limit));
     // A memorise phase without its seconds lasts the default four.
-    all.append(with(timed[1].toObject(),
+    all.append(with(timed[2].toObject(),
                     {{u"time_limit"_s, TIME_LIMIT},
                      {u"memorize"_s, parse(R"({"text": {"en": "Seven", "ar": "سبعة", "tr": "Yedi"}})")}}));
-    all.append(with(timed[2].toObject(),
+    all.append(with(timed[3].toObject(),
                     {{u"memorize"_s, parse(R"({"seconds": 2, "figure": {"w": 2, "h": 1, "items": [
                         {"c": "red", "r": 0.4, "s": "star", "x": 0, "y": 0},
                         {"c": "blue", "r": 0.4, "s": "circle", "x": 1, "y": 0}]}})")}}));
-    all.append(timed[3]);
     all.append(timed[4]);
 
     for (const QJsonValue &q : choices(NOT_READY, 2))
@@ -155,6 +155,26 @@ TestServices::Setup RoundFixture::setup(std::unique_ptr<Clock> clock)
     setup.repository_data = false;
     setup.clock = std::move(clock);
     return setup;
+}
+
+RoundFixture::Opened RoundFixture::open(int stage, const Options &options)
+{
+    Opened o;
+    auto clock = std::make_unique<ManualClock>();
+    o.clock = clock.get();
+    TestServices::Setup set = setup(std::move(clock));
+    set.demo_combo = options.demo_combo;
+    set.system_language = options.language;
+    o.s = std::make_unique<TestServices>(std::move(set));
+    write(o.s->content());
+    o.s->show_stage(options.window);
+    o.screen = open_round(*o.s, stage, options.section);
+    return o;
+}
+
+void RoundFixture::Opened::pause(bool was_right)
+{
+    clock->advance(was_right ? QuestionScreen::FEEDBACK_RIGHT_S : QuestionScreen::FEEDBACK_WRONG_S);
 }
 
 QuestionScreen *RoundFixture::question_screen(TestServices &s)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "ManualClock.h"
 #include "TestServices.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSize>
 
 class QuestionScreen;
 
@@ -12,9 +14,9 @@ class QuestionScreen;
 // and helpers that answer through the widgets' named elements as a player would.
 class RoundFixture {
 public:
-    static constexpr int MIXED = 1;     // choice, typed, letters, figure difference, photo difference
-    static constexpr int CHOICES = 2;   // five short choice questions
-    static constexpr int TIMED = 3;     // time limits and memorise phases
+    static constexpr int MIXED = 1;   // choice, typed, letters, figure difference, photo difference
+    static constexpr int CHOICES = 2; // five short choice questions
+    static constexpr int TIMED = 3;   // two timed questions, two memorise phases (text, figure), a plain one
     static constexpr int NOT_READY = 4; // too few questions
     static constexpr int LAST = 5;      // the section's last stage, five choices
     static constexpr int POINTS = 7;
@@ -28,6 +30,25 @@ public:
     static QJsonArray questions();
     // Writes all three into the content root.
     static void write(ContentFixture &content);
+
+    // Fresh services over this content with a clock that stands still until the test moves it, the
+    // stage shown at a size, and the round of a stage opened over the stand-in stage map.
+    struct Opened {
+        std::unique_ptr<TestServices> s;
+        ManualClock *clock = nullptr;
+        QuestionScreen *screen = nullptr;
+        Services &services() { return **s; }
+        // The feedback pause after a verdict.
+        void pause(bool was_right);
+    };
+    struct Options {
+        QSize window = QSize(720, 1280);
+        bool demo_combo = false;
+        QString section = SECTION;
+        QString language = QStringLiteral("en");
+    };
+    static Opened open(int stage, const Options &options);
+    static Opened open(int stage) { return open(stage, Options()); }
 
     // A services setup over this content (the caller writes it once the services exist).
     static TestServices::Setup setup(std::unique_ptr<Clock> clock = nullptr);
