@@ -3,6 +3,7 @@
 #include "ui/Variation.h"
 #include "ui/answers/ChoiceAnswers.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -55,6 +56,7 @@ private Q_SLOTS:
     void tall_portrait_enlarges_options_data();
     void tall_portrait_enlarges_options();
     void tall_portrait_is_decided_once_at_setup();
+    void long_option_wraps_within_its_column();
     void feedback_looks_data();
     void feedback_looks();
     void right_option_is_read_at_feedback();
@@ -160,6 +162,20 @@ void TestChoiceAnswers::tall_portrait_is_decided_once_at_setup()
     host.show(widget, choice(FOUR));
     host.resize(QSize(1280, 720));
     QCOMPARE(widget->findChild<QPushButton *>(u"Option_0"_s)->minimumHeight(), 205);
+}
+
+void TestChoiceAnswers::long_option_wraps_within_its_column()
+{
+    AnswerHost host(QSize(420, 900));
+    auto *widget = new ChoiceAnswers(host.info());
+    const QString sentence = u"The longest river of the world, flowing north through eleven countries"_s;
+    host.show(widget, choice(texts({sentence, u"Amazon"_s, u"Nile"_s})));
+    auto *option = widget->findChild<QPushButton *>(u"Option_0"_s);
+    QCOMPARE(option->text(), sentence); // whole, not cut off
+    QCOMPARE(option->width(), widget->width());
+    QVERIFY(widget->width() <= 380);
+    // Wrapped over several lines, the option grows taller than a one-line one.
+    QVERIFY(option->height() > widget->findChild<QPushButton *>(u"Option_1"_s)->height());
 }
 
 void TestChoiceAnswers::feedback_looks_data()
@@ -306,6 +322,7 @@ void TestChoiceAnswers::number_keys_pick_options()
     auto *widget = new ChoiceAnswers(host.info());
     host.show(widget, choice(FOUR, 0));
     QSignalSpy answered(widget, &AnswerWidget::answered);
+    QVERIFY(widget->hasFocus());
     // Typed while an option has the focus, the key reaches the widget all the same.
     auto *focused = widget->findChild<QPushButton *>(u"Option_0"_s);
     focused->setFocus();
@@ -322,10 +339,14 @@ void TestChoiceAnswers::options_have_accessible_names()
     auto *widget = new ChoiceAnswers(host.info());
     host.show(widget, choice(QJsonArray{QJsonObject{{u"tr"_s, u"Kırmızı"_s}, {u"en"_s, u"Red"_s}},
                                         QJsonObject{{u"figure"_s, FIGURE}}}));
-    auto *text = widget->findChild<QPushButton *>(u"Option_0"_s);
-    QCOMPARE(text->text(), u"Kırmızı"_s);
-    QCOMPARE(text->accessibleName().isEmpty() ? text->text() : text->accessibleName(), u"Kırmızı"_s);
-    QCOMPARE(widget->findChild<QPushButton *>(u"Option_1"_s)->accessibleName(), u"Seçenek 2"_s);
+    // Read as a screen reader reads them.
+    const auto name = [&](int i) {
+        QAccessibleInterface *a =
+            QAccessible::queryAccessibleInterface(widget->findChild<QPushButton *>(u"Option_%1"_s.arg(i)));
+        return a ? a->text(QAccessible::Name) : QString();
+    };
+    QCOMPARE(name(0), u"Kırmızı"_s);
+    QCOMPARE(name(1), u"Seçenek 2"_s);
 }
 
 void TestChoiceAnswers::bad_records_show_what_they_can()

@@ -2,6 +2,7 @@
 #include "ui/UITokens.h"
 #include "ui/answers/InputAnswer.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -54,6 +55,8 @@ void TestInputAnswer::elements_are_set_up()
     QCOMPARE(field->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     QCOMPARE(field->font().pixelSize(), 40);
     QCOMPARE(submit->text(), u"Check"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(submit)->text(QAccessible::Name), u"Check"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name), u"Type your answer"_s);
     QVERIFY(field->hasFocus()); // taken once the widget is placed
     QVERIFY(field->y() < submit->y());
     QCOMPARE(submit->y() - field->geometry().bottom() - 1, InputAnswer::GAP);

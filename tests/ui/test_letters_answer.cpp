@@ -5,6 +5,7 @@
 #include "ui/UITokens.h"
 #include "ui/answers/LettersAnswer.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -135,8 +136,10 @@ void TestLettersAnswer::tiles_come_from_the_record()
     QStringList shown;
     for (int i = 0; tile(widget, i); ++i) {
         shown << tile(widget, i)->text();
-        QCOMPARE(tile(widget, i)->accessibleName(), shown.last());
+        QCOMPARE(QAccessible::queryAccessibleInterface(tile(widget, i))->text(QAccessible::Name),
+                 shown.last());
         QVERIFY(tile(widget, i)->width() >= 76 && tile(widget, i)->height() >= 84);
+        QCOMPARE(tile(widget, i)->font().pixelSize(), 38);
     }
     if (!tiles.isEmpty()) {
         QCOMPARE(shown, tiles);
@@ -147,6 +150,9 @@ void TestLettersAnswer::tiles_come_from_the_record()
         QCOMPARE(a, b);
     }
     QCOMPARE(board(widget), LettersAnswer::EMPTY_SLOT.repeated(length));
+    auto *display = widget->findChild<QLabel *>(u"Word"_s);
+    QCOMPARE(display->font().pixelSize(), 46);
+    QVERIFY(display->height() >= 96);
 }
 
 void TestLettersAnswer::tile_order_is_pinned_per_question_and_language()

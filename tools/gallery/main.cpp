@@ -1,3 +1,4 @@
+#include "AnswerGalleryPage.h"
 #include "GalleryPage.h"
 #include "shell/LaunchOptions.h"
 #include "shell/MainWindow.h"
@@ -13,6 +14,7 @@ using namespace Qt::StringLiterals;
 
 // zentorra-gallery [--lang=ar|tr|en] [--shot=OUT.png] [--dialog] [--toast] [--size=WxH]
 //                  [--ui-scale=X] [--data-dir=DIR] [--content=DIR]
+//                  [--page=choice|input|letters|difference] (the answer widgets instead of the kit)
 int main(int argc, char **argv)
 {
     const LaunchOptions::Map given = LaunchOptions::parse(LaunchOptions::from_argv(argc, argv));
@@ -24,12 +26,16 @@ int main(int argc, char **argv)
     if (given.contains(u"lang"_s))
         services.locale.apply(given.value(u"lang"_s), false);
     services.router.screens().add<GalleryPage>(u"gallery"_s);
+    services.router.screens().add<AnswerGalleryPage>(u"answers"_s);
     MainWindow window(services.router);
     QObject::connect(&window, &MainWindow::quit_requested, &app, &QApplication::quit);
     const QStringList size = given.value(u"size"_s, u"1500x2300"_s).split(u'x');
     window.resize(size.value(0).toInt(), size.value(1).toInt());
     window.show();
-    services.router.go_root(u"gallery"_s, {}, false);
+    if (AnswerGalleryPage::PAGES.contains(given.value(u"page"_s)))
+        services.router.go_root(u"answers"_s, {{u"page"_s, given.value(u"page"_s)}}, false);
+    else
+        services.router.go_root(u"gallery"_s, {}, false);
 
     QObject::connect(&services.router, &Router::screen_changed, &app, [&] {
         if (given.contains(u"dialog"_s))

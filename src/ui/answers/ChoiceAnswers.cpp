@@ -15,6 +15,7 @@
 
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -61,6 +62,8 @@ void ChoiceAnswers::setup(const Question &question)
     const QSize visible = _info.viewport_size();
     const bool tall = isVisible() && _info.is_portrait() && visible.height() >= TALL_PORTRAIT_HEIGHT;
     size_options(tall, short_layout);
+    // Number keys reach the widget once the screen has placed it.
+    QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
 }
 
 QPushButton *ChoiceAnswers::make_option(int index, const QJsonValue &option)

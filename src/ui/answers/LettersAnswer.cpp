@@ -6,6 +6,7 @@
 #include "ui/AutoText.h"
 #include "ui/FxEffect.h"
 #include "ui/GameFonts.h"
+#include "ui/OutlinedLabel.h"
 #include "ui/ScreenKit.h"
 #include "ui/UIFx.h"
 #include "ui/UITokens.h"
@@ -56,6 +57,9 @@ LettersAnswer::LettersAnswer(QWidget *parent)
     _display->setFont(GameFonts::bold(46));
     _display->setMinimumHeight(96);
     _display->setAlignment(Qt::AlignCenter);
+    // A title's white outline would vanish on the white board anyway, and stroking the outline of a
+    // row of dotted circles is the dearest part of painting the widget.
+    OutlinedLabel::set_outline(_display, 0);
     inside->addWidget(_display);
     column->addWidget(board);
     new TileFlow(_tile_area, TILE_GAP);
