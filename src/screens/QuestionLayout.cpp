@@ -129,6 +129,9 @@ void QuestionLayout::build_body(QVBoxLayout *main, ScreenInfo &info, const Secti
     inside->addStretch(1);
     _question_text = ScreenKit::label(QString(), u"SubtitleLabel"_s, false);
     _question_text->setObjectName(u"QuestionText"_s);
+    // Wrapped text takes the width its column is given instead of claiming a share of its own, so
+    // that the columns keep the ratio of their stretch.
+    _question_text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     inside->addWidget(_question_text);
     _media = new QVBoxLayout;
     inside->addLayout(_media);
@@ -142,6 +145,7 @@ void QuestionLayout::build_body(QVBoxLayout *main, ScreenInfo &info, const Secti
 
     _feedback = ScreenKit::label(QString(), u"SubtitleLabel"_s, false);
     _feedback->setObjectName(u"Feedback"_s);
+    _feedback->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     _answer_column->addWidget(_feedback);
 
     _hint = ScreenKit::button(u"Hint"_s, QString(), u"AccentButton"_s, u"question"_s);

@@ -12,6 +12,7 @@
 #include "ui/UIFx.h"
 #include "ui/UITokens.h"
 #include "ui/answers/ChoiceAnswers.h"
+#include "ui/answers/DifferenceAnswer.h"
 #include "ui/answers/InputAnswer.h"
 #include "ui/answers/LettersAnswer.h"
 #include "ui/components/CharacterView.h"
@@ -151,6 +152,9 @@ AnswerWidget *QuestionScreen::make_widget(const Question &question)
         return new InputAnswer;
     if (type == u"letters")
         return new LettersAnswer;
+    if (type == u"difference")
+        return new DifferenceAnswer(services().screen_info, services().sfx,
+                                    Scoring::difference_max_mistakes());
     return new ChoiceAnswers(services().screen_info);
 }
 

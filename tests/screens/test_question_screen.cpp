@@ -38,6 +38,8 @@ private Q_SLOTS:
     void sizes_follow_the_window_data();
     void sizes_follow_the_window();
     void demo_combo_opens_every_question();
+    void landscape_photo_difference_is_wide();
+    void a_whole_round_of_every_kind_reaches_the_result();
 
 private:
     using Round = RoundFixture::Opened;
@@ -70,6 +72,10 @@ void TestQuestionScreen::answers_of_each_kind_are_judged_data()
     QTest::newRow("typed wrong") << 1 << false;
     QTest::newRow("letters right") << 2 << true;
     QTest::newRow("letters wrong") << 2 << false;
+    QTest::newRow("figure difference right") << 3 << true;
+    QTest::newRow("figure difference wrong") << 3 << false;
+    QTest::newRow("photo difference right") << 4 << true;
+    QTest::newRow("photo difference wrong") << 4 << false;
 }
 
 void TestQuestionScreen::answers_of_each_kind_are_judged()
@@ -264,6 +270,77 @@ void TestQuestionScreen::demo_combo_opens_every_question()
     QCOMPARE(text_of(r.screen, u"Combo"_s), QString()); // a streak of one: the real combo text
     r.pause(true);
     QCOMPARE(text_of(r.screen, u"Combo"_s), five);
+}
+
+void TestQuestionScreen::landscape_photo_difference_is_wide()
+{
+    Round r = RoundFixture::open(RoundFixture::MIXED, {.window = QSize(1280, 720)});
+    QVERIFY(r.screen);
+    for (int i = 0; i < 4; ++i) {
+        answer(r, true);
+        r.pause(true);
+    }
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QVERIFY(!r.screen->session->current().picture().isEmpty());
+    QCOMPARE(r.screen->findChild<CharacterView *>(u"Character"_s)->size(), QSize(120, 120));
+    QCOMPARE(r.screen->findChild<QLabel *>(u"QuestionText"_s)->font().pixelSize(), 30);
+    QCoreApplication::processEvents();
+    QWidget *card = r.screen->findChild<QWidget *>(u"Card"_s);
+    QWidget *area = r.screen->findChild<QWidget *>(u"AnswerArea"_s);
+    QWidget *body = area->parentWidget();
+    const QRect card_box(card->mapTo(body, QPoint()), card->size());
+    // The answers take twice the question's share of the width.
+    const int question_width = card_box.right() + 1;
+    QVERIFY2(qAbs(area->width() - 2 * question_width) <= 4,
+             qPrintable(u"answers %1, question %2"_s.arg(area->width()).arg(question_width)));
+    // Feedback and hint stand under the card, in the question's column.
+    for (const QString name : {u"Feedback"_s, u"Hint"_s}) {
+        QWidget *w = r.screen->findChild<QWidget *>(name);
+        const QRect box(w->mapTo(body, QPoint()), w->size());
+        QVERIFY2(box.top() >= card_box.bottom() && box.right() <= card_box.right() + 1, qPrintable(name));
+    }
+}
+
+void TestQuestionScreen::a_whole_round_of_every_kind_reaches_the_result()
+{
+    Round r = RoundFixture::open(RoundFixture::MIXED);
+    QVERIFY(r.screen);
+    QStringList kinds;
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(RoundFixture::wait_answerable(*r.s));
+        kinds << r.screen->widget()->metaObject()->className();
+        QCOMPARE(answer(r, true), Translations::text(u"FEEDBACK_CORRECT"_s) + u"  +7"_s);
+        if (i < 4)
+            r.pause(true);
+    }
+    QCOMPARE(kinds, (QStringList{u"ChoiceAnswers"_s, u"InputAnswer"_s, u"LettersAnswer"_s,
+                                 u"DifferenceAnswer"_s, u"DifferenceAnswer"_s}));
+    QCOMPARE(text_of(r.screen, u"RoundPoints"_s), u"35"_s);
+    r.pause(true);
+    QVERIFY(r.s->settle());
+    QCOMPARE(r.services().router.current(), u"result"_s);
+    QWidget *result = r.services().router.screen();
+    // Applied to the player: every answer's points, three new stars and their bonus.
+    QCOMPARE(r.services().player.points(), 5 * RoundFixture::POINTS + 3 * 5);
+    QCOMPARE(r.services().player.stars(RoundFixture::SECTION, RoundFixture::MIXED), 3);
+    QCOMPARE(r.services().player.scored_ids().size(), 5);
+    // And shown.
+    QCOMPARE(text_of(result, u"Title"_s), Translations::text(u"RESULT_PASSED"_s));
+    QCOMPARE(text_of(result, u"RESULT_CORRECT"_s), u"5"_s);
+    QCOMPARE(text_of(result, u"RESULT_WRONG"_s), u"0"_s);
+    QCOMPARE(text_of(result, u"RESULT_POINTS"_s), u"+35"_s);
+    QCOMPARE(text_of(result, u"RESULT_BONUS"_s), u"+15"_s);
+    QCOMPARE(r.services().ads.rounds_total(), 1);
+
+    // Replay opens the stage again in this screen's place; its answers have paid before.
+    QTest::mouseClick(result->findChild<QPushButton *>(u"Replay"_s), Qt::LeftButton);
+    QVERIFY(r.s->settle());
+    r.screen = RoundFixture::question_screen(*r.s);
+    QVERIFY(r.screen);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QCOMPARE(r.screen->session->stage(), RoundFixture::MIXED);
+    QCOMPARE(answer(r, true), Translations::text(u"FEEDBACK_CORRECT"_s) + u"  "_s +
+                                  Translations::text(u"FEEDBACK_ALREADY_SCORED"_s));
 }
 
 QTEST_MAIN(TestQuestionScreen)

@@ -5,7 +5,10 @@
 #include "core/Locale.h"
 #include "screens/QuestionScreen.h"
 #include "services/Translations.h"
+#include "ui/answers/DiffPhotoView.h"
+#include "ui/answers/DifferenceAnswer.h"
 #include "ui/answers/LettersAnswer.h"
+#include "ui/components/FigureView.h"
 
 #include <QJsonDocument>
 #include <QLabel>
@@ -207,6 +210,39 @@ bool RoundFixture::wait_answerable(TestServices &s)
         3000);
 }
 
+void RoundFixture::answer_difference(DifferenceAnswer *widget, const Question &question, bool right)
+{
+    QVERIFY(widget);
+    QWidget *pane = widget->findChild<QWidget *>(u"RightPicture"_s);
+    QVERIFY(pane);
+    auto *photo = qobject_cast<DiffPhotoView *>(pane);
+    auto *figure = qobject_cast<FigureView *>(pane);
+    QVERIFY(photo || figure);
+    QList<QPoint> taps;
+    if (right) {
+        for (int index : widget->answer_list()) {
+            const QPointF at =
+                photo ? photo->spot_center(*DiffPhotoView::Spot::from_json(question.spots().at(index)))
+                      : figure->item_center(figure->figure().items.at(index));
+            taps << at.toPoint();
+        }
+    } else {
+        // Places where nothing differs, until the mistakes run out.
+        for (int y = 4; y < pane->height() && taps.size() < 10; y += 23) {
+            for (int x = 4; x < pane->width() && taps.size() < 10; x += 37) {
+                const QPointF p(x, y);
+                if (photo ? (photo->item_at(p) < 0 && !photo->is_ignored(p)) : figure->item_at(p) < 0)
+                    taps << p.toPoint();
+            }
+        }
+    }
+    for (const QPoint &tap : taps) {
+        if (!widget->findChild<QWidget *>(u"RightPicture"_s))
+            break;
+        QTest::mouseClick(pane, Qt::LeftButton, Qt::NoModifier, tap);
+    }
+}
+
 void RoundFixture::answer(QuestionScreen *screen, bool right)
 {
     const Question question = screen->session->current();
@@ -225,6 +261,8 @@ void RoundFixture::answer(QuestionScreen *screen, bool right)
         if (!right)
             std::reverse(letters.begin(), letters.end());
         AnswerHost::type(widget, letters.join(QString()));
+    } else if (type == u"difference") {
+        answer_difference(qobject_cast<DifferenceAnswer *>(widget), question, right);
     } else {
         const int right_index = question.answer().toInt();
         const int index = right ? right_index : (right_index + 1) % int(question.options().size());

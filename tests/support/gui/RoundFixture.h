@@ -2,11 +2,13 @@
 
 #include "ManualClock.h"
 #include "TestServices.h"
+#include "core/Question.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSize>
 
+class DifferenceAnswer;
 class QuestionScreen;
 
 // A small content root for rounds played on screen: one section "x" of five stages with simple rules
@@ -62,4 +64,6 @@ public:
 
     // Answers the question on show through its widget, right or wrong.
     static void answer(QuestionScreen *screen, bool right);
+    // Taps the differences on the right picture, or places where nothing differs until the mistakes run out.
+    static void answer_difference(DifferenceAnswer *widget, const Question &question, bool right);
 };
