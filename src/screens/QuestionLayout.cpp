@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -251,4 +252,15 @@ void QuestionLayout::set_feedback(const QString &line, const std::optional<QColo
     _feedback->setLayoutDirection(line.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     if (colour)
         set_text_colour(_feedback, *colour);
+}
+
+void QuestionLayout::set_question_text(const QString &text, int pixel_size)
+{
+    AutoText::set_final(_question_text, text);
+    set_pixel_size(_question_text, pixel_size);
+    const QFontMetrics metrics(_question_text->font());
+    int longest = 0;
+    for (const QString &word : text.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts))
+        longest = std::max(longest, metrics.horizontalAdvance(word));
+    _question_text->setMinimumWidth(longest);
 }

@@ -46,6 +46,8 @@ public:
     void clear();
     void add_media(QWidget *element);
     void place_answers(AnswerWidget *widget, bool fill);
+    // The question's text at its size; the card never gets narrower than its longest word.
+    void set_question_text(const QString &text, int pixel_size);
     // The feedback line reads in the direction of its own text; without a colour it keeps the last one.
     void set_feedback(const QString &line, const std::optional<QColor> &colour = std::nullopt);
 

@@ -161,13 +161,9 @@ AnswerWidget *QuestionScreen::make_widget(const Question &question)
 void QuestionScreen::open_question(const Question &question)
 {
     const QString text = Locale::text(question.text());
-    QLabel *label = _layout->question_text();
-    AutoText::set_final(label, text);
     const bool plain = question.picture().isEmpty() && !question.has_figure();
-    QFont font = label->font();
-    font.setPixelSize(QuestionLayout::text_size(int(AnswerChecker::characters(text).size()),
-                                                services().screen_info.is_portrait(), plain));
-    label->setFont(font);
+    _layout->set_question_text(text, QuestionLayout::text_size(int(AnswerChecker::characters(text).size()),
+                                                               services().screen_info.is_portrait(), plain));
 
     if (question.has_figure() && question.type() != u"difference") {
         auto *view = new FigureView;

@@ -289,9 +289,10 @@ void TestQuestionScreen::landscape_photo_difference_is_wide()
     QWidget *area = r.screen->findChild<QWidget *>(u"AnswerArea"_s);
     QWidget *body = area->parentWidget();
     const QRect card_box(card->mapTo(body, QPoint()), card->size());
-    // The answers take twice the question's share of the width.
+    // The answers take twice the question's share of the width, as far as the question's longest word
+    // leaves room (in a 1:1 layout they would be as wide as the question).
     const int question_width = card_box.right() + 1;
-    QVERIFY2(qAbs(area->width() - 2 * question_width) <= 4,
+    QVERIFY2(area->width() >= 1.8 * question_width && area->width() <= 2 * question_width + 4,
              qPrintable(u"answers %1, question %2"_s.arg(area->width()).arg(question_width)));
     // Feedback and hint stand under the card, in the question's column.
     for (const QString name : {u"Feedback"_s, u"Hint"_s}) {
