@@ -171,7 +171,7 @@ void TestQuestionScreen::already_scored_question_pays_nothing()
     RoundSummary earlier;
     earlier.section_id = RoundFixture::SECTION;
     earlier.stage = RoundFixture::CHOICES;
-    earlier.newly_scored = {u"x-2-1"_s, u"x-2-2"_s};
+    earlier.newly_scored = {u"x-%1-1"_s.arg(RoundFixture::CHOICES), u"x-%1-2"_s.arg(RoundFixture::CHOICES)};
     r.services().player.apply_round(earlier);
     const QString scored = Translations::text(u"FEEDBACK_ALREADY_SCORED"_s);
     QCOMPARE(answer(r, true), Translations::text(u"FEEDBACK_CORRECT"_s) + u"  "_s + scored);

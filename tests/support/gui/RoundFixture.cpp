@@ -245,7 +245,10 @@ void RoundFixture::answer_difference(DifferenceAnswer *widget, const Question &q
 
 void RoundFixture::answer(QuestionScreen *screen, bool right)
 {
-    const Question question = screen->session->current();
+    // The local record knows the answer; online, the question on screen came from the service without it.
+    const Question shown = screen->session->current();
+    const Question local = AnswerHost::from_content(shown.id());
+    const Question question = local.is_empty() ? shown : local;
     AnswerWidget *widget = screen->widget();
     QVERIFY(widget);
     const QString type = question.type();

@@ -17,8 +17,8 @@ class QuestionScreen;
 class RoundFixture {
 public:
     static constexpr int MIXED = 1;   // choice, typed, letters, figure difference, photo difference
-    static constexpr int CHOICES = 2; // five short choice questions
-    static constexpr int TIMED = 3;   // two timed questions, two memorise phases (text, figure), a plain one
+    static constexpr int TIMED = 2;   // two timed questions, two memorise phases (text, figure), a plain one
+    static constexpr int CHOICES = 3; // five short choice questions
     static constexpr int NOT_READY = 4; // too few questions
     static constexpr int LAST = 5;      // the section's last stage, five choices
     static constexpr int POINTS = 7;
