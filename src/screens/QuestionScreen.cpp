@@ -294,7 +294,10 @@ void QuestionScreen::show_verdict(const AnswerResult &result, bool timed_out)
     const QString key = result.correct ? u"FEEDBACK_CORRECT"_s
                         : timed_out    ? u"FEEDBACK_TIMEOUT"_s
                                        : u"FEEDBACK_WRONG"_s;
-    const QString points = points_text(result);
+    QString points = points_text(result);
+    // A signed number keeps its sign in front inside a right-to-left line.
+    if (!points.isEmpty() && !result.already_scored)
+        points = u"\u2066"_s + points + u"\u2069"_s;
     const QString line = Translations::text(key) + (points.isEmpty() ? QString() : u"  "_s + points);
     _layout->set_feedback(line, result.correct ? UITokens::SUCCESS_DARK : UITokens::DANGER_DARK);
 

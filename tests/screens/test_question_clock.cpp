@@ -86,7 +86,8 @@ void TestQuestionClock::time_runs_out_at_the_limit()
     frame_after(r, 0.01);
     QVERIFY(!r.screen->is_waiting());
     QCOMPARE(bar->value(), 0);
-    QCOMPARE(text_of(r.screen, u"Feedback"_s), Translations::text(u"FEEDBACK_TIMEOUT"_s) + u"  -2"_s);
+    QCOMPARE(text_of(r.screen, u"Feedback"_s),
+             Translations::text(u"FEEDBACK_TIMEOUT"_s) + u"  \u2066-2\u2069"_s);
     const AnswerResult result = r.screen->session->results().last();
     QVERIFY(result.timed_out);
     QVERIFY(!result.correct);
@@ -146,7 +147,8 @@ void TestQuestionClock::memorise_phase_comes_before_the_clock()
     QVERIFY(r.screen->is_waiting());
     frame_after(r, 0.01);
     QVERIFY(!r.screen->is_waiting());
-    QCOMPARE(text_of(r.screen, u"Feedback"_s), Translations::text(u"FEEDBACK_TIMEOUT"_s) + u"  -2"_s);
+    QCOMPARE(text_of(r.screen, u"Feedback"_s),
+             Translations::text(u"FEEDBACK_TIMEOUT"_s) + u"  \u2066-2\u2069"_s);
     QVERIFY(r.screen->session->results().last().timed_out);
 }
 
@@ -213,7 +215,8 @@ void TestQuestionClock::time_out_beneath_the_leave_dialog()
     QVERIFY(r.services().router.has_modal());
     frame_after(r, RoundFixture::TIME_LIMIT);
     QVERIFY(r.services().router.has_modal());
-    QCOMPARE(text_of(r.screen, u"Feedback"_s), Translations::text(u"FEEDBACK_TIMEOUT"_s) + u"  -2"_s);
+    QCOMPARE(text_of(r.screen, u"Feedback"_s),
+             Translations::text(u"FEEDBACK_TIMEOUT"_s) + u"  \u2066-2\u2069"_s);
     QTest::mouseClick(r.services().router.modal()->findChild<QPushButton *>(u"Confirm"_s), Qt::LeftButton);
     QVERIFY(r.s->settle());
     QCOMPARE(r.services().router.current(), u"stage_select"_s);

@@ -134,7 +134,7 @@ void TestQuestionLeaving::a_finished_round_replaces_the_screen_by_its_result()
     QVERIFY(RoundFixture::wait_answerable(*r.s));
     RoundFixture::answer(r.screen, true);
     QCOMPARE(r.screen->findChild<QLabel *>(u"Feedback"_s)->text(),
-             Translations::text(u"FEEDBACK_CORRECT"_s) + u"  +7"_s);
+             Translations::text(u"FEEDBACK_CORRECT"_s) + u"  \u2066+7\u2069"_s);
     r.pause(true);
     QVERIFY(r.s->settle());
     QCOMPARE(r.services().router.current(), u"result"_s);

@@ -91,8 +91,8 @@ void TestQuestionScreen::answers_of_each_kind_are_judged()
     const QString line = answer(r, right);
     QCOMPARE(r.screen->session->results().size(), skip + 1);
     QCOMPARE(r.screen->session->results().last().correct, right);
-    QCOMPARE(line, right ? Translations::text(u"FEEDBACK_CORRECT"_s) + u"  +7"_s
-                         : Translations::text(u"FEEDBACK_WRONG"_s) + u"  -2"_s);
+    QCOMPARE(line, right ? Translations::text(u"FEEDBACK_CORRECT"_s) + u"  \u2066+7\u2069"_s
+                         : Translations::text(u"FEEDBACK_WRONG"_s) + u"  \u2066-2\u2069"_s);
     auto *feedback = r.screen->findChild<QLabel *>(u"Feedback"_s);
     QCOMPARE(feedback->palette().color(QPalette::WindowText),
              right ? UITokens::SUCCESS_DARK : UITokens::DANGER_DARK);
@@ -140,9 +140,9 @@ void TestQuestionScreen::round_points_never_go_below_zero()
         r.pause(right);
     }
     QCOMPARE(shown, (QStringList{u"7"_s, u"5"_s, u"3"_s, u"1"_s, u"0"_s}));
-    const QString wrong = Translations::text(u"FEEDBACK_WRONG"_s) + u"  -2"_s;
-    QCOMPARE(lines, (QStringList{Translations::text(u"FEEDBACK_CORRECT"_s) + u"  +7"_s, wrong, wrong, wrong,
-                                 wrong}));
+    const QString wrong = Translations::text(u"FEEDBACK_WRONG"_s) + u"  \u2066-2\u2069"_s;
+    QCOMPARE(lines, (QStringList{Translations::text(u"FEEDBACK_CORRECT"_s) + u"  \u2066+7\u2069"_s, wrong,
+                                 wrong, wrong, wrong}));
 }
 
 void TestQuestionScreen::streak_shows_the_combo_until_a_wrong_answer()
@@ -310,7 +310,7 @@ void TestQuestionScreen::a_whole_round_of_every_kind_reaches_the_result()
     for (int i = 0; i < 5; ++i) {
         QVERIFY(RoundFixture::wait_answerable(*r.s));
         kinds << r.screen->widget()->metaObject()->className();
-        QCOMPARE(answer(r, true), Translations::text(u"FEEDBACK_CORRECT"_s) + u"  +7"_s);
+        QCOMPARE(answer(r, true), Translations::text(u"FEEDBACK_CORRECT"_s) + u"  \u2066+7\u2069"_s);
         if (i < 4)
             r.pause(true);
     }
