@@ -5,6 +5,8 @@
 #include "screens/LanguageScreen.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/NicknameScreen.h"
+#include "screens/QuestionScreen.h"
+#include "screens/ResultScreen.h"
 #include "screens/SectionMapScreen.h"
 #include "screens/SettingsScreen.h"
 #include "screens/ShopScreen.h"
@@ -23,6 +25,8 @@ ScreenTable::ScreenTable()
     add<SectionMapScreen>(u"level_map"_s);
     add<StageSelectScreen>(u"stage_select"_s);
     add<SettingsScreen>(u"settings"_s);
+    add<QuestionScreen>(u"question"_s);
+    add<ResultScreen>(u"result"_s);
     add<ShopScreen>(u"shop"_s);
     add<CharactersScreen>(u"characters"_s);
     add<AccountScreen>(u"account"_s);

@@ -21,6 +21,7 @@ TestServices::TestServices(Setup setup)
     options.clock = std::move(setup.clock);
     options.animation_speed = setup.animation_speed;
     options.developer = setup.developer;
+    options.demo_combo = setup.demo_combo;
     _services = std::make_unique<Services>(std::move(options));
 }
 

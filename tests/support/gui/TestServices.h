@@ -22,6 +22,7 @@ public:
         bool repository_data = true;       // false: the test writes its own data/ into content()
         QHash<QString, QString> developer; // developer launch options
         QString data_dir;                  // a folder of the test's own; a fresh one when empty
+        bool demo_combo = false;           // as the command line's --demo_combo
     };
 
     TestServices();

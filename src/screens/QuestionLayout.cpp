@@ -1,0 +1,266 @@
+#include "screens/QuestionLayout.h"
+
+#include "screens/SectionFrame.h"
+#include "ui/AdaptiveBox.h"
+#include "ui/AutoText.h"
+#include "ui/OutlinedLabel.h"
+#include "ui/ScreenInfo.h"
+#include "ui/ScreenKit.h"
+#include "ui/UITokens.h"
+#include "ui/Variation.h"
+#include "ui/answers/AnswerWidget.h"
+#include "ui/components/CharacterView.h"
+#include "ui/components/ProgressDots.h"
+#include "ui/components/StarIcon.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int COMBO_SIZE = 24;
+constexpr int COMBO_OUTLINE = 8;
+
+void set_text_colour(QWidget *label, const QColor &colour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+void set_pixel_size(QWidget *label, int size)
+{
+    QFont font = label->font();
+    font.setPixelSize(size);
+    label->setFont(font);
+}
+
+} // namespace
+
+QuestionLayout::QuestionLayout(QWidget *root, ScreenInfo &info, const Section &section) : QObject(root)
+{
+    QWidget *main = SectionFrame::build(root, section, MAX_WIDTH, BUBBLE_SEED);
+    auto *column = qobject_cast<QVBoxLayout *>(main->layout());
+    build_top_row(column);
+
+    _timer_bar = new QProgressBar(main);
+    _timer_bar->setObjectName(u"TimerBar"_s);
+    _timer_bar->setTextVisible(false);
+    _timer_bar->setFixedHeight(TIMER_HEIGHT);
+    _timer_bar->hide();
+    column->addWidget(_timer_bar);
+
+    build_body(column, info, section);
+    arrange(_placement);
+}
+
+void QuestionLayout::build_top_row(QVBoxLayout *main)
+{
+    auto *row = new QHBoxLayout;
+    main->addLayout(row);
+
+    _quit = ScreenKit::button(u"Quit"_s, u"COMMON_EXIT"_s, u"GhostButton"_s, u"cross"_s);
+    row->addWidget(_quit, 0, Qt::AlignVCenter);
+
+    _dots = new ProgressDots;
+    _dots->setObjectName(u"ProgressDots"_s);
+    row->addWidget(_dots, 1, Qt::AlignVCenter);
+
+    _combo = ScreenKit::label(QString(), u"SubtitleLabel"_s, false);
+    _combo->setObjectName(u"Combo"_s);
+    _combo->setWordWrap(false);
+    set_pixel_size(_combo, COMBO_SIZE);
+    set_text_colour(_combo, UITokens::PRIMARY);
+    OutlinedLabel::set_outline(_combo, COMBO_OUTLINE);
+    row->addWidget(_combo, 0, Qt::AlignVCenter);
+
+    auto *pill = new QFrame;
+    pill->setObjectName(u"RoundPill"_s);
+    Variation::set(pill, u"Pill"_s);
+    auto *inside = new QHBoxLayout(pill);
+    inside->setContentsMargins(0, 0, 0, 0);
+    inside->setSpacing(8);
+    inside->addWidget(new StarIcon(pill));
+    _round_points = ScreenKit::label(u"0"_s, u"SubtitleLabel"_s, false);
+    _round_points->setObjectName(u"RoundPoints"_s);
+    _round_points->setWordWrap(false);
+    _round_points->setLayoutDirection(Qt::LeftToRight);
+    inside->addWidget(_round_points);
+    row->addWidget(pill, 0, Qt::AlignVCenter);
+}
+
+void QuestionLayout::build_body(QVBoxLayout *main, ScreenInfo &info, const Section &section)
+{
+    _body = new AdaptiveBox(info);
+    _body->setObjectName(u"Body"_s);
+    QBoxLayout *box = _body->box_layout();
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(BODY_GAP);
+    main->addWidget(_body, 1);
+    // The columns are layouts on the one body, so that the feedback line and the hint button change
+    // columns without changing parents (and without a moment unseen).
+    _question_column = new QVBoxLayout;
+    _question_column->setSpacing(COLUMN_GAP);
+    box->addLayout(_question_column);
+    _answer_column = new QVBoxLayout;
+    _answer_column->setSpacing(COLUMN_GAP);
+    box->addLayout(_answer_column);
+
+    auto *row = new QHBoxLayout;
+    row->setSpacing(ROW_GAP);
+    _question_column->addLayout(row);
+    _question_column->addStretch(1);
+    _character = new CharacterView;
+    _character->setObjectName(u"Character"_s);
+    _character->use_section(section);
+    row->addWidget(_character, 0, Qt::AlignTop);
+
+    _card = new QFrame;
+    _card->setObjectName(u"Card"_s);
+    Variation::set(_card, u"Card"_s);
+    row->addWidget(_card, 1);
+    auto *inside = new QVBoxLayout(_card);
+    inside->addStretch(1);
+    _question_text = ScreenKit::label(QString(), u"SubtitleLabel"_s, false);
+    _question_text->setObjectName(u"QuestionText"_s);
+    // Wrapped text takes the width its column is given instead of claiming a share of its own, so
+    // that the columns keep the ratio of their stretch.
+    _question_text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    inside->addWidget(_question_text);
+    _media = new QVBoxLayout;
+    inside->addLayout(_media);
+    inside->addStretch(1);
+
+    auto *area = new QWidget;
+    area->setObjectName(u"AnswerArea"_s);
+    _answers = new QVBoxLayout(area);
+    _answers->setContentsMargins(0, 0, 0, 0);
+    _answer_column->addWidget(area, 1);
+
+    _feedback = ScreenKit::label(QString(), u"SubtitleLabel"_s, false);
+    _feedback->setObjectName(u"Feedback"_s);
+    _feedback->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    _answer_column->addWidget(_feedback);
+
+    _hint = ScreenKit::button(u"Hint"_s, QString(), u"AccentButton"_s, u"question"_s);
+    AutoText::set_final(_hint, QString());
+    _hint->hide();
+    _answer_column->addWidget(_hint);
+
+    connect(&info, &ScreenInfo::orientation_changed, this, &QuestionLayout::apply_stretch);
+}
+
+QuestionLayout::Placement QuestionLayout::placement_for(bool picture, bool tall_portrait, bool landscape)
+{
+    Placement p;
+    if (picture)
+        p.side = PICTURE_SIDE;
+    else if (tall_portrait)
+        p.side = TALL_SIDE;
+    p.centred = !picture && tall_portrait;
+    p.wide = picture && landscape;
+    return p;
+}
+
+int QuestionLayout::text_size(int characters, bool portrait, bool plain)
+{
+    if (!portrait || !plain || characters > 70)
+        return 30;
+    if (characters > 28)
+        return 36;
+    if (characters > 14)
+        return 44;
+    return 54;
+}
+
+void QuestionLayout::arrange(const Placement &placement)
+{
+    _placement = placement;
+    _character->setFixedSize(placement.side, placement.side);
+    _card->setMinimumHeight(placement.side);
+    _question_column->removeWidget(_feedback);
+    _question_column->removeWidget(_hint);
+    _answer_column->removeWidget(_feedback);
+    _answer_column->removeWidget(_hint);
+    // Under the card (before the column's closing stretch), or under the widget's area.
+    QVBoxLayout *to = placement.wide ? _question_column : _answer_column;
+    const int at = placement.wide ? 1 : to->count();
+    to->insertWidget(at, _feedback);
+    to->insertWidget(at + 1, _hint);
+    apply_stretch();
+}
+
+void QuestionLayout::apply_stretch()
+{
+    QBoxLayout *box = _body->box_layout();
+    if (_body->is_column()) {
+        // Stacked: the question takes what it needs, the answers all the rest.
+        box->setStretchFactor(_question_column, 0);
+        box->setStretchFactor(_answer_column, 1);
+    } else {
+        box->setStretchFactor(_question_column, 1);
+        box->setStretchFactor(_answer_column, _placement.wide ? 2 : 1);
+    }
+}
+
+void QuestionLayout::clear()
+{
+    take_all(_media);
+    take_all(_answers);
+}
+
+void QuestionLayout::take_all(QVBoxLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QWidget *w = item->widget()) {
+            w->hide();
+            w->setObjectName(QString());
+            w->disconnect();
+            w->deleteLater();
+        }
+        delete item;
+    }
+}
+
+void QuestionLayout::add_media(QWidget *element)
+{
+    _media->addWidget(element);
+}
+
+void QuestionLayout::place_answers(AnswerWidget *widget, bool fill)
+{
+    if (fill) {
+        _answers->addWidget(widget, 1);
+        return;
+    }
+    if (_placement.centred)
+        _answers->addStretch(1);
+    _answers->addWidget(widget);
+    _answers->addStretch(1);
+}
+
+void QuestionLayout::set_feedback(const QString &line, const std::optional<QColor> &colour)
+{
+    AutoText::set_final(_feedback, line);
+    _feedback->setLayoutDirection(line.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    if (colour)
+        set_text_colour(_feedback, *colour);
+}
+
+void QuestionLayout::set_question_text(const QString &text, int pixel_size)
+{
+    AutoText::set_final(_question_text, text);
+    set_pixel_size(_question_text, pixel_size);
+    const QFontMetrics metrics(_question_text->font());
+    int longest = 0;
+    for (const QString &word : text.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts))
+        longest = std::max(longest, metrics.horizontalAdvance(word));
+    _question_text->setMinimumWidth(longest);
+}

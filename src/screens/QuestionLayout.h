@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+
+#include <optional>
+
+class AnswerWidget;
+class CharacterView;
+class ProgressDots;
+class QBoxLayout;
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QVBoxLayout;
+class QWidget;
+class ScreenInfo;
+class Section;
+class AdaptiveBox;
+
+// The question screen's elements, built in their order on the screen's root, and where each question
+// puts them: the character's size, where the answers stand in their area, and which column holds the
+// feedback line and the hint button.
+class QuestionLayout : public QObject {
+    Q_OBJECT
+public:
+    // Decided when a question opens and kept until the next one, whatever the window does meanwhile.
+    struct Placement {
+        int side = NORMAL_SIDE; // the character's square and the card's least height
+        bool centred = false;   // the answers stand in the middle of their area, not at its top
+        bool wide = false;      // answers twice as wide as the question; feedback and hint under the card
+    };
+
+    QuestionLayout(QWidget *root, ScreenInfo &info, const Section &section);
+
+    static Placement placement_for(bool picture, bool tall_portrait, bool landscape);
+    // The question text's size: by length only for a plain question (no picture, no figure) in portrait.
+    static int text_size(int characters, bool portrait, bool plain);
+
+    void arrange(const Placement &placement);
+    const Placement &placement() const { return _placement; }
+
+    // Takes the previous question's figure or memorise content and its widget off the screen; they go
+    // once the event under way has returned, since the widget may be the one reporting right now.
+    void clear();
+    void add_media(QWidget *element);
+    void place_answers(AnswerWidget *widget, bool fill);
+    // The question's text at its size; the card never gets narrower than its longest word.
+    void set_question_text(const QString &text, int pixel_size);
+    // The feedback line reads in the direction of its own text; without a colour it keeps the last one.
+    void set_feedback(const QString &line, const std::optional<QColor> &colour = std::nullopt);
+
+    QPushButton *quit() const { return _quit; }
+    ProgressDots *dots() const { return _dots; }
+    QLabel *combo() const { return _combo; }
+    QLabel *round_points() const { return _round_points; }
+    QProgressBar *timer_bar() const { return _timer_bar; }
+    CharacterView *character() const { return _character; }
+    QFrame *card() const { return _card; }
+    QLabel *question_text() const { return _question_text; }
+    QLabel *feedback() const { return _feedback; }
+    QPushButton *hint() const { return _hint; }
+
+    static constexpr double MAX_WIDTH = 1100;
+    static constexpr int BUBBLE_SEED = 31;
+    static constexpr int BODY_GAP = 18;
+    static constexpr int COLUMN_GAP = 12;
+    static constexpr int ROW_GAP = 10;
+    static constexpr int TIMER_HEIGHT = 14;
+    static constexpr int PICTURE_SIDE = 120;
+    static constexpr int TALL_SIDE = 310;
+    static constexpr int NORMAL_SIDE = 170;
+    static constexpr int TALL_PORTRAIT_HEIGHT = 1150;
+
+private:
+    void build_top_row(QVBoxLayout *main);
+    void build_body(QVBoxLayout *main, ScreenInfo &info, const Section &section);
+    void apply_stretch();
+    static void take_all(QVBoxLayout *layout);
+
+    QPushButton *_quit;
+    ProgressDots *_dots;
+    QLabel *_combo;
+    QLabel *_round_points;
+    QProgressBar *_timer_bar;
+    AdaptiveBox *_body;
+    QVBoxLayout *_question_column;
+    QVBoxLayout *_answer_column;
+    CharacterView *_character;
+    QFrame *_card;
+    QLabel *_question_text;
+    QVBoxLayout *_media;
+    QVBoxLayout *_answers;
+    QLabel *_feedback;
+    QPushButton *_hint;
+    Placement _placement;
+};

@@ -1,0 +1,420 @@
+#include "screens/QuestionScreen.h"
+
+#include "core/AnswerChecker.h"
+#include "core/Locale.h"
+#include "core/Scoring.h"
+#include "screens/QuestionLayout.h"
+#include "screens/SectionFrame.h"
+#include "services/Translations.h"
+#include "shell/Services.h"
+#include "ui/AutoText.h"
+#include "ui/ScreenKit.h"
+#include "ui/UIFx.h"
+#include "ui/UITokens.h"
+#include "ui/answers/ChoiceAnswers.h"
+#include "ui/answers/DifferenceAnswer.h"
+#include "ui/answers/InputAnswer.h"
+#include "ui/answers/LettersAnswer.h"
+#include "ui/components/CharacterView.h"
+#include "ui/components/FigureView.h"
+#include "ui/components/ProgressDots.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int MEMORISE_FIGURE_HEIGHT = 220;
+constexpr int QUESTION_FIGURE_HEIGHT = 200;
+constexpr double STAGGER_STEP_S = 0.04;
+
+// The timer bar counts milliseconds, so that it runs down smoothly.
+int bar_ms(double seconds)
+{
+    return int(std::llround(std::max(0.0, seconds) * 1000.0));
+}
+
+} // namespace
+
+QuestionScreen::QuestionScreen(Services &services, const QVariantMap &params, QWidget *parent)
+    : Screen(services, params, parent), _section(SectionFrame::find(text_param(u"section"_s, u"logic"_s))),
+      _layout(new QuestionLayout(this, services.screen_info, _section))
+{
+    _frames.setInterval(FRAME_MS);
+    _frames.setTimerType(Qt::PreciseTimer);
+    connect(&_frames, &QTimer::timeout, this, &QuestionScreen::tick);
+    // The same request as the platform's back action: the screen decides whether to ask first.
+    connect(_layout->quit(), &QPushButton::clicked, this, [this] { this->services().router.back(); });
+    connect(_layout->hint(), &QPushButton::clicked, this, [this] { press_hint(); });
+    connect(&services.player, &Player::changed, this, &QuestionScreen::refresh_hint_text);
+    refresh_hint_text();
+    AutoText::set_final(_layout->question_text(), Translations::text(u"LOADING"_s));
+    start(_section.id(), whole_param(u"stage"_s, 1));
+}
+
+QuestionScreen::~QuestionScreen() = default;
+
+QCoro::Task<> QuestionScreen::start(QString section_id, int stage)
+{
+    const auto on_display = this->on_display();
+    // The screen is on display once the router has brought it in.
+    co_await services().router.settled();
+    if (!on_display)
+        co_return;
+    Game::StartResult result = co_await services().game.start_round(section_id, stage);
+    if (!on_display)
+        co_return;
+    if (!result.session) {
+        // No round: the card says why, and the player can only leave.
+        AutoText::set_final(_layout->question_text(), Translations::text(result.error));
+        co_return;
+    }
+    session = std::move(result.session);
+    _layout->hint()->show();
+    show_question();
+}
+
+QCoro::Task<> QuestionScreen::show_question()
+{
+    const auto on_display = this->on_display();
+    const Question question = session->current();
+    _layout->clear();
+    _widget = nullptr;
+    _layout->set_feedback(QString());
+    _hint_step = 0;
+    _layout->dots()->set_state(int(session->questions().size()), session->results(), session->index());
+    _layout->character()->set_mood(session->index() == 0 ? u"welcome"_s : u"thinking"_s);
+    refresh_hint_text();
+    _layout->hint()->setEnabled(false);
+    _layout->timer_bar()->hide();
+
+    const ScreenInfo &info = services().screen_info;
+    const bool tall =
+        info.is_portrait() && info.viewport_size().height() >= QuestionLayout::TALL_PORTRAIT_HEIGHT;
+    _layout->arrange(QuestionLayout::placement_for(!question.picture().isEmpty(), tall, !info.is_portrait()));
+    if (services().options().demo_combo)
+        AutoText::set_final(_layout->combo(), Translations::text(u"COMBO"_s, {{u"n"_s, 5}}));
+
+    if (question.has_memorize()) {
+        co_await memorise(question);
+        if (!on_display || _leaving)
+            co_return;
+    }
+    open_question(question);
+}
+
+QCoro::Task<> QuestionScreen::memorise(Question question)
+{
+    const auto on_display = this->on_display();
+    QLabel *title = _layout->question_text();
+    AutoText::set(title, u"MEMORIZE_TITLE"_s);
+    QWidget *content;
+    if (const std::optional<Figure> figure = question.memorize_figure()) {
+        auto *view = new FigureView;
+        view->set_figure(*figure);
+        view->setMinimumHeight(MEMORISE_FIGURE_HEIGHT);
+        content = view;
+    } else {
+        content = ScreenKit::label(Locale::text(question.memorize_text()), u"TitleLabel"_s, false);
+        content->setObjectName(u"MemorizeText"_s);
+    }
+    _layout->add_media(content);
+    content->show();
+
+    _memorise_s = std::max(0.0, question.memorize_seconds());
+    QProgressBar *bar = _layout->timer_bar();
+    bar->setRange(0, bar_ms(_memorise_s));
+    bar->setValue(bar_ms(_memorise_s));
+    bar->show();
+    _memorise_started_ms = services().clock.monotonic_ms();
+    _memorising = true;
+    refresh_frames();
+
+    co_await services().clock.sleep(_memorise_s);
+    if (!on_display)
+        co_return;
+    _memorising = false;
+    refresh_frames();
+    AutoText::set_enabled(title, false);
+    _layout->clear();
+    bar->hide();
+}
+
+AnswerWidget *QuestionScreen::make_widget(const Question &question)
+{
+    const QString type = question.type();
+    if (type == u"input")
+        return new InputAnswer;
+    if (type == u"letters")
+        return new LettersAnswer;
+    if (type == u"difference")
+        return new DifferenceAnswer(services().screen_info, services().sfx,
+                                    Scoring::difference_max_mistakes());
+    return new ChoiceAnswers(services().screen_info);
+}
+
+void QuestionScreen::open_question(const Question &question)
+{
+    const QString text = Locale::text(question.text());
+    const bool plain = question.picture().isEmpty() && !question.has_figure();
+    _layout->set_question_text(text, QuestionLayout::text_size(int(AnswerChecker::characters(text).size()),
+                                                               services().screen_info.is_portrait(), plain));
+
+    if (question.has_figure() && question.type() != u"difference") {
+        auto *view = new FigureView;
+        view->setObjectName(u"QuestionFigure"_s);
+        view->set_figure(question.figure());
+        view->setMinimumHeight(QUESTION_FIGURE_HEIGHT);
+        _layout->add_media(view);
+        view->show();
+    }
+
+    AnswerWidget *widget = make_widget(question);
+    widget->setObjectName(u"Answers"_s);
+    _layout->place_answers(widget, question.type() == u"difference");
+    // On display before its setup, which may look at the window it stands in.
+    widget->show();
+    widget->setup(question);
+    connect(widget, &AnswerWidget::answered, this,
+            [this](const QJsonValue &response) { handle_answer(response, false); });
+    _widget = widget;
+
+    _time_limit = std::max(0.0, question.time_limit());
+    if (_time_limit > 0) {
+        QProgressBar *bar = _layout->timer_bar();
+        bar->setRange(0, bar_ms(_time_limit));
+        bar->setValue(bar_ms(_time_limit));
+        bar->show();
+    }
+    _started_ms = services().clock.monotonic_ms();
+    _waiting = true;
+    _layout->hint()->setEnabled(true);
+    refresh_frames();
+
+    QTimer::singleShot(0, this, [this, widget = QPointer<AnswerWidget>(widget)] {
+        if (!on_display() || !widget)
+            return;
+        UIFx::pop_in(_layout->card());
+        QList<QObject *> elements;
+        for (QWidget *element : widget->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!element->isHidden())
+                elements.append(element);
+        }
+        UIFx::stagger_in(elements, STAGGER_STEP_S);
+    });
+}
+
+void QuestionScreen::tick()
+{
+    const qint64 now = services().clock.monotonic_ms();
+    QProgressBar *bar = _layout->timer_bar();
+    if (_memorising) {
+        bar->setValue(bar_ms(_memorise_s - (now - _memorise_started_ms) / 1000.0));
+        return;
+    }
+    if (!_waiting || _time_limit <= 0) {
+        refresh_frames();
+        return;
+    }
+    const double remaining = _time_limit - (now - _started_ms) / 1000.0;
+    bar->setValue(bar_ms(remaining));
+    if (remaining <= 0) {
+        if (_widget)
+            _widget->disable();
+        handle_answer(QJsonValue(QJsonValue::Undefined), true);
+    }
+}
+
+void QuestionScreen::refresh_frames()
+{
+    const bool needed = _memorising || (_waiting && _time_limit > 0);
+    if (needed && !_frames.isActive())
+        _frames.start();
+    else if (!needed)
+        _frames.stop();
+}
+
+QCoro::Task<> QuestionScreen::handle_answer(QJsonValue response, bool timed_out)
+{
+    // One verdict per question: the first answer or the time-out closes it for everything else.
+    if (!_waiting)
+        co_return;
+    _waiting = false;
+    refresh_frames();
+    _layout->hint()->setEnabled(false);
+    const auto on_display = this->on_display();
+    const double seconds = (services().clock.monotonic_ms() - _started_ms) / 1000.0;
+    // The session moves on while the answer is judged; the record is the one the widget holds.
+    Question question = session->current();
+    const std::shared_ptr<RoundSession> round = session;
+    const Game::AnswerOutcome outcome = co_await services().game.answer(round, response, seconds, timed_out);
+    if (!on_display || _leaving)
+        co_return;
+    if (!outcome.error.isEmpty()) {
+        services().router.toast(outcome.error);
+        _leaving = true;
+        services().router.back();
+        co_return;
+    }
+    const AnswerResult &result = outcome.result;
+    if (!result.correct_response.isNull() && !result.correct_response.isUndefined())
+        question.set_answer(result.correct_response);
+    if (_widget)
+        _widget->show_feedback(result.correct, response);
+    show_verdict(result, timed_out);
+
+    co_await services().clock.sleep(result.correct ? FEEDBACK_RIGHT_S : FEEDBACK_WRONG_S);
+    if (!on_display || _leaving)
+        co_return;
+    if (round->is_finished())
+        finish_round();
+    else
+        show_question();
+}
+
+QString QuestionScreen::points_text(const AnswerResult &result)
+{
+    if (result.already_scored)
+        return Translations::text(u"FEEDBACK_ALREADY_SCORED"_s);
+    const int total = result.points.total;
+    if (total == 0)
+        return QString();
+    return (total > 0 ? u"+"_s : QString()) + Locale::format_number(total);
+}
+
+void QuestionScreen::show_verdict(const AnswerResult &result, bool timed_out)
+{
+    services().sfx.play(result.correct ? u"correct"_s : u"wrong"_s);
+    _layout->character()->set_mood(result.correct ? u"happy"_s : u"sad"_s);
+    const QString key = result.correct ? u"FEEDBACK_CORRECT"_s
+                        : timed_out    ? u"FEEDBACK_TIMEOUT"_s
+                                       : u"FEEDBACK_WRONG"_s;
+    QString points = points_text(result);
+    // A signed number keeps its sign in front inside a right-to-left line.
+    if (!points.isEmpty() && !result.already_scored)
+        points = u"\u2066"_s + points + u"\u2069"_s;
+    const QString line = Translations::text(key) + (points.isEmpty() ? QString() : u"  "_s + points);
+    _layout->set_feedback(line, result.correct ? UITokens::SUCCESS_DARK : UITokens::DANGER_DARK);
+
+    QLabel *combo = _layout->combo();
+    if (result.streak >= 2) {
+        AutoText::set_final(combo, Translations::text(u"COMBO"_s, {{u"n"_s, result.streak}}));
+        UIFx::pop_in(combo);
+    } else {
+        AutoText::set_final(combo, QString());
+    }
+
+    qint64 sum = 0;
+    for (const AnswerResult &each : session->results())
+        sum += each.points.total;
+    AutoText::set_final(_layout->round_points(), Locale::format_number(std::max<qint64>(0, sum)));
+    _layout->dots()->set_state(int(session->questions().size()), session->results(), session->index());
+}
+
+QCoro::Task<> QuestionScreen::finish_round()
+{
+    const auto on_display = this->on_display();
+    // In the colour of the last verdict.
+    _layout->set_feedback(Translations::text(u"SAVING"_s));
+    const RoundSummary summary = co_await services().game.finish(session);
+    if (!on_display)
+        co_return;
+    // The result takes this screen's place, so that its way back leads to the screen that opened the round.
+    services().router.replace(u"result"_s, {{u"summary"_s, summary.to_json().toVariantMap()}});
+}
+
+bool QuestionScreen::handle_back()
+{
+    if (_leaving || !session || session->is_finished())
+        return false;
+    QPointer<QuestionScreen> self(this);
+    services().router.confirm(
+        u"LEAVE_TITLE"_s, u"LEAVE_MESSAGE"_s, u"LEAVE_CONFIRM"_s,
+        [self] {
+            if (!self)
+                return;
+            self->_leaving = true;
+            self->_waiting = false;
+            self->refresh_frames();
+            self->services().router.back();
+        },
+        true);
+    return true;
+}
+
+void QuestionScreen::refresh_hint_text()
+{
+    AutoText::set_final(
+        _layout->hint(),
+        Translations::text(u"HINT_BUTTON"_s, {{u"n"_s, Locale::format_number(services().player.hints())}}));
+}
+
+QCoro::Task<> QuestionScreen::press_hint()
+{
+    if (!_waiting || !_widget)
+        co_return;
+    Services &s = services();
+    if (!_widget->can_hint()) {
+        s.router.toast(u"HINT_NOT_USEFUL"_s);
+        co_return;
+    }
+    if (s.player.hints() > 0) {
+        use_hint();
+        co_return;
+    }
+    // Read now: the rules may differ from what they were when the round began.
+    const int price = Scoring::hint_price();
+    if (s.player.points() < price) {
+        s.router.toast(u"SHOP_NOT_ENOUGH"_s);
+        co_return;
+    }
+    QPointer<QuestionScreen> self(this);
+    s.router.confirm(
+        u"HINT_BUY_TITLE"_s,
+        Translations::text(u"HINT_BUY_MESSAGE"_s, {{u"price"_s, Locale::format_number(price)}}),
+        u"HINT_BUY_CONFIRM"_s,
+        [self] {
+            if (self)
+                self->buy_hint();
+        },
+        false);
+}
+
+QCoro::Task<> QuestionScreen::buy_hint()
+{
+    const auto on_display = this->on_display();
+    const QString error = co_await services().game.buy_hint();
+    if (!on_display)
+        co_return;
+    if (!error.isEmpty()) {
+        services().router.toast(error);
+        co_return;
+    }
+    // Too late for the question that asked, the hint stays in the player's stock.
+    use_hint();
+}
+
+QCoro::Task<> QuestionScreen::use_hint()
+{
+    if (!_waiting || !_widget)
+        co_return;
+    const auto on_display = this->on_display();
+    _layout->hint()->setEnabled(false);
+    const std::shared_ptr<RoundSession> round = session;
+    const int asking = round->index();
+    const HintData data = co_await services().game.use_hint(round, _hint_step, _widget->hint_state());
+    if (!on_display)
+        co_return;
+    // Hint data never reaches another question's widget.
+    if (!_waiting || round->index() != asking || !_widget)
+        co_return;
+    ++_hint_step;
+    _layout->hint()->setEnabled(true);
+    if (!data.isEmpty() && _widget->apply_hint_data(data))
+        services().sfx.play(u"unlock"_s);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/AnswerResult.h"
+#include "core/Question.h"
+#include "core/RoundSession.h"
+#include "core/Section.h"
+#include "shell/Screen.h"
+#include "ui/answers/AnswerWidget.h"
+
+#include <QCoroTask>
+#include <QJsonValue>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+class QuestionLayout;
+
+// Plays one round of one stage: asks the game to start it, shows its questions one at a time with the
+// widget of each kind, runs memorise phases and time limits, hands every answer to the game and shows
+// the verdict, sells and spends hints, asks before a running round is abandoned, and puts the result
+// screen in its own place at the end. The round lives exactly as long as the screen.
+class QuestionScreen : public Screen {
+    Q_OBJECT
+public:
+    static constexpr double FEEDBACK_RIGHT_S = 1.0;
+    static constexpr double FEEDBACK_WRONG_S = 1.9;
+    static constexpr int FRAME_MS = 16;
+
+    QuestionScreen(Services &services, const QVariantMap &params, QWidget *parent = nullptr);
+    ~QuestionScreen() override;
+
+    bool handle_back() override;
+
+    // The running round; null while loading, and for good after a start error.
+    std::shared_ptr<RoundSession> session;
+
+    const Section &section() const { return _section; }
+    AnswerWidget *widget() const { return _widget; }
+    bool is_waiting() const { return _waiting; }
+    bool is_leaving() const { return _leaving; }
+
+    // One frame of the clock: the memorise bar, or the countdown of a timed question and its time-out.
+    // Read from the monotonic clock each time, so a slow frame never stretches a limit.
+    void tick();
+
+    // "+7", "-2", the already-scored text, or empty for a total of 0.
+    static QString points_text(const AnswerResult &result);
+
+private:
+    QCoro::Task<> start(QString section_id, int stage);
+    QCoro::Task<> show_question();
+    QCoro::Task<> memorise(Question question);
+    AnswerWidget *make_widget(const Question &question);
+    void open_question(const Question &question);
+    QCoro::Task<> handle_answer(QJsonValue response, bool timed_out);
+    void show_verdict(const AnswerResult &result, bool timed_out);
+    QCoro::Task<> finish_round();
+
+    QCoro::Task<> press_hint();
+    QCoro::Task<> buy_hint();
+    QCoro::Task<> use_hint();
+    void refresh_hint_text();
+    void refresh_frames();
+
+    Section _section;
+    QuestionLayout *_layout;
+    QPointer<AnswerWidget> _widget;
+    QTimer _frames;
+    qint64 _started_ms = 0;
+    double _time_limit = 0;
+    qint64 _memorise_started_ms = 0;
+    double _memorise_s = 0;
+    bool _memorising = false;
+    bool _waiting = false;
+    bool _leaving = false;
+    int _hint_step = 0;
+};

@@ -1,0 +1,270 @@
+#include "RoundFixture.h"
+#include "screens/QuestionScreen.h"
+#include "services/Translations.h"
+#include "ui/ThemeBuilder.h"
+#include "ui/answers/AnswerWidget.h"
+#include "ui/components/FigureView.h"
+#include "ui/components/ModalDialog.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+// Time limits, memorise phases and time-outs on the clock the screen is given, which here stands
+// still until the test moves it; the clock's frame work is run by hand after each move.
+class TestQuestionClock : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { ThemeBuilder::install(*qApp); }
+
+    void time_runs_out_at_the_limit();
+    void a_slow_frame_does_not_stretch_the_limit();
+    void memorise_phase_comes_before_the_clock();
+    void memorised_figure_shows_for_its_seconds();
+    void answer_and_time_out_in_one_frame_give_one_verdict_data();
+    void answer_and_time_out_in_one_frame_give_one_verdict();
+    void time_out_beneath_the_leave_dialog();
+    void time_out_beneath_the_purchase_dialog_data();
+    void time_out_beneath_the_purchase_dialog();
+
+private:
+    using Round = RoundFixture::Opened;
+    static QString text_of(QWidget *screen, const QString &name);
+    static QStringList verdict_sounds(const QSignalSpy &played);
+    static void wait_for_sounds(Services &s);
+    // Moves the clock on and runs the frame the screen would run then.
+    static void frame_after(Round &r, double seconds);
+};
+
+QString TestQuestionClock::text_of(QWidget *screen, const QString &name)
+{
+    auto *label = screen->findChild<QLabel *>(name);
+    return label ? label->text() : u"<no %1>"_s.arg(name);
+}
+
+QStringList TestQuestionClock::verdict_sounds(const QSignalSpy &played)
+{
+    QStringList names;
+    for (const auto &call : played) {
+        const QString name = call.at(0).toString();
+        if (name != u"click"_s)
+            names << name;
+    }
+    return names;
+}
+
+void TestQuestionClock::wait_for_sounds(Services &s)
+{
+    if (!s.sfx.is_ready()) {
+        QSignalSpy ready(&s.sfx, &Sfx::ready);
+        QVERIFY(ready.wait(10000));
+    }
+}
+
+void TestQuestionClock::frame_after(Round &r, double seconds)
+{
+    r.clock->advance(seconds);
+    r.screen->tick();
+}
+
+void TestQuestionClock::time_runs_out_at_the_limit()
+{
+    Round r = RoundFixture::open(RoundFixture::TIMED);
+    QVERIFY(r.screen);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    auto *bar = r.screen->findChild<QProgressBar *>();
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->value(), bar->maximum());
+    frame_after(r, 4);
+    QCOMPARE(double(bar->value()) / bar->maximum(), 0.6);
+    frame_after(r, 5.99);
+    QVERIFY(r.screen->is_waiting());
+    frame_after(r, 0.01);
+    QVERIFY(!r.screen->is_waiting());
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(text_of(r.screen, u"Feedback"_s),
+             Translations::text(u"FEEDBACK_TIMEOUT"_s) + u"  \u2066-2\u2069"_s);
+    const AnswerResult result = r.screen->session->results().last();
+    QVERIFY(result.timed_out);
+    QVERIFY(!result.correct);
+    QCOMPARE(result.seconds, 10.0);
+    // Neither the widget nor later frames give this question a second verdict.
+    for (QPushButton *option : r.screen->widget()->findChildren<QPushButton *>())
+        QTest::mouseClick(option, Qt::LeftButton);
+    frame_after(r, 0.5);
+    QCOMPARE(r.screen->session->results().size(), 1);
+}
+
+void TestQuestionClock::a_slow_frame_does_not_stretch_the_limit()
+{
+    Round r = RoundFixture::open(RoundFixture::TIMED);
+    QVERIFY(r.screen);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    // No frame for twelve seconds: the first one after them ends the question at once.
+    frame_after(r, 12);
+    QVERIFY(!r.screen->is_waiting());
+    QVERIFY(r.screen->session->results().last().timed_out);
+    QCOMPARE(r.screen->session->results().last().seconds, 12.0);
+}
+
+void TestQuestionClock::memorise_phase_comes_before_the_clock()
+{
+    Round r = RoundFixture::open(RoundFixture::TIMED);
+    QVERIFY(r.screen);
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(RoundFixture::wait_answerable(*r.s));
+        RoundFixture::answer(r.screen, true);
+        r.pause(true);
+    }
+
+    // The phase: its title, its text, the bar running down over the default four seconds.
+    QVERIFY(!r.screen->is_waiting());
+    QVERIFY(!r.screen->widget());
+    QCOMPARE(text_of(r.screen, u"QuestionText"_s), Translations::text(u"MEMORIZE_TITLE"_s));
+    QCOMPARE(text_of(r.screen, u"MemorizeText"_s), u"Seven"_s);
+    QVERIFY(!r.screen->findChild<QPushButton *>(u"Hint"_s)->isEnabled());
+    auto *bar = r.screen->findChild<QProgressBar *>();
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->maximum(), 4000);
+    frame_after(r, 1);
+    QCOMPARE(bar->value(), 3000);
+    frame_after(r, 2.99);
+    QVERIFY(!r.screen->widget());
+
+    r.clock->advance(0.01);
+    QCOMPARE(text_of(r.screen, u"QuestionText"_s), u"Green?"_s);
+    QVERIFY(!r.screen->findChild<QLabel *>(u"MemorizeText"_s));
+    QVERIFY(r.screen->is_waiting());
+    QCOMPARE(bar->maximum(), RoundFixture::TIME_LIMIT * 1000);
+    QVERIFY(r.screen->findChild<QPushButton *>(u"Hint"_s)->isEnabled());
+
+    // The limit counts from when the question became answerable, not from the phase's start.
+    frame_after(r, RoundFixture::TIME_LIMIT - 0.01);
+    QVERIFY(r.screen->is_waiting());
+    frame_after(r, 0.01);
+    QVERIFY(!r.screen->is_waiting());
+    QCOMPARE(text_of(r.screen, u"Feedback"_s),
+             Translations::text(u"FEEDBACK_TIMEOUT"_s) + u"  \u2066-2\u2069"_s);
+    QVERIFY(r.screen->session->results().last().timed_out);
+}
+
+void TestQuestionClock::memorised_figure_shows_for_its_seconds()
+{
+    Round r = RoundFixture::open(RoundFixture::TIMED);
+    QVERIFY(r.screen);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(RoundFixture::wait_answerable(*r.s));
+        RoundFixture::answer(r.screen, true);
+        r.pause(true);
+        if (i == 1)
+            r.clock->advance(4); // the text's phase
+    }
+    auto *figure = r.screen->findChild<FigureView *>();
+    QVERIFY(figure);
+    QCOMPARE(figure->figure().items.size(), 2);
+    QVERIFY(figure->minimumHeight() >= 220);
+    r.clock->advance(1.99);
+    QVERIFY(!r.screen->widget());
+    r.clock->advance(0.01);
+    QVERIFY(r.screen->widget());
+    QCOMPARE(text_of(r.screen, u"QuestionText"_s), u"Black?"_s);
+    // Without a time limit the bar goes once the phase is over.
+    QVERIFY(!r.screen->findChild<QProgressBar *>()->isVisible());
+}
+
+void TestQuestionClock::answer_and_time_out_in_one_frame_give_one_verdict_data()
+{
+    QTest::addColumn<bool>("answer_first");
+    QTest::newRow("the answer, then the frame") << true;
+    QTest::newRow("the frame, then the answer") << false;
+}
+
+void TestQuestionClock::answer_and_time_out_in_one_frame_give_one_verdict()
+{
+    QFETCH(bool, answer_first);
+    Round r = RoundFixture::open(RoundFixture::TIMED);
+    QVERIFY(r.screen);
+    wait_for_sounds(r.services());
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QSignalSpy played(&r.services().sfx, &Sfx::started);
+    AnswerWidget *widget = r.screen->widget();
+    r.clock->advance(RoundFixture::TIME_LIMIT);
+    if (answer_first) {
+        RoundFixture::answer(r.screen, true);
+        r.screen->tick();
+    } else {
+        r.screen->tick();
+        // Whatever the widget still reports for this question comes too late.
+        Q_EMIT widget->answered(0);
+    }
+    QCOMPARE(r.screen->session->results().size(), 1);
+    QCOMPARE(r.screen->session->results().last().timed_out, !answer_first);
+    QCOMPARE(verdict_sounds(played), QStringList{answer_first ? u"correct"_s : u"wrong"_s});
+}
+
+void TestQuestionClock::time_out_beneath_the_leave_dialog()
+{
+    Round r = RoundFixture::open(RoundFixture::TIMED);
+    QVERIFY(r.screen);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QTest::mouseClick(r.screen->findChild<QPushButton *>(u"Quit"_s), Qt::LeftButton);
+    QVERIFY(r.services().router.has_modal());
+    frame_after(r, RoundFixture::TIME_LIMIT);
+    QVERIFY(r.services().router.has_modal());
+    QCOMPARE(text_of(r.screen, u"Feedback"_s),
+             Translations::text(u"FEEDBACK_TIMEOUT"_s) + u"  \u2066-2\u2069"_s);
+    QTest::mouseClick(r.services().router.modal()->findChild<QPushButton *>(u"Confirm"_s), Qt::LeftButton);
+    QVERIFY(r.s->settle());
+    QCOMPARE(r.services().router.current(), u"stage_select"_s);
+    // The pause ends on a screen that is gone: no next question, nothing applied.
+    r.pause(false);
+    QCOMPARE(r.services().player.points(), 0);
+    QVERIFY(r.services().player.scored_ids().isEmpty());
+}
+
+void TestQuestionClock::time_out_beneath_the_purchase_dialog_data()
+{
+    QTest::addColumn<bool>("confirm_in_pause");
+    QTest::newRow("confirmed during the pause: kept in stock") << true;
+    QTest::newRow("confirmed once the next question is open: used on it") << false;
+}
+
+void TestQuestionClock::time_out_beneath_the_purchase_dialog()
+{
+    QFETCH(bool, confirm_in_pause);
+    Round r = RoundFixture::open(RoundFixture::TIMED);
+    QVERIFY(r.screen);
+    r.services().player.set_hints(0);
+    r.services().player.set_points(100);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QTest::mouseClick(r.screen->findChild<QPushButton *>(u"Hint"_s), Qt::LeftButton);
+    QVERIFY(r.services().router.has_modal());
+    frame_after(r, RoundFixture::TIME_LIMIT);
+    QVERIFY(r.screen->session->results().last().timed_out);
+    if (!confirm_in_pause) {
+        r.pause(false);
+        QVERIFY(r.screen->is_waiting());
+    }
+    QVERIFY(r.services().router.has_modal());
+    QTest::mouseClick(r.services().router.modal()->findChild<QPushButton *>(u"Confirm"_s), Qt::LeftButton);
+    QVERIFY(!r.services().router.has_modal());
+    QCOMPARE(r.services().player.points(), 100 - RoundFixture::HINT_PRICE);
+    QCOMPARE(r.services().player.hints(), confirm_in_pause ? 1 : 0);
+    if (confirm_in_pause) {
+        r.pause(false);
+        QVERIFY(r.screen->is_waiting());
+    }
+    QVERIFY(r.screen->widget());
+    // Only a hint used on the question now open takes options away, and only from it.
+    int removed = 0;
+    for (QPushButton *option : r.screen->widget()->findChildren<QPushButton *>())
+        removed += option->isEnabled() ? 0 : 1;
+    QCOMPARE(removed, confirm_in_pause ? 0 : 2);
+}
+
+QTEST_MAIN(TestQuestionClock)
+#include "test_question_clock.moc"

@@ -1,0 +1,153 @@
+#include "RoundFixture.h"
+#include "screens/QuestionScreen.h"
+#include "services/Translations.h"
+#include "ui/ThemeBuilder.h"
+#include "ui/components/ModalDialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+// Leaving a round: the confirmation while it runs, none once it is over, and nothing of an abandoned
+// round reaching the player.
+class TestQuestionLeaving : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { ThemeBuilder::install(*qApp); }
+
+    void leaving_asks_first_data();
+    void leaving_asks_first();
+    void cancelling_the_leave_keeps_the_round();
+    void leaving_confirmed_mid_round_applies_nothing();
+    void back_during_the_last_pause_finishes_nothing();
+    void a_finished_round_replaces_the_screen_by_its_result();
+
+private:
+    using Round = RoundFixture::Opened;
+    static void answer_and_pause(Round &r, bool right);
+    static void confirm(Round &r);
+    static bool untouched(Services &s);
+};
+
+void TestQuestionLeaving::answer_and_pause(Round &r, bool right)
+{
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    RoundFixture::answer(r.screen, right);
+    r.pause(right);
+}
+
+void TestQuestionLeaving::confirm(Round &r)
+{
+    ModalDialog *dialog = r.services().router.modal();
+    QVERIFY(dialog);
+    QTest::mouseClick(dialog->findChild<QPushButton *>(u"Confirm"_s), Qt::LeftButton);
+}
+
+bool TestQuestionLeaving::untouched(Services &s)
+{
+    return s.player.points() == 0 && s.player.scored_ids().isEmpty() && s.player.total_completed() == 0 &&
+           s.ads.rounds_total() == 0;
+}
+
+void TestQuestionLeaving::leaving_asks_first_data()
+{
+    QTest::addColumn<bool>("quit_button");
+    QTest::newRow("the quit button") << true;
+    QTest::newRow("the platform's back") << false;
+}
+
+void TestQuestionLeaving::leaving_asks_first()
+{
+    QFETCH(bool, quit_button);
+    Round r = RoundFixture::open(RoundFixture::CHOICES);
+    QVERIFY(r.screen);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    if (quit_button)
+        QTest::mouseClick(r.screen->findChild<QPushButton *>(u"Quit"_s), Qt::LeftButton);
+    else
+        QVERIFY(r.services().router.back());
+    ModalDialog *dialog = r.services().router.modal();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->findChild<QLabel *>(u"Title"_s)->text(), Translations::text(u"LEAVE_TITLE"_s));
+    QCOMPARE(dialog->findChild<QLabel *>(u"Message"_s)->text(), Translations::text(u"LEAVE_MESSAGE"_s));
+    QCOMPARE(dialog->findChild<QPushButton *>(u"Confirm"_s)->text(), Translations::text(u"LEAVE_CONFIRM"_s));
+    QCOMPARE(r.services().router.current(), u"question"_s);
+}
+
+void TestQuestionLeaving::cancelling_the_leave_keeps_the_round()
+{
+    Round r = RoundFixture::open(RoundFixture::CHOICES);
+    QVERIFY(r.screen);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QTest::mouseClick(r.screen->findChild<QPushButton *>(u"Quit"_s), Qt::LeftButton);
+    QTest::mouseClick(r.services().router.modal()->findChild<QPushButton *>(u"Cancel"_s), Qt::LeftButton);
+    QVERIFY(!r.services().router.has_modal());
+    QVERIFY(r.screen->is_waiting());
+    QVERIFY(!r.screen->is_leaving());
+    RoundFixture::answer(r.screen, true);
+    QCOMPARE(r.screen->session->results().size(), 1);
+}
+
+void TestQuestionLeaving::leaving_confirmed_mid_round_applies_nothing()
+{
+    Round r = RoundFixture::open(RoundFixture::CHOICES);
+    QVERIFY(r.screen);
+    answer_and_pause(r, true);
+    answer_and_pause(r, true);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QTest::mouseClick(r.screen->findChild<QPushButton *>(u"Quit"_s), Qt::LeftButton);
+    confirm(r);
+    QVERIFY(r.s->settle());
+    QCOMPARE(r.services().router.current(), u"stage_select"_s);
+    QVERIFY(untouched(r.services()));
+}
+
+void TestQuestionLeaving::back_during_the_last_pause_finishes_nothing()
+{
+    Round r = RoundFixture::open(RoundFixture::CHOICES);
+    QVERIFY(r.screen);
+    for (int i = 0; i < 4; ++i)
+        answer_and_pause(r, true);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    RoundFixture::answer(r.screen, true);
+    QVERIFY(r.screen->session->is_finished());
+    // The round is over: back goes without asking, and the pause then ends on a screen that is gone.
+    QVERIFY(r.services().router.back());
+    QVERIFY(!r.services().router.has_modal());
+    QVERIFY(r.s->settle());
+    QCOMPARE(r.services().router.current(), u"stage_select"_s);
+    r.pause(true);
+    QVERIFY(r.s->settle());
+    QCOMPARE(r.services().router.current(), u"stage_select"_s);
+    QVERIFY(untouched(r.services()));
+}
+
+void TestQuestionLeaving::a_finished_round_replaces_the_screen_by_its_result()
+{
+    Round r = RoundFixture::open(RoundFixture::CHOICES);
+    QVERIFY(r.screen);
+    const bool answers[] = {true, true, false, true};
+    for (bool right : answers)
+        answer_and_pause(r, right);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    RoundFixture::answer(r.screen, true);
+    QCOMPARE(r.screen->findChild<QLabel *>(u"Feedback"_s)->text(),
+             Translations::text(u"FEEDBACK_CORRECT"_s) + u"  \u2066+7\u2069"_s);
+    r.pause(true);
+    QVERIFY(r.s->settle());
+    QCOMPARE(r.services().router.current(), u"result"_s);
+    // Applied: four right answers pass with two stars, and pay.
+    QCOMPARE(r.services().player.points(), 4 * RoundFixture::POINTS - RoundFixture::PENALTY + 2 * 5);
+    QCOMPARE(r.services().player.stars(RoundFixture::SECTION, RoundFixture::CHOICES), 2);
+    QCOMPARE(r.services().player.scored_ids().size(), 4);
+    // The result's way back is the stage map: the question screen is no longer in the history.
+    QCOMPARE(r.services().router.history_size(), 1);
+    QVERIFY(r.services().router.back());
+    QVERIFY(r.s->settle());
+    QCOMPARE(r.services().router.current(), u"stage_select"_s);
+}
+
+QTEST_MAIN(TestQuestionLeaving)
+#include "test_question_leaving.moc"
