@@ -1,4 +1,5 @@
 #include "core/ContentRoot.h"
+#include "shell/DriverBridge.h"
 #include "shell/HouseAd.h"
 #include "shell/LaunchOptions.h"
 #include "shell/MainWindow.h"
@@ -36,7 +37,10 @@ int main(int argc, char **argv)
                          [] { QTextStream(stdout) << "first-frame" << Qt::endl; });
     }
     window.show();
-    services.developer().open_first_screen(services, [](int status) { QCoreApplication::exit(status); });
+    const auto quit = [](int status) { QCoreApplication::exit(status); };
+    services.developer().open_first_screen(services, quit);
+    // An outside driver takes over once the first screen is asked for (developer modes only).
+    const std::unique_ptr<DriverBridge> driver = DriverBridge::start(services, quit);
     const int code = app.exec();
     services.sfx.shutdown();
     return code;
