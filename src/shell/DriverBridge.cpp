@@ -148,7 +148,10 @@ void DriverBridge::read()
         }
         if (line.endsWith('\r'))
             line.chop(1);
-        _queue.append(line);
+        if (line.size() > MAX_LINE)
+            _queue.append(std::nullopt);
+        else
+            _queue.append(line);
     }
     if (_buffer.size() > MAX_LINE) {
         if (!_skipping_long_line)

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QObject>
 #include <QPointer>
 #include <functional>
@@ -15,7 +16,6 @@
 
 class DriverRequest;
 class DriverWait;
-class QLocalSocket;
 class Router;
 class Services;
 
@@ -50,6 +50,8 @@ public:
     // finished run left there; the error, empty on success. Anything else at path is kept.
     QString listen(const QString &path);
     QString path() const { return _server.fullServerName(); }
+    // Whether a driver is connected; another is refused until it leaves.
+    bool has_client() const { return _client != nullptr; }
 
 private:
     void accept();

@@ -10,22 +10,31 @@
 
 using namespace Qt::StringLiterals;
 
-void DriverInput::mouse(QWidget *element, QEvent::Type type, QPointF at, Qt::MouseButton button,
+QWidget *DriverInput::target_at(QWidget *window, QPointF in_window)
+{
+    // The deepest element there that takes the pointer: one that lets it through is passed over.
+    QWidget *hit = window->childAt(in_window.toPoint());
+    return hit ? hit : window;
+}
+
+void DriverInput::mouse(QWidget *target, QEvent::Type type, QPointF in_window, Qt::MouseButton button,
                         Qt::MouseButtons buttons)
 {
-    const QPointF in_window = element->mapTo(element->window(), at);
-    const QPointF on_screen = element->mapToGlobal(at);
-    QMouseEvent event(type, at, in_window, on_screen, button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(element, &event);
+    QWidget *window = target->window();
+    QMouseEvent event(type, target->mapFrom(window, in_window), in_window, window->mapToGlobal(in_window),
+                      button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
 }
 
 void DriverInput::tap(QWidget *element, QPointF at)
 {
-    QPointer<QWidget> alive(element);
-    mouse(element, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-    // The press may have closed what held the element (a dialog's button).
-    if (alive)
-        mouse(element, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    QWidget *window = element->window();
+    const QPointF in_window = element->mapTo(window, at);
+    QPointer<QWidget> target = target_at(window, in_window);
+    mouse(target, QEvent::MouseButtonPress, in_window, Qt::LeftButton, Qt::LeftButton);
+    // The press may have closed what held the target (a dialog's button).
+    if (target)
+        mouse(target, QEvent::MouseButtonRelease, in_window, Qt::LeftButton, Qt::NoButton);
 }
 
 void DriverInput::click(QWidget *element)
@@ -37,20 +46,23 @@ QCoro::Task<bool> DriverInput::drag(Clock &clock, QPointer<QWidget> element, dou
 {
     if (!element)
         co_return false;
-    const QPointF start = QRectF(element->rect()).center();
-    mouse(element, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    QWidget *window = element->window();
+    const QPointF start = element->mapTo(window, QRectF(element->rect()).center());
+    // Like a finger, the gesture stays with what it first touched.
+    QPointer<QWidget> target = target_at(window, start);
+    mouse(target, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
     const int steps = std::max(1, int(std::ceil(double(ms) / DRAG_STEP_MS)));
     QPointF at = start;
     for (int step = 1; step <= steps; ++step) {
         co_await clock.sleep(double(ms) / steps / 1000.0);
-        if (!element)
+        if (!target)
             co_return false;
         at = start + QPointF(0, dy * step / steps);
-        mouse(element, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+        mouse(target, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
     }
-    if (!element)
+    if (!target)
         co_return false;
-    mouse(element, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    mouse(target, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
     co_return true;
 }
 

@@ -8,18 +8,21 @@
 
 class Clock;
 
-// The input of an outside driver, delivered as the events a player's pointer and keyboard make, to
-// the element itself as the test library sends them: whatever the element does with them is what
-// the player would see, and an element that takes no input (a disabled button) ignores them.
+// The input of an outside driver, delivered as the events a player's pointer and keyboard make.
+// Pointer events go where a finger at that point would land: the topmost element there that takes
+// the pointer, normally the named one or one inside it, but a dialog or a fade lying over it takes
+// them instead, and one that lets the pointer through (an inert button) is passed over. Keys go to
+// the named element, focused first. An element that takes no input (a disabled button) ignores
+// them, as it would a player's.
 class DriverInput {
 public:
     // A press and release at the element's centre.
     static void click(QWidget *element);
-    // A press and release at a point in the element's own coordinates.
+    // A press and release at a point in the element's own coordinates (it may lie outside it).
     static void tap(QWidget *element, QPointF at);
     // A press at the element's centre, moves downward by dy in all (upward when negative) spread over
-    // ms milliseconds of the clock, then the release there. False when the element went away before
-    // the release. The clock outlives every drag.
+    // ms milliseconds of the clock, then the release there, all to what the press landed on. False
+    // when that went away before the release. The clock outlives every drag.
     static QCoro::Task<bool> drag(Clock &clock, QPointer<QWidget> element, double dy, int ms);
     // Focuses the element and types the text key by key.
     static void type(QWidget *element, const QString &text);
@@ -32,7 +35,8 @@ public:
     static constexpr int DRAG_STEP_MS = 16; // one move a frame
 
 private:
-    static void mouse(QWidget *element, QEvent::Type type, QPointF at, Qt::MouseButton button,
+    static QWidget *target_at(QWidget *window, QPointF in_window);
+    static void mouse(QWidget *target, QEvent::Type type, QPointF in_window, Qt::MouseButton button,
                       Qt::MouseButtons buttons);
     static void key_click(QWidget *target, int key, Qt::KeyboardModifiers modifiers, const QString &text);
 };
