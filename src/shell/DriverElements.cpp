@@ -1,5 +1,6 @@
 #include "shell/DriverElements.h"
 
+#include "shell/DriverInput.h"
 #include "shell/Router.h"
 #include "ui/FxEffect.h"
 #include "ui/Variation.h"
@@ -102,10 +103,21 @@ double DriverElements::opacity_of(const QWidget *element)
     return opacity;
 }
 
+bool DriverElements::reachable(const QWidget *element)
+{
+    if (!element->isVisible())
+        return false;
+    QWidget *window = element->window();
+    const QWidget *hit =
+        DriverInput::target_at(window, element->mapTo(window, QRectF(element->rect()).center()));
+    return hit == element || element->isAncestorOf(hit);
+}
+
 QJsonObject DriverElements::describe(const QWidget *element)
 {
     const QPoint at = element->mapTo(element->window(), QPoint(0, 0));
     return {
+        {u"reachable"_s, reachable(element)},
         {u"visible"_s, element->isVisible()},
         {u"enabled"_s, element->isEnabled()},
         {u"text"_s, text_of(element)},

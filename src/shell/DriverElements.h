@@ -19,8 +19,12 @@ public:
     // The names of the visible elements that begin with prefix, in tree order, each once.
     QStringList names(const QString &prefix) const;
 
-    // "visible", "enabled", "text", "rect" in window coordinates, "variation" and "opacity".
+    // "visible", "enabled", "text", "rect" in window coordinates, "variation", "opacity" and
+    // "reachable".
     static QJsonObject describe(const QWidget *element);
+    // Whether a tap at the element's centre lands on it (or inside it): false while it lies scrolled
+    // out of view or under something else.
+    static bool reachable(const QWidget *element);
     // A label's, button's or field's text; empty for any other element.
     static QString text_of(const QWidget *element);
     // The opacity the element is drawn with: its own faded look times that of every parent.

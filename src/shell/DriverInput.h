@@ -32,10 +32,12 @@ public:
     // The platform's back request: the back key reaches the window.
     static void back(QWidget *window);
 
+    // What a finger at that point of the window lands on.
+    static QWidget *target_at(QWidget *window, QPointF in_window);
+
     static constexpr int DRAG_STEP_MS = 16; // one move a frame
 
 private:
-    static QWidget *target_at(QWidget *window, QPointF in_window);
     static void mouse(QWidget *target, QEvent::Type type, QPointF in_window, Qt::MouseButton button,
                       Qt::MouseButtons buttons);
     static void key_click(QWidget *target, int key, Qt::KeyboardModifiers modifiers, const QString &text);

@@ -280,6 +280,7 @@ void TestDriverBridge::find_describes_an_element()
     QCOMPARE(answer.value(u"text"_s).toString(), text);
     QCOMPARE(answer.value(u"variation"_s).toString(), variation);
     QCOMPARE(answer.value(u"opacity"_s).toDouble(), opacity);
+    QCOMPARE(answer.value(u"reachable"_s), QJsonValue(visible)); // nothing lies over the probe
     if (visible) {
         const QWidget *element = probe()->findChild<QWidget *>(name);
         const QRect in_window(element->mapTo(_window.get(), QPoint()), element->size());
@@ -313,6 +314,7 @@ void TestDriverBridge::the_dialog_is_searched_before_the_screen()
     QCOMPARE(probe()->cancel_clicks, 1);
     // A screen's element under a dialog cannot be reached: the tap lands beside the card, a "no".
     router().confirm(u"DELETE_TITLE"_s, u"DELETE_MESSAGE"_s, u"DELETE_CONFIRM"_s, [] {});
+    QCOMPARE(ask(R"({"cmd":"find","name":"Go"})").value(u"reachable"_s), QJsonValue(false));
     QCOMPARE(ask(R"({"cmd":"click","name":"Go"})").value(u"ok"_s), QJsonValue(true));
     QVERIFY(!router().has_modal());
     QCOMPARE(probe()->go_clicks, 0);
@@ -360,6 +362,7 @@ void TestDriverBridge::a_tap_lands_on_what_lies_over_the_element()
     cover->raise();
     PressCounter counter;
     cover->installEventFilter(&counter);
+    QCOMPARE(ask(R"({"cmd":"find","name":"Pad"})").value(u"reachable"_s), QJsonValue(false));
     QCOMPARE(ask(R"({"cmd":"tap","name":"Pad","x":10,"y":10})").value(u"ok"_s), QJsonValue(true));
     QCOMPARE(counter.presses, 1);
     QVERIFY(pad->hits.isEmpty());

@@ -20,8 +20,12 @@ class Driver:
         self._buffer = b""
 
     @classmethod
-    def connect(cls, path, timeout_s=30.0):
-        """Connects to the game's socket, retrying until the game listens or the time is up."""
+    def connect(cls, path, timeout_s=30.0, alive=None):
+        """Connects to the game's socket, retrying until the game listens or the time is up.
+
+        alive: an optional callable that tells whether the game is still running, so that a game
+        that ended early is reported at once rather than waited for.
+        """
         deadline = time.monotonic() + timeout_s
         while True:
             sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
@@ -30,6 +34,8 @@ class Driver:
                 return cls(sock)
             except OSError as error:
                 sock.close()
+                if alive is not None and not alive():
+                    raise DriverError("the game ended before it listened at %s" % path) from error
                 if time.monotonic() >= deadline:
                     raise DriverError("cannot connect to %s: %s" % (path, error)) from error
                 time.sleep(0.1)
