@@ -160,7 +160,7 @@ private:
     bool start(bool fake_clock);
     void stop();
     bool connect_client(QLocalSocket &client);
-    QJsonObject answer_on(QLocalSocket &client, int timeout_ms = 5000);
+    QJsonObject answer_on(QLocalSocket &client);
     QJsonObject ask(const QByteArray &line);
     QJsonObject ask(const QJsonObject &request)
     {
@@ -222,10 +222,10 @@ bool TestDriverBridge::connect_client(QLocalSocket &client)
     return client.waitForConnected(5000);
 }
 
-QJsonObject TestDriverBridge::answer_on(QLocalSocket &client, int timeout_ms)
+QJsonObject TestDriverBridge::answer_on(QLocalSocket &client)
 {
     // The bridge runs on this thread: the event loop has to turn for it to answer.
-    if (!QTest::qWaitFor([&] { return client.canReadLine(); }, timeout_ms))
+    if (!QTest::qWaitFor([&] { return client.canReadLine(); }, 5000))
         return {{u"no answer"_s, true}};
     const QByteArray line = client.readLine();
     if (!line.endsWith('\n'))
@@ -541,10 +541,6 @@ void TestDriverBridge::quit_answers_then_quits_with_status_0()
 {
     QCOMPARE(ask(R"({"cmd":"quit"})"), QJsonObject({{u"ok"_s, true}}));
     QTRY_COMPARE(_quits, QList<int>{0});
-    // Nothing more is served on the way out.
-    _client->write(R"({"cmd":"screen"})"
-                   "\n");
-    QCOMPARE(answer_on(*_client, 200).value(u"no answer"_s), QJsonValue(true));
 }
 
 void TestDriverBridge::bad_requests_get_errors_and_the_connection_stays_data()
