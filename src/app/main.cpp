@@ -1,4 +1,5 @@
 #include "core/ContentRoot.h"
+#include "shell/DriverBridge.h"
 #include "shell/HouseAd.h"
 #include "shell/LaunchOptions.h"
 #include "shell/MainWindow.h"
@@ -38,7 +39,10 @@ int main(int argc, char **argv)
     if (const auto size = LaunchOptions::window_size(given))
         window.resize(*size);
     window.show();
-    services.developer().open_first_screen(services, [](int status) { QCoreApplication::exit(status); });
+    const auto quit = [](int status) { QCoreApplication::exit(status); };
+    services.developer().open_first_screen(services, quit);
+    // An outside driver takes over once the first screen is asked for (developer modes only).
+    const std::unique_ptr<DriverBridge> driver = DriverBridge::start(services, quit);
     const int code = app.exec();
     services.sfx.shutdown();
     return code;
