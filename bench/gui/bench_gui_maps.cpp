@@ -1,9 +1,9 @@
 // Budgets of the screens on the way to a round: the main menu, the section map and the stage map
 // each from the router's call to the first painted frame, and one frame of the stage map's glide:
 // its own work, and how much of the map the frame repaints.
+#include "screens/StageSelectScreen.h"
 #include "services/Clock.h"
 #include "services/DataDir.h"
-#include "screens/StageSelectScreen.h"
 #include "shell/MainWindow.h"
 #include "shell/Router.h"
 #include "shell/Services.h"
@@ -84,7 +84,8 @@ int main(int argc, char **argv)
 
     QTextStream out(stdout);
     bool ok = true;
-    const auto report = [&](const QString &what, const QString &name, const QVariantMap &params, double budget) {
+    const auto report = [&](const QString &what, const QString &name, const QVariantMap &params,
+                            double budget) {
         QList<double> times;
         for (int i = 0; i < BUILDS + 1; ++i)
             times << build_to_first_paint(services, name, params);
@@ -146,8 +147,9 @@ int main(int argc, char **argv)
                .arg(frame_median, 0, 'f', 3)
                .arg(*std::max_element(frame_ms.begin(), frame_ms.end()), 0, 'f', 3)
                .arg(FRAME_BUDGET_MS);
-    out << QStringLiteral("glide frame repaints %1 rows of the map for a strip of %2 rows (visible %3, map %4), "
-                          "layer drawn %5 times in all\n")
+    out << QStringLiteral(
+               "glide frame repaints %1 rows of the map for a strip of %2 rows (visible %3, map %4), "
+               "layer drawn %5 times in all\n")
                .arg(rows, 0, 'f', 0)
                .arg(strip, 0, 'f', 0)
                .arg(viewport->height())

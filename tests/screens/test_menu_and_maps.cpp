@@ -422,12 +422,21 @@ void TestMenuAndMaps::scrolling_does_not_redraw_the_map()
     TestServices s;
     auto *screen = s.open_as<StageSelectScreen>(u"stage_select"_s);
     SagaMap *map = screen->map();
+    QScrollBar *bar = screen->scroll_area()->verticalScrollBar();
+    const auto sweep = [&] {
+        for (int value = bar->maximum(); value >= 0; value -= 97) {
+            bar->setValue(value);
+            screen->repaint();
+        }
+    };
+    sweep();
     const int builds = map->layer_builds();
-    for (int i = 0; i < 10; ++i) {
-        screen->scroll_area()->verticalScrollBar()->setValue(1000 + 20 * i);
-        QApplication::processEvents();
-    }
+    QCOMPARE(builds, (map->height() + SagaMap::BAND - 1) / SagaMap::BAND); // each band drawn once
+    sweep();
     QCOMPARE(map->layer_builds(), builds);
+    map->resize(map->width() - 10, map->height()); // a new layout draws anew
+    screen->repaint();
+    QVERIFY(map->layer_builds() > builds);
 }
 
 QTEST_MAIN(TestMenuAndMaps)
