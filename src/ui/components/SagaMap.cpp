@@ -57,13 +57,12 @@ void SagaMap::setup(const Section &section, const QStringList &images)
     _backgrounds = images;
     _picture_sizes.clear();
     _decoding.clear();
-    _pictures.clear();
     for (const QString &path : images) {
         _picture_sizes << QImageReader(path).size();
         _decoding << std::make_shared<std::future<QImage>>(
             std::async(std::launch::async, [path] { return QImage(path); }));
-        _pictures << QImage();
     }
+    _tiles = QList<Tile>(images.size());
     const QString id = section.id();
     _stages = SectionCatalog::stages_of(id);
     _current_stage = 1;
@@ -107,13 +106,48 @@ void SagaMap::set_tint(const QColor &tint)
     update();
 }
 
-const QImage &SagaMap::picture(int k)
+QImage SagaMap::faded_strip(const QImage &image, int rows)
 {
-    if (_pictures[k].isNull() && _decoding[k] && _decoding[k]->valid()) {
-        _pictures[k] = _decoding[k]->get();
-        _decoding[k].reset();
+    // The last rows, fading from opaque at their top to nothing at their bottom.
+    QImage strip = image.copy(0, image.height() - rows, image.width(), rows)
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (strip.isNull())
+        return strip;
+    QPainter pp(&strip);
+    pp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    QLinearGradient ramp(0, 0, 0, rows);
+    ramp.setColorAt(0, Qt::black);
+    ramp.setColorAt(1, Qt::transparent);
+    pp.fillRect(strip.rect(), ramp);
+    return strip;
+}
+
+const SagaMap::Tile &SagaMap::tile(int n, bool mirrored, bool fade)
+{
+    Tile &tile = _tiles[n];
+    if (_decoding[n] && _decoding[n]->valid()) {
+        tile = Tile();
+        tile.plain = _decoding[n]->get();
+        tile.width = tile.plain.width();
+        _decoding[n].reset();
     }
-    return _pictures[k];
+    if (tile.plain.isNull())
+        return tile;
+    // Another width than the picture's own (a landscape window) is made once per width.
+    if (tile.width != width()) {
+        QImage scaled = tile.plain.scaledToWidth(width(), Qt::SmoothTransformation);
+        tile = Tile();
+        tile.plain = std::move(scaled);
+        tile.width = width();
+    }
+    tile.fade = qRound(FADE_SHARE * tile.plain.height());
+    if (mirrored && tile.mirrored.isNull())
+        tile.mirrored = tile.plain.mirrored(true, false);
+    if (fade && !mirrored && tile.fade_plain.isNull())
+        tile.fade_plain = faded_strip(tile.plain, tile.fade);
+    if (fade && mirrored && tile.fade_mirrored.isNull())
+        tile.fade_mirrored = faded_strip(tile.mirrored, tile.fade);
+    return tile;
 }
 
 double SagaMap::amplitude() const
@@ -210,28 +244,33 @@ const QPixmap &SagaMap::band(int index)
 
 void SagaMap::paint_tiles(QPainter &p, const QRectF &area)
 {
-    const double w = width();
+    const int w = width();
     if (_backgrounds.isEmpty()) {
         const QString fill = _section.bg_bottom();
         p.fillRect(area, QColor(fill.isEmpty() ? u"#E9FBF8"_s : fill));
         return;
     }
     p.fillRect(area, Qt::white);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    double bottom = height();
+    // Whole pixels throughout: every piece of a tile is then a plain copy of prepared pixels.
+    int bottom = height();
     for (int k = 0; bottom > 0; ++k) {
         const int n = k % _backgrounds.size();
         const QSize size = _picture_sizes[n];
         if (size.width() <= 0 || size.height() <= 0)
             break;
-        const double h = size.height() * w / size.width();
-        const double fade = k == 0 ? 0 : FADE_SHARE * h;
-        const double top = bottom - h + fade;
+        const int h = qRound(double(size.height()) * w / size.width());
+        const int fade = k == 0 ? 0 : qRound(FADE_SHARE * h);
+        const int top = bottom - h + fade;
         // Only the tiles this part of the map shows are drawn, and only their pictures decoded.
         if (top < area.bottom() && bottom + fade > area.top()) {
-            const QImage &image = picture(n);
-            if (!image.isNull())
-                paint_tile(p, image, k % 2 == 1, top, bottom, fade);
+            const bool mirrored = k % 2 == 1;
+            const Tile &pieces = tile(n, mirrored, fade > 0);
+            const QImage &image = mirrored ? pieces.mirrored : pieces.plain;
+            if (!image.isNull()) {
+                p.drawImage(QPoint(0, top), image, QRect(0, 0, w, h - fade));
+                if (fade > 0)
+                    p.drawImage(QPoint(0, bottom), mirrored ? pieces.fade_mirrored : pieces.fade_plain);
+            }
         }
         bottom = top;
     }
@@ -241,37 +280,6 @@ void SagaMap::paint_tiles(QPainter &p, const QRectF &area)
         p.fillRect(area, _tint);
         p.restore();
     }
-}
-
-void SagaMap::paint_tile(QPainter &p, const QImage &image, bool mirrored, double top, double bottom,
-                         double fade) const
-{
-    const double w = width();
-    const double h = bottom - top + fade;
-    const double cut = image.height() * (1 - fade / h); // source rows of the opaque part
-    p.save();
-    if (mirrored) {
-        p.translate(w, 0);
-        p.scale(-1, 1);
-    }
-    p.drawImage(QRectF(0, top, w, bottom - top), image, QRectF(0, 0, image.width(), cut));
-    if (fade > 0) {
-        // The last rows lie over the tile below, fading out downward.
-        const QSizeF target(w, fade);
-        QImage piece(QSize(int(std::ceil(w)), int(std::ceil(fade))), QImage::Format_ARGB32_Premultiplied);
-        piece.fill(Qt::transparent);
-        QPainter pp(&piece);
-        pp.setRenderHint(QPainter::SmoothPixmapTransform);
-        pp.drawImage(QRectF(QPointF(), target), image, QRectF(0, cut, image.width(), image.height() - cut));
-        pp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        QLinearGradient ramp(0, 0, 0, fade);
-        ramp.setColorAt(0, Qt::black);
-        ramp.setColorAt(1, Qt::transparent);
-        pp.fillRect(piece.rect(), ramp);
-        pp.end();
-        p.drawImage(QPointF(0, bottom), piece);
-    }
-    p.restore();
 }
 
 void SagaMap::paint_road(QPainter &p, const QRectF &area) const

@@ -76,11 +76,17 @@ protected:
 
 private:
     void lay_out();
-    const QImage &picture(int k);
+    // A map picture made ready for the map's width: scaled to it, and, made when first needed, its
+    // mirror and the faded strips of its last rows, so that drawing a band only copies pixels.
+    struct Tile {
+        int width = 0;
+        int fade = 0;
+        QImage plain, mirrored, fade_plain, fade_mirrored;
+    };
+    static QImage faded_strip(const QImage &image, int rows);
+    const Tile &tile(int n, bool mirrored, bool fade);
     const QPixmap &band(int index);
     void paint_tiles(QPainter &p, const QRectF &area);
-    void paint_tile(QPainter &p, const QImage &image, bool mirrored, double top, double bottom,
-                    double fade) const;
     void paint_road(QPainter &p, const QRectF &area) const;
 
     Player &_player;
@@ -90,7 +96,7 @@ private:
     QStringList _backgrounds;
     QList<QSize> _picture_sizes;
     QList<std::shared_ptr<std::future<QImage>>> _decoding;
-    QList<QImage> _pictures;
+    QList<Tile> _tiles;
     QColor _tint = Qt::white;
     QList<QPointF> _points;
     QList<StageButton *> _buttons;
