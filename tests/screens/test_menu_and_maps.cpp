@@ -71,6 +71,8 @@ private Q_SLOTS:
     void locked_and_not_ready_stages_do_not_open();
     void keyboard_and_wheel_scroll_the_map();
     void scrolling_does_not_redraw_the_map();
+    void the_header_lets_taps_through_to_the_map();
+    void a_drag_over_the_cards_scrolls_them();
 };
 
 void TestMenuAndMaps::main_menu_greets_and_leads_on()
@@ -247,11 +249,15 @@ void TestMenuAndMaps::dashes_run_up_to_the_current_stage()
     }
     QVERIFY(highest < map->stage_y(3)); // on past stage 3, to stage 4
     QVERIFY(lowest > map->stage_y(2));
-    // Dashes and gaps alternate: the road is longer than what the dashes cover.
+    // Dashes and gaps of about 22 px alternate: about half of the road up to stage 4 is dashed.
     double dashed = 0;
     for (const QLineF &dash : map->dashes())
         dashed += dash.length();
-    QVERIFY(dashed > 100 && dashed < 0.7 * (map->stage_y(1) - map->stage_y(4)) * 1.6);
+    double travelled = 0;
+    for (qsizetype i = 1; i < map->road().size() && map->road()[i].y() >= map->stage_y(4); ++i)
+        travelled += QLineF(map->road()[i - 1], map->road()[i]).length();
+    QVERIFY2(dashed > 0.4 * travelled && dashed < 0.6 * travelled,
+             qPrintable(u"%1 of %2"_s.arg(dashed).arg(travelled)));
     // The avatar faces the middle: stage 4 stands right of it, so the avatar is to its left.
     QVERIFY(map->avatar()->geometry().center().x() < map->stage_point(4).x());
 }
@@ -437,6 +443,52 @@ void TestMenuAndMaps::scrolling_does_not_redraw_the_map()
     map->resize(map->width() - 10, map->height()); // a new layout draws anew
     screen->repaint();
     QVERIFY(map->layer_builds() > builds);
+}
+
+void TestMenuAndMaps::the_header_lets_taps_through_to_the_map()
+{
+    TestServices s;
+    complete(*s, u"logic"_s, 10);
+    auto *screen = s.open_as<StageSelectScreen>(u"stage_select"_s);
+    QTRY_VERIFY(screen->scroll_area()->verticalScrollBar()->value() > 0);
+    // Every visible stage button is what a tap at its centre reaches, though the margin and the
+    // column holding the header lie over the whole map.
+    int reached = 0;
+    for (int stage = 1; stage <= 30; ++stage) {
+        StageButton *button = screen->map()->button(stage);
+        const QPoint centre = button->mapTo(screen, button->rect().center());
+        if (!screen->rect().contains(centre) || centre.y() < 260)
+            continue;
+        QCOMPARE(screen->childAt(centre), button);
+        ++reached;
+    }
+    QVERIFY(reached >= 5);
+    // The header still takes its own taps.
+    auto *back = screen->findChild<QPushButton *>(u"Back"_s);
+    QCOMPARE(screen->childAt(back->mapTo(screen, back->rect().center())), back);
+}
+
+void TestMenuAndMaps::a_drag_over_the_cards_scrolls_them()
+{
+    TestServices s;
+    s.show_stage(QSize(720, 900));
+    auto *map = s.open_as<SectionMapScreen>(u"level_map"_s);
+    auto *area = map->findChild<QScrollArea *>(u"Scroll"_s);
+    QScrollBar *bar = area->verticalScrollBar();
+    QVERIFY(bar->maximum() > 200);
+    auto *card = map->findChild<SectionCard *>(u"Section_math"_s);
+    // The finger's place on the screen; the card moves under it as the cards scroll.
+    QPoint finger = card->mapToGlobal(QPoint(card->width() / 2, card->height() - 40));
+    QTest::mousePress(card, Qt::LeftButton, {}, card->mapFromGlobal(finger));
+    for (int i = 0; i < 6; ++i) {
+        finger.ry() -= 20;
+        QTest::mouseMove(card, card->mapFromGlobal(finger));
+    }
+    QVERIFY(card->rect().contains(card->mapFromGlobal(finger))); // lifted over the same card
+    QTest::mouseRelease(card, Qt::LeftButton, {}, card->mapFromGlobal(finger));
+    QCOMPARE(bar->value(), 120);
+    QVERIFY(s.settle());
+    QCOMPARE(s->router.current(), u"level_map"_s); // a drag opens no section
 }
 
 QTEST_MAIN(TestMenuAndMaps)
