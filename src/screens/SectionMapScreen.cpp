@@ -18,6 +18,9 @@ SectionMapScreen::SectionMapScreen(Services &services, const QVariantMap &params
     _ui->Margin->content_layout()->addWidget(_ui->Main);
     _ui->Header->set_player(services.player);
     connect(_ui->Header, &ScreenHeader::back_requested, this, [this] { this->services().router.back(); });
+    // The cards lie straight on the screen's background.
+    _ui->Scroll->viewport()->setAutoFillBackground(false);
+    _ui->Cards->setAutoFillBackground(false);
     // A drag over the cards scrolls them: the cards pass on what they do not use.
     _ui->Scroll->viewport()->installEventFilter(this);
 
