@@ -213,7 +213,7 @@ bool StageSelectScreen::eventFilter(QObject *watched, QEvent *event)
             if (_pressing)
                 motion(y);
         } else if (mouse->button() != Qt::LeftButton) {
-            _speed = 0;
+            stop();
         } else if (type == QEvent::MouseButtonRelease) {
             if (_pressing)
                 release();
@@ -223,7 +223,7 @@ bool StageSelectScreen::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     case QEvent::Wheel:
-        _speed = 0;
+        stop();
         return false;
     default:
         return false;

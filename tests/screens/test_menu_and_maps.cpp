@@ -68,6 +68,8 @@ private Q_SLOTS:
     void a_fling_glides_as_far_as_expected_data();
     void a_fling_glides_as_far_as_expected();
     void a_pause_before_release_stops_the_fling();
+    void another_button_or_the_wheel_stops_the_fling_data();
+    void another_button_or_the_wheel_stops_the_fling();
     void locked_and_not_ready_stages_do_not_open();
     void keyboard_and_wheel_scroll_the_map();
     void scrolling_does_not_redraw_the_map();
@@ -201,15 +203,19 @@ void TestMenuAndMaps::amplitude_is_capped_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<double>("amplitude");
-    QTest::newRow("600") << 600 << 168.0;
-    QTest::newRow("1000") << 1000 << 230.0;
+    QTest::addColumn<QString>("language");
+    QTest::newRow("600") << 600 << 168.0 << u"en"_s;
+    QTest::newRow("1000") << 1000 << 230.0 << u"en"_s;
+    QTest::newRow("600, right to left") << 600 << 168.0 << u"ar"_s;
 }
 
 void TestMenuAndMaps::amplitude_is_capped()
 {
     QFETCH(int, width);
     QFETCH(double, amplitude);
+    QFETCH(QString, language);
     TestServices s;
+    s->locale.set_language(language);
     s.show_stage(QSize(width, 900));
     auto *screen = s.open_as<StageSelectScreen>(u"stage_select"_s);
     SagaMap *map = screen->map();
@@ -218,6 +224,8 @@ void TestMenuAndMaps::amplitude_is_capped()
     QCOMPARE(map->stage_point(1).x(), width / 2.0);
     QVERIFY(std::abs(map->stage_point(2).x() - (width / 2.0 + 0.783 * amplitude)) < 0.5);
     QVERIFY(std::abs(map->stage_point(5).x() - (width / 2.0 - 0.443 * amplitude)) < 0.5);
+    // The map is never mirrored: stage 2 stands right of the middle in every language.
+    QVERIFY(map->button(2)->geometry().center().x() > width / 2 + 100);
 }
 
 void TestMenuAndMaps::a_new_player_has_the_avatar_left_and_no_dashes()
@@ -377,6 +385,44 @@ void TestMenuAndMaps::a_pause_before_release_stops_the_fling()
     QTest::mouseRelease(target, Qt::LeftButton, {}, at);
     QVERIFY(!screen->gliding());
     QCOMPARE(screen->speed(), 0.0);
+}
+
+void TestMenuAndMaps::another_button_or_the_wheel_stops_the_fling_data()
+{
+    QTest::addColumn<bool>("wheel");
+    QTest::newRow("right button") << false;
+    QTest::newRow("wheel") << true;
+}
+
+void TestMenuAndMaps::another_button_or_the_wheel_stops_the_fling()
+{
+    QFETCH(bool, wheel);
+    auto [clock, s] = clocked();
+    auto *screen = s->open_as<StageSelectScreen>(u"stage_select"_s);
+    screen->scroll_area()->verticalScrollBar()->setValue(2000);
+    QWidget *target = screen->scroll_area()->viewport();
+    QPoint at(60, 300);
+    QTest::mousePress(target, Qt::LeftButton, {}, at);
+    for (int i = 0; i < 20; ++i) {
+        clock->advance(0.01);
+        at.ry() += 10;
+        QTest::mouseMove(target, at);
+    }
+    QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+    QVERIFY(screen->gliding());
+    if (wheel) {
+        QWheelEvent step(QPointF(50, 50), target->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &step);
+    } else {
+        QTest::mouseClick(target, Qt::RightButton, {}, at);
+    }
+    QVERIFY(!screen->gliding());
+    QCOMPARE(screen->speed(), 0.0);
+    const double stopped_at = screen->position();
+    clock->advance(0.1);
+    screen->glide_frame();
+    QCOMPARE(screen->position(), stopped_at);
 }
 
 void TestMenuAndMaps::locked_and_not_ready_stages_do_not_open()
