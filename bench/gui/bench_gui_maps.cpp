@@ -127,6 +127,7 @@ int main(int argc, char **argv)
     QList<double> frame_ms;
     QList<double> painted_rows;
     QList<double> strips;
+    QList<double> repaint_ms;
     for (int frame = 1; frame <= FRAMES && screen->gliding(); ++frame) {
         const int before = bar->value();
         map->reset_painted_area();
@@ -135,7 +136,9 @@ int main(int argc, char **argv)
         timer.start();
         screen->glide_frame();
         frame_ms << timer.nsecsElapsed() / 1e6;
+        timer.restart();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        repaint_ms << timer.nsecsElapsed() / 1e6;
         QCoreApplication::processEvents();
         painted_rows << double(map->painted_area()) / map->width();
         strips << std::abs(bar->value() - before);
@@ -147,15 +150,18 @@ int main(int argc, char **argv)
                .arg(frame_median, 0, 'f', 3)
                .arg(*std::max_element(frame_ms.begin(), frame_ms.end()), 0, 'f', 3)
                .arg(FRAME_BUDGET_MS);
+    // The header and the pill float over the map, so the window system cannot shift the picture
+    // and repaint only the new strip: a frame repaints the visible rows, copied from the bands.
     out << QStringLiteral(
-               "glide frame repaints %1 rows of the map for a strip of %2 rows (visible %3, map %4), "
-               "layer drawn %5 times in all\n")
+               "glide frame repaints %1 rows of the map (%2 ms) for a strip of %3 rows; visible %4, "
+               "map %5; bands drawn %6 times in all; budget: never more than the visible rows\n")
                .arg(rows, 0, 'f', 0)
+               .arg(median(repaint_ms), 0, 'f', 2)
                .arg(strip, 0, 'f', 0)
                .arg(viewport->height())
                .arg(map->height())
                .arg(map->layer_builds());
-    ok = ok && frame_median <= FRAME_BUDGET_MS && rows < map->height();
+    ok = ok && frame_median <= FRAME_BUDGET_MS && rows <= viewport->height();
     out << (ok ? "within budget\n" : "OVER BUDGET\n");
     services.sfx.shutdown();
     return ok ? 0 : 1;
