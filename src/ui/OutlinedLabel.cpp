@@ -116,6 +116,8 @@ const QImage &picture_for(const QSizeF &size, int flags, const QString &text, co
         top += rect.height() - height;
 
     QPainterPath path;
+    // Glyphs may be made of overlapping contours (the dots of Arabic letters): they fill as one.
+    path.setFillRule(Qt::WindingFill);
     for (const QTextLine &line : lines) {
         const qreal w = line.naturalTextWidth();
         qreal left = rect.left();
