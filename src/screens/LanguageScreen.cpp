@@ -22,7 +22,8 @@ LanguageScreen::LanguageScreen(Services &services, const QVariantMap &params, QW
             connect(button, &QPushButton::clicked, this, [this, code] { choose(code); });
     }
     // Each line is already in its own language: the current language must not translate it again.
-    AutoText::set_final(_ui->Titles, lines.join(u'\n'));
+    // A line separator, not a newline: the outlined text's layout breaks lines only at the former.
+    AutoText::set_final(_ui->Titles, lines.join(QChar::LineSeparator));
     PopIn::children_of(_ui->Main, 0.06);
 }
 

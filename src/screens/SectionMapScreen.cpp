@@ -6,7 +6,8 @@
 #include "ui/components/SectionCard.h"
 #include "ui_SectionMapScreen.h"
 
-#include <QScroller>
+#include <QMouseEvent>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 
@@ -17,11 +18,15 @@ SectionMapScreen::SectionMapScreen(Services &services, const QVariantMap &params
     _ui->Margin->content_layout()->addWidget(_ui->Main);
     _ui->Header->set_player(services.player);
     connect(_ui->Header, &ScreenHeader::back_requested, this, [this] { this->services().router.back(); });
-    // A drag over the cards scrolls them, with a finger or with the mouse.
-    QScroller::grabGesture(_ui->Scroll->viewport(), QScroller::LeftMouseButtonGesture);
+    // The cards lie straight on the screen's background.
+    _ui->Scroll->viewport()->setAutoFillBackground(false);
+    _ui->Cards->setAutoFillBackground(false);
+    // A drag over the cards scrolls them: the cards pass on what they do not use.
+    _ui->Scroll->viewport()->installEventFilter(this);
 
     for (const Section &section : SectionCatalog::all()) {
         auto *card = new SectionCard(services.player, _ui->Cards);
+        card->installEventFilter(this);
         card->setup(section);
         connect(card, &QPushButton::clicked, this, [this, id = section.id()] {
             this->services().router.go(u"stage_select"_s, {{u"section"_s, id}});
@@ -57,4 +62,35 @@ void SectionMapScreen::arrange()
         _ui->Grid->addWidget(_cards[i], i / columns, i % columns);
     for (int c = 0; c < MAX_COLUMNS; ++c)
         _ui->Grid->setColumnStretch(c, c < columns ? 1 : 0);
+}
+
+bool SectionMapScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return Screen::eventFilter(watched, event);
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    const double y = mapFromGlobal(mouse->globalPosition()).y();
+    QScrollBar *bar = _ui->Scroll->verticalScrollBar();
+    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+        _pressing = true;
+        _dragged = false;
+        _press_y = y;
+        _press_offset = bar->value();
+    } else if (type == QEvent::MouseMove && _pressing) {
+        if (!_dragged && std::abs(y - _press_y) > DRAG_START) {
+            _dragged = true;
+            // The card under the finger lets go, so that lifting it opens nothing.
+            if (auto *card = qobject_cast<SectionCard *>(watched))
+                card->setDown(false);
+        }
+        if (_dragged) {
+            bar->setValue(_press_offset + int(_press_y - y));
+            // The card must not take the motion: it would press itself again under the finger.
+            return qobject_cast<SectionCard *>(watched) != nullptr;
+        }
+    } else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
+        _pressing = false;
+    }
+    return Screen::eventFilter(watched, event);
 }

@@ -24,8 +24,11 @@ public:
     static constexpr int MIN_COLUMNS = 2;
     static constexpr int MAX_COLUMNS = 4;
 
+    static constexpr int DRAG_START = 14;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void arrange();
@@ -33,4 +36,9 @@ private:
     std::unique_ptr<Ui::SectionMapScreen> _ui;
     QList<SectionCard *> _cards;
     int _columns = 0;
+    // A press on the cards that moves further than DRAG_START scrolls them instead of pressing one.
+    bool _pressing = false;
+    bool _dragged = false;
+    double _press_y = 0;
+    int _press_offset = 0;
 };

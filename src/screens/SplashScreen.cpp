@@ -18,8 +18,11 @@ SplashScreen::SplashScreen(Services &services, const QVariantMap &params, QWidge
 {
     _ui->setupUi(this);
     // A tap anywhere skips the splash: the elements let presses through to the screen.
-    _ui->Video->setAttribute(Qt::WA_TransparentForMouseEvents);
-    _ui->Studio->setAttribute(Qt::WA_TransparentForMouseEvents);
+    for (QWidget *element : {static_cast<QWidget *>(_ui->Title), static_cast<QWidget *>(_ui->Video),
+                             static_cast<QWidget *>(_ui->Studio)})
+        element->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Under the video stands the game's name, for a device that cannot play it. Nothing here paints
+    // the whole screen opaque: the window's own first paint is what start-up is measured by.
     // Readable over any frame of the video, and over the plain ground when it cannot play.
     OutlinedLabel::set_outline(_ui->Studio, 6);
 

@@ -46,7 +46,11 @@ StageSelectScreen::StageSelectScreen(Services &services, const QVariantMap &para
                                                                     : _ui->Background->top_color(),
                                 QColor(_section.bg_bottom()).isValid() ? QColor(_section.bg_bottom())
                                                                        : _ui->Background->bottom_color());
-    _ui->Background->set_image_name(_section.background());
+    // The background's picture lies under the map; it is loaded once the map has shown, so that
+    // decoding it does not hold up the first frame.
+    QTimer::singleShot(0, _ui->Background, [background = _ui->Background, name = _section.background()] {
+        background->set_image_name(name);
+    });
 
     _ui->Header->set_player(services.player);
     _ui->Header->set_title_key(_section.name_key());
@@ -99,6 +103,9 @@ void StageSelectScreen::take_over_scroll_area()
     _ui->Background->lower();
     _ui->Scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _ui->Scroll->setWidgetResizable(true);
+    // The map covers the whole area, so what lies beneath need not be painted.
+    _ui->Scroll->setAttribute(Qt::WA_OpaquePaintEvent);
+    _ui->Scroll->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     // The margin lets the pointer through to the map except where the header and the pill stand.
     _ui->Margin->installEventFilter(this);
     _ui->Header->installEventFilter(this);
@@ -152,6 +159,16 @@ int StageSelectScreen::opening_offset() const
     return std::clamp(offset, bar->minimum(), bar->maximum());
 }
 
+void StageSelectScreen::showEvent(QShowEvent *event)
+{
+    Screen::showEvent(event);
+    // Showing lays the screen out, so the map already has its size: the first frame then shows the
+    // current stage instead of the top of the map. The opening itself follows a frame later.
+    if (!_shown)
+        scroll_to(opening_offset());
+    _shown = true;
+}
+
 void StageSelectScreen::resizeEvent(QResizeEvent *event)
 {
     Screen::resizeEvent(event);
@@ -196,7 +213,7 @@ bool StageSelectScreen::eventFilter(QObject *watched, QEvent *event)
             if (_pressing)
                 motion(y);
         } else if (mouse->button() != Qt::LeftButton) {
-            _speed = 0;
+            stop();
         } else if (type == QEvent::MouseButtonRelease) {
             if (_pressing)
                 release();
@@ -206,7 +223,7 @@ bool StageSelectScreen::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     case QEvent::Wheel:
-        _speed = 0;
+        stop();
         return false;
     default:
         return false;

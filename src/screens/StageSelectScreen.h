@@ -48,6 +48,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void take_over_scroll_area();
@@ -75,5 +76,6 @@ private:
     double _pos = 0;
     qint64 _last_ms = 0;
     qint64 _frame_ms = 0;
+    bool _shown = false;
     std::tuple<int, quint64, QPointF, Qt::MouseButtons> _last_seen;
 };

@@ -1,10 +1,12 @@
 #include "ui/OutlinedLabel.h"
 
+#include <QCache>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextLayout>
+#include <cmath>
 
 namespace {
 const char *WIDTH_PROPERTY = "outline_width";
@@ -65,9 +67,25 @@ void OutlinedLabel::paintEvent(QPaintEvent *event)
                           isEnabled(), shown, foregroundRole());
 }
 
-void OutlinedLabel::draw(QPainter &p, const QRectF &rect, int flags, const QString &text, const QFont &font,
-                         const QColor &fill, const QColor &outline, qreal width)
+namespace {
+
+// The text's picture, relative to the rectangle's corner and reaching the outline's width beyond it.
+// Laying the glyphs out and filling the stroked curves costs milliseconds, and a label repaints the
+// same text many times (every frame of a pop-in, every scroll, every visit to a screen): the
+// picture is kept, keyed by everything that shapes it.
+const QImage &picture_for(const QSizeF &size, int flags, const QString &text, const QFont &font,
+                          const QColor &fill, const QColor &outline, qreal width, qreal dpr, int margin)
 {
+    static QCache<QString, QImage> kept(16 * 1024); // in KiB
+    const QChar sep(0x1F);
+    const QString key = text + sep + font.key() + sep + QString::number(size.width()) + u'x' +
+                        QString::number(size.height()) + sep + QString::number(flags) + sep +
+                        QString::number(width) + sep + QString::number(fill.rgba()) + sep +
+                        QString::number(outline.rgba()) + sep + QString::number(dpr);
+    if (const QImage *found = kept.object(key))
+        return *found;
+    const QRectF rect(QPointF(), size);
+
     // Lay the text out as the label would, then turn each line into a path: the outline is that path
     // stroked, drawn under the fill so that it grows outward only.
     QTextLayout layout(text, font);
@@ -120,12 +138,31 @@ void OutlinedLabel::draw(QPainter &p, const QRectF &rect, int flags, const QStri
         }
     }
 
-    p.save();
+    auto *made = new QImage((QSizeF(size.width() + 2 * margin, size.height() + 2 * margin) * dpr).toSize(),
+                            QImage::Format_ARGB32_Premultiplied);
+    made->setDevicePixelRatio(dpr);
+    made->fill(Qt::transparent);
+    QPainter p(made);
     p.setRenderHint(QPainter::Antialiasing);
+    p.translate(margin, margin);
     if (width > 0 && outline.alpha() > 0) {
         QPen pen(outline, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         p.strokePath(path, pen);
     }
     p.fillPath(path, fill);
-    p.restore();
+    p.end();
+    const QImage &result = *made;
+    kept.insert(key, made, std::max<qsizetype>(1, made->sizeInBytes() / 1024));
+    return result;
+}
+
+} // namespace
+
+void OutlinedLabel::draw(QPainter &p, const QRectF &rect, int flags, const QString &text, const QFont &font,
+                         const QColor &fill, const QColor &outline, qreal width)
+{
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1;
+    const int margin = int(std::ceil(width));
+    const QImage &picture = picture_for(rect.size(), flags, text, font, fill, outline, width, dpr, margin);
+    p.drawImage(rect.topLeft() - QPointF(margin, margin), picture);
 }

@@ -181,7 +181,7 @@ void TestFirstRun::title_lines_stay_in_their_own_languages()
         QStringList expected;
         for (const QString &code : {u"ar"_s, u"tr"_s, u"en"_s})
             expected << s->locale.translate_in(u"LANG_PICK_TITLE"_s, code);
-        QCOMPARE(text, expected.join(u'\n'));
+        QCOMPARE(text, expected.join(QChar::LineSeparator));
         QVERIFY(expected[0] != expected[2]);
     }
 }

@@ -68,9 +68,13 @@ private Q_SLOTS:
     void a_fling_glides_as_far_as_expected_data();
     void a_fling_glides_as_far_as_expected();
     void a_pause_before_release_stops_the_fling();
+    void another_button_or_the_wheel_stops_the_fling_data();
+    void another_button_or_the_wheel_stops_the_fling();
     void locked_and_not_ready_stages_do_not_open();
     void keyboard_and_wheel_scroll_the_map();
     void scrolling_does_not_redraw_the_map();
+    void the_header_lets_taps_through_to_the_map();
+    void a_drag_over_the_cards_scrolls_them();
 };
 
 void TestMenuAndMaps::main_menu_greets_and_leads_on()
@@ -199,15 +203,19 @@ void TestMenuAndMaps::amplitude_is_capped_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<double>("amplitude");
-    QTest::newRow("600") << 600 << 168.0;
-    QTest::newRow("1000") << 1000 << 230.0;
+    QTest::addColumn<QString>("language");
+    QTest::newRow("600") << 600 << 168.0 << u"en"_s;
+    QTest::newRow("1000") << 1000 << 230.0 << u"en"_s;
+    QTest::newRow("600, right to left") << 600 << 168.0 << u"ar"_s;
 }
 
 void TestMenuAndMaps::amplitude_is_capped()
 {
     QFETCH(int, width);
     QFETCH(double, amplitude);
+    QFETCH(QString, language);
     TestServices s;
+    s->locale.set_language(language);
     s.show_stage(QSize(width, 900));
     auto *screen = s.open_as<StageSelectScreen>(u"stage_select"_s);
     SagaMap *map = screen->map();
@@ -216,6 +224,8 @@ void TestMenuAndMaps::amplitude_is_capped()
     QCOMPARE(map->stage_point(1).x(), width / 2.0);
     QVERIFY(std::abs(map->stage_point(2).x() - (width / 2.0 + 0.783 * amplitude)) < 0.5);
     QVERIFY(std::abs(map->stage_point(5).x() - (width / 2.0 - 0.443 * amplitude)) < 0.5);
+    // The map is never mirrored: stage 2 stands right of the middle in every language.
+    QVERIFY(map->button(2)->geometry().center().x() > width / 2 + 100);
 }
 
 void TestMenuAndMaps::a_new_player_has_the_avatar_left_and_no_dashes()
@@ -247,11 +257,15 @@ void TestMenuAndMaps::dashes_run_up_to_the_current_stage()
     }
     QVERIFY(highest < map->stage_y(3)); // on past stage 3, to stage 4
     QVERIFY(lowest > map->stage_y(2));
-    // Dashes and gaps alternate: the road is longer than what the dashes cover.
+    // Dashes and gaps of about 22 px alternate: about half of the road up to stage 4 is dashed.
     double dashed = 0;
     for (const QLineF &dash : map->dashes())
         dashed += dash.length();
-    QVERIFY(dashed > 100 && dashed < 0.7 * (map->stage_y(1) - map->stage_y(4)) * 1.6);
+    double travelled = 0;
+    for (qsizetype i = 1; i < map->road().size() && map->road()[i].y() >= map->stage_y(4); ++i)
+        travelled += QLineF(map->road()[i - 1], map->road()[i]).length();
+    QVERIFY2(dashed > 0.4 * travelled && dashed < 0.6 * travelled,
+             qPrintable(u"%1 of %2"_s.arg(dashed).arg(travelled)));
     // The avatar faces the middle: stage 4 stands right of it, so the avatar is to its left.
     QVERIFY(map->avatar()->geometry().center().x() < map->stage_point(4).x());
 }
@@ -373,6 +387,44 @@ void TestMenuAndMaps::a_pause_before_release_stops_the_fling()
     QCOMPARE(screen->speed(), 0.0);
 }
 
+void TestMenuAndMaps::another_button_or_the_wheel_stops_the_fling_data()
+{
+    QTest::addColumn<bool>("wheel");
+    QTest::newRow("right button") << false;
+    QTest::newRow("wheel") << true;
+}
+
+void TestMenuAndMaps::another_button_or_the_wheel_stops_the_fling()
+{
+    QFETCH(bool, wheel);
+    auto [clock, s] = clocked();
+    auto *screen = s->open_as<StageSelectScreen>(u"stage_select"_s);
+    screen->scroll_area()->verticalScrollBar()->setValue(2000);
+    QWidget *target = screen->scroll_area()->viewport();
+    QPoint at(60, 300);
+    QTest::mousePress(target, Qt::LeftButton, {}, at);
+    for (int i = 0; i < 20; ++i) {
+        clock->advance(0.01);
+        at.ry() += 10;
+        QTest::mouseMove(target, at);
+    }
+    QTest::mouseRelease(target, Qt::LeftButton, {}, at);
+    QVERIFY(screen->gliding());
+    if (wheel) {
+        QWheelEvent step(QPointF(50, 50), target->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &step);
+    } else {
+        QTest::mouseClick(target, Qt::RightButton, {}, at);
+    }
+    QVERIFY(!screen->gliding());
+    QCOMPARE(screen->speed(), 0.0);
+    const double stopped_at = screen->position();
+    clock->advance(0.1);
+    screen->glide_frame();
+    QCOMPARE(screen->position(), stopped_at);
+}
+
 void TestMenuAndMaps::locked_and_not_ready_stages_do_not_open()
 {
     TestServices::Setup setup;
@@ -422,12 +474,67 @@ void TestMenuAndMaps::scrolling_does_not_redraw_the_map()
     TestServices s;
     auto *screen = s.open_as<StageSelectScreen>(u"stage_select"_s);
     SagaMap *map = screen->map();
+    QScrollBar *bar = screen->scroll_area()->verticalScrollBar();
+    const auto sweep = [&] {
+        for (int value = bar->maximum(); value >= 0; value -= 97) {
+            bar->setValue(value);
+            screen->repaint();
+        }
+    };
+    sweep();
     const int builds = map->layer_builds();
-    for (int i = 0; i < 10; ++i) {
-        screen->scroll_area()->verticalScrollBar()->setValue(1000 + 20 * i);
-        QApplication::processEvents();
-    }
+    QCOMPARE(builds, (map->height() + SagaMap::BAND - 1) / SagaMap::BAND); // each band drawn once
+    sweep();
     QCOMPARE(map->layer_builds(), builds);
+    map->resize(map->width() - 10, map->height()); // a new layout draws anew
+    screen->repaint();
+    QVERIFY(map->layer_builds() > builds);
+}
+
+void TestMenuAndMaps::the_header_lets_taps_through_to_the_map()
+{
+    TestServices s;
+    complete(*s, u"logic"_s, 10);
+    auto *screen = s.open_as<StageSelectScreen>(u"stage_select"_s);
+    QTRY_VERIFY(screen->scroll_area()->verticalScrollBar()->value() > 0);
+    // Every visible stage button is what a tap at its centre reaches, though the margin and the
+    // column holding the header lie over the whole map.
+    int reached = 0;
+    for (int stage = 1; stage <= 30; ++stage) {
+        StageButton *button = screen->map()->button(stage);
+        const QPoint centre = button->mapTo(screen, button->rect().center());
+        if (!screen->rect().contains(centre) || centre.y() < 260)
+            continue;
+        QCOMPARE(screen->childAt(centre), button);
+        ++reached;
+    }
+    QVERIFY(reached >= 5);
+    // The header still takes its own taps.
+    auto *back = screen->findChild<QPushButton *>(u"Back"_s);
+    QCOMPARE(screen->childAt(back->mapTo(screen, back->rect().center())), back);
+}
+
+void TestMenuAndMaps::a_drag_over_the_cards_scrolls_them()
+{
+    TestServices s;
+    s.show_stage(QSize(720, 900));
+    auto *map = s.open_as<SectionMapScreen>(u"level_map"_s);
+    auto *area = map->findChild<QScrollArea *>(u"Scroll"_s);
+    QScrollBar *bar = area->verticalScrollBar();
+    QVERIFY(bar->maximum() > 200);
+    auto *card = map->findChild<SectionCard *>(u"Section_math"_s);
+    // The finger's place on the screen; the card moves under it as the cards scroll.
+    QPoint finger = card->mapToGlobal(QPoint(card->width() / 2, card->height() - 40));
+    QTest::mousePress(card, Qt::LeftButton, {}, card->mapFromGlobal(finger));
+    for (int i = 0; i < 6; ++i) {
+        finger.ry() -= 20;
+        QTest::mouseMove(card, card->mapFromGlobal(finger));
+    }
+    QVERIFY(card->rect().contains(card->mapFromGlobal(finger))); // lifted over the same card
+    QTest::mouseRelease(card, Qt::LeftButton, {}, card->mapFromGlobal(finger));
+    QCOMPARE(bar->value(), 120);
+    QVERIFY(s.settle());
+    QCOMPARE(s->router.current(), u"level_map"_s); // a drag opens no section
 }
 
 QTEST_MAIN(TestMenuAndMaps)

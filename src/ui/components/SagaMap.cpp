@@ -7,7 +7,7 @@
 #include "ui/components/RoadCurve.h"
 #include "ui/components/StageButton.h"
 
-#include <QFile>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPaintEvent>
 #include <QPainter>
@@ -38,29 +38,31 @@ SagaMap::SagaMap(Player &player, QWidget *parent) : QWidget(parent), _player(pla
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QList<QImage> SagaMap::images_for(const QString &set)
+QStringList SagaMap::images_for(const QString &set)
 {
-    QList<QImage> images;
+    QStringList images;
     for (int n = 1; n <= 5; ++n) {
         const QString path = map_file(set, n);
-        if (!QFile::exists(path))
-            continue;
-        QImage image(path);
-        if (!image.isNull())
-            images << image;
+        if (QImageReader(path).canRead())
+            images << path;
     }
-    if (images.isEmpty()) {
-        const QImage general(map_file(u"general"_s, 1));
-        if (!general.isNull())
-            images << general;
-    }
+    if (images.isEmpty() && QImageReader(map_file(u"general"_s, 1)).canRead())
+        images << map_file(u"general"_s, 1);
     return images;
 }
 
-void SagaMap::setup(const Section &section, const QList<QImage> &images)
+void SagaMap::setup(const Section &section, const QStringList &images)
 {
     _section = section;
     _backgrounds = images;
+    _picture_sizes.clear();
+    _decoding.clear();
+    for (const QString &path : images) {
+        _picture_sizes << QImageReader(path).size();
+        _decoding << std::make_shared<std::future<QImage>>(
+            std::async(std::launch::async, [path] { return QImage(path); }));
+    }
+    _tiles = QList<Tile>(images.size());
     const QString id = section.id();
     _stages = SectionCatalog::stages_of(id);
     _current_stage = 1;
@@ -100,7 +102,52 @@ void SagaMap::setup(const Section &section, const QList<QImage> &images)
 void SagaMap::set_tint(const QColor &tint)
 {
     _tint = tint.isValid() ? tint : QColor(Qt::white);
-    build_layer();
+    _bands.clear();
+    update();
+}
+
+QImage SagaMap::faded_strip(const QImage &image, int rows)
+{
+    // The last rows, fading from opaque at their top to nothing at their bottom.
+    QImage strip = image.copy(0, image.height() - rows, image.width(), rows)
+                       .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (strip.isNull())
+        return strip;
+    QPainter pp(&strip);
+    pp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    QLinearGradient ramp(0, 0, 0, rows);
+    ramp.setColorAt(0, Qt::black);
+    ramp.setColorAt(1, Qt::transparent);
+    pp.fillRect(strip.rect(), ramp);
+    return strip;
+}
+
+const SagaMap::Tile &SagaMap::tile(int n, bool mirrored, bool fade)
+{
+    Tile &tile = _tiles[n];
+    if (_decoding[n] && _decoding[n]->valid()) {
+        tile = Tile();
+        tile.plain = _decoding[n]->get();
+        tile.width = tile.plain.width();
+        _decoding[n].reset();
+    }
+    if (tile.plain.isNull())
+        return tile;
+    // Another width than the picture's own (a landscape window) is made once per width.
+    if (tile.width != width()) {
+        QImage scaled = tile.plain.scaledToWidth(width(), Qt::SmoothTransformation);
+        tile = Tile();
+        tile.plain = std::move(scaled);
+        tile.width = width();
+    }
+    tile.fade = qRound(FADE_SHARE * tile.plain.height());
+    if (mirrored && tile.mirrored.isNull())
+        tile.mirrored = tile.plain.mirrored(true, false);
+    if (fade && !mirrored && tile.fade_plain.isNull())
+        tile.fade_plain = faded_strip(tile.plain, tile.fade);
+    if (fade && mirrored && tile.fade_mirrored.isNull())
+        tile.fade_mirrored = faded_strip(tile.mirrored, tile.fade);
+    return tile;
 }
 
 double SagaMap::amplitude() const
@@ -162,90 +209,103 @@ void SagaMap::lay_out()
             _dashes << segment;
         travelled += segment.length();
     }
-    build_layer();
-}
-
-void SagaMap::build_layer()
-{
-    if (width() <= 0 || height() <= 0)
-        return;
-    const qreal dpr = devicePixelRatioF();
-    _layer = QPixmap((QSizeF(size()) * dpr).toSize());
-    _layer.setDevicePixelRatio(dpr);
-    QPainter p(&_layer);
-    paint_tiles(p);
-    if (_stages >= 2)
-        paint_road(p);
-    for (StageButton *button : _buttons)
-        StageButton::paint_shadow(p, button->geometry(), BUTTON_RADIUS);
-    p.end();
-    ++_layer_builds;
+    _bands.clear();
     update();
 }
 
-void SagaMap::paint_tiles(QPainter &p) const
+const QPixmap &SagaMap::band(int index)
 {
-    const double w = width();
-    const double h_map = height();
+    if (_bands.size() != (height() + BAND - 1) / BAND)
+        _bands = QList<QPixmap>((height() + BAND - 1) / BAND);
+    QPixmap &band = _bands[index];
+    if (!band.isNull())
+        return band;
+    const QRect area(0, index * BAND, width(), std::min(BAND, height() - index * BAND));
+    const qreal dpr = devicePixelRatioF();
+    band = QPixmap((QSizeF(area.size()) * dpr).toSize());
+    band.setDevicePixelRatio(dpr);
+    QPainter p(&band);
+    p.translate(0, -area.top());
+    p.setClipRect(area);
+    paint_tiles(p, area);
+    if (_stages >= 2)
+        paint_road(p, area);
+    for (StageButton *button : _buttons) {
+        const QRect shadow = button->geometry().adjusted(
+            -StageButton::SHADOW_SIZE, -StageButton::SHADOW_SIZE, StageButton::SHADOW_SIZE,
+            StageButton::SHADOW_SIZE + StageButton::SHADOW_OFFSET_Y);
+        if (shadow.intersects(area))
+            StageButton::paint_shadow(p, button->geometry(), BUTTON_RADIUS);
+    }
+    p.end();
+    ++_layer_builds;
+    return band;
+}
+
+void SagaMap::paint_tiles(QPainter &p, const QRectF &area)
+{
+    const int w = width();
     if (_backgrounds.isEmpty()) {
         const QString fill = _section.bg_bottom();
-        p.fillRect(rect(), QColor(fill.isEmpty() ? u"#E9FBF8"_s : fill));
+        p.fillRect(area, QColor(fill.isEmpty() ? u"#E9FBF8"_s : fill));
         return;
     }
-    p.fillRect(rect(), Qt::white);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    double bottom = h_map;
+    p.fillRect(area, Qt::white);
+    // Whole pixels throughout: every piece of a tile is then a plain copy of prepared pixels.
+    int bottom = height();
     for (int k = 0; bottom > 0; ++k) {
-        const QImage &image = _backgrounds[k % _backgrounds.size()];
-        if (image.isNull() || image.width() <= 0)
+        const int n = k % _backgrounds.size();
+        const QSize size = _picture_sizes[n];
+        if (size.width() <= 0 || size.height() <= 0)
             break;
-        const double h = image.height() * w / image.width();
-        const double fade = k == 0 ? 0 : FADE_SHARE * h;
-        const double top = bottom - h + fade;
-        const bool mirrored = k % 2 == 1;
-        const double cut = image.height() * (1 - fade / h); // source rows of the opaque part
-        p.save();
-        if (mirrored) {
-            p.translate(w, 0);
-            p.scale(-1, 1);
+        const int h = qRound(double(size.height()) * w / size.width());
+        const int fade = k == 0 ? 0 : qRound(FADE_SHARE * h);
+        const int top = bottom - h + fade;
+        // Only the tiles this part of the map shows are drawn, and only their pictures decoded.
+        if (top < area.bottom() && bottom + fade > area.top()) {
+            const bool mirrored = k % 2 == 1;
+            const Tile &pieces = tile(n, mirrored, fade > 0);
+            const QImage &image = mirrored ? pieces.mirrored : pieces.plain;
+            if (!image.isNull()) {
+                p.drawImage(QPoint(0, top), image, QRect(0, 0, w, h - fade));
+                if (fade > 0)
+                    p.drawImage(QPoint(0, bottom), mirrored ? pieces.fade_mirrored : pieces.fade_plain);
+            }
         }
-        p.drawImage(QRectF(0, top, w, h - fade), image, QRectF(0, 0, image.width(), cut));
-        if (fade > 0) {
-            // The last rows lie over the tile below, fading out downward.
-            const QRectF target(0, bottom, w, fade);
-            QImage piece(QSize(int(std::ceil(w)), int(std::ceil(fade))), QImage::Format_ARGB32_Premultiplied);
-            piece.fill(Qt::transparent);
-            QPainter pp(&piece);
-            pp.setRenderHint(QPainter::SmoothPixmapTransform);
-            pp.drawImage(QRectF(QPointF(), target.size()), image,
-                         QRectF(0, cut, image.width(), image.height() - cut));
-            pp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            QLinearGradient ramp(0, 0, 0, target.height());
-            ramp.setColorAt(0, Qt::black);
-            ramp.setColorAt(1, Qt::transparent);
-            pp.fillRect(piece.rect(), ramp);
-            pp.end();
-            p.drawImage(target.topLeft(), piece);
-        }
-        p.restore();
         bottom = top;
     }
     if (_tint != QColor(Qt::white)) {
         p.save();
         p.setCompositionMode(QPainter::CompositionMode_Multiply);
-        p.fillRect(rect(), _tint);
+        p.fillRect(area, _tint);
         p.restore();
     }
 }
 
-void SagaMap::paint_road(QPainter &p) const
+void SagaMap::paint_road(QPainter &p, const QRectF &area) const
 {
+    // The road only climbs, so the part crossing this band is one run of its points; the run reaches
+    // past the band by more than half the road's width, so that its ends never show.
+    const double reach = ROAD_EDGE_WIDTH;
+    qsizetype first = 0;
+    while (first + 1 < _road.size() && _road[first + 1].y() > area.bottom() + reach)
+        ++first;
+    qsizetype last = first;
+    while (last + 1 < _road.size() && _road[last].y() >= area.top() - reach)
+        ++last;
+    const QPolygonF run = _road.mid(first, last - first + 1);
+    QList<QLineF> dashes;
+    for (const QLineF &dash : _dashes) {
+        if (std::max(dash.p1().y(), dash.p2().y()) >= area.top() - DASH_WIDTH &&
+            std::min(dash.p1().y(), dash.p2().y()) <= area.bottom() + DASH_WIDTH)
+            dashes << dash;
+    }
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
     const auto stroke = [&](const QColor &color, double width) {
         p.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(_road);
+        p.drawPolyline(run);
     };
     stroke(ROAD_EDGE, ROAD_EDGE_WIDTH);
     stroke(ROAD_SAND, ROAD_SAND_WIDTH);
@@ -253,7 +313,7 @@ void SagaMap::paint_road(QPainter &p) const
     QColor white = Qt::white;
     white.setAlphaF(0.9f);
     p.setPen(QPen(white, DASH_WIDTH, Qt::SolidLine, Qt::FlatCap));
-    p.drawLines(_dashes);
+    p.drawLines(dashes);
     p.restore();
 }
 
@@ -261,11 +321,17 @@ void SagaMap::paintEvent(QPaintEvent *event)
 {
     const QRect exposed = event->rect();
     _painted_area += qint64(exposed.width()) * exposed.height();
-    QPainter p(this);
-    if (_layer.isNull()) {
-        p.fillRect(exposed, Qt::white);
+    if (width() <= 0 || height() <= 0)
         return;
+    QPainter p(this);
+    const int from = std::max(0, exposed.top() / BAND);
+    const int to = std::min((height() - 1) / BAND, exposed.bottom() / BAND);
+    for (int index = from; index <= to; ++index) {
+        const QPixmap &pixels = band(index);
+        const QRect area = QRect(0, index * BAND, width(), BAND).intersected(exposed);
+        const qreal dpr = pixels.devicePixelRatio();
+        p.drawPixmap(
+            area, pixels,
+            QRectF(QPointF(area.left(), area.top() - index * BAND) * dpr, QSizeF(area.size()) * dpr));
     }
-    const qreal dpr = _layer.devicePixelRatio();
-    p.drawPixmap(exposed, _layer, QRectF(QPointF(exposed.topLeft()) * dpr, QSizeF(exposed.size()) * dpr));
 }

@@ -9,6 +9,8 @@
 #include <QPointF>
 #include <QPolygonF>
 #include <QWidget>
+#include <future>
+#include <memory>
 
 class CharacterView;
 class Player;
@@ -36,15 +38,17 @@ public:
 
     // The section's map pictures: "assets/maps/<set>_1..5.jpg" that exist, else the general set's
     // first, else none.
-    static QList<QImage> images_for(const QString &set);
+    static QStringList images_for(const QString &set);
 
-    void setup(const Section &section, const QList<QImage> &images);
+    // The pictures are files: they are decoded side by side in the background from here on, and
+    // each is waited for only when a part of the map showing it is first painted.
+    void setup(const Section &section, const QStringList &images);
     void set_tint(const QColor &tint);
 
     const Section &section() const { return _section; }
     int stages() const { return _stages; }
     int current_stage() const { return _current_stage; }
-    const QList<QImage> &backgrounds() const { return _backgrounds; }
+    const QStringList &backgrounds() const { return _backgrounds; }
     QColor tint() const { return _tint; }
     // Centre of the stage's button within the map; 0 for a stage not laid out.
     double stage_y(int stage) const;
@@ -55,9 +59,11 @@ public:
     const QPolygonF &road() const { return _road; }
     // The parts of the road that carry the white dashes, as line segments.
     const QList<QLineF> &dashes() const { return _dashes; }
-    // How many times the picture behind the buttons was drawn, and the area painted on screen since
-    // the count was last reset: scrolling must not redraw it.
+    // How many bands of the picture behind the buttons were drawn, and the area painted on screen
+    // since the count was last reset. A band is drawn the first time it shows after a layout, never
+    // again while the map only scrolls.
     int layer_builds() const { return _layer_builds; }
+    static constexpr int BAND = 512;
     qint64 painted_area() const { return _painted_area; }
     void reset_painted_area() { _painted_area = 0; }
 
@@ -70,22 +76,34 @@ protected:
 
 private:
     void lay_out();
-    void build_layer();
-    void paint_tiles(QPainter &p) const;
-    void paint_road(QPainter &p) const;
+    // A map picture made ready for the map's width: scaled to it, and, made when first needed, its
+    // mirror and the faded strips of its last rows, so that drawing a band only copies pixels.
+    struct Tile {
+        int width = 0;
+        int fade = 0;
+        QImage plain, mirrored, fade_plain, fade_mirrored;
+    };
+    static QImage faded_strip(const QImage &image, int rows);
+    const Tile &tile(int n, bool mirrored, bool fade);
+    const QPixmap &band(int index);
+    void paint_tiles(QPainter &p, const QRectF &area);
+    void paint_road(QPainter &p, const QRectF &area) const;
 
     Player &_player;
     Section _section;
     int _stages = 30;
     int _current_stage = 1;
-    QList<QImage> _backgrounds;
+    QStringList _backgrounds;
+    QList<QSize> _picture_sizes;
+    QList<std::shared_ptr<std::future<QImage>>> _decoding;
+    QList<Tile> _tiles;
     QColor _tint = Qt::white;
     QList<QPointF> _points;
     QList<StageButton *> _buttons;
     CharacterView *_avatar = nullptr;
     QPolygonF _road;
     QList<QLineF> _dashes;
-    QPixmap _layer;
+    QList<QPixmap> _bands;
     int _layer_builds = 0;
     qint64 _painted_area = 0;
 };

@@ -47,6 +47,7 @@ SectionCard::SectionCard(Player &player, QWidget *parent)
 
     Variation::set(_line, u"CardInfoLabel"_s);
     _line->setAlignment(Qt::AlignCenter);
+    _line->setWordWrap(true); // a narrow card breaks the line rather than cut it
     column->addWidget(_line);
 
     for (QWidget *part : std::initializer_list<QWidget *>{_mascot, _title, _progress, _line})

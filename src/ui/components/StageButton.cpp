@@ -2,11 +2,11 @@
 
 #include "core/Locale.h"
 #include "ui/GameFonts.h"
+#include "ui/OutlinedLabel.h"
 #include "ui/UIDraw.h"
 #include "ui/UITokens.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 using namespace Qt::StringLiterals;
 
@@ -44,21 +44,30 @@ StageButton::Look StageButton::current_look() const
     return hover ? Look::Hover : Look::Normal;
 }
 
-void StageButton::paint_shadow(QPainter &p, const QRectF &rect, qreal radius)
+void StageButton::paint_shadow(QPainter &p, const QRect &rect, qreal radius)
 {
-    // A blur of SHADOW_SIZE px laid as rings of falling opacity around the offset box.
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    const QRectF box = rect.translated(0, SHADOW_OFFSET_Y);
-    for (int ring = SHADOW_SIZE; ring >= 0; --ring) {
-        const qreal grow = ring;
-        const QRectF r = box.adjusted(-grow, -grow, grow, grow);
-        const qreal rr = std::min({radius + grow, r.width() / 2, r.height() / 2});
-        p.setBrush(QColor::fromRgbF(0, 0, 0, SHADOW_OPACITY / (SHADOW_SIZE + 1)));
-        p.drawRoundedRect(r, rr, rr);
+    static QImage sprite;
+    static QSize sprite_for;
+    static qreal sprite_radius = -1;
+    const int margin = SHADOW_SIZE;
+    if (sprite_for != rect.size() || sprite_radius != radius) {
+        sprite = QImage(rect.size() + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
+        sprite.fill(Qt::transparent);
+        QPainter sp(&sprite);
+        sp.setRenderHint(QPainter::Antialiasing);
+        sp.setPen(Qt::NoPen);
+        // A blur of SHADOW_SIZE px laid as rings of falling opacity around the box.
+        const QRectF box(margin, margin, rect.width(), rect.height());
+        for (int ring = SHADOW_SIZE; ring >= 0; --ring) {
+            const QRectF r = box.adjusted(-ring, -ring, ring, ring);
+            const qreal rr = std::min({radius + ring, r.width() / 2, r.height() / 2});
+            sp.setBrush(QColor::fromRgbF(0, 0, 0, SHADOW_OPACITY / (SHADOW_SIZE + 1)));
+            sp.drawRoundedRect(r, rr, rr);
+        }
+        sprite_for = rect.size();
+        sprite_radius = radius;
     }
-    p.restore();
+    p.drawImage(rect.topLeft() + QPoint(-margin, SHADOW_OFFSET_Y - margin), sprite);
 }
 
 void StageButton::paintEvent(QPaintEvent *)
@@ -78,14 +87,13 @@ void StageButton::paintEvent(QPaintEvent *)
         UIDraw::lock(p, QPointF(w / 2, sink + 0.42 * face), 0.42 * face, white);
         return;
     }
-    QFont font = GameFonts::bold(NUMBER_SIZE);
-    const QString number = Locale::format_number(_stage);
+    // The game's one outlined text, placed so that its baseline falls where the number's must.
+    const QFont font = GameFonts::bold(NUMBER_SIZE);
     const QFontMetricsF fm(font);
-    QPainterPath path;
-    path.addText(QPointF((w - fm.horizontalAdvance(number)) / 2, sink + 0.5 * face + 9), font, number);
-    p.strokePath(path, QPen(QColor::fromRgbF(0, 0, 0, 0.18), NUMBER_OUTLINE, Qt::SolidLine, Qt::RoundCap,
-                            Qt::RoundJoin));
-    p.fillPath(path, Qt::white);
+    const qreal baseline = sink + 0.5 * face + 9;
+    OutlinedLabel::draw(p, QRectF(0, baseline - fm.ascent(), w, fm.height()), Qt::AlignHCenter | Qt::AlignTop,
+                        Locale::format_number(_stage), font, Qt::white, QColor::fromRgbF(0, 0, 0, 0.18),
+                        NUMBER_OUTLINE);
     const qreal r = std::min(0.1 * w, 11.0);
     for (int i = 0; i < 3; ++i)
         UIDraw::star(p, QPointF(w / 2 + (i - 1) * 2.3 * r, sink + 0.8 * face), r, i < _earned_stars);

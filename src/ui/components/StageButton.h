@@ -24,8 +24,9 @@ public:
     const ButtonBox &look(Look look) const { return _looks[int(look)]; }
     Look current_look() const;
 
-    // The shadow under a stage button whose box is at rect, in the painter's coordinates.
-    static void paint_shadow(QPainter &p, const QRectF &rect, qreal radius);
+    // The shadow under a stage button whose box is at rect, in the painter's coordinates. Every
+    // stage button has the same size, so its soft edge is drawn once and then only copied.
+    static void paint_shadow(QPainter &p, const QRect &rect, qreal radius);
 
     static constexpr int SINK = 6;
     static constexpr int NUMBER_SIZE = 36;

@@ -1,0 +1,48 @@
+// The game's start-up as the game makes it, with the main menu as the first screen, reporting the
+// window's first paint.
+#include "shell/MainWindow.h"
+#include "shell/Services.h"
+#include "ui/ThemeBuilder.h"
+
+#include <QApplication>
+#include <QTextStream>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The menu covers the whole window, which then paints nothing of its own: the first frame is the
+// first paint of any element.
+class FirstPaint : public QObject {
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !_reported) {
+            _reported = true;
+            QTextStream(stdout) << "first-frame" << Qt::endl;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool _reported = false;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(u"Zentorra"_s);
+    QApplication::setOrganizationName(u"Zentorra"_s);
+    ThemeBuilder::install(app);
+    Services services;
+    MainWindow window(services.router);
+    FirstPaint first_paint;
+    app.installEventFilter(&first_paint);
+    window.show();
+    services.router.go_root(u"main_menu"_s, {}, false);
+    const int code = app.exec();
+    services.sfx.shutdown();
+    return code;
+}
