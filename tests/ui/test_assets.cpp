@@ -315,6 +315,8 @@ void TestAssets::splash_video_plays()
     player.play();
     QTRY_VERIFY_WITH_TIMEOUT(frames > 0 || player.error() != QMediaPlayer::NoError, 10000);
     QCOMPARE(player.error(), QMediaPlayer::NoError);
+    // The duration may be learnt a moment after the first frame on a busy machine.
+    QTRY_VERIFY_WITH_TIMEOUT(player.duration() > 0, 10000);
     QVERIFY2(player.duration() >= 3000 && player.duration() <= 4000,
              qPrintable(QString::number(player.duration())));
     QCOMPARE(sink.videoSize(), QSize(540, 960));
