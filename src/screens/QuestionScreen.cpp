@@ -62,9 +62,7 @@ QuestionScreen::~QuestionScreen() = default;
 QCoro::Task<> QuestionScreen::start(QString section_id, int stage)
 {
     const auto on_display = this->on_display();
-    // The screen is on display once the router has brought it in.
-    co_await services().router.settled();
-    if (!on_display)
+    if (!co_await arrived())
         co_return;
     Game::StartResult result = co_await services().game.start_round(section_id, stage);
     if (!on_display)

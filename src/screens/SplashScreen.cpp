@@ -48,8 +48,8 @@ void SplashScreen::mousePressEvent(QMouseEvent *event)
 QCoro::Task<> SplashScreen::hand_over_after(double seconds, int generation)
 {
     const auto on_display = this->on_display();
-    // The screen is on display only once the router has finished bringing it in.
-    co_await services().router.settled();
+    if (!co_await arrived())
+        co_return;
     co_await services().clock.sleep(seconds);
     if (!on_display || (generation >= 0 && generation != _retry_generation))
         co_return;
@@ -74,8 +74,7 @@ QCoro::Task<> SplashScreen::hand_over()
             co_return;
         }
     }
-    co_await router.settled();
-    if (!on_display)
+    if (!co_await arrived())
         co_return;
     router.go_root(router.next_after_splash());
 }

@@ -23,6 +23,14 @@ int Screen::whole_param(const QString &key, int fallback) const
     return int(value); // cut toward zero, as every whole number read from a record
 }
 
+QCoro::Task<bool> Screen::arrived() const
+{
+    const OnDisplay on_display = this->on_display();
+    const QPointer<Router> router = &_services.router;
+    co_await router->settled();
+    co_return bool(on_display);
+}
+
 Screen::OnDisplay::OnDisplay(const Screen &screen) : _screen(&screen), _router(&screen._services.router) {}
 
 Screen::OnDisplay::operator bool() const

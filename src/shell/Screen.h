@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QPointer>
 #include <QVariantMap>
 #include <QWidget>
@@ -32,6 +33,10 @@ public:
         QPointer<Router> _router;
     };
     OnDisplay on_display() const { return OnDisplay(*this); }
+    // Resumes once the router has finished changing screens (a screen is not on display while it is
+    // being made); true when this screen is then the one shown. Safe to await from a constructor:
+    // nothing of the screen is touched after the wait unless it is true.
+    QCoro::Task<bool> arrived() const;
 
 protected:
     Services &services() const { return _services; }
