@@ -122,6 +122,9 @@ void GameStyle::draw_push_button(const QStyleOptionButton &option, QPainter &p, 
     const auto state = button_state(option);
     const ButtonBox box = ThemeBuilder::button_state_box(look, state);
     box.paint(p, option.rect);
+    // Only a player moving by keys sees where the focus is; a tap moves it without a ring.
+    if ((option.state & State_HasFocus) && (option.state & State_KeyboardFocusChange))
+        ButtonBox::paint_focus_ring(p, option.rect, box.radius);
 
     const QRectF content = QRectF(option.rect).marginsRemoved(box.content);
     const QColor color = ThemeBuilder::button_text(look, state);
@@ -210,7 +213,7 @@ void GameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
 {
     switch (element) {
     case PE_FrameFocusRect:
-        return; // no focus frames anywhere: the game is played by touch
+        return; // the button painter draws its own focus ring
     case PE_PanelLineEdit: {
         const bool focused = option->state & State_HasFocus;
         painter->save();
