@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -57,6 +58,10 @@ void GameStyle::polish(QWidget *widget)
         area->setFrameShape(QFrame::NoFrame);
         area->setAutoFillBackground(false);
         area->viewport()->setAutoFillBackground(false);
+        // A page is no stop for the keyboard: the focus moves through its elements, and the area
+        // scrolls the focused one into view by itself.
+        if (qobject_cast<QScrollArea *>(area))
+            area->setFocusPolicy(Qt::NoFocus);
     }
     // A scroll area paints the page it holds with the window colour; the game's pages are see-through.
     if (widget->parentWidget() && qobject_cast<QAbstractScrollArea *>(widget->parentWidget()->parentWidget()))

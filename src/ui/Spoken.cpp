@@ -1,8 +1,8 @@
 #include "ui/Spoken.h"
 
 #include "services/Translations.h"
+#include "ui/Announcer.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QWidget>
 
@@ -43,19 +43,22 @@ void Spoken::alert(QWidget *element)
 {
     if (!element)
         return;
-    QAccessibleEvent event(element, QAccessible::Alert);
-    QAccessible::updateAccessibility(&event);
+    const QString name = element->accessibleName();
+    const QString description = element->accessibleDescription();
+    Announcer::instance().announce(element, description.isEmpty() ? name : name + u", "_s + description);
 }
 
 void Spoken::refresh(QWidget *element)
 {
-    if (auto *found = element ? element->findChild<Spoken *>(u"_spoken"_s, Qt::FindDirectChildrenOnly) : nullptr)
+    if (auto *found =
+            element ? element->findChild<Spoken *>(u"_spoken"_s, Qt::FindDirectChildrenOnly) : nullptr)
         found->update_texts();
 }
 
 void Spoken::verdict(QWidget *answers, bool correct)
 {
-    description(answers, [correct] { return Translations::text(correct ? u"A11Y_RIGHT"_s : u"A11Y_WRONG"_s); });
+    description(answers,
+                [correct] { return Translations::text(correct ? u"A11Y_RIGHT"_s : u"A11Y_WRONG"_s); });
     alert(answers);
 }
 
