@@ -315,6 +315,15 @@ void TestKeyboardAndMotion::enter_opens_the_dialog_and_the_focus_comes_back()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(s->router.has_modal());
     QCOMPARE(focused(), u"Cancel"_s);
+    // Tab goes round the dialog's two answers and never to the screen behind it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focused(), u"Confirm"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focused(), u"Cancel"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focused(), u"Confirm"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focused(), u"Cancel"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(close_key));
     passes(2);
     QVERIFY(!s->router.has_modal());
