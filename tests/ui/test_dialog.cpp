@@ -166,8 +166,8 @@ void TestDialog::captions_fit_on_narrow_windows()
     for (const QString &confirm : {u"DELETE_CONFIRM"_s, u"RESTORE_DO"_s, u"HINT_BUY_CONFIRM"_s}) {
         QWidget holder;
         holder.resize(window, 900);
-        ModalDialog *dialog = ModalDialog::create(u"RESTORE_TITLE"_s, u"RESTORE_OVERWRITE_MSG"_s, confirm,
-                                                  true, window);
+        ModalDialog *dialog =
+            ModalDialog::create(u"RESTORE_TITLE"_s, u"RESTORE_OVERWRITE_MSG"_s, confirm, true, window);
         dialog->setParent(&holder);
         dialog->setGeometry(holder.rect());
         dialog->show();
@@ -179,7 +179,8 @@ void TestDialog::captions_fit_on_narrow_windows()
         const bool widest = dialog->card()->width() == window - ModalDialog::WINDOW_EDGE;
         for (auto *button : dialog->card()->findChildren<QPushButton *>()) {
             QVERIFY2(widest || button->width() >= button->sizeHint().width(),
-                     qPrintable(button->text() + u" %1 < %2"_s.arg(button->width()).arg(button->sizeHint().width())));
+                     qPrintable(button->text() +
+                                u" %1 < %2"_s.arg(button->width()).arg(button->sizeHint().width())));
         }
     }
 }
