@@ -3,6 +3,66 @@
 <TS version="2.1" language="ar">
 <context>
     <name></name>
+    <message id="A11Y_CHARACTER">
+        <source>{name}, {mood}</source>
+        <translation>{name}، {mood}</translation>
+    </message>
+    <message id="A11Y_MOOD_CELEBRATE">
+        <source>celebrating</source>
+        <translation>يحتفل</translation>
+    </message>
+    <message id="A11Y_MOOD_HAPPY">
+        <source>happy</source>
+        <translation>سعيد</translation>
+    </message>
+    <message id="A11Y_MOOD_IDLE">
+        <source>calm</source>
+        <translation>هادئ</translation>
+    </message>
+    <message id="A11Y_MOOD_SAD">
+        <source>sad</source>
+        <translation>حزين</translation>
+    </message>
+    <message id="A11Y_MOOD_THINKING">
+        <source>thinking</source>
+        <translation>يفكّر</translation>
+    </message>
+    <message id="A11Y_MOOD_WELCOME">
+        <source>waving hello</source>
+        <translation>يلوّح مرحّبًا</translation>
+    </message>
+    <message id="A11Y_OFF">
+        <source>Off</source>
+        <translation>متوقف</translation>
+    </message>
+    <message id="A11Y_ON">
+        <source>On</source>
+        <translation>مفعّل</translation>
+    </message>
+    <message id="A11Y_POINTS">
+        <source>{n} points</source>
+        <translation>{n} نقطة</translation>
+    </message>
+    <message id="A11Y_PROGRESS">
+        <source>Question {n} of {total}</source>
+        <translation>السؤال {n} من {total}</translation>
+    </message>
+    <message id="A11Y_RIGHT">
+        <source>Right answer</source>
+        <translation>إجابة صحيحة</translation>
+    </message>
+    <message id="A11Y_STAR_EMPTY">
+        <source>Star not earned</source>
+        <translation>نجمة لم تُكسب</translation>
+    </message>
+    <message id="A11Y_STAR_FILLED">
+        <source>Star earned</source>
+        <translation>نجمة مكتسبة</translation>
+    </message>
+    <message id="A11Y_WRONG">
+        <source>Wrong answer</source>
+        <translation>إجابة خاطئة</translation>
+    </message>
     <message id="ACCOUNT_CODE_CREATE">
         <source>Create code</source>
         <translation>أنشئ رمزًا</translation>
@@ -446,6 +506,14 @@
     <message id="SETTINGS_PRIVACY">
         <source>Privacy policy</source>
         <translation>سياسة الخصوصية</translation>
+    </message>
+    <message id="SETTINGS_REDUCED_MOTION">
+        <source>Reduce motion</source>
+        <translation>تقليل الحركة</translation>
+    </message>
+    <message id="SETTINGS_RELAXED_TIME">
+        <source>Relaxed time limits</source>
+        <translation>وقت أطول للإجابة</translation>
     </message>
     <message id="SETTINGS_RESTORE">
         <source>Account recovery</source>

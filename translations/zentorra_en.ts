@@ -3,6 +3,66 @@
 <TS version="2.1" language="en">
 <context>
     <name></name>
+    <message id="A11Y_CHARACTER">
+        <source>{name}, {mood}</source>
+        <translation>{name}, {mood}</translation>
+    </message>
+    <message id="A11Y_MOOD_CELEBRATE">
+        <source>celebrating</source>
+        <translation>celebrating</translation>
+    </message>
+    <message id="A11Y_MOOD_HAPPY">
+        <source>happy</source>
+        <translation>happy</translation>
+    </message>
+    <message id="A11Y_MOOD_IDLE">
+        <source>calm</source>
+        <translation>calm</translation>
+    </message>
+    <message id="A11Y_MOOD_SAD">
+        <source>sad</source>
+        <translation>sad</translation>
+    </message>
+    <message id="A11Y_MOOD_THINKING">
+        <source>thinking</source>
+        <translation>thinking</translation>
+    </message>
+    <message id="A11Y_MOOD_WELCOME">
+        <source>waving hello</source>
+        <translation>waving hello</translation>
+    </message>
+    <message id="A11Y_OFF">
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message id="A11Y_ON">
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message id="A11Y_POINTS">
+        <source>{n} points</source>
+        <translation>{n} points</translation>
+    </message>
+    <message id="A11Y_PROGRESS">
+        <source>Question {n} of {total}</source>
+        <translation>Question {n} of {total}</translation>
+    </message>
+    <message id="A11Y_RIGHT">
+        <source>Right answer</source>
+        <translation>Right answer</translation>
+    </message>
+    <message id="A11Y_STAR_EMPTY">
+        <source>Star not earned</source>
+        <translation>Star not earned</translation>
+    </message>
+    <message id="A11Y_STAR_FILLED">
+        <source>Star earned</source>
+        <translation>Star earned</translation>
+    </message>
+    <message id="A11Y_WRONG">
+        <source>Wrong answer</source>
+        <translation>Wrong answer</translation>
+    </message>
     <message id="ACCOUNT_CODE_CREATE">
         <source>Create code</source>
         <translation>Create code</translation>
@@ -446,6 +506,14 @@
     <message id="SETTINGS_PRIVACY">
         <source>Privacy policy</source>
         <translation>Privacy policy</translation>
+    </message>
+    <message id="SETTINGS_REDUCED_MOTION">
+        <source>Reduce motion</source>
+        <translation>Reduce motion</translation>
+    </message>
+    <message id="SETTINGS_RELAXED_TIME">
+        <source>Relaxed time limits</source>
+        <translation>Relaxed time limits</translation>
     </message>
     <message id="SETTINGS_RESTORE">
         <source>Account recovery</source>

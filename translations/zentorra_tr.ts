@@ -3,6 +3,66 @@
 <TS version="2.1" language="tr">
 <context>
     <name></name>
+    <message id="A11Y_CHARACTER">
+        <source>{name}, {mood}</source>
+        <translation>{name}, {mood}</translation>
+    </message>
+    <message id="A11Y_MOOD_CELEBRATE">
+        <source>celebrating</source>
+        <translation>kutluyor</translation>
+    </message>
+    <message id="A11Y_MOOD_HAPPY">
+        <source>happy</source>
+        <translation>mutlu</translation>
+    </message>
+    <message id="A11Y_MOOD_IDLE">
+        <source>calm</source>
+        <translation>sakin</translation>
+    </message>
+    <message id="A11Y_MOOD_SAD">
+        <source>sad</source>
+        <translation>üzgün</translation>
+    </message>
+    <message id="A11Y_MOOD_THINKING">
+        <source>thinking</source>
+        <translation>düşünüyor</translation>
+    </message>
+    <message id="A11Y_MOOD_WELCOME">
+        <source>waving hello</source>
+        <translation>el sallıyor</translation>
+    </message>
+    <message id="A11Y_OFF">
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
+    <message id="A11Y_ON">
+        <source>On</source>
+        <translation>Açık</translation>
+    </message>
+    <message id="A11Y_POINTS">
+        <source>{n} points</source>
+        <translation>{n} puan</translation>
+    </message>
+    <message id="A11Y_PROGRESS">
+        <source>Question {n} of {total}</source>
+        <translation>Soru {n} / {total}</translation>
+    </message>
+    <message id="A11Y_RIGHT">
+        <source>Right answer</source>
+        <translation>Doğru cevap</translation>
+    </message>
+    <message id="A11Y_STAR_EMPTY">
+        <source>Star not earned</source>
+        <translation>Kazanılmamış yıldız</translation>
+    </message>
+    <message id="A11Y_STAR_FILLED">
+        <source>Star earned</source>
+        <translation>Kazanılan yıldız</translation>
+    </message>
+    <message id="A11Y_WRONG">
+        <source>Wrong answer</source>
+        <translation>Yanlış cevap</translation>
+    </message>
     <message id="ACCOUNT_CODE_CREATE">
         <source>Create code</source>
         <translation>Kod oluştur</translation>
@@ -446,6 +506,14 @@
     <message id="SETTINGS_PRIVACY">
         <source>Privacy policy</source>
         <translation>Gizlilik politikası</translation>
+    </message>
+    <message id="SETTINGS_REDUCED_MOTION">
+        <source>Reduce motion</source>
+        <translation>Hareketi azalt</translation>
+    </message>
+    <message id="SETTINGS_RELAXED_TIME">
+        <source>Relaxed time limits</source>
+        <translation>Rahat süre sınırları</translation>
     </message>
     <message id="SETTINGS_RESTORE">
         <source>Account recovery</source>

@@ -45,6 +45,8 @@ SettingsScreen::SettingsScreen(Services &services, QVariantMap params, QWidget *
         this->services().game.save_settings();
     });
     connect_toggle(_ui->Sound, Settings::SFX_ENABLED);
+    connect_toggle(_ui->RelaxedTime, Settings::RELAXED_TIME_ENABLED);
+    connect_toggle(_ui->ReducedMotion, Settings::REDUCED_MOTION_ENABLED);
     connect_toggle(_ui->Notifications, Settings::NOTIFICATIONS_ENABLED);
     connect(_ui->Privacy, &QPushButton::clicked, this, &SettingsScreen::open_privacy);
     connect(_ui->Terms, &QPushButton::clicked, this,

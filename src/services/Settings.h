@@ -18,6 +18,10 @@ public:
     static inline const QString SFX_ENABLED = QStringLiteral("sfx_enabled");
     static inline const QString SFX_VOLUME = QStringLiteral("sfx_volume");
     static inline const QString NOTIFICATIONS_ENABLED = QStringLiteral("notifications_enabled");
+    static inline const QString RELAXED_TIME_ENABLED = QStringLiteral("relaxed_time_enabled");
+    static inline const QString REDUCED_MOTION_ENABLED = QStringLiteral("reduced_motion_enabled");
+    // How much longer every time limit runs (the memorise phase too) with relaxed limits on.
+    static constexpr int RELAXED_TIME_FACTOR = 2;
     // In the order a reset announces them.
     static const QList<std::pair<QString, QVariant>> &defaults();
 
@@ -34,6 +38,11 @@ public:
     bool sfx_enabled() const { return get_value(SFX_ENABLED).toBool(); }
     double sfx_volume() const { return get_value(SFX_VOLUME).toDouble(); }
     bool notifications_enabled() const { return get_value(NOTIFICATIONS_ENABLED).toBool(); }
+    bool relaxed_time_enabled() const { return get_value(RELAXED_TIME_ENABLED).toBool(); }
+    bool reduced_motion_enabled() const { return get_value(REDUCED_MOTION_ENABLED).toBool(); }
+    // What a question's time limit is multiplied by: RELAXED_TIME_FACTOR with relaxed limits, else 1.
+    // Points still count the seconds actually taken.
+    int time_limit_factor() const { return relaxed_time_enabled() ? RELAXED_TIME_FACTOR : 1; }
 
     // Moving the file neither reloads nor clears: the next write puts the values in memory there.
     QString storage_path() const { return _storage_path; }

@@ -39,6 +39,12 @@ Services::Services(Options options)
 {
     // The stores have loaded; a developer mode may move them to files of its own.
     _developer.prepare(*this);
+    // Reduced motion is decided here once for all decoration, and follows the switch while it runs.
+    Motion::set_reduced(settings.reduced_motion_enabled());
+    QObject::connect(&settings, &Settings::changed, &router, [this](const QString &key) {
+        if (key == Settings::REDUCED_MOTION_ENABLED)
+            Motion::set_reduced(settings.reduced_motion_enabled());
+    });
     AutoText::install();
     // The facade reports failures as translation keys; the player sees them as toasts.
     QObject::connect(&game, &Game::toast, &router, &Router::toast);

@@ -40,6 +40,24 @@ void ButtonBox::paint(QPainter &p, const QRectF &rect) const
     p.restore();
 }
 
+void ButtonBox::paint_focus_ring(QPainter &p, const QRectF &rect, qreal radius)
+{
+    if (rect.isEmpty())
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    const qreal r = std::min({radius, rect.width() / 2, rect.height() / 2});
+    const QRectF band = rect.adjusted(FOCUS_RING / 2, FOCUS_RING / 2, -FOCUS_RING / 2, -FOCUS_RING / 2);
+    p.setPen(QPen(UITokens::INK, FOCUS_RING));
+    p.drawRoundedRect(band, std::max<qreal>(0, r - FOCUS_RING / 2), std::max<qreal>(0, r - FOCUS_RING / 2));
+    const qreal in = FOCUS_RING + 1;
+    p.setPen(QPen(Qt::white, 2));
+    p.drawRoundedRect(rect.adjusted(in, in, -in, -in), std::max<qreal>(0, r - in),
+                      std::max<qreal>(0, r - in));
+    p.restore();
+}
+
 QColor ButtonBox::lightened(const QColor &c, qreal amount)
 {
     return QColor::fromRgbF(c.redF() + (1 - c.redF()) * amount, c.greenF() + (1 - c.greenF()) * amount,

@@ -19,6 +19,11 @@ struct ButtonBox {
     static ButtonBox button_box(const QColor &face, const QColor &edge, bool pressed);
 
     void paint(QPainter &p, const QRectF &rect) const;
+    // The keyboard focus, drawn the same on every look: a dark band with a white line inside it, so
+    // that it stands out on light and dark faces alike.
+    static void paint_focus_ring(QPainter &p, const QRectF &rect, qreal radius);
+
+    static constexpr qreal FOCUS_RING = 4;
 
     static QColor lightened(const QColor &c, qreal amount);
     static QColor darkened(const QColor &c, qreal amount);

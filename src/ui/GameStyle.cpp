@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -57,6 +58,10 @@ void GameStyle::polish(QWidget *widget)
         area->setFrameShape(QFrame::NoFrame);
         area->setAutoFillBackground(false);
         area->viewport()->setAutoFillBackground(false);
+        // A page is no stop for the keyboard: the focus moves through its elements, and the area
+        // scrolls the focused one into view by itself.
+        if (qobject_cast<QScrollArea *>(area))
+            area->setFocusPolicy(Qt::NoFocus);
     }
     // A scroll area paints the page it holds with the window colour; the game's pages are see-through.
     if (widget->parentWidget() && qobject_cast<QAbstractScrollArea *>(widget->parentWidget()->parentWidget()))
@@ -122,6 +127,9 @@ void GameStyle::draw_push_button(const QStyleOptionButton &option, QPainter &p, 
     const auto state = button_state(option);
     const ButtonBox box = ThemeBuilder::button_state_box(look, state);
     box.paint(p, option.rect);
+    // Only a player moving by keys sees where the focus is; a tap moves it without a ring.
+    if ((option.state & State_HasFocus) && (option.state & State_KeyboardFocusChange))
+        ButtonBox::paint_focus_ring(p, option.rect, box.radius);
 
     const QRectF content = QRectF(option.rect).marginsRemoved(box.content);
     const QColor color = ThemeBuilder::button_text(look, state);
@@ -210,7 +218,7 @@ void GameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
 {
     switch (element) {
     case PE_FrameFocusRect:
-        return; // no focus frames anywhere: the game is played by touch
+        return; // the button painter draws its own focus ring
     case PE_PanelLineEdit: {
         const bool focused = option->state & State_HasFocus;
         painter->save();

@@ -41,6 +41,44 @@ void UIDraw::star(QPainter &p, const QPointF &centre, qreal radius, bool filled)
     p.restore();
 }
 
+void UIDraw::missed_mark(QPainter &p, const QPointF &centre, qreal radius, const QColor &color)
+{
+    if (color != UITokens::DANGER)
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    const qreal outer = radius + MISSED_GAP;
+    p.setPen(QPen(Qt::white, 7, Qt::SolidLine, Qt::FlatCap));
+    p.drawEllipse(centre, outer, outer);
+    QPen dashes(UITokens::DANGER, 4, Qt::CustomDashLine, Qt::FlatCap);
+    dashes.setDashPattern({2.0, 1.5}); // in pen widths: 8 px dashes, 6 px gaps
+    p.setPen(dashes);
+    p.drawEllipse(centre, outer, outer);
+    p.restore();
+}
+
+void UIDraw::verdict_glyph(QPainter &p, const QPointF &centre, qreal radius, bool right)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(centre, radius, radius);
+    p.setPen(
+        QPen(UITokens::INK, std::max<qreal>(2, radius * 0.28), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    const qreal a = radius * 0.45;
+    if (right) {
+        p.drawPolyline(QPolygonF{centre + QPointF(-a, 0), centre + QPointF(-a * 0.3, a * 0.7),
+                                 centre + QPointF(a, -a * 0.6)});
+    } else {
+        p.drawLine(centre + QPointF(-a, -a), centre + QPointF(a, a));
+        p.drawLine(centre + QPointF(-a, a), centre + QPointF(a, -a));
+    }
+    p.restore();
+}
+
 void UIDraw::lock(QPainter &p, const QPointF &centre, qreal size, const QColor &color)
 {
     p.save();

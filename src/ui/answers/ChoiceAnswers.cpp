@@ -8,6 +8,7 @@
 #include "ui/FxEffect.h"
 #include "ui/GameFonts.h"
 #include "ui/ScreenInfo.h"
+#include "ui/Spoken.h"
 #include "ui/UIFx.h"
 #include "ui/Variation.h"
 #include "ui/answers/OptionButton.h"
@@ -122,8 +123,9 @@ void ChoiceAnswers::disable()
         button->setEnabled(false);
 }
 
-void ChoiceAnswers::show_feedback(bool, const QJsonValue &response)
+void ChoiceAnswers::show_feedback(bool correct, const QJsonValue &response)
 {
+    Spoken::verdict(this, correct);
     // The record's answer is read now: the online judge may have put its own there since setup.
     const int right = JsonValues::whole(_question.answer(), -1);
     const bool given = !response.isUndefined() && !response.isNull();
@@ -133,6 +135,9 @@ void ChoiceAnswers::show_feedback(bool, const QJsonValue &response)
         if (i == right || i == picked) {
             // Coloured, not greyed, though it takes no input.
             Variation::set(button, i == right ? u"SuccessButton"_s : u"DangerButton"_s);
+            // The shape says it too, for a player who cannot tell the two colours apart.
+            if (auto *option = qobject_cast<OptionButton *>(button))
+                option->set_mark(i == right ? OptionButton::Mark::Right : OptionButton::Mark::Wrong);
             Variation::set_inert(button, true);
             button->setEnabled(true);
             fade(button, 1);

@@ -1,5 +1,6 @@
 #include "ui/answers/DiffPhotoView.h"
 
+#include "ui/UIDraw.h"
 #include "ui/UITokens.h"
 
 #include <QPainter>
@@ -160,8 +161,10 @@ void DiffPhotoView::paintEvent(QPaintEvent *)
         if (it.key() < 0 || it.key() >= _spots.size() || !_spots.at(it.key()))
             continue;
         const Spot &spot = *_spots.at(it.key());
-        const QPolygonF circle = ring(spot_center(spot), std::max(spot.r * photo.width() * 1.1, 20.0));
+        const double radius = std::max(spot.r * photo.width() * 1.1, 20.0);
+        const QPolygonF circle = ring(spot_center(spot), radius);
         rimmed(p, it.value(), [&] { p.drawPolyline(circle); });
+        UIDraw::missed_mark(p, spot_center(spot), radius, it.value());
     }
     for (const QPointF &fraction : std::as_const(_crosses)) {
         const QPointF at =

@@ -6,6 +6,7 @@
 #include "ui/AdaptiveBox.h"
 #include "ui/AutoText.h"
 #include "ui/ScreenKit.h"
+#include "ui/Spoken.h"
 #include "ui/UIFx.h"
 #include "ui/UITokens.h"
 #include "ui/answers/DiffPhotoView.h"
@@ -249,6 +250,7 @@ void DifferenceAnswer::refresh_counter()
 
 void DifferenceAnswer::show_feedback(bool correct, const QJsonValue &)
 {
+    Spoken::verdict(this, correct);
     if (correct)
         return;
     for (int index : std::as_const(_answer))

@@ -5,6 +5,7 @@
 #include "ui/AutoText.h"
 #include "ui/GameFonts.h"
 #include "ui/ScreenKit.h"
+#include "ui/Spoken.h"
 #include "ui/UIFx.h"
 #include "ui/UITokens.h"
 
@@ -81,6 +82,7 @@ void InputAnswer::disable()
 
 void InputAnswer::show_feedback(bool correct, const QJsonValue &)
 {
+    Spoken::verdict(this, correct);
     set_color(_field, QPalette::Text, correct ? UITokens::SUCCESS_DARK : UITokens::DANGER_DARK);
     if (correct)
         return;

@@ -8,6 +8,7 @@
 #include "ui/GameFonts.h"
 #include "ui/OutlinedLabel.h"
 #include "ui/ScreenKit.h"
+#include "ui/Spoken.h"
 #include "ui/UIFx.h"
 #include "ui/UITokens.h"
 #include "ui/Variation.h"
@@ -174,6 +175,7 @@ void LettersAnswer::disable()
 
 void LettersAnswer::show_feedback(bool correct, const QJsonValue &)
 {
+    Spoken::verdict(this, correct);
     QPalette palette = _display->palette();
     if (correct) {
         palette.setColor(QPalette::WindowText, UITokens::SUCCESS);

@@ -2,6 +2,7 @@
 
 #include "ui/GameStyle.h"
 #include "ui/ThemeBuilder.h"
+#include "ui/UIDraw.h"
 #include "ui/Variation.h"
 
 #include <QStyleOptionButton>
@@ -48,6 +49,19 @@ QSize OptionButton::minimumSizeHint() const
     return {int(m.left() + m.right()) + fontMetrics().averageCharWidth() * 4, minimumHeight()};
 }
 
+void OptionButton::set_mark(Mark mark)
+{
+    _mark = mark;
+    update();
+}
+
+QPointF OptionButton::mark_centre(const QSizeF &size, Qt::LayoutDirection direction)
+{
+    const qreal inset = 8 + GLYPH_RADIUS;
+    const qreal x = direction == Qt::RightToLeft ? size.width() - inset : inset;
+    return {x, (size.height() - ButtonBox::button_box({}, {}, false).depth) / 2};
+}
+
 void OptionButton::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
@@ -56,6 +70,9 @@ void OptionButton::paintEvent(QPaintEvent *)
     const QString label = option.text;
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
+    if (_mark != Mark::None)
+        UIDraw::verdict_glyph(painter, mark_centre(size(), layoutDirection()), GLYPH_RADIUS,
+                              _mark == Mark::Right);
     if (label.isEmpty())
         return;
     const auto look = ThemeBuilder::button_look(Variation::of(this));

@@ -15,10 +15,20 @@ public:
     int heightForWidth(int width) const override;
 
     static constexpr int WIDEST_TEXT = 420; // beyond this the natural width wraps
+    static constexpr int GLYPH_RADIUS = 15;
+
+    // The verdict this option shows: a check or a cross at its leading end beside the colour.
+    enum class Mark { None, Right, Wrong };
+    Mark mark() const { return _mark; }
+    void set_mark(Mark mark);
+    // Where the mark's disc stands for a button of the given size and direction.
+    static QPointF mark_centre(const QSizeF &size, Qt::LayoutDirection direction);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QMarginsF content_margins() const;
+
+    Mark _mark = Mark::None;
 };

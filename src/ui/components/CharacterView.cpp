@@ -1,10 +1,14 @@
 #include "ui/components/CharacterView.h"
 
+#include "core/Locale.h"
 #include "core/Section.h"
+#include "services/Translations.h"
 #include "ui/Motion.h"
+#include "ui/Spoken.h"
 #include "ui/UITokens.h"
 #include "ui/components/CharacterPictures.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
@@ -17,6 +21,8 @@ const QString CharacterView::DIR = CharacterPictures::DIR;
 const QStringList CharacterView::MOODS = {QStringLiteral("idle"),     QStringLiteral("welcome"),
                                           QStringLiteral("thinking"), QStringLiteral("happy"),
                                           QStringLiteral("sad"),      QStringLiteral("celebrate")};
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -57,11 +63,27 @@ CharacterView::CharacterView(QWidget *parent) : QWidget(parent)
     _frames.setInterval(FRAME_MS);
     _frames.setTimerType(Qt::PreciseTimer);
     connect(&_frames, &QTimer::timeout, this, &CharacterView::on_frame);
+    Spoken::name(this, [this] { return spoken_name(); });
+}
+
+QString CharacterView::spoken_name() const
+{
+    static const QHash<QString, QString> mood_keys{
+        {u"idle"_s, u"A11Y_MOOD_IDLE"_s},         {u"welcome"_s, u"A11Y_MOOD_WELCOME"_s},
+        {u"thinking"_s, u"A11Y_MOOD_THINKING"_s}, {u"happy"_s, u"A11Y_MOOD_HAPPY"_s},
+        {u"sad"_s, u"A11Y_MOOD_SAD"_s},           {u"celebrate"_s, u"A11Y_MOOD_CELEBRATE"_s}};
+    // A stand-in without a name of its own in the tables is called by its id.
+    const QString key = u"CHAR_"_s + _character_id.toUpper();
+    const QString name =
+        Translations::lookup(key, Locale::DEFAULT).isEmpty() ? _character_id : Translations::text(key);
+    const QString mood = Translations::text(mood_keys.value(_mood, u"A11Y_MOOD_IDLE"_s));
+    return Translations::text(u"A11Y_CHARACTER"_s, {{u"name"_s, name}, {u"mood"_s, mood}});
 }
 
 void CharacterView::set_character_id(const QString &id)
 {
     _character_id = id;
+    Spoken::refresh(this);
     update();
 }
 
@@ -81,6 +103,7 @@ void CharacterView::use_section(const Section &section)
         _character_id = section.stand_in();
         _prop = section.prop();
     }
+    Spoken::refresh(this);
     update();
 }
 
@@ -105,6 +128,7 @@ void CharacterView::set_squash(double squash)
 void CharacterView::set_mood(const QString &mood)
 {
     _mood = mood;
+    Spoken::refresh(this);
     start_mood_animation();
 }
 
@@ -146,9 +170,12 @@ void CharacterView::start_mood_animation()
     } else if (_mood == u"sad") {
         sequence->addAnimation(together({tween(this, "tilt", -0.06, 0.3), tween(this, "squash", 0.96, 0.3)}));
     } else if (_mood == u"celebrate") {
-        throw_confetti();
-        _frame_clock.start();
-        _frames.start();
+        // With reduced motion the confetti is already over: its end state is none left in view.
+        if (!Motion::reduced()) {
+            throw_confetti();
+            _frame_clock.start();
+            _frames.start();
+        }
         for (int i = 0; i < 4; ++i) {
             sequence->addAnimation(tween(this, "bob", -0.14, 0.16));
             sequence->addAnimation(tween(this, "bob", 0.0, 0.16));

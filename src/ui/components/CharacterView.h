@@ -55,6 +55,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    QString spoken_name() const;
     void start_mood_animation();
     void throw_confetti();
     void on_frame();

@@ -235,8 +235,9 @@ void FigurePainter::paint(QPainter &p, QSizeF view, const Figure &figure, bool d
             if (marker.key() < 0 || marker.key() >= figure.items.size())
                 continue;
             const FigureItem &item = figure.items[marker.key()];
-            round_line(p, item_center(view, figure, item), item.r * scale * MARKER_REACH, LINE,
-                       marker.value());
+            const QPointF centre = item_center(view, figure, item);
+            round_line(p, centre, item.r * scale * MARKER_REACH, LINE, marker.value());
+            UIDraw::missed_mark(p, centre, item.r * scale * MARKER_REACH, marker.value());
         }
     }
     p.setPen(QPen(UITokens::DANGER, LINE, Qt::SolidLine, Qt::RoundCap));

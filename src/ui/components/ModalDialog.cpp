@@ -5,6 +5,7 @@
 #include "ui/UIFx.h"
 #include "ui/Variation.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -91,6 +92,21 @@ void ModalDialog::take_focus()
 {
     if (auto *cancel = _card->findChild<QPushButton *>(u"Cancel"_s))
         cancel->setFocus(Qt::OtherFocusReason);
+}
+
+bool ModalDialog::focusNextPrevChild(bool next)
+{
+    QList<QPushButton *> buttons;
+    for (QPushButton *button : _card->findChildren<QPushButton *>())
+        if (button->isVisible() && button->isEnabled())
+            buttons << button;
+    if (buttons.isEmpty())
+        return false;
+    const qsizetype at = buttons.indexOf(QApplication::focusWidget());
+    const qsizetype count = buttons.size();
+    const qsizetype to = at < 0 ? 0 : (at + (next ? 1 : count - 1)) % count;
+    buttons.at(to)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void ModalDialog::paintEvent(QPaintEvent *)

@@ -33,6 +33,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Tab and Shift+Tab go round the dialog's own buttons: the screen behind takes no keys meanwhile.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     ModalDialog(const QString &title_key, const QString &message, const QString &confirm_key, bool danger,

@@ -2,7 +2,9 @@
 
 #include "core/Locale.h"
 #include "services/Player.h"
+#include "services/Translations.h"
 #include "ui/ScreenKit.h"
+#include "ui/Spoken.h"
 #include "ui/Variation.h"
 #include "ui/components/StarIcon.h"
 
@@ -34,6 +36,11 @@ void PointsBadge::showEvent(QShowEvent *event)
 
 void PointsBadge::refresh()
 {
-    if (_player)
-        _label->setText(Locale::format_number(_player->points()));
+    if (!_player)
+        return;
+    const int points = _player->points();
+    _label->setText(Locale::format_number(points));
+    Spoken::name(this, [points] {
+        return Translations::text(u"A11Y_POINTS"_s, {{u"n"_s, Locale::format_number(points)}});
+    });
 }

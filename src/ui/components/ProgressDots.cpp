@@ -1,10 +1,15 @@
 #include "ui/components/ProgressDots.h"
 
+#include "core/Locale.h"
+#include "services/Translations.h"
+#include "ui/Spoken.h"
 #include "ui/UITokens.h"
 
 #include <QPainter>
 #include <QPolygonF>
 #include <cmath>
+
+using namespace Qt::StringLiterals;
 
 ProgressDots::ProgressDots(QWidget *parent) : QWidget(parent)
 {
@@ -26,6 +31,12 @@ void ProgressDots::set_state(int total, const QList<bool> &correct, int current)
     _total = std::max(0, total);
     _correct = correct;
     _current = current;
+    const int shown = std::clamp(current + 1, std::min(1, _total), _total);
+    const int all = _total;
+    Spoken::name(this, [shown, all] {
+        return Translations::text(u"A11Y_PROGRESS"_s, {{u"n"_s, Locale::format_number(shown)},
+                                                       {u"total"_s, Locale::format_number(all)}});
+    });
     setMinimumWidth(_total * SLOT);
     updateGeometry();
     update();

@@ -21,5 +21,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void speak();
+
     bool _filled = true;
 };

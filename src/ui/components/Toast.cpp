@@ -1,6 +1,7 @@
 #include "ui/components/Toast.h"
 
 #include "ui/ScreenKit.h"
+#include "ui/Spoken.h"
 #include "ui/Variation.h"
 
 #include <QLabel>
@@ -19,6 +20,13 @@ Toast::Toast(const QString &text, QWidget *layer) : QFrame(layer)
     _label->setObjectName(u"ToastLabel"_s);
     _label->setMinimumWidth(min_label_width(layer ? layer->width() : 720));
     box->addWidget(_label);
+}
+
+void Toast::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    Spoken::name(this, [this] { return _label->text(); });
+    Spoken::alert(this);
 }
 
 int Toast::min_label_width(int visible_width)

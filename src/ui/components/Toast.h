@@ -22,6 +22,10 @@ public:
     static constexpr int BOTTOM_GAP = 72;
     static constexpr int MAX_MIN_WIDTH = 560;
 
+protected:
+    // A screen reader says the message as it comes up.
+    void showEvent(QShowEvent *event) override;
+
 private:
     QLabel *_label;
 };

@@ -1,8 +1,13 @@
 #include "ui/components/ToggleSwitch.h"
 
+#include "services/Translations.h"
+#include "ui/ButtonBox.h"
+#include "ui/Spoken.h"
 #include "ui/UITokens.h"
 
 #include <QPainter>
+
+using namespace Qt::StringLiterals;
 
 using namespace UITokens;
 
@@ -11,6 +16,10 @@ ToggleSwitch::ToggleSwitch(QWidget *parent) : QAbstractButton(parent)
     setCheckable(true);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     connect(this, &QAbstractButton::toggled, this, qOverload<>(&QWidget::update));
+    // The name is the caption; the state is said after it.
+    const auto state = [this] { return Translations::text(isChecked() ? u"A11Y_ON"_s : u"A11Y_OFF"_s); };
+    Spoken::description(this, state);
+    connect(this, &QAbstractButton::toggled, this, [this, state] { Spoken::description(this, state); });
 }
 
 QSize ToggleSwitch::sizeHint() const
@@ -69,4 +78,9 @@ void ToggleSwitch::paintEvent(QPaintEvent *)
     p.drawEllipse(knob + QPointF(0, 2), KNOB_RADIUS, KNOB_RADIUS);
     p.setBrush(Qt::white);
     p.drawEllipse(knob + QPointF(0, -1), KNOB_RADIUS, KNOB_RADIUS);
+
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        const QRectF ring = track.adjusted(-PAD_X, -PAD_X, PAD_X, PAD_X);
+        ButtonBox::paint_focus_ring(p, ring, ring.height() / 2);
+    }
 }

@@ -1,0 +1,337 @@
+#include "TestServices.h"
+#include "services/ConfigFile.h"
+#include "shell/MainWindow.h"
+#include "ui/FxEffect.h"
+#include "ui/Motion.h"
+#include "ui/ThemeBuilder.h"
+#include "ui/UITokens.h"
+#include "ui/Variation.h"
+#include "ui/components/CharacterView.h"
+#include "ui/components/ModalDialog.h"
+#include "ui/components/ToggleSwitch.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFrame>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Whether decoration on the element has reached its end state: no effect left, or one at rest.
+bool at_end_state(QWidget *element)
+{
+    auto *fx = qobject_cast<FxEffect *>(element->graphicsEffect());
+    return !fx || fx->at_rest();
+}
+
+// Lets the event loop run the given number of passes, without waiting for any time to pass.
+void passes(int n)
+{
+    for (int i = 0; i < n; ++i)
+        QCoreApplication::processEvents();
+}
+
+QString focused()
+{
+    QWidget *w = QApplication::focusWidget();
+    return w ? w->objectName() : u"<none>"_s;
+}
+
+// The names the focus visits from the element on, one key press at a time, until it comes back.
+QStringList walk(QWidget *from, Qt::KeyboardModifiers modifiers)
+{
+    from->setFocus(Qt::TabFocusReason);
+    QStringList seen{focused()};
+    for (int i = 0; i < 30; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        if (focused() == seen.first())
+            return seen;
+        seen << focused();
+    }
+    return seen; // never came back: the comparison shows where it went
+}
+
+QColor pixel(QWidget *w, QPoint at)
+{
+    const QImage shot = w->grab().toImage();
+    return shot.pixelColor(at * shot.devicePixelRatio());
+}
+
+} // namespace
+
+// Reduced motion and play by keyboard on the real screens, driven by real key presses and clicks.
+class TestKeyboardAndMotion : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { ThemeBuilder::install(*qApp); }
+    void cleanup() { Motion::set_speed(0); }
+
+    void reduced_motion_ends_the_shop_card_pop_in_at_once_data();
+    void reduced_motion_ends_the_shop_card_pop_in_at_once();
+    void reduced_motion_follows_the_switch_live();
+    void reduced_motion_fades_between_screens_at_once();
+    void reduced_motion_throws_no_confetti();
+    void switches_are_stored_in_the_settings_file_data();
+    void switches_are_stored_in_the_settings_file();
+    void tab_follows_the_reading_order_data();
+    void tab_follows_the_reading_order();
+    void focus_ring_is_drawn_for_every_look_data();
+    void focus_ring_is_drawn_for_every_look();
+    void enter_opens_the_dialog_and_the_focus_comes_back_data();
+    void enter_opens_the_dialog_and_the_focus_comes_back();
+};
+
+void TestKeyboardAndMotion::reduced_motion_ends_the_shop_card_pop_in_at_once_data()
+{
+    QTest::addColumn<bool>("reduced");
+    QTest::newRow("reduced motion") << true;
+    QTest::newRow("full motion") << false;
+}
+
+void TestKeyboardAndMotion::reduced_motion_ends_the_shop_card_pop_in_at_once()
+{
+    QFETCH(bool, reduced);
+    TestServices::Setup setup;
+    setup.animation_speed = 1; // the game's own pace: only the preference may make it instant
+    TestServices s(std::move(setup));
+    s->settings.set_value(Settings::REDUCED_MOTION_ENABLED, reduced);
+    Screen *shop = s.open(u"shop"_s);
+    QVERIFY(shop);
+    passes(3);
+    auto *card = shop->findChild<QFrame *>(u"Card"_s);
+    QVERIFY(card);
+    // With full motion the card is still growing: the 0.35 s pop-in has barely begun.
+    QCOMPARE(at_end_state(card), reduced);
+}
+
+void TestKeyboardAndMotion::reduced_motion_follows_the_switch_live()
+{
+    TestServices::Setup setup;
+    setup.animation_speed = 1;
+    TestServices s(std::move(setup));
+    Screen *settings = s.open(u"settings"_s);
+    QVERIFY(settings);
+    auto *reduce = settings->findChild<ToggleSwitch *>(u"ReducedMotion"_s);
+    QVERIFY(reduce && !reduce->isChecked());
+    QTest::mouseClick(reduce, Qt::LeftButton);
+    QVERIFY(reduce->isChecked());
+    QTest::mouseClick(settings->findChild<QPushButton *>(u"Delete"_s), Qt::LeftButton);
+    QVERIFY(s->router.has_modal());
+    passes(2); // the dialog's card pops in once it has its place
+    auto *card = s->router.modal()->findChild<QFrame *>();
+    QVERIFY(card);
+    QVERIFY(at_end_state(card));
+    // And back: the next dialog pops in at the game's pace again.
+    s->router.close_modal();
+    QTest::mouseClick(reduce, Qt::LeftButton);
+    QVERIFY(!reduce->isChecked());
+    QTest::mouseClick(settings->findChild<QPushButton *>(u"Delete"_s), Qt::LeftButton);
+    passes(2);
+    QVERIFY(!at_end_state(s->router.modal()->findChild<QFrame *>()));
+    s->router.close_modal();
+}
+
+void TestKeyboardAndMotion::reduced_motion_fades_between_screens_at_once()
+{
+    TestServices::Setup setup;
+    setup.animation_speed = 1;
+    TestServices s(std::move(setup));
+    s->settings.set_value(Settings::REDUCED_MOTION_ENABLED, true);
+    QVERIFY(s.open(u"settings"_s));
+    s->router.go(u"shop"_s); // with the fade between screens
+    QVERIFY(s->router.is_busy());
+    passes(10);
+    QVERIFY(!s->router.is_busy());
+    QCOMPARE(s->router.current(), u"shop"_s);
+}
+
+void TestKeyboardAndMotion::reduced_motion_throws_no_confetti()
+{
+    TestServices::Setup setup;
+    setup.animation_speed = 1;
+    TestServices s(std::move(setup));
+    CharacterView view;
+    view.set_mood(u"celebrate"_s);
+    QVERIFY(!view.confetti().isEmpty()); // the usual celebration throws it
+    s->settings.set_value(Settings::REDUCED_MOTION_ENABLED, true);
+    view.set_mood(u"celebrate"_s);
+    QVERIFY(view.confetti().isEmpty());
+    QVERIFY(!view.is_animating_frames());
+}
+
+void TestKeyboardAndMotion::switches_are_stored_in_the_settings_file_data()
+{
+    QTest::addColumn<QString>("toggle");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("factor"); // the time limit factor once it is on
+    QTest::newRow("relaxed time") << u"RelaxedTime"_s << u"relaxed_time_enabled"_s << 2;
+    QTest::newRow("reduced motion") << u"ReducedMotion"_s << u"reduced_motion_enabled"_s << 1;
+}
+
+void TestKeyboardAndMotion::switches_are_stored_in_the_settings_file()
+{
+    QFETCH(QString, toggle);
+    QFETCH(QString, key);
+    QFETCH(int, factor);
+    TestServices s;
+    Screen *settings = s.open(u"settings"_s);
+    auto *sw = settings->findChild<ToggleSwitch *>(toggle);
+    QVERIFY(sw && sw->isVisible() && !sw->isChecked());
+    QCOMPARE(s->settings.time_limit_factor(), 1);
+    // Turned on by the keyboard: the focus on the switch, then Space.
+    sw->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(sw, Qt::Key_Space);
+    QVERIFY(sw->isChecked());
+    const QString path = QDir(s.data_dir()).filePath(u"settings.cfg"_s);
+    ConfigFile file;
+    QVERIFY(file.load(path));
+    QCOMPARE(file.value(u"prefs"_s, key), QVariant(true));
+    QCOMPARE(s->settings.time_limit_factor(), factor);
+    // A new run reads it back and the switch shows it.
+    Screen *again = s.open(u"settings"_s);
+    QVERIFY(again->findChild<ToggleSwitch *>(toggle)->isChecked());
+    Settings reread(path);
+    QCOMPARE(reread.get_value(key), QVariant(true));
+}
+
+void TestKeyboardAndMotion::tab_follows_the_reading_order_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("order");
+    const QStringList settings{u"Back"_s,        u"Lang_ar"_s,       u"Lang_tr"_s, u"Lang_en"_s, u"Sound"_s,
+                               u"RelaxedTime"_s, u"ReducedMotion"_s, u"Privacy"_s, u"Delete"_s};
+    // The chosen companion's button takes no input, so it is no stop.
+    const QStringList characters{u"Back"_s, u"Pick_mira"_s, u"Pick_rafi"_s, u"Pick_sami"_s};
+    for (const QString &language : {u"en"_s, u"ar"_s}) {
+        QTest::addRow("settings %s", qPrintable(language)) << u"settings"_s << language << settings;
+        QTest::addRow("characters %s", qPrintable(language)) << u"characters"_s << language << characters;
+        QTest::addRow("shop %s", qPrintable(language))
+            << u"shop"_s << language << QStringList{u"Back"_s, u"Buy"_s};
+    }
+}
+
+void TestKeyboardAndMotion::tab_follows_the_reading_order()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, language);
+    QFETCH(QStringList, order);
+    TestServices s;
+    s->player.set_points(1000); // enough to buy: the button takes input
+    for (int stage = 1; stage <= 40; ++stage)
+        s->player.debug_set_stars(u"logic"_s, stage, 3); // every character unlocked
+    s->locale.set_language(language);
+    Screen *shown = s.open(screen);
+    QVERIFY(shown);
+    passes(2);
+    auto *back = shown->findChild<QPushButton *>(u"Back"_s);
+    QCOMPARE(walk(back, Qt::NoModifier), order);
+    QStringList backwards{order.first()};
+    for (qsizetype i = order.size() - 1; i > 0; --i)
+        backwards << order.at(i);
+    QCOMPARE(walk(back, Qt::ShiftModifier), backwards);
+    // Each next stop is further along in reading: lower down, or on the same row further toward
+    // the reading end (rightward in English, leftward in Arabic).
+    const bool rtl = language == u"ar";
+    const auto place = [shown](const QString &name) {
+        QWidget *w = shown->findChild<QWidget *>(name);
+        return w->mapTo(shown, w->rect().center());
+    };
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        const QPoint before = place(order.at(i - 1));
+        const QPoint after = place(order.at(i));
+        const bool same_row = std::abs(before.y() - after.y()) < 20;
+        QVERIFY2(same_row ? (rtl ? after.x() < before.x() : after.x() > before.x()) : after.y() > before.y(),
+                 qPrintable(order.at(i - 1) + u" then "_s + order.at(i)));
+    }
+}
+
+void TestKeyboardAndMotion::focus_ring_is_drawn_for_every_look_data()
+{
+    QTest::addColumn<QString>("variation");
+    for (const QString &look : {u""_s, u"AccentButton"_s, u"GhostButton"_s, u"TealButton"_s,
+                                u"DangerButton"_s, u"SuccessButton"_s, u"AnswerButton"_s})
+        QTest::newRow(look.isEmpty() ? "plain" : qPrintable(look)) << look;
+}
+
+void TestKeyboardAndMotion::focus_ring_is_drawn_for_every_look()
+{
+    QFETCH(QString, variation);
+    QWidget window;
+    auto *first = new QPushButton(u"One"_s, &window);
+    auto *button = new QPushButton(u"Two"_s, &window);
+    button->setObjectName(u"Two"_s);
+    if (!variation.isEmpty()) {
+        Variation::set(first, variation);
+        Variation::set(button, variation);
+    }
+    first->setGeometry(10, 10, 240, 90);
+    button->setGeometry(10, 120, 240, 90);
+    window.resize(260, 220);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // Where the ring runs: the middle of the left edge's band, on the face's colour otherwise.
+    const QPoint band(int(2), button->height() / 2 - 8);
+    const QColor unfocused = pixel(button, band);
+    QVERIFY(unfocused != UITokens::INK);
+    // A tap gives focus without a ring; a key press shows it.
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(button->hasFocus());
+    QCOMPARE(pixel(button, band), unfocused);
+    first->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(first, Qt::Key_Tab);
+    QCOMPARE(focused(), u"Two"_s);
+    QCOMPARE(pixel(button, band), UITokens::INK);
+    QCOMPARE(pixel(button, band + QPoint(int(3), 0)), QColor(Qt::white)); // the light line inside it
+}
+
+void TestKeyboardAndMotion::enter_opens_the_dialog_and_the_focus_comes_back_data()
+{
+    QTest::addColumn<int>("close_key");
+    QTest::newRow("Enter on Cancel") << int(Qt::Key_Return);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+void TestKeyboardAndMotion::enter_opens_the_dialog_and_the_focus_comes_back()
+{
+    QFETCH(int, close_key);
+    TestServices s;
+    s->player.set_points(245);
+    MainWindow window(s->router); // the window hands Escape to the router as the back request
+    window.resize(720, 1280);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Screen *settings = s.open(u"settings"_s);
+    QVERIFY(settings);
+    auto *back = settings->findChild<QPushButton *>(u"Back"_s);
+    back->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(back, Qt::Key_Tab, Qt::ShiftModifier); // the last element: Delete
+    QCOMPARE(focused(), u"Delete"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(s->router.has_modal());
+    QCOMPARE(focused(), u"Cancel"_s);
+    // Tab goes round the dialog's two answers and never to the screen behind it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focused(), u"Confirm"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focused(), u"Cancel"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focused(), u"Confirm"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focused(), u"Cancel"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(close_key));
+    passes(2);
+    QVERIFY(!s->router.has_modal());
+    QCOMPARE(focused(), u"Delete"_s);
+    // Cancelled: nothing was deleted, and the screen is still the settings.
+    QCOMPARE(s->player.points(), 245);
+    QCOMPARE(s->router.current(), u"settings"_s);
+}
+
+QTEST_MAIN(TestKeyboardAndMotion)
+#include "test_keyboard_and_motion.moc"
