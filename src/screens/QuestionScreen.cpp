@@ -11,10 +11,7 @@
 #include "ui/ScreenKit.h"
 #include "ui/UIFx.h"
 #include "ui/UITokens.h"
-#include "ui/answers/ChoiceAnswers.h"
-#include "ui/answers/DifferenceAnswer.h"
-#include "ui/answers/InputAnswer.h"
-#include "ui/answers/LettersAnswer.h"
+#include "ui/answers/AnswerWidgets.h"
 #include "ui/components/CharacterView.h"
 #include "ui/components/FigureView.h"
 #include "ui/components/ProgressDots.h"
@@ -143,19 +140,6 @@ QCoro::Task<> QuestionScreen::memorise(Question question)
     bar->hide();
 }
 
-AnswerWidget *QuestionScreen::make_widget(const Question &question)
-{
-    const QString type = question.type();
-    if (type == u"input")
-        return new InputAnswer;
-    if (type == u"letters")
-        return new LettersAnswer;
-    if (type == u"difference")
-        return new DifferenceAnswer(services().screen_info, services().sfx,
-                                    Scoring::difference_max_mistakes());
-    return new ChoiceAnswers(services().screen_info);
-}
-
 void QuestionScreen::open_question(const Question &question)
 {
     const QString text = Locale::text(question.text());
@@ -172,7 +156,7 @@ void QuestionScreen::open_question(const Question &question)
         view->show();
     }
 
-    AnswerWidget *widget = make_widget(question);
+    AnswerWidget *widget = AnswerWidgets::create(question, services().screen_info, services().sfx);
     widget->setObjectName(u"Answers"_s);
     _layout->place_answers(widget, question.type() == u"difference");
     // On display before its setup, which may look at the window it stands in.

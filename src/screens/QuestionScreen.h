@@ -51,7 +51,6 @@ private:
     QCoro::Task<> start(QString section_id, int stage);
     QCoro::Task<> show_question();
     QCoro::Task<> memorise(Question question);
-    AnswerWidget *make_widget(const Question &question);
     void open_question(const Question &question);
     QCoro::Task<> handle_answer(QJsonValue response, bool timed_out);
     void show_verdict(const AnswerResult &result, bool timed_out);

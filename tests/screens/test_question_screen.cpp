@@ -295,7 +295,7 @@ void TestQuestionScreen::landscape_photo_difference_is_wide()
     QVERIFY2(area->width() >= 1.8 * question_width && area->width() <= 2 * question_width + 4,
              qPrintable(u"answers %1, question %2"_s.arg(area->width()).arg(question_width)));
     // Feedback and hint stand under the card, in the question's column.
-    for (const QString name : {u"Feedback"_s, u"Hint"_s}) {
+    for (const QString &name : {u"Feedback"_s, u"Hint"_s}) {
         QWidget *w = r.screen->findChild<QWidget *>(name);
         const QRect box(w->mapTo(body, QPoint()), w->size());
         QVERIFY2(box.top() >= card_box.bottom() && box.right() <= card_box.right() + 1, qPrintable(name));

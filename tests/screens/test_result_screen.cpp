@@ -264,7 +264,7 @@ void TestResultScreen::every_opening_counts_one_finished_round()
 
 void TestResultScreen::next_and_replay_keep_the_stage_map_below()
 {
-    for (const QString button : {u"Next"_s, u"Replay"_s}) {
+    for (const QString &button : {u"Next"_s, u"Replay"_s}) {
         Opened o = open({{u"section_id"_s, u"x"_s}, {u"stage"_s, 2}, {u"passed"_s, true}, {u"stars"_s, 3}});
         QVERIFY(o.screen);
         QTest::mouseClick(o.screen->findChild<QPushButton *>(button), Qt::LeftButton);

@@ -9,6 +9,7 @@
 #include "shell/Services.h"
 #include "ui/ScreenKit.h"
 #include "ui/UITokens.h"
+#include "ui/answers/AnswerWidgets.h"
 #include "ui/answers/ChoiceAnswers.h"
 #include "ui/answers/DiffPhotoView.h"
 #include "ui/answers/DifferenceAnswer.h"
@@ -108,19 +109,6 @@ AnswerGalleryPage::AnswerGalleryPage(Services &services, const QVariantMap &para
     _grid->setRowStretch(_grid->rowCount(), 1);
 }
 
-AnswerWidget *AnswerGalleryPage::make(const Question &question)
-{
-    const QString type = question.type();
-    if (type == u"input")
-        return new InputAnswer;
-    if (type == u"letters")
-        return new LettersAnswer;
-    if (type == u"difference")
-        return new DifferenceAnswer(services().screen_info, services().sfx,
-                                    Scoring::difference_max_mistakes());
-    return new ChoiceAnswers(services().screen_info);
-}
-
 void AnswerGalleryPage::add(const QString &caption, const QString &question_id, const Play &play)
 {
     const Question question = content_question(question_id);
@@ -130,7 +118,7 @@ void AnswerGalleryPage::add(const QString &caption, const QString &question_id, 
     column->setSpacing(12);
     column->addWidget(ScreenKit::label(caption + u" · "_s + question_id, u"SmallLabel"_s, false));
     column->addWidget(ScreenKit::label(Locale::text(question.text()), QString(), false));
-    AnswerWidget *widget = make(question);
+    AnswerWidget *widget = AnswerWidgets::create(question, services().screen_info, services().sfx);
     widget->setObjectName(u"Answers"_s);
     // The question screen lets a difference grow into its free height; here a cell stands for it.
     if (question.type() == u"difference")

@@ -22,7 +22,6 @@ public:
 private:
     using Play = std::function<void(AnswerWidget *, const Question &)>;
     void add(const QString &caption, const QString &question_id, const Play &play = {});
-    AnswerWidget *make(const Question &question);
     void add_choice();
     void add_input();
     void add_letters();

@@ -196,7 +196,8 @@ QuestionScreen *RoundFixture::open_round(TestServices &s, int stage, const QStri
     QuestionScreen *screen = question_screen(s);
     // The round starts once the screen is in; a refused start leaves its key on the card instead.
     auto *text = screen->findChild<QLabel *>(u"QuestionText"_s);
-    QTest::qWaitFor([text] { return text->text() != Translations::text(u"LOADING"_s); }, 3000);
+    if (!QTest::qWaitFor([text] { return text->text() != Translations::text(u"LOADING"_s); }, 3000))
+        return nullptr;
     return screen;
 }
 
