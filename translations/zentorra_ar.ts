@@ -51,6 +51,22 @@
         <source>Right answer</source>
         <translation>إجابة صحيحة</translation>
     </message>
+    <message id="A11Y_SECTION">
+        <source>{name}, {done} of {total} stages</source>
+        <translation>{name}، {done} من {total} مراحل</translation>
+    </message>
+    <message id="A11Y_STAGE">
+        <source>Stage {n}, {stars} of 3 stars</source>
+        <translation>المرحلة {n}، {stars} من 3 نجوم</translation>
+    </message>
+    <message id="A11Y_STAGE_LOCKED">
+        <source>Stage {n}, locked</source>
+        <translation>المرحلة {n}، مقفلة</translation>
+    </message>
+    <message id="A11Y_STARS">
+        <source>{n} of 3 stars</source>
+        <translation>{n} من 3 نجوم</translation>
+    </message>
     <message id="A11Y_STAR_EMPTY">
         <source>Star not earned</source>
         <translation>نجمة لم تُكسب</translation>

@@ -51,6 +51,22 @@
         <source>Right answer</source>
         <translation>Right answer</translation>
     </message>
+    <message id="A11Y_SECTION">
+        <source>{name}, {done} of {total} stages</source>
+        <translation>{name}, {done} of {total} stages</translation>
+    </message>
+    <message id="A11Y_STAGE">
+        <source>Stage {n}, {stars} of 3 stars</source>
+        <translation>Stage {n}, {stars} of 3 stars</translation>
+    </message>
+    <message id="A11Y_STAGE_LOCKED">
+        <source>Stage {n}, locked</source>
+        <translation>Stage {n}, locked</translation>
+    </message>
+    <message id="A11Y_STARS">
+        <source>{n} of 3 stars</source>
+        <translation>{n} of 3 stars</translation>
+    </message>
     <message id="A11Y_STAR_EMPTY">
         <source>Star not earned</source>
         <translation>Star not earned</translation>

@@ -51,6 +51,22 @@
         <source>Right answer</source>
         <translation>Doğru cevap</translation>
     </message>
+    <message id="A11Y_SECTION">
+        <source>{name}, {done} of {total} stages</source>
+        <translation>{name}, {done}/{total} bölüm</translation>
+    </message>
+    <message id="A11Y_STAGE">
+        <source>Stage {n}, {stars} of 3 stars</source>
+        <translation>Bölüm {n}, 3 yıldızdan {stars}</translation>
+    </message>
+    <message id="A11Y_STAGE_LOCKED">
+        <source>Stage {n}, locked</source>
+        <translation>Bölüm {n}, kilitli</translation>
+    </message>
+    <message id="A11Y_STARS">
+        <source>{n} of 3 stars</source>
+        <translation>3 yıldızdan {n}</translation>
+    </message>
     <message id="A11Y_STAR_EMPTY">
         <source>Star not earned</source>
         <translation>Kazanılmamış yıldız</translation>

@@ -16,6 +16,7 @@
 #include "ui/components/FigureView.h"
 #include "ui/components/ProgressDots.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -121,7 +122,7 @@ QCoro::Task<> QuestionScreen::memorise(Question question)
     _layout->add_media(content);
     content->show();
 
-    _memorise_s = std::max(0.0, question.memorize_seconds());
+    _memorise_s = std::max(0.0, question.memorize_seconds()) * services().settings.time_limit_factor();
     QProgressBar *bar = _layout->timer_bar();
     bar->setRange(0, bar_ms(_memorise_s));
     bar->setValue(bar_ms(_memorise_s));
@@ -166,7 +167,8 @@ void QuestionScreen::open_question(const Question &question)
             [this](const QJsonValue &response) { handle_answer(response, false); });
     _widget = widget;
 
-    _time_limit = std::max(0.0, question.time_limit());
+    // Relaxed limits stretch the clock only: points still count the seconds actually taken.
+    _time_limit = std::max(0.0, question.time_limit()) * services().settings.time_limit_factor();
     if (_time_limit > 0) {
         QProgressBar *bar = _layout->timer_bar();
         bar->setRange(0, bar_ms(_time_limit));
@@ -327,6 +329,18 @@ bool QuestionScreen::handle_back()
         },
         true);
     return true;
+}
+
+void QuestionScreen::keyPressEvent(QKeyEvent *event)
+{
+    QPushButton *hint = _layout->hint();
+    if (event->key() == Qt::Key_H && event->modifiers() == Qt::NoModifier) {
+        if (hint->isVisible() && hint->isEnabled())
+            hint->click();
+        event->accept();
+        return;
+    }
+    Screen::keyPressEvent(event);
 }
 
 void QuestionScreen::refresh_hint_text()

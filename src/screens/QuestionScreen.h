@@ -47,6 +47,11 @@ public:
     // "+7", "-2", the already-scored text, or empty for a total of 0.
     static QString points_text(const AnswerResult &result);
 
+protected:
+    // H presses the hint button. Keys the focused answer widget takes (digits, letters, typing) never
+    // come this far, so H only asks for a hint where it is not an answer.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     QCoro::Task<> start(QString section_id, int stage);
     QCoro::Task<> show_question();

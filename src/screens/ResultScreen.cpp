@@ -3,11 +3,13 @@
 #include "core/Locale.h"
 #include "core/SectionCatalog.h"
 #include "screens/SectionFrame.h"
+#include "services/Translations.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
 #include "ui/FxEffect.h"
 #include "ui/Motion.h"
 #include "ui/ScreenKit.h"
+#include "ui/Spoken.h"
 #include "ui/UIFx.h"
 #include "ui/UITokens.h"
 #include "ui/Variation.h"
@@ -116,6 +118,11 @@ ResultScreen::ResultScreen(Services &services, const QVariantMap &params, QWidge
     QTimer::singleShot(0, this, [this] {
         for (int i = 0; i < std::min<int>(_summary.stars, int(_stars.size())); ++i)
             fill_star(i);
+        // A player on the keyboard starts at the first way on: the next stage, else the replay.
+        QPushButton *first = findChild<QPushButton *>(u"Next"_s);
+        if (!first)
+            first = findChild<QPushButton *>(u"Replay"_s);
+        first->setFocus(Qt::OtherFocusReason);
     });
     services.ads.on_round_finished();
 }
@@ -133,7 +140,15 @@ RoundSummary ResultScreen::read_summary(const QVariantMap &params)
 
 void ResultScreen::build_stars(QVBoxLayout *content)
 {
-    auto *row = new QHBoxLayout;
+    auto *stars = new QWidget;
+    stars->setObjectName(u"Stars"_s);
+    const int earned = std::clamp(_summary.stars, 0, 3);
+    Spoken::name(stars, [earned] {
+        return Translations::text(u"A11Y_STARS"_s, {{u"n"_s, Locale::format_number(earned)}});
+    });
+    auto *row = new QHBoxLayout(stars);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(GAP); // as it had inside the column
     row->addStretch(1);
     for (int i = 0; i < 3; ++i) {
         auto *star = new StarIcon(nullptr, false);
@@ -144,7 +159,7 @@ void ResultScreen::build_stars(QVBoxLayout *content)
         _stars.append(star);
     }
     row->addStretch(1);
-    content->addLayout(row);
+    content->addWidget(stars);
 }
 
 void ResultScreen::build_card(QVBoxLayout *content)
@@ -191,12 +206,18 @@ void ResultScreen::build_buttons(QVBoxLayout *content)
 QCoro::Task<> ResultScreen::fill_star(int index)
 {
     const auto on_display = this->on_display();
-    co_await services().clock.sleep(FIRST_STAR_S + STAR_STEP_S * index);
-    if (!on_display)
-        co_return;
+    // With reduced motion every earned star stands there at once: no wait between them, no growth.
+    const bool instant = Motion::reduced();
+    if (!instant) {
+        co_await services().clock.sleep(FIRST_STAR_S + STAR_STEP_S * index);
+        if (!on_display)
+            co_return;
+    }
     StarIcon *star = _stars.at(index);
     star->set_filled(true);
     services().sfx.play(u"unlock"_s);
+    if (instant)
+        co_return;
     FxEffect *fx = UIFx::effect(star);
     if (!fx)
         co_return;

@@ -8,11 +8,13 @@
 #include "ui/Variation.h"
 #include "ui/components/CharacterView.h"
 #include "ui/components/ModalDialog.h"
+#include "ui/components/StarIcon.h"
 #include "ui/components/ToggleSwitch.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFrame>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QtTest>
 
@@ -74,6 +76,7 @@ private Q_SLOTS:
     void reduced_motion_follows_the_switch_live();
     void reduced_motion_fades_between_screens_at_once();
     void reduced_motion_throws_no_confetti();
+    void reduced_motion_shows_the_earned_stars_at_once();
     void switches_are_stored_in_the_settings_file_data();
     void switches_are_stored_in_the_settings_file();
     void tab_follows_the_reading_order_data();
@@ -160,6 +163,30 @@ void TestKeyboardAndMotion::reduced_motion_throws_no_confetti()
     view.set_mood(u"celebrate"_s);
     QVERIFY(view.confetti().isEmpty());
     QVERIFY(!view.is_animating_frames());
+}
+
+void TestKeyboardAndMotion::reduced_motion_shows_the_earned_stars_at_once()
+{
+    TestServices::Setup setup;
+    setup.animation_speed = 1;
+    TestServices s(std::move(setup));
+    s->settings.set_value(Settings::REDUCED_MOTION_ENABLED, true);
+    const QJsonObject summary{{u"section_id"_s, u"logic"_s},
+                              {u"stage"_s, 1},
+                              {u"passed"_s, true},
+                              {u"stars"_s, 2},
+                              {u"correct"_s, 4}};
+    Screen *result = s.open(u"result"_s, {{u"summary"_s, summary.toVariantMap()}});
+    QVERIFY(result);
+    passes(2);
+    // No wait between the stars and no growth: the end state without the clock moving on.
+    for (int i = 0; i < 3; ++i) {
+        auto *star = result->findChild<StarIcon *>(u"Star_%1"_s.arg(i));
+        QCOMPARE(star->filled(), i < 2);
+        QVERIFY(at_end_state(star));
+        QVERIFY(!star->graphicsEffect() ||
+                !star->graphicsEffect()->findChild<QAbstractAnimation *>(u"star_pop"_s));
+    }
 }
 
 void TestKeyboardAndMotion::switches_are_stored_in_the_settings_file_data()

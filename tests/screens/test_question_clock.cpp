@@ -24,6 +24,7 @@ private Q_SLOTS:
     void time_runs_out_at_the_limit();
     void a_slow_frame_does_not_stretch_the_limit();
     void memorise_phase_comes_before_the_clock();
+    void relaxed_limits_double_the_clock_not_the_points();
     void memorised_figure_shows_for_its_seconds();
     void answer_and_time_out_in_one_frame_give_one_verdict_data();
     void answer_and_time_out_in_one_frame_give_one_verdict();
@@ -150,6 +151,44 @@ void TestQuestionClock::memorise_phase_comes_before_the_clock()
     QCOMPARE(text_of(r.screen, u"Feedback"_s),
              Translations::text(u"FEEDBACK_TIMEOUT"_s) + u"  \u2066-2\u2069"_s);
     QVERIFY(r.screen->session->results().last().timed_out);
+}
+
+void TestQuestionClock::relaxed_limits_double_the_clock_not_the_points()
+{
+    RoundFixture::Options options;
+    options.relaxed_time = true;
+    Round r = RoundFixture::open(RoundFixture::TIMED, options);
+    QVERIFY(r.screen);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    auto *bar = r.screen->findChild<QProgressBar *>();
+    QCOMPARE(bar->maximum(), 2 * RoundFixture::TIME_LIMIT * 1000);
+    // Past the plain limit the question still waits; it times out at twice the limit.
+    frame_after(r, RoundFixture::TIME_LIMIT + 9.99);
+    QVERIFY(r.screen->is_waiting());
+    frame_after(r, 0.01);
+    QVERIFY(!r.screen->is_waiting());
+    QVERIFY(r.screen->session->results().last().timed_out);
+    QCOMPARE(r.screen->session->results().last().seconds, 20.0);
+    r.pause(false);
+
+    // An answer after the plain limit counts, with the seconds it really took.
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    frame_after(r, 15);
+    RoundFixture::answer(r.screen, true);
+    const AnswerResult answered = r.screen->session->results().last();
+    QVERIFY(answered.correct);
+    QVERIFY(!answered.timed_out);
+    QCOMPARE(answered.seconds, 15.0);
+    QCOMPARE(answered.points.total, RoundFixture::POINTS);
+    r.pause(true);
+
+    // The memorise phase of four seconds runs for eight.
+    QVERIFY(!r.screen->widget());
+    QCOMPARE(bar->maximum(), 8000);
+    r.clock->advance(7.99);
+    QVERIFY(!r.screen->widget());
+    r.clock->advance(0.01);
+    QVERIFY(r.screen->is_waiting());
 }
 
 void TestQuestionClock::memorised_figure_shows_for_its_seconds()

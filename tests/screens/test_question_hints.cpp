@@ -7,6 +7,7 @@
 #include "ui/components/Toast.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void a_hint_that_changes_nothing_is_not_spent();
     void letter_hints_reveal_one_letter_after_another();
     void a_failed_purchase_uses_nothing();
+    void h_asks_for_a_hint_where_it_is_not_an_answer();
 
 private:
     using Round = RoundFixture::Opened;
@@ -166,6 +168,37 @@ void TestQuestionHints::a_failed_purchase_uses_nothing()
     QCOMPARE(r.services().player.points(), 5);
     QCOMPARE(r.services().player.hints(), 0);
     QCOMPARE(removed_options(r), 0);
+}
+
+void TestQuestionHints::h_asks_for_a_hint_where_it_is_not_an_answer()
+{
+    Round r = open_with(RoundFixture::MIXED, 2, 0);
+    QVERIFY(r.screen);
+    // A choice takes digits only: H travels on from the focused options to the screen.
+    QTest::keyClick(r.screen->widget(), Qt::Key_H);
+    QCOMPARE(r.services().player.hints(), 1);
+    QCOMPARE(removed_options(r), 2);
+    RoundFixture::answer(r.screen, true);
+    r.pause(true);
+
+    // Typed and letter answers keep every letter for themselves, H too.
+    for (int question = 1; question < 3; ++question) {
+        QVERIFY(RoundFixture::wait_answerable(*r.s));
+        QWidget *target = r.screen->widget();
+        auto *field = target->findChild<QLineEdit *>();
+        QTest::keyClick(field ? field : target, Qt::Key_H, Qt::NoModifier);
+        QCOMPARE(r.services().player.hints(), 1);
+        QCOMPARE(r.screen->session->hints_used(), 1);
+        // Whatever H put into the answer goes again before the right one is given.
+        if (field) {
+            QCOMPARE(field->text(), u"h"_s);
+            field->clear();
+        } else {
+            QTest::keyClick(target, Qt::Key_Backspace);
+        }
+        RoundFixture::answer(r.screen, true);
+        r.pause(true);
+    }
 }
 
 QTEST_MAIN(TestQuestionHints)

@@ -8,6 +8,7 @@
 #include "ui/AutoText.h"
 #include "ui/ButtonBox.h"
 #include "ui/OutlinedLabel.h"
+#include "ui/Spoken.h"
 #include "ui/ThemeBuilder.h"
 #include "ui/Variation.h"
 #include "ui/components/SpotlightCharacter.h"
@@ -72,6 +73,11 @@ void SectionCard::setup(const Section &section)
     AutoText::set_final(_line,
                         Translations::text(u"MAP_PROGRESS"_s, {{u"done"_s, Locale::format_number(done)},
                                                                {u"total"_s, Locale::format_number(total)}}));
+    Spoken::name(this, [name = section.name_key(), done, total] {
+        return Translations::text(u"A11Y_SECTION"_s, {{u"name"_s, Translations::text(name)},
+                                                      {u"done"_s, Locale::format_number(done)},
+                                                      {u"total"_s, Locale::format_number(total)}});
+    });
     update();
 }
 
@@ -84,7 +90,11 @@ void SectionCard::paintEvent(QPaintEvent *)
     else if (underMouse())
         face = ButtonBox::lightened(_face, HOVER_LIGHTEN);
     QPainter p(this);
-    ButtonBox::button_box(face, _edge, pressed).paint(p, rect());
+    const ButtonBox box = ButtonBox::button_box(face, _edge, pressed);
+    box.paint(p, rect());
+    // Only a player moving by keys sees where the focus is.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        ButtonBox::paint_focus_ring(p, rect(), box.radius);
 }
 
 void SectionCard::mouseMoveEvent(QMouseEvent *event)

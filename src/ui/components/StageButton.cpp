@@ -1,8 +1,10 @@
 #include "ui/components/StageButton.h"
 
 #include "core/Locale.h"
+#include "services/Translations.h"
 #include "ui/GameFonts.h"
 #include "ui/OutlinedLabel.h"
+#include "ui/Spoken.h"
 #include "ui/UIDraw.h"
 #include "ui/UITokens.h"
 
@@ -10,7 +12,11 @@
 
 using namespace Qt::StringLiterals;
 
-StageButton::StageButton(QWidget *parent) : QPushButton(parent) {}
+StageButton::StageButton(QWidget *parent) : QPushButton(parent)
+{
+    // A locked stage is a stop too: pressing it says why it does not open.
+    setFocusPolicy(Qt::StrongFocus);
+}
 
 void StageButton::setup(int stage, bool unlocked, int stars, const QColor &color)
 {
@@ -20,6 +26,14 @@ void StageButton::setup(int stage, bool unlocked, int stars, const QColor &color
     setObjectName(u"Stage_%1"_s.arg(stage));
     setText(QString());
     setMinimumSize(100, 112);
+    const int earned = _earned_stars;
+    Spoken::name(this, [stage, unlocked, earned] {
+        const QString n = Locale::format_number(stage);
+        if (!unlocked)
+            return Translations::text(u"A11Y_STAGE_LOCKED"_s, {{u"n"_s, n}});
+        return Translations::text(u"A11Y_STAGE"_s,
+                                  {{u"n"_s, n}, {u"stars"_s, Locale::format_number(earned)}});
+    });
     const QColor face = unlocked ? color : UITokens::DISABLED;
     const QColor edge = unlocked ? ButtonBox::darkened(color, EDGE_DARKEN) : UITokens::DISABLED_DARK;
     _looks[int(Look::Normal)] = ButtonBox::button_box(face, edge, false);
@@ -76,6 +90,9 @@ void StageButton::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     _looks[int(look)].paint(p, rect());
+    // Only a player moving by keys sees where the focus is.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        ButtonBox::paint_focus_ring(p, rect(), _looks[int(look)].radius);
 
     const qreal w = width();
     const qreal h = height();

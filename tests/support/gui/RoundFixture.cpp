@@ -170,6 +170,7 @@ RoundFixture::Opened RoundFixture::open(int stage, const Options &options)
     set.system_language = options.language;
     o.s = std::make_unique<TestServices>(std::move(set));
     write(o.s->content());
+    o.services().settings.set_value(Settings::RELAXED_TIME_ENABLED, options.relaxed_time);
     o.s->show_stage(options.window);
     o.screen = open_round(*o.s, stage, options.section);
     return o;

@@ -48,6 +48,7 @@ public:
         bool demo_combo = false;
         QString section = SECTION;
         QString language = QStringLiteral("en");
+        bool relaxed_time = false;
     };
     static Opened open(int stage, const Options &options);
     static Opened open(int stage) { return open(stage, Options()); }

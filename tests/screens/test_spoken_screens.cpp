@@ -1,0 +1,87 @@
+#include "TestServices.h"
+#include "ui/ThemeBuilder.h"
+
+#include <QAccessible>
+#include <QJsonObject>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+// What a screen reader says for the elements of the maps and the result screen, read back through the
+// platform's accessibility interfaces on the real screens, in the language on screen.
+class TestSpokenScreens : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { ThemeBuilder::install(*qApp); }
+
+    void elements_are_named_data();
+    void elements_are_named();
+    void names_follow_a_language_change();
+};
+
+void TestSpokenScreens::elements_are_named_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    const auto row = [](const char *title, const QString &screen, const QString &element,
+                        const QString &language, const QString &name) {
+        QTest::newRow(title) << screen << element << language << name;
+    };
+    row("section card en", u"level_map"_s, u"Section_logic"_s, u"en"_s, u"Logic, 2 of 30 stages"_s);
+    row("section card ar", u"level_map"_s, u"Section_logic"_s, u"ar"_s, u"المنطق، 2 من 30 مراحل"_s);
+    row("section card tr", u"level_map"_s, u"Section_logic"_s, u"tr"_s, u"Mantık, 2/30 bölüm"_s);
+    row("all stars en", u"stage_select"_s, u"Stage_1"_s, u"en"_s, u"Stage 1, 3 of 3 stars"_s);
+    row("one star en", u"stage_select"_s, u"Stage_2"_s, u"en"_s, u"Stage 2, 1 of 3 stars"_s);
+    row("open stage en", u"stage_select"_s, u"Stage_3"_s, u"en"_s, u"Stage 3, 0 of 3 stars"_s);
+    row("locked stage en", u"stage_select"_s, u"Stage_4"_s, u"en"_s, u"Stage 4, locked"_s);
+    row("one star ar", u"stage_select"_s, u"Stage_2"_s, u"ar"_s, u"المرحلة 2، 1 من 3 نجوم"_s);
+    row("locked stage ar", u"stage_select"_s, u"Stage_4"_s, u"ar"_s, u"المرحلة 4، مقفلة"_s);
+    row("result stars en", u"result"_s, u"Stars"_s, u"en"_s, u"2 of 3 stars"_s);
+    row("result stars ar", u"result"_s, u"Stars"_s, u"ar"_s, u"2 من 3 نجوم"_s);
+}
+
+void TestSpokenScreens::elements_are_named()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, element);
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    TestServices s;
+    s->player.debug_set_stars(u"logic"_s, 1, 3);
+    s->player.debug_set_stars(u"logic"_s, 2, 1);
+    s->locale.set_language(language);
+    QVariantMap params{{u"section"_s, u"logic"_s}};
+    if (screen == u"result")
+        params = {{u"summary"_s, QJsonObject{{u"section_id"_s, u"logic"_s},
+                                             {u"stage"_s, 3},
+                                             {u"passed"_s, true},
+                                             {u"stars"_s, 2},
+                                             {u"correct"_s, 4}}
+                                     .toVariantMap()}};
+    Screen *shown = s.open(screen, params);
+    QVERIFY(shown);
+    QWidget *w = shown->findChild<QWidget *>(element);
+    QVERIFY(w);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+}
+
+void TestSpokenScreens::names_follow_a_language_change()
+{
+    TestServices s;
+    Screen *shown = s.open(u"stage_select"_s, {{u"section"_s, u"logic"_s}});
+    QVERIFY(shown);
+    QWidget *first = shown->findChild<QWidget *>(u"Stage_1"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(first)->text(QAccessible::Name),
+             u"Stage 1, 0 of 3 stars"_s);
+    s->locale.set_language(u"tr"_s);
+    QCoreApplication::processEvents(); // the language change is delivered as an event
+    QCOMPARE(QAccessible::queryAccessibleInterface(first)->text(QAccessible::Name),
+             u"Bölüm 1, 3 yıldızdan 0"_s);
+}
+
+QTEST_MAIN(TestSpokenScreens)
+#include "test_spoken_screens.moc"
