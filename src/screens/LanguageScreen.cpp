@@ -4,6 +4,7 @@
 #include "screens/PopIn.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
+#include "ui/FirstFocus.h"
 #include "ui_LanguageScreen.h"
 
 #include <QPushButton>
@@ -25,6 +26,8 @@ LanguageScreen::LanguageScreen(Services &services, const QVariantMap &params, QW
     // A line separator, not a newline: the outlined text's layout breaks lines only at the former.
     AutoText::set_final(_ui->Titles, lines.join(QChar::LineSeparator));
     PopIn::children_of(_ui->Main, 0.06);
+    // Enter then keeps the language the game already speaks.
+    FirstFocus::set(this, findChild<QPushButton *>(u"Lang_"_s + services.locale.current()));
 }
 
 LanguageScreen::~LanguageScreen() = default;

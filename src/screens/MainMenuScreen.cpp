@@ -3,6 +3,7 @@
 #include "screens/PopIn.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
+#include "ui/FirstFocus.h"
 #include "ui/GameFonts.h"
 #include "ui/OutlinedLabel.h"
 #include "ui/ScreenKit.h"
@@ -79,6 +80,7 @@ MainMenuScreen::MainMenuScreen(Services &services, const QVariantMap &params, QW
     }
     QTimer::singleShot(0, _ui->Mascot, [mascot = _ui->Mascot] { UIFx::pop_in(mascot); });
     PopIn::elements(_ui->ButtonsCol, buttons, 0.07);
+    FirstFocus::set(this, _ui->Play);
 }
 
 MainMenuScreen::~MainMenuScreen() = default;

@@ -3,6 +3,7 @@
 #include "screens/PopIn.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
+#include "ui/FirstFocus.h"
 #include "ui/UIFx.h"
 #include "ui_NicknameScreen.h"
 
@@ -19,6 +20,7 @@ NicknameScreen::NicknameScreen(Services &services, const QVariantMap &params, QW
     connect(_ui->Continue, &QPushButton::clicked, this, &NicknameScreen::submit);
     validate();
     PopIn::children_of(_ui->Main, 0.05);
+    FirstFocus::set(this, _ui->Name);
 }
 
 NicknameScreen::~NicknameScreen() = default;

@@ -6,6 +6,7 @@
 #include "services/Translations.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
+#include "ui/FirstFocus.h"
 #include "ui/FxEffect.h"
 #include "ui/Motion.h"
 #include "ui/ScreenKit.h"
@@ -118,12 +119,10 @@ ResultScreen::ResultScreen(Services &services, const QVariantMap &params, QWidge
     QTimer::singleShot(0, this, [this] {
         for (int i = 0; i < std::min<int>(_summary.stars, int(_stars.size())); ++i)
             fill_star(i);
-        // A player on the keyboard starts at the first way on: the next stage, else the replay.
-        QPushButton *first = findChild<QPushButton *>(u"Next"_s);
-        if (!first)
-            first = findChild<QPushButton *>(u"Replay"_s);
-        first->setFocus(Qt::OtherFocusReason);
     });
+    // A player on the keyboard starts at the first way on: the next stage, else the replay.
+    QPushButton *first = findChild<QPushButton *>(u"Next"_s);
+    FirstFocus::set(this, first ? first : findChild<QPushButton *>(u"Replay"_s));
     services.ads.on_round_finished();
 }
 

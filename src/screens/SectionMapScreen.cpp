@@ -3,6 +3,7 @@
 #include "core/SectionCatalog.h"
 #include "screens/PopIn.h"
 #include "shell/Services.h"
+#include "ui/FirstFocus.h"
 #include "ui/components/SectionCard.h"
 #include "ui_SectionMapScreen.h"
 
@@ -35,6 +36,8 @@ SectionMapScreen::SectionMapScreen(Services &services, const QVariantMap &params
     }
     arrange();
     PopIn::elements(_ui->Cards, QList<QWidget *>(_cards.begin(), _cards.end()), 0.04);
+    if (!_cards.isEmpty())
+        FirstFocus::set(this, _cards.first());
 }
 
 SectionMapScreen::~SectionMapScreen() = default;

@@ -6,6 +6,7 @@
 #include "services/Translations.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
+#include "ui/FirstFocus.h"
 #include "ui/OutlinedLabel.h"
 #include "ui/ThemeBuilder.h"
 #include "ui/UIFx.h"
@@ -81,6 +82,8 @@ StageSelectScreen::StageSelectScreen(Services &services, const QVariantMap &para
 
     setFocusPolicy(Qt::StrongFocus);
     _ui->Scroll->setFocusPolicy(Qt::NoFocus);
+    // The map's own keys (Page Up, Home...) work from the start; Tab goes on to the stages.
+    FirstFocus::set(this, this);
     qApp->installEventFilter(this);
     open_at_current();
 }

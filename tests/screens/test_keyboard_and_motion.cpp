@@ -238,6 +238,16 @@ void TestKeyboardAndMotion::tab_follows_the_reading_order_data()
         QTest::addRow("characters %s", qPrintable(language)) << u"characters"_s << language << characters;
         QTest::addRow("shop %s", qPrintable(language))
             << u"shop"_s << language << QStringList{u"Back"_s, u"Buy"_s};
+        // Two cards a row: the first at the reading start, the next beside it, then the row below.
+        QStringList sections{u"Back"_s};
+        for (const QString &id : {u"logic"_s, u"general"_s, u"math"_s, u"colors"_s, u"memory"_s,
+                                  u"differences"_s, u"words"_s, u"science"_s})
+            sections << u"Section_"_s + id;
+        QTest::addRow("sections %s", qPrintable(language)) << u"level_map"_s << language << sections;
+        QTest::addRow("menu %s", qPrintable(language))
+            << u"main_menu"_s << language << QStringList{u"Play"_s, u"Shop"_s, u"Settings"_s};
+        QTest::addRow("languages %s", qPrintable(language))
+            << u"language"_s << language << QStringList{u"Lang_ar"_s, u"Lang_tr"_s, u"Lang_en"_s};
     }
 }
 
@@ -254,7 +264,7 @@ void TestKeyboardAndMotion::tab_follows_the_reading_order()
     Screen *shown = s.open(screen);
     QVERIFY(shown);
     passes(2);
-    auto *back = shown->findChild<QPushButton *>(u"Back"_s);
+    auto *back = shown->findChild<QWidget *>(order.first());
     QCOMPARE(walk(back, Qt::NoModifier), order);
     QStringList backwards{order.first()};
     for (qsizetype i = order.size() - 1; i > 0; --i)
