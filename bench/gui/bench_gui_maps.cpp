@@ -37,6 +37,14 @@ public:
     qint64 ms = 0;
 };
 
+double rows_of(const QRegion &region, int width)
+{
+    qint64 area = 0;
+    for (const QRect &r : region)
+        area += qint64(r.width()) * r.height();
+    return double(area) / std::max(1, width);
+}
+
 double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -126,11 +134,14 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
     QList<double> frame_ms;
     QList<double> painted_rows;
+    QList<double> beside_column_rows;
     QList<double> strips;
+    QWidget *column = screen->findChild<QWidget *>(u"Main"_s);
     QList<double> repaint_ms;
     for (int frame = 1; frame <= FRAMES && screen->gliding(); ++frame) {
         const int before = bar->value();
-        map->reset_painted_area();
+        const QRect column_before = column->geometry();
+        map->reset_painted();
         clock.ms = std::llround(frame * 1000.0 / 60) + 300;
         QElapsedTimer timer;
         timer.start();
@@ -140,7 +151,11 @@ int main(int argc, char **argv)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         repaint_ms << timer.nsecsElapsed() / 1e6;
         QCoreApplication::processEvents();
-        painted_rows << double(map->painted_area()) / map->width();
+        painted_rows << rows_of(map->painted(), map->width());
+        // The header and the pill are not opaque: wherever they stood or now stand, the map beneath
+        // is drawn anew for them to be drawn over it.
+        const QRegion under_column = QRegion(column_before) + QRegion(column->geometry());
+        beside_column_rows << rows_of(map->painted() - under_column, map->width());
         strips << std::abs(bar->value() - before);
     }
     const double frame_median = median(frame_ms);
@@ -150,18 +165,24 @@ int main(int argc, char **argv)
                .arg(frame_median, 0, 'f', 3)
                .arg(*std::max_element(frame_ms.begin(), frame_ms.end()), 0, 'f', 3)
                .arg(FRAME_BUDGET_MS);
-    // The header and the pill float over the map, so the window system cannot shift the picture
-    // and repaint only the new strip: a frame repaints the visible rows, copied from the bands.
+    // Scrolling shifts the pixels already drawn: the map paints the strip coming into view, and
+    // under the floating header and pill, which are drawn over it anew.
+    const double beside = median(beside_column_rows);
     out << QStringLiteral(
-               "glide frame repaints %1 rows of the map (%2 ms) for a strip of %3 rows; visible %4, "
-               "map %5; bands drawn %6 times in all; budget: never more than the visible rows\n")
+               "glide frame repaints %1 rows of the map (%2 ms): %3 rows beside the header and the pill "
+               "for a strip of %4 rows, and under them %5 rows (%6 x %7 px); visible %8, map %9; bands "
+               "drawn %10 times in all; budget: no more than the strip beside the header and the pill\n")
                .arg(rows, 0, 'f', 0)
                .arg(median(repaint_ms), 0, 'f', 2)
+               .arg(beside, 0, 'f', 0)
                .arg(strip, 0, 'f', 0)
+               .arg(rows - beside, 0, 'f', 0)
+               .arg(column->width())
+               .arg(column->height())
                .arg(viewport->height())
                .arg(map->height())
                .arg(map->layer_builds());
-    ok = ok && frame_median <= FRAME_BUDGET_MS && rows <= viewport->height();
+    ok = ok && frame_median <= FRAME_BUDGET_MS && beside <= strip;
     out << (ok ? "within budget\n" : "OVER BUDGET\n");
     services.sfx.shutdown();
     return ok ? 0 : 1;

@@ -68,6 +68,7 @@ StageSelectScreen::StageSelectScreen(Services &services, const QVariantMap &para
     connect(_map, &SagaMap::stage_pressed, this, &StageSelectScreen::tap);
 
     fill_summary();
+    float_column();
 
     QScrollBar *bar = _ui->Scroll->verticalScrollBar();
     bar->setSingleStep(WHEEL_STEP);
@@ -75,6 +76,7 @@ StageSelectScreen::StageSelectScreen(Services &services, const QVariantMap &para
     connect(bar, &QScrollBar::valueChanged, this, [this](int value) {
         if (value != int(_pos))
             _pos = value;
+        place_column();
     });
     _frames.setInterval(FRAME_MS);
     _frames.setTimerType(Qt::PreciseTimer);
@@ -102,16 +104,39 @@ void StageSelectScreen::take_over_scroll_area()
     delete _ui->Scroll->takeWidget();
     _ui->MainColumn->removeWidget(_ui->Scroll);
     _ui->Layers->addWidget(_ui->Scroll, 0, 0);
-    _ui->Scroll->stackUnder(_ui->Margin);
+    _ui->Margin->stackUnder(_ui->Scroll);
     _ui->Background->lower();
     _ui->Scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _ui->Scroll->setWidgetResizable(true);
     // The map covers the whole area, so what lies beneath need not be painted.
     _ui->Scroll->setAttribute(Qt::WA_OpaquePaintEvent);
     _ui->Scroll->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    // The margin lets the pointer through to the map except where the header and the pill stand.
-    _ui->Margin->installEventFilter(this);
-    _ui->Header->installEventFilter(this);
+}
+
+void StageSelectScreen::float_column()
+{
+    // Nothing may lie over the scroll area, or scrolling could not shift the pixels already drawn
+    // and repaint only the strip that comes into view. So the column with the header and the pill
+    // rides in the map itself, in front of its buttons, held in place against the scrolling. The
+    // margin stays beneath the map to keep measuring the column's place off the window's edges.
+    _ui->Margin->content_layout()->removeWidget(_ui->Main);
+    _ui->Main->setParent(_map);
+    _ui->Main->show();
+    _ui->Main->raise();
+    // The column lets the pointer through to the map except where the header and the pill stand.
+    for (QWidget *w : {static_cast<QWidget *>(_ui->Margin), _ui->Main, static_cast<QWidget *>(_ui->Header),
+                       _pill, static_cast<QWidget *>(_map)})
+        w->installEventFilter(this);
+    place_column();
+}
+
+void StageSelectScreen::place_column()
+{
+    const QMargins m = _ui->Margin->content_layout()->contentsMargins();
+    const int width = std::max(0, _ui->Margin->width() - m.left() - m.right());
+    const int height =
+        _ui->Main->hasHeightForWidth() ? _ui->Main->heightForWidth(width) : _ui->Main->sizeHint().height();
+    _ui->Main->setGeometry(m.left(), _ui->Scroll->verticalScrollBar()->value() + m.top(), width, height);
 }
 
 void StageSelectScreen::fill_summary()
@@ -137,8 +162,6 @@ void StageSelectScreen::fill_summary()
     _ui->MainColumn->removeWidget(_ui->Summary);
     box->addWidget(_ui->Summary);
     _ui->MainColumn->addWidget(pill, 0, Qt::AlignHCenter);
-    _ui->MainColumn->addStretch(1);
-    pill->installEventFilter(this);
     _pill = pill;
 }
 
@@ -171,27 +194,27 @@ void StageSelectScreen::showEvent(QShowEvent *event)
     _shown = true;
 }
 
-void StageSelectScreen::resizeEvent(QResizeEvent *event)
-{
-    Screen::resizeEvent(event);
-    update_pass_through();
-}
-
 void StageSelectScreen::update_pass_through()
 {
     QRegion keep;
     for (QWidget *w : {static_cast<QWidget *>(_ui->Header), _pill}) {
         if (w)
-            keep += QRect(w->mapTo(_ui->Margin, QPoint()), w->size());
+            keep += QRect(w->mapTo(_ui->Main, QPoint()), w->size());
     }
-    _ui->Margin->setMask(keep);
+    _ui->Main->setMask(keep);
 }
 
 bool StageSelectScreen::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::Resize || type == QEvent::Move) &&
-        (watched == _ui->Margin || watched == _ui->Header || watched == _pill)) {
+    if (watched == _ui->Margin || watched == _map ||
+        (watched == _ui->Main && type == QEvent::LayoutRequest)) {
+        if (type == QEvent::Resize || type == QEvent::LayoutRequest)
+            place_column();
+        return false;
+    }
+    if ((type == QEvent::Resize && watched == _ui->Main) ||
+        ((type == QEvent::Resize || type == QEvent::Move) && (watched == _ui->Header || watched == _pill))) {
         update_pass_through();
         return false;
     }

@@ -47,12 +47,13 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
     void take_over_scroll_area();
     void fill_summary();
+    void float_column();
+    void place_column();
     void press(double y);
     void release();
     void motion(double y);

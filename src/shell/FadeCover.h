@@ -21,5 +21,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void show_while_needed();
+
     qreal _opacity = 0;
 };

@@ -74,6 +74,7 @@ private Q_SLOTS:
     void keyboard_and_wheel_scroll_the_map();
     void scrolling_does_not_redraw_the_map();
     void the_header_lets_taps_through_to_the_map();
+    void the_header_and_the_pill_stay_put_while_the_map_scrolls();
     void a_drag_over_the_cards_scrolls_them();
 };
 
@@ -512,6 +513,30 @@ void TestMenuAndMaps::the_header_lets_taps_through_to_the_map()
     // The header still takes its own taps.
     auto *back = screen->findChild<QPushButton *>(u"Back"_s);
     QCOMPARE(screen->childAt(back->mapTo(screen, back->rect().center())), back);
+}
+
+void TestMenuAndMaps::the_header_and_the_pill_stay_put_while_the_map_scrolls()
+{
+    TestServices s;
+    auto *screen = s.open_as<StageSelectScreen>(u"stage_select"_s);
+    auto *back = screen->findChild<QPushButton *>(u"Back"_s);
+    auto *summary = screen->findChild<QLabel *>(u"Summary"_s);
+    QScrollBar *bar = screen->scroll_area()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    const QPoint back_at = back->mapTo(screen, QPoint());
+    const QPoint summary_at = summary->mapTo(screen, QPoint());
+    QVERIFY(screen->rect().contains(QRect(back_at, back->size())));
+    for (const int value : {bar->maximum() - 1, bar->maximum() / 2, 0}) {
+        bar->setValue(value);
+        QCOMPARE(back->mapTo(screen, QPoint()), back_at);
+        QCOMPARE(summary->mapTo(screen, QPoint()), summary_at);
+        QCOMPARE(screen->childAt(back->mapTo(screen, back->rect().center())), back);
+    }
+    // A new width moves the column with the margins, still off the edges.
+    s.show_stage(QSize(1280, 720));
+    QTRY_VERIFY(back->mapTo(screen, QPoint()) != back_at);
+    QVERIFY(screen->rect().contains(QRect(back->mapTo(screen, QPoint()), back->size())));
+    QVERIFY(screen->rect().contains(QRect(summary->mapTo(screen, QPoint()), summary->size())));
 }
 
 void TestMenuAndMaps::a_drag_over_the_cards_scrolls_them()

@@ -198,6 +198,7 @@ void TestRouter::change_fades_and_blocks_input()
     clock.start();
     router().go(u"other"_s);
     QVERIFY(fade->catching());
+    QVERIFY(fade->isVisible());
     QVERIFY(_s->settle());
     // Two halves of 0.15 s; the screen is announced while fully covered.
     QVERIFY2(clock.elapsed() >= 2 * Router::FADE_MS - 10, qPrintable(QString::number(clock.elapsed())));
@@ -206,6 +207,8 @@ void TestRouter::change_fades_and_blocks_input()
     QCOMPARE(opacity_at_announce, 1.0);
     QCOMPARE(fade->opacity(), 0.0);
     QVERIFY(!fade->catching());
+    // At rest nothing lies over the screen, so that a screen may scroll by shifting its pixels.
+    QVERIFY(!fade->isVisible());
 }
 
 void TestRouter::instant_change_skips_the_fade()

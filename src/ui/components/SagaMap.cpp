@@ -319,19 +319,22 @@ void SagaMap::paint_road(QPainter &p, const QRectF &area) const
 
 void SagaMap::paintEvent(QPaintEvent *event)
 {
-    const QRect exposed = event->rect();
-    _painted_area += qint64(exposed.width()) * exposed.height();
+    _painted += event->region();
     if (width() <= 0 || height() <= 0)
         return;
     QPainter p(this);
-    const int from = std::max(0, exposed.top() / BAND);
-    const int to = std::min((height() - 1) / BAND, exposed.bottom() / BAND);
-    for (int index = from; index <= to; ++index) {
-        const QPixmap &pixels = band(index);
-        const QRect area = QRect(0, index * BAND, width(), BAND).intersected(exposed);
-        const qreal dpr = pixels.devicePixelRatio();
-        p.drawPixmap(
-            area, pixels,
-            QRectF(QPointF(area.left(), area.top() - index * BAND) * dpr, QSizeF(area.size()) * dpr));
+    // While scrolling, the region is the strip coming into view and what lies under the floating
+    // column: copying its rectangles only keeps the work to those pixels.
+    for (const QRect &exposed : event->region()) {
+        const int from = std::max(0, exposed.top() / BAND);
+        const int to = std::min((height() - 1) / BAND, exposed.bottom() / BAND);
+        for (int index = from; index <= to; ++index) {
+            const QPixmap &pixels = band(index);
+            const QRect area = QRect(0, index * BAND, width(), BAND).intersected(exposed);
+            const qreal dpr = pixels.devicePixelRatio();
+            p.drawPixmap(
+                area, pixels,
+                QRectF(QPointF(area.left(), area.top() - index * BAND) * dpr, QSizeF(area.size()) * dpr));
+        }
     }
 }

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QPolygonF>
+#include <QRegion>
 #include <QWidget>
 #include <future>
 #include <memory>
@@ -59,13 +60,13 @@ public:
     const QPolygonF &road() const { return _road; }
     // The parts of the road that carry the white dashes, as line segments.
     const QList<QLineF> &dashes() const { return _dashes; }
-    // How many bands of the picture behind the buttons were drawn, and the area painted on screen
-    // since the count was last reset. A band is drawn the first time it shows after a layout, never
+    // How many bands of the picture behind the buttons were drawn, and what was painted on screen
+    // since that was last reset. A band is drawn the first time it shows after a layout, never
     // again while the map only scrolls.
     int layer_builds() const { return _layer_builds; }
     static constexpr int BAND = 512;
-    qint64 painted_area() const { return _painted_area; }
-    void reset_painted_area() { _painted_area = 0; }
+    const QRegion &painted() const { return _painted; }
+    void reset_painted() { _painted = QRegion(); }
 
 Q_SIGNALS:
     void stage_pressed(int stage);
@@ -105,5 +106,5 @@ private:
     QList<QLineF> _dashes;
     QList<QPixmap> _bands;
     int _layer_builds = 0;
-    qint64 _painted_area = 0;
+    QRegion _painted;
 };
