@@ -6,13 +6,21 @@
 
 #include <QKeyEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <future>
+#include <memory>
 
 MainWindow::MainWindow(Router &router, QWidget *parent) : QWidget(parent), _router(router)
 {
     setObjectName(QStringLiteral("AppWindow"));
     setWindowTitle(QStringLiteral("Zentorra"));
-    setWindowIcon(AppIcon::load());
+    // The icon's pictures are decoded beside the start-up work; the window takes them right after.
+    QTimer::singleShot(0, this,
+                       [this, pictures = std::make_shared<std::future<QList<QImage>>>(
+                                  std::async(std::launch::async, &AppIcon::read_pictures))] {
+                           setWindowIcon(AppIcon::from_pictures(pictures->get()));
+                       });
     auto *box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(router.view());

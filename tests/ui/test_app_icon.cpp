@@ -24,6 +24,7 @@ void TestAppIcon::window_carries_every_drawn_size()
     ContentRoot::set_path(QStringLiteral(ZENTORRA_SOURCE_ROOT));
     TestServices services;
     MainWindow window(services->router);
+    QTRY_VERIFY(!window.windowIcon().isNull()); // taken at the first turn of the event loop
     QList<QSize> sizes = window.windowIcon().availableSizes();
     std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
     QList<QSize> expected;
