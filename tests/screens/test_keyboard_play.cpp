@@ -1,4 +1,5 @@
 #include "FakeClock.h"
+#include "ReadingOrder.h"
 #include "RoundFixture.h"
 #include "TestServices.h"
 #include "screens/QuestionScreen.h"
@@ -163,21 +164,11 @@ void TestKeyboardPlay::question_stops_follow_the_reading_order()
     QCOMPARE(focused(), u"Quit"_s);
     press(Qt::Key_Tab, Qt::ShiftModifier);
     QCOMPARE(focused(), u"Hint"_s);
-    // Each option and then the hint further along in reading: lower down, or on the same row
-    // toward the reading end (leftward in Arabic).
-    const bool rtl = language == u"ar";
-    const auto place = [&r](const QString &name) {
-        QWidget *w = r.screen->findChild<QWidget *>(name);
-        return w->mapTo(r.screen, w->rect().center());
-    };
-    for (qsizetype i = 3; i < order.size(); ++i) {
-        const QPoint before = place(order.at(i - 1));
-        const QPoint after = place(order.at(i));
-        const bool same_row = std::abs(before.y() - after.y()) < 20;
-        QVERIFY2(same_row ? (rtl ? after.x() < before.x() : after.x() > before.x()) : after.y() > before.y(),
-                 qPrintable(order.at(i - 1) + u" then "_s + order.at(i)));
-    }
-    QVERIFY(place(u"Quit"_s).y() < place(u"Option_0"_s).y());
+    // The way out, each option and then the hint further along in reading (the group of options
+    // encloses them all, so it has no place of its own).
+    QStringList placed = order;
+    placed.removeAll(u"Answers"_s);
+    QCOMPARE(ReadingOrder::first_break(r.screen, placed, language == u"ar"), QString());
 }
 
 QTEST_MAIN(TestKeyboardPlay)
