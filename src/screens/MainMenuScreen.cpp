@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -44,6 +45,10 @@ MainMenuScreen::MainMenuScreen(Services &services, const QVariantMap &params, QW
 
     // A character view ignores the pointer unless told otherwise; this one opens the characters.
     _ui->Mascot->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    // The keyboard reaches it too, pressed with Enter or Space. It stands first in reading (above
+    // the buttons, or beside them at the reading start), but the focus starts on Play.
+    _ui->Mascot->setFocusPolicy(Qt::StrongFocus);
+    QWidget::setTabOrder(_ui->Mascot, _ui->Play);
     _ui->Mascot->installEventFilter(this);
     _ui->Mascot->set_character_id(services.player.companion());
     QTimer::singleShot(0, _ui->Mascot, [mascot = _ui->Mascot] { mascot->set_mood(u"welcome"_s); });
@@ -98,7 +103,12 @@ void MainMenuScreen::follow_orientation(bool portrait)
 
 bool MainMenuScreen::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == _ui->Mascot && event->type() == QEvent::MouseButtonPress) {
+    if (watched != _ui->Mascot)
+        return Screen::eventFilter(watched, event);
+    const auto *key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr;
+    const bool pressed_by_key =
+        key && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space);
+    if (event->type() == QEvent::MouseButtonPress || pressed_by_key) {
         services().router.go(u"characters"_s);
         return true;
     }

@@ -166,6 +166,15 @@ void QuestionScreen::open_question(const Question &question)
     connect(widget, &AnswerWidget::answered, this,
             [this](const QJsonValue &response) { handle_answer(response, false); });
     _widget = widget;
+    // Made after the screen's own buttons, the answers would come last in the Tab order; they stand
+    // between the way out at the top and the hint below them.
+    QList<QWidget *> stops{_layout->quit(), widget};
+    for (QWidget *w = widget->nextInFocusChain(); w != widget && widget->isAncestorOf(w);
+         w = w->nextInFocusChain())
+        stops << w;
+    stops << _layout->hint();
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops.at(i - 1), stops.at(i));
 
     // Relaxed limits stretch the clock only: points still count the seconds actually taken.
     _time_limit = std::max(0.0, question.time_limit()) * services().settings.time_limit_factor();

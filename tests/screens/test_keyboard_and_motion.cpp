@@ -1,3 +1,4 @@
+#include "ReadingOrder.h"
 #include "TestServices.h"
 #include "services/ConfigFile.h"
 #include "shell/MainWindow.h"
@@ -245,7 +246,7 @@ void TestKeyboardAndMotion::tab_follows_the_reading_order_data()
             sections << u"Section_"_s + id;
         QTest::addRow("sections %s", qPrintable(language)) << u"level_map"_s << language << sections;
         QTest::addRow("menu %s", qPrintable(language))
-            << u"main_menu"_s << language << QStringList{u"Play"_s, u"Shop"_s, u"Settings"_s};
+            << u"main_menu"_s << language << QStringList{u"Mascot"_s, u"Play"_s, u"Shop"_s, u"Settings"_s};
         QTest::addRow("languages %s", qPrintable(language))
             << u"language"_s << language << QStringList{u"Lang_ar"_s, u"Lang_tr"_s, u"Lang_en"_s};
     }
@@ -270,20 +271,8 @@ void TestKeyboardAndMotion::tab_follows_the_reading_order()
     for (qsizetype i = order.size() - 1; i > 0; --i)
         backwards << order.at(i);
     QCOMPARE(walk(back, Qt::ShiftModifier), backwards);
-    // Each next stop is further along in reading: lower down, or on the same row further toward
-    // the reading end (rightward in English, leftward in Arabic).
-    const bool rtl = language == u"ar";
-    const auto place = [shown](const QString &name) {
-        QWidget *w = shown->findChild<QWidget *>(name);
-        return w->mapTo(shown, w->rect().center());
-    };
-    for (qsizetype i = 1; i < order.size(); ++i) {
-        const QPoint before = place(order.at(i - 1));
-        const QPoint after = place(order.at(i));
-        const bool same_row = std::abs(before.y() - after.y()) < 20;
-        QVERIFY2(same_row ? (rtl ? after.x() < before.x() : after.x() > before.x()) : after.y() > before.y(),
-                 qPrintable(order.at(i - 1) + u" then "_s + order.at(i)));
-    }
+    // Each next stop is further along in reading (leftward on a row in Arabic).
+    QCOMPARE(ReadingOrder::first_break(shown, order, language == u"ar"), QString());
 }
 
 void TestKeyboardAndMotion::focus_ring_is_drawn_for_every_look_data()

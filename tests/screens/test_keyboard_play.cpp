@@ -1,6 +1,9 @@
 #include "FakeClock.h"
+#include "ReadingOrder.h"
+#include "RoundFixture.h"
 #include "TestServices.h"
 #include "screens/QuestionScreen.h"
+#include "shell/MainWindow.h"
 #include "ui/ThemeBuilder.h"
 
 #include <QApplication>
@@ -48,6 +51,8 @@ private Q_SLOTS:
     void initTestCase() { ThemeBuilder::install(*qApp); }
 
     void first_start_and_a_round_by_keys_alone();
+    void question_stops_follow_the_reading_order_data();
+    void question_stops_follow_the_reading_order();
 };
 
 void TestKeyboardPlay::first_start_and_a_round_by_keys_alone()
@@ -55,10 +60,12 @@ void TestKeyboardPlay::first_start_and_a_round_by_keys_alone()
     TestServices::Setup setup;
     setup.clock = std::make_unique<FakeClock>();
     TestServices s(std::move(setup));
-    s.show_stage();
-    QWidget *window = s->router.view()->window();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    // The game's own window: Escape reaches the router as the platform's back action.
+    MainWindow window(s->router);
+    window.resize(720, 1280);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY(s.open(u"splash"_s));
     QTRY_COMPARE(s->router.current(), u"language"_s);
     QVERIFY(s.settle());
@@ -80,6 +87,16 @@ void TestKeyboardPlay::first_start_and_a_round_by_keys_alone()
     QCOMPARE(s->player.nickname(), u"Sami"_s);
 
     QCOMPARE(focused(), u"Play"_s);
+    // The companion before the buttons opens the characters; Escape is the way back.
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focused(), u"Mascot"_s);
+    press(Qt::Key_Return);
+    QVERIFY(s.settle());
+    QCOMPARE(s->router.current(), u"characters"_s);
+    press(Qt::Key_Escape);
+    QVERIFY(s.settle());
+    QCOMPARE(s->router.current(), u"main_menu"_s);
+    QVERIFY(tab_to(u"Play"_s));
     press(Qt::Key_Space);
     QVERIFY(s.settle());
     QCOMPARE(s->router.current(), u"level_map"_s);
@@ -115,6 +132,43 @@ void TestKeyboardPlay::first_start_and_a_round_by_keys_alone()
     QVERIFY(s.settle());
     QCOMPARE(s->router.current(), u"stage_select"_s);
     QCOMPARE(s->player.is_completed(u"logic"_s, 1), passed);
+}
+
+void TestKeyboardPlay::question_stops_follow_the_reading_order_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << u"en"_s;
+    QTest::newRow("ar") << u"ar"_s;
+}
+
+void TestKeyboardPlay::question_stops_follow_the_reading_order()
+{
+    QFETCH(QString, language);
+    RoundFixture::Options options;
+    options.language = language;
+    RoundFixture::Opened r = RoundFixture::open(RoundFixture::CHOICES, options);
+    QVERIFY(r.screen);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QTRY_COMPARE(focused(), u"Answers"_s);
+    // From the way out at the top, through the options (the digits work on their whole group),
+    // to the hint, and round again; backwards the other way.
+    const QStringList order{u"Quit"_s,     u"Answers"_s,  u"Option_0"_s, u"Option_1"_s,
+                            u"Option_2"_s, u"Option_3"_s, u"Hint"_s};
+    QStringList seen{u"Answers"_s};
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        press(Qt::Key_Tab);
+        seen << focused();
+    }
+    QCOMPARE(seen, order.mid(1) + order.mid(0, 2));
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focused(), u"Quit"_s);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focused(), u"Hint"_s);
+    // The way out, each option and then the hint further along in reading (the group of options
+    // encloses them all, so it has no place of its own).
+    QStringList placed = order;
+    placed.removeAll(u"Answers"_s);
+    QCOMPARE(ReadingOrder::first_break(r.screen, placed, language == u"ar"), QString());
 }
 
 QTEST_MAIN(TestKeyboardPlay)

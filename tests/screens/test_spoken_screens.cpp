@@ -1,5 +1,8 @@
+#include "RoundFixture.h"
 #include "TestServices.h"
+#include "screens/QuestionScreen.h"
 #include "ui/ThemeBuilder.h"
+#include "ui/components/ProgressDots.h"
 
 #include <QAccessible>
 #include <QJsonObject>
@@ -7,8 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
-// What a screen reader says for the elements of the maps and the result screen, read back through the
-// platform's accessibility interfaces on the real screens, in the language on screen.
+// What a screen reader says for the elements of the maps, the round and the result, read back
+// through the platform's accessibility interfaces on the real screens, in the language on screen.
 class TestSpokenScreens : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -17,6 +20,8 @@ private Q_SLOTS:
     void elements_are_named_data();
     void elements_are_named();
     void names_follow_a_language_change();
+    void question_dots_say_where_the_round_is_data();
+    void question_dots_say_where_the_round_is();
 };
 
 void TestSpokenScreens::elements_are_named_data()
@@ -81,6 +86,34 @@ void TestSpokenScreens::names_follow_a_language_change()
     QCoreApplication::processEvents(); // the language change is delivered as an event
     QCOMPARE(QAccessible::queryAccessibleInterface(first)->text(QAccessible::Name),
              u"Bölüm 1, 3 yıldızdan 0"_s);
+}
+
+void TestSpokenScreens::question_dots_say_where_the_round_is_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("en") << u"en"_s << u"Question 1 of 5"_s << u"Question 2 of 5"_s;
+    QTest::newRow("ar") << u"ar"_s << u"السؤال 1 من 5"_s << u"السؤال 2 من 5"_s;
+}
+
+void TestSpokenScreens::question_dots_say_where_the_round_is()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    RoundFixture::Options options;
+    options.language = language;
+    RoundFixture::Opened r = RoundFixture::open(RoundFixture::CHOICES, options);
+    QVERIFY(r.screen);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    auto *dots = r.screen->findChild<ProgressDots *>();
+    QVERIFY(dots);
+    QCOMPARE(QAccessible::queryAccessibleInterface(dots)->text(QAccessible::Name), first);
+    RoundFixture::answer(r.screen, true);
+    r.pause(true);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QCOMPARE(QAccessible::queryAccessibleInterface(dots)->text(QAccessible::Name), second);
 }
 
 QTEST_MAIN(TestSpokenScreens)

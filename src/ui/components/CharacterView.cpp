@@ -3,6 +3,7 @@
 #include "core/Locale.h"
 #include "core/Section.h"
 #include "services/Translations.h"
+#include "ui/ButtonBox.h"
 #include "ui/Motion.h"
 #include "ui/Spoken.h"
 #include "ui/UITokens.h"
@@ -239,4 +240,7 @@ void CharacterView::paintEvent(QPaintEvent *)
     QPainter p(this);
     CharacterPainter::paint(p, size(), CharacterPictures::picture(_character_id, _mood), _pose, _prop,
                             _confetti);
+    // A character that takes the focus (one that opens something) shows it to a player on the keys.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange))
+        ButtonBox::paint_focus_ring(p, rect(), std::min(width(), height()) / 2.0);
 }
