@@ -2,6 +2,7 @@
 
 #include "ui/GameFonts.h"
 #include "ui/OutlinedLabel.h"
+#include "ui/ScrollBarLook.h"
 #include "ui/UITokens.h"
 #include "ui/Variation.h"
 
@@ -314,10 +315,36 @@ int GameStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const
     case PM_ButtonShiftHorizontal:
     case PM_ButtonShiftVertical:
         return 0; // the box itself moves the content when pressed
+    case PM_ScrollBarExtent:
+        return ScrollBarLook::EXTENT;
+    case PM_ScrollBarSliderMin:
+        return ScrollBarLook::MIN_THUMB;
     default:
         break;
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+void GameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                   QPainter *painter, const QWidget *widget) const
+{
+    if (control == CC_ScrollBar) {
+        if (const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option)) {
+            ScrollBarLook::paint(*painter, *bar);
+            return;
+        }
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+QRect GameStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl sub,
+                                const QWidget *widget) const
+{
+    if (control == CC_ScrollBar) {
+        if (const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option))
+            return ScrollBarLook::sub_control_rect(*bar, sub);
+    }
+    return QProxyStyle::subControlRect(control, option, sub, widget);
 }
 
 void GameStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &pal,
