@@ -53,6 +53,8 @@ private Q_SLOTS:
     void first_start_and_a_round_by_keys_alone();
     void question_stops_follow_the_reading_order_data();
     void question_stops_follow_the_reading_order();
+    void screens_start_on_their_first_element_data();
+    void screens_start_on_their_first_element();
 };
 
 void TestKeyboardPlay::first_start_and_a_round_by_keys_alone()
@@ -169,6 +171,53 @@ void TestKeyboardPlay::question_stops_follow_the_reading_order()
     QStringList placed = order;
     placed.removeAll(u"Answers"_s);
     QCOMPARE(ReadingOrder::first_break(r.screen, placed, language == u"ar"), QString());
+}
+
+void TestKeyboardPlay::screens_start_on_their_first_element_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("settings, en") << u"settings"_s << u"en"_s << 0 << false << u"Lang_en"_s;
+    QTest::newRow("settings, ar") << u"settings"_s << u"ar"_s << 0 << false << u"Lang_ar"_s;
+    QTest::newRow("shop, enough points") << u"shop"_s << u"en"_s << 500 << false << u"Buy"_s;
+    // Buy takes no input without the points for it: the way back instead.
+    QTest::newRow("shop, too few points") << u"shop"_s << u"en"_s << 0 << false << u"Back"_s;
+    QTest::newRow("characters") << u"characters"_s << u"ar"_s << 0 << false << u"Chosen"_s;
+    QTest::newRow("account, online") << u"account"_s << u"en"_s << 0 << true << u"CreateCode"_s;
+    // Offline the page has nothing to press: the way back.
+    QTest::newRow("account, offline") << u"account"_s << u"en"_s << 0 << false << u"Back"_s;
+}
+
+void TestKeyboardPlay::screens_start_on_their_first_element()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, language);
+    QFETCH(int, points);
+    QFETCH(bool, online);
+    QFETCH(QString, first);
+    TestServices::Setup setup;
+    setup.system_language = language;
+    if (online) {
+        // The page is laid out for the service without asking it anything: no service need answer.
+        setup.backend.url = u"http://127.0.0.1:9"_s;
+        setup.backend.anon_key = u"key"_s;
+    }
+    TestServices s(std::move(setup));
+    s->player.debug_set_points(points);
+    MainWindow window(s->router);
+    window.resize(720, 1280);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(s.open(screen));
+    QVERIFY(s.settle());
+    QTRY_COMPARE(focused(), first);
+    // Enter or Space then works on it, which a disabled or hidden element would not.
+    QWidget *element = QApplication::focusWidget();
+    QVERIFY(element->isEnabled() && element->isVisible());
 }
 
 QTEST_MAIN(TestKeyboardPlay)
