@@ -100,6 +100,7 @@ private Q_SLOTS:
     void finished_widget_ignores_further_input();
     void keys_play_on_the_changed_photo_data();
     void keys_play_on_the_changed_photo();
+    void keys_play_on_the_changed_figure();
     void answered_widget_ignores_keys();
     void real_photo_question();
     void bad_records_data();
@@ -501,6 +502,38 @@ void TestDifferenceAnswer::keys_play_on_the_changed_photo()
     for (int i = 0; i < 2 * KeyCrosshair::STEPS; ++i)
         QTest::keyClick(widget, Qt::Key_Right);
     QCOMPARE(crosshair->fraction().x(), 1.0);
+}
+
+// On a drawn figure the crosshair walks the changed half: steered as near the vanished item as the
+// fine steps go, Enter finds it.
+void TestDifferenceAnswer::keys_play_on_the_changed_figure()
+{
+    AnswerHost host(QSize(1280, 720));
+    auto *widget = make(host, figures());
+    auto *right = static_cast<FigureView *>(widget->right_pane());
+    KeyCrosshair *crosshair = widget->crosshair();
+    QVERIFY(crosshair && crosshair->parentWidget() == right);
+    const QPointF target = right->item_center(right->figure().items.at(3));
+    const auto steer = [&](Qt::Key toward, Qt::Key away, auto coordinate) {
+        for (int i = 0; i < 2 * KeyCrosshair::FINE_STEPS; ++i) {
+            const double before = qAbs(coordinate(crosshair->point()) - coordinate(target));
+            QTest::keyClick(widget, toward, Qt::ShiftModifier);
+            if (qAbs(coordinate(crosshair->point()) - coordinate(target)) >= before) {
+                QTest::keyClick(widget, away, Qt::ShiftModifier);
+                return;
+            }
+        }
+    };
+    QTest::keyClick(widget, Qt::Key_Space); // shows the crosshair
+    const bool rightward = target.x() > crosshair->point().x();
+    steer(rightward ? Qt::Key_Right : Qt::Key_Left, rightward ? Qt::Key_Left : Qt::Key_Right,
+          [](QPointF p) { return p.x(); });
+    const bool downward = target.y() > crosshair->point().y();
+    steer(downward ? Qt::Key_Down : Qt::Key_Up, downward ? Qt::Key_Up : Qt::Key_Down,
+          [](QPointF p) { return p.y(); });
+    QTest::keyClick(widget, Qt::Key_Return);
+    QCOMPARE(widget->found(), QList<int>{3});
+    QCOMPARE(widget->mistakes(), 0);
 }
 
 void TestDifferenceAnswer::answered_widget_ignores_keys()
