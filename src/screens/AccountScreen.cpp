@@ -5,6 +5,7 @@
 #include "services/Translations.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
+#include "ui/FirstFocus.h"
 #include "ui/ScreenKit.h"
 #include "ui/UIFx.h"
 #include "ui/Variation.h"
@@ -51,6 +52,13 @@ AccountScreen::AccountScreen(Services &services, QVariantMap params, QWidget *pa
     scroll->setWidget(page);
     page->setAutoFillBackground(false); // the scroll area turned it on; the backdrop shows through
     static_cast<QBoxLayout *>(main->layout())->addWidget(scroll, 1);
+    // The first control of the page that takes input; offline the page only says why it is empty.
+    FirstFocus::set(this, [page, header]() -> QWidget * {
+        for (QWidget *control : page->findChildren<QWidget *>())
+            if (control->focusPolicy() & Qt::TabFocus && control->isEnabled() && control->isVisible())
+                return control;
+        return header->findChild<QPushButton *>(u"Back"_s);
+    });
 }
 
 QFrame *AccountScreen::card(QBoxLayout *column)

@@ -3,6 +3,7 @@
 #include "core/Scoring.h"
 #include "services/Translations.h"
 #include "shell/Services.h"
+#include "ui/FirstFocus.h"
 #include "ui/ScreenKit.h"
 #include "ui/Variation.h"
 #include "ui/components/CharacterView.h"
@@ -48,6 +49,9 @@ CharactersScreen::CharactersScreen(Services &services, QVariantMap params, QWidg
     _columns = columns_for(services.screen_info.viewport_size().width());
     rebuild();
     connect(&services.player, &Player::changed, this, &CharactersScreen::rebuild);
+    // The companion's own card first, where the player stands before choosing another. Its button
+    // takes no input, so it is no Tab stop: the first Tab goes on to the others.
+    FirstFocus::set(this, grid_holder->findChild<QPushButton *>(u"Chosen"_s));
 }
 
 int CharactersScreen::columns_for(int visible_width)

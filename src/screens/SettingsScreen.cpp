@@ -5,6 +5,7 @@
 #include "services/Translations.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
+#include "ui/FirstFocus.h"
 #include "ui/ScreenKit.h"
 #include "ui/UIFx.h"
 #include "ui/Variation.h"
@@ -69,6 +70,8 @@ SettingsScreen::SettingsScreen(Services &services, QVariantMap params, QWidget *
                         QFile::exists(ScreenKit::icon_path(u"save"_s)) ? u"save"_s : u"import"_s);
     ScreenKit::set_icon(_ui->Delete, u"trashcan"_s);
     refresh();
+    // The language spoken now comes first: the choice a player most often comes here for.
+    FirstFocus::set(this, page->findChild<QPushButton *>(u"Lang_"_s + services.locale.current()));
     QTimer::singleShot(0, this, &SettingsScreen::stagger_content);
 }
 

@@ -5,6 +5,7 @@
 #include "shell/Services.h"
 #include "ui/AdaptiveBox.h"
 #include "ui/AutoText.h"
+#include "ui/FirstFocus.h"
 #include "ui/ScreenKit.h"
 #include "ui/UIFx.h"
 #include "ui/Variation.h"
@@ -52,6 +53,10 @@ ShopScreen::ShopScreen(Services &services, QVariantMap params, QWidget *parent)
 
     refresh();
     connect(&services.player, &Player::changed, this, &ShopScreen::refresh);
+    // Buy is what the shop is for; without the points for it, the way back is the one thing to do.
+    FirstFocus::set(this, [this, header]() -> QWidget * {
+        return _buy->isEnabled() ? static_cast<QWidget *>(_buy) : header->findChild<QPushButton *>(u"Back"_s);
+    });
     QTimer::singleShot(0, card, [card] { UIFx::pop_in(card); });
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
+
+#include <functional>
 
 class QWidget;
 
@@ -10,14 +11,18 @@ class QWidget;
 class FirstFocus : public QObject {
     Q_OBJECT
 public:
+    using Pick = std::function<QWidget *()>;
+
     static void set(QWidget *screen, QWidget *element);
+    // The element is picked when the screen is shown, for one that exists or can take input only then.
+    static void set(QWidget *screen, Pick pick);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    FirstFocus(QWidget *screen, QWidget *element);
+    FirstFocus(QWidget *screen, Pick pick);
 
     QWidget *_screen;
-    QPointer<QWidget> _element;
+    Pick _pick;
 };

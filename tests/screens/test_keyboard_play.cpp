@@ -7,9 +7,12 @@
 #include "ui/ThemeBuilder.h"
 
 #include <QApplication>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +36,19 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::keyClick(key_target(), key, modifiers);
 }
 
+// The names the focus visits from where it stands, one Tab at a time, until it comes back round.
+QStringList tab_round()
+{
+    QStringList seen{focused()};
+    for (int i = 0; i < 80; ++i) {
+        press(Qt::Key_Tab);
+        if (focused() == seen.first())
+            break;
+        seen << focused();
+    }
+    return seen;
+}
+
 // Tab until the element of that name has the focus; false when a whole round of stops misses it.
 bool tab_to(const QString &name)
 {
@@ -53,6 +69,12 @@ private Q_SLOTS:
     void first_start_and_a_round_by_keys_alone();
     void question_stops_follow_the_reading_order_data();
     void question_stops_follow_the_reading_order();
+    void screens_start_on_their_first_element_data();
+    void screens_start_on_their_first_element();
+    void stage_map_stops_data();
+    void stage_map_stops();
+    void result_stops_data();
+    void result_stops();
 };
 
 void TestKeyboardPlay::first_start_and_a_round_by_keys_alone()
@@ -169,6 +191,129 @@ void TestKeyboardPlay::question_stops_follow_the_reading_order()
     QStringList placed = order;
     placed.removeAll(u"Answers"_s);
     QCOMPARE(ReadingOrder::first_break(r.screen, placed, language == u"ar"), QString());
+}
+
+void TestKeyboardPlay::screens_start_on_their_first_element_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("settings, en") << u"settings"_s << u"en"_s << 0 << false << u"Lang_en"_s;
+    QTest::newRow("settings, ar") << u"settings"_s << u"ar"_s << 0 << false << u"Lang_ar"_s;
+    QTest::newRow("shop, enough points") << u"shop"_s << u"en"_s << 500 << false << u"Buy"_s;
+    // Buy takes no input without the points for it: the way back instead.
+    QTest::newRow("shop, too few points") << u"shop"_s << u"en"_s << 0 << false << u"Back"_s;
+    QTest::newRow("characters") << u"characters"_s << u"ar"_s << 0 << false << u"Chosen"_s;
+    QTest::newRow("account, online") << u"account"_s << u"en"_s << 0 << true << u"CreateCode"_s;
+    // Offline the page has nothing to press: the way back.
+    QTest::newRow("account, offline") << u"account"_s << u"en"_s << 0 << false << u"Back"_s;
+}
+
+void TestKeyboardPlay::screens_start_on_their_first_element()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, language);
+    QFETCH(int, points);
+    QFETCH(bool, online);
+    QFETCH(QString, first);
+    TestServices::Setup setup;
+    setup.system_language = language;
+    if (online) {
+        // The page is laid out for the service without asking it anything: no service need answer.
+        setup.backend.url = u"http://127.0.0.1:9"_s;
+        setup.backend.anon_key = u"key"_s;
+    }
+    TestServices s(std::move(setup));
+    s->player.debug_set_points(points);
+    MainWindow window(s->router);
+    window.resize(720, 1280);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(s.open(screen));
+    QVERIFY(s.settle());
+    QTRY_COMPARE(focused(), first);
+    // Enter or Space then works on it, which a disabled or hidden element would not.
+    QWidget *element = QApplication::focusWidget();
+    QVERIFY(element->isEnabled() && element->isVisible());
+}
+
+void TestKeyboardPlay::stage_map_stops_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << u"en"_s;
+    QTest::newRow("ar") << u"ar"_s;
+}
+
+void TestKeyboardPlay::stage_map_stops()
+{
+    QFETCH(QString, language);
+    TestServices::Setup setup;
+    setup.system_language = language;
+    TestServices s(std::move(setup));
+    MainWindow window(s->router);
+    window.resize(720, 1280);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    Screen *shown = s.open(u"stage_select"_s, {{u"section"_s, u"logic"_s}});
+    QVERIFY(shown);
+    QVERIFY(s.settle());
+    QTRY_COMPARE(focused(), u"StageSelectScreen"_s);
+    // The map first for its paging keys, then the stages in the order they are played, which is up
+    // the winding road: stage 1 at its foot. That order is kept rather than the reading order down
+    // the map, which would start a player at the last, locked stages far from where they stand.
+    QStringList order{u"StageSelectScreen"_s};
+    for (int stage = 1; stage <= 30; ++stage)
+        order << u"Stage_%1"_s.arg(stage);
+    order << u"Back"_s;
+    QCOMPARE(tab_round(), order);
+    // Read from the top of the map down, the stages come the other way round: each later stage
+    // stands higher up (or beside the one before it, toward the reading start).
+    QStringList down = order.mid(1, 30);
+    std::reverse(down.begin(), down.end());
+    QCOMPARE(ReadingOrder::first_break(shown, down, language == u"ar"), QString());
+}
+
+void TestKeyboardPlay::result_stops_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("passed");
+    QTest::newRow("ar, passed") << u"ar"_s << true;
+    QTest::newRow("ar, failed") << u"ar"_s << false;
+    QTest::newRow("en, passed") << u"en"_s << true;
+}
+
+void TestKeyboardPlay::result_stops()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, passed);
+    TestServices::Setup setup;
+    setup.system_language = language;
+    TestServices s(std::move(setup));
+    MainWindow window(s->router);
+    window.resize(720, 1280);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const QVariantMap summary = QJsonObject{
+        {u"section_id"_s, u"logic"_s},
+        {u"stage"_s, 3},
+        {u"passed"_s, passed},
+        {u"stars"_s, passed ? 2 : 0},
+        {u"correct"_s,
+         passed ? 4 : 1}}.toVariantMap();
+    Screen *shown = s.open(u"result"_s, {{u"summary"_s, summary}});
+    QVERIFY(shown);
+    QVERIFY(s.settle());
+    // The next stage when there is one, the replay, then the way back to the stages, each further on
+    // in reading (leftward on a row in Arabic).
+    const QStringList order =
+        passed ? QStringList{u"Next"_s, u"Replay"_s, u"Stages"_s} : QStringList{u"Replay"_s, u"Stages"_s};
+    QCOMPARE(tab_round(), order);
+    QCOMPARE(ReadingOrder::first_break(shown, order, language == u"ar"), QString());
 }
 
 QTEST_MAIN(TestKeyboardPlay)

@@ -7,8 +7,10 @@
 #include "ui/UITokens.h"
 #include "ui/answers/DiffPhotoView.h"
 #include "ui/answers/DifferenceAnswer.h"
+#include "ui/answers/KeyCrosshair.h"
 #include "ui/components/FigureView.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
@@ -96,6 +98,10 @@ private Q_SLOTS:
     void figure_halves_follow_orientation();
     void figure_taps();
     void finished_widget_ignores_further_input();
+    void keys_play_on_the_changed_photo_data();
+    void keys_play_on_the_changed_photo();
+    void keys_play_on_the_changed_figure();
+    void answered_widget_ignores_keys();
     void real_photo_question();
     void bad_records_data();
     void bad_records();
@@ -430,6 +436,126 @@ void TestDifferenceAnswer::finished_widget_ignores_further_input()
     QCOMPARE(answered.count(), 0);
     widget->show_feedback(false, QJsonValue());
     QCOMPARE(right->markers().size(), 3);
+}
+
+void TestDifferenceAnswer::keys_play_on_the_changed_photo_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::newRow("en") << u"en"_s;
+    QTest::newRow("ar") << u"ar"_s;
+}
+
+// The arrow keys move the crosshair over the changed photo from its middle; Enter taps there as a
+// press on the pane would.
+void TestDifferenceAnswer::keys_play_on_the_changed_photo()
+{
+    QFETCH(QString, lang);
+    AnswerHost::prepare(lang);
+    AnswerHost host(QSize(1400, 800));
+    auto *widget = make(host, photos());
+    auto *right = static_cast<DiffPhotoView *>(widget->right_pane());
+    auto *left = static_cast<DiffPhotoView *>(widget->left_pane());
+    // The widget takes the focus once placed, so that the keys reach it.
+    host.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host.window()));
+    QTRY_COMPARE(QApplication::focusWidget(), widget);
+    KeyCrosshair *crosshair = widget->crosshair();
+    QVERIFY(crosshair && crosshair->parentWidget() == right);
+    // The changed photo stands on the reading end's side; the crosshair goes with it.
+    QCOMPARE(right->x() > left->x(), lang == u"en");
+    QVERIFY(!crosshair->isVisible());
+    // A press before the crosshair was shown only shows it: no blind tap at the middle.
+    QTest::keyClick(widget, Qt::Key_Return);
+    QVERIFY(crosshair->isVisible());
+    QCOMPARE(widget->mistakes(), 0);
+    // Onto the spot at the top left of the photo: three steps and two fine ones each way. Left is
+    // leftward on the photo in every language, as the photo is never mirrored.
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(widget, Qt::Key_Left);
+        QTest::keyClick(widget, Qt::Key_Up);
+    }
+    for (int i = 0; i < 2; ++i) {
+        QTest::keyClick(widget, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(widget, Qt::Key_Up, Qt::ShiftModifier);
+    }
+    const double expected = 0.5 - 3.0 / KeyCrosshair::STEPS - 2.0 / KeyCrosshair::FINE_STEPS;
+    QVERIFY(qAbs(crosshair->fraction().x() - expected) < 1e-9);
+    QVERIFY(qAbs(crosshair->fraction().y() - expected) < 1e-9);
+    const QImage shot = WidgetShot::take(right, Qt::black);
+    QVERIFY(WidgetShot::near(shot.pixelColor((crosshair->point() + QPointF(12, 0)).toPoint()),
+                             UITokens::PRIMARY, 30));
+    QTest::keyClick(widget, Qt::Key_Return);
+    QCOMPARE(widget->found(), QList<int>{0});
+    QCOMPARE(widget->mistakes(), 0);
+    // Space on the found spot again is nothing at all; away from every spot it is a miss, crossed
+    // where the crosshair stands.
+    QTest::keyClick(widget, Qt::Key_Space);
+    QCOMPARE(widget->mistakes(), 0);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(widget, Qt::Key_Down);
+    QTest::keyClick(widget, Qt::Key_Space);
+    QCOMPARE(widget->mistakes(), 1);
+    QCOMPARE(right->crosses().size(), 1);
+    QVERIFY(qAbs(right->crosses().first().x() - crosshair->fraction().x()) < 0.01 &&
+            qAbs(right->crosses().first().y() - crosshair->fraction().y()) < 0.01);
+    // The crosshair stops at the photo's edge.
+    for (int i = 0; i < 2 * KeyCrosshair::STEPS; ++i)
+        QTest::keyClick(widget, Qt::Key_Right);
+    QCOMPARE(crosshair->fraction().x(), 1.0);
+}
+
+// On a drawn figure the crosshair walks the changed half: steered as near the vanished item as the
+// fine steps go, Enter finds it.
+void TestDifferenceAnswer::keys_play_on_the_changed_figure()
+{
+    AnswerHost host(QSize(1280, 720));
+    auto *widget = make(host, figures());
+    auto *right = static_cast<FigureView *>(widget->right_pane());
+    KeyCrosshair *crosshair = widget->crosshair();
+    QVERIFY(crosshair && crosshair->parentWidget() == right);
+    const QPointF target = right->item_center(right->figure().items.at(3));
+    const auto steer = [&](Qt::Key toward, Qt::Key away, auto coordinate) {
+        for (int i = 0; i < 2 * KeyCrosshair::FINE_STEPS; ++i) {
+            const double before = qAbs(coordinate(crosshair->point()) - coordinate(target));
+            QTest::keyClick(widget, toward, Qt::ShiftModifier);
+            if (qAbs(coordinate(crosshair->point()) - coordinate(target)) >= before) {
+                QTest::keyClick(widget, away, Qt::ShiftModifier);
+                return;
+            }
+        }
+    };
+    QTest::keyClick(widget, Qt::Key_Space); // shows the crosshair
+    const bool rightward = target.x() > crosshair->point().x();
+    steer(rightward ? Qt::Key_Right : Qt::Key_Left, rightward ? Qt::Key_Left : Qt::Key_Right,
+          [](QPointF p) { return p.x(); });
+    const bool downward = target.y() > crosshair->point().y();
+    steer(downward ? Qt::Key_Down : Qt::Key_Up, downward ? Qt::Key_Up : Qt::Key_Down,
+          [](QPointF p) { return p.y(); });
+    QTest::keyClick(widget, Qt::Key_Return);
+    QCOMPARE(widget->found(), QList<int>{3});
+    QCOMPARE(widget->mistakes(), 0);
+}
+
+void TestDifferenceAnswer::answered_widget_ignores_keys()
+{
+    AnswerHost host(QSize(1400, 800));
+    auto *widget = make(host, photos(), 1);
+    auto *right = static_cast<DiffPhotoView *>(widget->right_pane());
+    QSignalSpy answered(widget, &AnswerWidget::answered);
+    QTest::keyClick(widget, Qt::Key_Down);
+    QTest::keyClick(widget, Qt::Key_Down);
+    QTest::keyClick(widget, Qt::Key_Return); // a miss at the one mistake allowed
+    QCOMPARE(answered.count(), 1);
+    const QPointF before = widget->crosshair()->fraction();
+    // Onto the spot at the top right, then Enter: nothing moves and nothing is found.
+    QTest::keyClick(widget, Qt::Key_Up);
+    QTest::keyClick(widget, Qt::Key_Right);
+    QTest::keyClick(widget, Qt::Key_Return);
+    QCOMPARE(widget->crosshair()->fraction(), before);
+    QVERIFY(widget->found().isEmpty());
+    QCOMPARE(widget->mistakes(), 1);
+    QCOMPARE(right->crosses().size(), 1);
+    QCOMPARE(answered.count(), 1);
 }
 
 void TestDifferenceAnswer::real_photo_question()

@@ -10,10 +10,12 @@
 #include "ui/UIFx.h"
 #include "ui/UITokens.h"
 #include "ui/answers/DiffPhotoView.h"
+#include "ui/answers/KeyCrosshair.h"
 #include "ui/components/FigureView.h"
 
 #include <QBoxLayout>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
@@ -32,6 +34,7 @@ DifferenceAnswer::DifferenceAnswer(ScreenInfo &info, Sfx &sfx, int max_mistakes,
 {
     _column->setContentsMargins(0, 0, 0, 0);
     _column->setSpacing(GAP);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 double DifferenceAnswer::stacked_scale(QSizeF box)
@@ -63,6 +66,8 @@ void DifferenceAnswer::setup(const Question &question)
         answer.append(index);
     _question.set_answer(answer);
     refresh_counter();
+    // The arrow keys reach the widget once the screen has placed it.
+    QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
 }
 
 void DifferenceAnswer::setup_photos(const Question &question)
@@ -93,6 +98,7 @@ void DifferenceAnswer::setup_photos(const Question &question)
     }
     _left = _photo_left;
     _right = _photo_right;
+    _crosshair = new KeyCrosshair(_photo_right, [photo = _photo_right] { return photo->photo_rect(); });
     _box->installEventFilter(this);
     _column->addWidget(_box, 1);
 }
@@ -128,6 +134,7 @@ void DifferenceAnswer::setup_figures(const Question &question)
     }
     _left = left;
     _right = _figure_right;
+    _crosshair = new KeyCrosshair(_figure_right, [view = _figure_right] { return QRectF(view->rect()); });
     _column->addWidget(box, 1);
     _column->addWidget(_counter);
 }
@@ -162,6 +169,29 @@ bool DifferenceAnswer::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return AnswerWidget::eventFilter(watched, event);
+}
+
+void DifferenceAnswer::keyPressEvent(QKeyEvent *event)
+{
+    static const QList<int> keys{Qt::Key_Left,   Qt::Key_Right, Qt::Key_Up,   Qt::Key_Down,
+                                 Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space};
+    if (!keys.contains(event->key()) || !_crosshair) {
+        AnswerWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (_done)
+        return;
+    const bool fine = event->modifiers() & Qt::ShiftModifier;
+    // The picture is never mirrored: Left is leftward in every language.
+    const int dx = event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0;
+    const int dy = event->key() == Qt::Key_Up ? -1 : event->key() == Qt::Key_Down ? 1 : 0;
+    if (dx || dy)
+        _crosshair->move_by(dx, dy, fine);
+    else if (_crosshair->is_shown())
+        tap_at(_crosshair->point(), _right);
+    else
+        _crosshair->move_by(0, 0, false); // a tap where nothing is shown yet would be a blind guess
 }
 
 void DifferenceAnswer::tap_at(QPointF point, QWidget *pane)

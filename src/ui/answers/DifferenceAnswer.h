@@ -9,6 +9,7 @@
 
 class DiffPhotoView;
 class FigureView;
+class KeyCrosshair;
 class QBoxLayout;
 class QLabel;
 class QVBoxLayout;
@@ -19,6 +20,8 @@ class Sfx;
 // changed copy. Every difference found is ringed in green on both pictures; a tap that finds nothing
 // is a mistake, marked with a cross; the question ends when all are found or the mistakes run out.
 // It works on its own copy of the record, whose answer becomes the list of differences to find.
+// Without a pointer, the arrow keys move a crosshair over the changed picture and Enter or Space
+// taps there.
 class DifferenceAnswer : public AnswerWidget {
     Q_OBJECT
 public:
@@ -50,12 +53,14 @@ public:
     QWidget *left_pane() const { return _left; }
     QWidget *right_pane() const { return _right; }
     QWidget *picture_box() const { return _box; }
+    KeyCrosshair *crosshair() const { return _crosshair; }
     const QList<int> &answer_list() const { return _answer; }
     const QList<int> &found() const { return _found; }
     int mistakes() const { return _mistakes; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void setup_photos(const Question &question);
@@ -81,6 +86,7 @@ private:
     DiffPhotoView *_photo_left = nullptr;
     DiffPhotoView *_photo_right = nullptr;
     FigureView *_figure_right = nullptr;
+    KeyCrosshair *_crosshair = nullptr;
     QList<int> _answer;
     QList<int> _found;
     QMap<int, QColor> _markers;
