@@ -1,5 +1,6 @@
 // Measures what the question screen pays when it shows an answer widget: building it for the question
 // (setup, which for photos includes decoding the pair) and painting it once, at a phone's width.
+#include "Median.h"
 #include "core/ContentRoot.h"
 #include "core/QuestionBank.h"
 #include "core/Scoring.h"
@@ -63,8 +64,7 @@ double measure(QWidget &window, const Case &c)
         delete widget;
         QCoreApplication::processEvents();
     }
-    std::sort(times.begin(), times.end());
-    return times.at(times.size() / 2);
+    return median(times);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // mid-question; opening is part of start-up. The key stretching is the cost, paid once per run: the
 // first use (start-up's open, or a first run's first seal) has 100 ms; after it, sealing has 1 ms, a
 // whole save (sealing and the atomic write to disk) 10 ms and an open 2 ms, medians of the runs.
+#include "Median.h"
 #include "services/Session.h"
 #include "services/SessionCrypto.h"
 #include "services/SessionStore.h"
@@ -15,12 +16,6 @@
 #include <vector>
 
 namespace {
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 double elapsed_ms(const QElapsedTimer &timer)
 {

@@ -1,6 +1,7 @@
 // Budgets of the screens on the way to a round: the main menu, the section map and the stage map
 // each from the router's call to the first painted frame, and one frame of the stage map's glide:
 // its own work, and how much of the map the frame repaints.
+#include "Median.h"
 #include "screens/StageSelectScreen.h"
 #include "services/Clock.h"
 #include "services/DataDir.h"
@@ -43,12 +44,6 @@ double rows_of(const QRegion &region, int width)
     for (const QRect &r : region)
         area += qint64(r.width()) * r.height();
     return double(area) / std::max(1, width);
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
 }
 
 // The screen built and painted once, as the first frame after the router's call would be.

@@ -1,6 +1,7 @@
 // Measures the round's screens on the tests' small round content: showing a question (widget setup,
 // layout and the first paint) of each kind, the clock's work in one frame of a timed question, and
 // building the result screen up to its first paint.
+#include "Median.h"
 #include "RoundFixture.h"
 #include "screens/QuestionScreen.h"
 #include "screens/ResultScreen.h"
@@ -26,12 +27,6 @@ struct Budget {
     double budget_ms;
     QList<double> times;
 };
-
-double median(QList<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times.isEmpty() ? 0 : times.at(times.size() / 2);
-}
 
 // Lays out and paints the whole stage now, as the next frame would.
 void paint_now(Services &s)
