@@ -31,7 +31,7 @@ AccountScreen::AccountScreen(Services &services, QVariantMap params, QWidget *pa
     auto *header = new ScreenHeader;
     header->set_title_key(u"ACCOUNT_TITLE"_s);
     header->set_show_points(false);
-    connect(header, &ScreenHeader::back_requested, this, [this] { this->services().router.back(); });
+    use_header(*header);
     main->layout()->addWidget(header);
 
     auto *scroll = new QScrollArea;

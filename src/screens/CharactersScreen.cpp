@@ -26,8 +26,7 @@ CharactersScreen::CharactersScreen(Services &services, QVariantMap params, QWidg
                                      u"map:general"_s);
     auto *header = new ScreenHeader;
     header->set_title_key(u"CHARS_TITLE"_s);
-    header->set_player(services.player);
-    connect(header, &ScreenHeader::back_requested, this, [this] { this->services().router.back(); });
+    use_header(*header);
     main->layout()->addWidget(header);
 
     auto *scroll = new QScrollArea;

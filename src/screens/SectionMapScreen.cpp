@@ -17,8 +17,7 @@ SectionMapScreen::SectionMapScreen(Services &services, const QVariantMap &params
 {
     _ui->setupUi(this);
     _ui->Margin->content_layout()->addWidget(_ui->Main);
-    _ui->Header->set_player(services.player);
-    connect(_ui->Header, &ScreenHeader::back_requested, this, [this] { this->services().router.back(); });
+    use_header(*_ui->Header);
     // The cards lie straight on the screen's background.
     _ui->Scroll->viewport()->setAutoFillBackground(false);
     _ui->Cards->setAutoFillBackground(false);

@@ -34,7 +34,7 @@ SettingsScreen::SettingsScreen(Services &services, QVariantMap params, QWidget *
     // Set here rather than in the layout file: a card works out its inner margins when its look changes.
     Variation::set(_ui->LanguageCard, u"Card"_s);
     Variation::set(_ui->PreferencesCard, u"Card"_s);
-    connect(_ui->Header, &ScreenHeader::back_requested, this, [this] { this->services().router.back(); });
+    use_header(*_ui->Header);
 
     for (const QString &code : Locale::SUPPORTED) {
         if (auto *button = page->findChild<QPushButton *>(u"Lang_"_s + code))

@@ -27,8 +27,7 @@ ShopScreen::ShopScreen(Services &services, QVariantMap params, QWidget *parent)
         ScreenKit::frame(this, QColor(0xFF, 0xE3, 0xA3), QColor(0xFF, 0xF7, 0xE3), 640, 17, u"map:words"_s);
     auto *header = new ScreenHeader;
     header->set_title_key(u"MENU_SHOP"_s);
-    header->set_player(services.player);
-    connect(header, &ScreenHeader::back_requested, this, [this] { this->services().router.back(); });
+    use_header(*header);
     main->layout()->addWidget(header);
 
     // A column in portrait; in a landscape window the companion stands beside the card, which

@@ -53,10 +53,9 @@ StageSelectScreen::StageSelectScreen(Services &services, const QVariantMap &para
         background->set_image_name(name);
     });
 
-    _ui->Header->set_player(services.player);
+    use_header(*_ui->Header);
     _ui->Header->set_title_key(_section.name_key());
     OutlinedLabel::set_outline(_ui->Header->title_label(), HEADER_OUTLINE);
-    connect(_ui->Header, &ScreenHeader::back_requested, this, [this] { this->services().router.back(); });
 
     take_over_scroll_area();
 

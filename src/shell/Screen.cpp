@@ -2,10 +2,17 @@
 
 #include "shell/Router.h"
 #include "shell/Services.h"
+#include "ui/components/ScreenHeader.h"
 
 Screen::Screen(Services &services, QVariantMap params, QWidget *parent)
     : QWidget(parent), _services(services), _params(std::move(params))
 {
+}
+
+void Screen::use_header(ScreenHeader &header)
+{
+    header.set_player(_services.player);
+    connect(&header, &ScreenHeader::back_requested, this, [this] { _services.router.back(); });
 }
 
 QString Screen::text_param(const QString &key, const QString &fallback) const

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class Router;
+class ScreenHeader;
 class Services;
 
 // What every screen of the game is: a widget given the services it uses and its parameters when it
@@ -40,6 +41,8 @@ public:
 
 protected:
     Services &services() const { return _services; }
+    // The screen's header shows the player's points and its back button goes back in the history.
+    void use_header(ScreenHeader &header);
     // Parameter readers with the screen's own default for an absent or mistyped value.
     QString text_param(const QString &key, const QString &fallback) const;
     int whole_param(const QString &key, int fallback) const;
