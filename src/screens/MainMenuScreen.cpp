@@ -13,7 +13,6 @@
 #include "ui/Variation.h"
 #include "ui_MainMenuScreen.h"
 
-#include <QFile>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -35,9 +34,7 @@ MainMenuScreen::MainMenuScreen(Services &services, const QVariantMap &params, QW
                 {_ui->Shop, u"shoppingCart"_s, u"shop"_s},
                 {_ui->Settings, u"gear"_s, u"settings"_s}};
     for (const auto &way : ways) {
-        const QString path = ScreenKit::icon_path(way.icon);
-        if (QFile::exists(path))
-            way.button->setIcon(QIcon(path));
+        ScreenKit::set_icon(way.button, way.icon);
         way.button->setMinimumWidth(360);
         connect(way.button, &QPushButton::clicked, this,
                 [this, screen = way.screen] { this->services().router.go(screen); });

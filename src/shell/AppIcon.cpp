@@ -1,6 +1,7 @@
 #include "shell/AppIcon.h"
 
 #include "core/ContentRoot.h"
+#include "ui/PictureFile.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -18,7 +19,7 @@ QList<QImage> AppIcon::read_pictures()
     const QStringList names = dir.entryList({QStringLiteral("zentorra_*.png")}, QDir::Files, QDir::Name);
     for (const QString &name : names) {
         // A damaged file is left out rather than handing the window manager an empty picture.
-        QImage picture(dir.filePath(name));
+        QImage picture = PictureFile::read(dir.filePath(name));
         if (!picture.isNull())
             pictures.append(std::move(picture));
     }

@@ -3,11 +3,11 @@
 #include "core/ContentRoot.h"
 #include "ui/AutoText.h"
 #include "ui/OutlinedLabel.h"
+#include "ui/PictureFile.h"
 #include "ui/ResponsiveMargin.h"
 #include "ui/Variation.h"
 #include "ui/components/GradientBackground.h"
 
-#include <QFile>
 #include <QGridLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -73,8 +73,7 @@ void ScreenKit::set_icon(QAbstractButton *button, const QString &icon)
     const QString path = icon_path(icon);
     button->setProperty("icon_path", path);
     // A missing picture leaves the button without an icon rather than with an empty one.
-    if (QFile::exists(path))
-        button->setIcon(QIcon(path));
+    button->setIcon(PictureFile::icon(path));
 }
 
 QString ScreenKit::icon_path(const QString &icon)

@@ -5,6 +5,7 @@
 #include "services/Translations.h"
 #include "ui/AdaptiveBox.h"
 #include "ui/AutoText.h"
+#include "ui/PictureFile.h"
 #include "ui/ScreenKit.h"
 #include "ui/Spoken.h"
 #include "ui/UIFx.h"
@@ -88,7 +89,7 @@ void DifferenceAnswer::setup_photos(const Question &question)
         // Decoded once here; every paint draws the same picture.
         const QString path = question.photo_path(side);
         if (!path.isEmpty() && QFile::exists(path))
-            pane->set_texture(QPixmap(path));
+            pane->set_texture(QPixmap::fromImage(PictureFile::read(path)));
         pane->set_spots(spots);
         pane->set_ignore(question.ignore());
         pane->set_top_aligned(true); // side by side until the first resize says otherwise

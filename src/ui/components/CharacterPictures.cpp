@@ -1,6 +1,7 @@
 #include "ui/components/CharacterPictures.h"
 
 #include "core/ContentRoot.h"
+#include "ui/PictureFile.h"
 
 #include <QFile>
 
@@ -17,7 +18,7 @@ QImage CharacterPictures::picture(const QString &id, const QString &mood)
     QHash<QString, QImage> &loaded = cache();
     auto found = loaded.constFind(file);
     if (found == loaded.constEnd())
-        found = loaded.insert(file, QFile::exists(file) ? QImage(file) : QImage());
+        found = loaded.insert(file, QFile::exists(file) ? PictureFile::read(file) : QImage());
     return *found;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/components/GradientBackground.h"
 
 #include "core/ContentRoot.h"
+#include "ui/PictureFile.h"
 
 #include <QFile>
 #include <QLinearGradient>
@@ -72,7 +73,7 @@ void GradientBackground::load()
     for (const QString &path : candidates) {
         if (!QFile::exists(path))
             continue;
-        QImage image(path);
+        QImage image = PictureFile::read(path);
         if (image.isNull())
             continue; // a damaged file shows like a missing one
         _image = std::move(image);

@@ -3,11 +3,11 @@
 #include "core/ContentRoot.h"
 #include "core/SectionCatalog.h"
 #include "services/Player.h"
+#include "ui/PictureFile.h"
 #include "ui/components/CharacterView.h"
 #include "ui/components/RoadCurve.h"
 #include "ui/components/StageButton.h"
 
-#include <QImageReader>
 #include <QLinearGradient>
 #include <QPaintEvent>
 #include <QPainter>
@@ -43,10 +43,10 @@ QStringList SagaMap::images_for(const QString &set)
     QStringList images;
     for (int n = 1; n <= 5; ++n) {
         const QString path = map_file(set, n);
-        if (QImageReader(path).canRead())
+        if (PictureFile::readable(path))
             images << path;
     }
-    if (images.isEmpty() && QImageReader(map_file(u"general"_s, 1)).canRead())
+    if (images.isEmpty() && PictureFile::readable(map_file(u"general"_s, 1)))
         images << map_file(u"general"_s, 1);
     return images;
 }
@@ -58,9 +58,9 @@ void SagaMap::setup(const Section &section, const QStringList &images)
     _picture_sizes.clear();
     _decoding.clear();
     for (const QString &path : images) {
-        _picture_sizes << QImageReader(path).size();
+        _picture_sizes << PictureFile::size(path);
         _decoding << std::make_shared<std::future<QImage>>(
-            std::async(std::launch::async, [path] { return QImage(path); }));
+            std::async(std::launch::async, [path] { return PictureFile::read(path); }));
     }
     _tiles = QList<Tile>(images.size());
     const QString id = section.id();

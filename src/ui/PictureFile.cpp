@@ -1,0 +1,44 @@
+#include "ui/PictureFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPixmap>
+
+namespace {
+
+// Runs `use` on a reader that knows only the handler of the file's own format: built in for PNG, the
+// one plugin for WebP or JPEG. A file that does not open gives `fallback` (the reader would warn).
+template <typename Result, typename Use> Result with_reader(const QString &path, Result fallback, Use use)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fallback;
+    QImageReader reader(&file, QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return use(reader);
+}
+
+} // namespace
+
+QImage PictureFile::read(const QString &path)
+{
+    return with_reader(path, QImage(), [](QImageReader &reader) { return reader.read(); });
+}
+
+QSize PictureFile::size(const QString &path)
+{
+    return with_reader(path, QSize(),
+                       [](QImageReader &reader) { return reader.canRead() ? reader.size() : QSize(); });
+}
+
+bool PictureFile::readable(const QString &path)
+{
+    return with_reader(path, false, [](QImageReader &reader) { return reader.canRead(); });
+}
+
+QIcon PictureFile::icon(const QString &path)
+{
+    const QImage picture = read(path);
+    return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture));
+}
