@@ -1,6 +1,8 @@
 // Starts the game process several times on the offscreen platform and reports the time from
-// launch to its first painted frame, and its resident memory once the window sits idle. Then the
-// same from launch to the main menu's first frame, against a bare Qt window started the same way.
+// launch to its first painted frame, and its resident memory once the window sits idle: after the
+// splash, whose video holds about a second of decoded frames in Qt's player while it plays (that
+// figure is shown too). Then the same from launch to the main menu's first frame, against a bare Qt
+// window started the same way.
 // The menu is opened as the first screen: what stands between is the splash's own wait for its
 // video, which is a deliberate pause and not start-up work.
 #include <QCoreApplication>
@@ -20,9 +22,14 @@ constexpr double RSS_BUDGET_MB = 80;
 constexpr double MENU_FACTOR_BUDGET = 2.5;
 
 struct Launch {
-    double ms = -1; // launch to the reported first frame; negative when none came
-    double idle_mb = -1;
+    double ms = -1;        // launch to the reported first frame; negative when none came
+    double splash_mb = -1; // while the splash video plays
+    double idle_mb = -1;   // once the splash has handed over and the next screen has settled
 };
+
+// The splash hands over after five seconds at the latest.
+constexpr unsigned long SPLASH_PLAYING_MS = 1500;
+constexpr unsigned long IDLE_AFTER_MS = 6500;
 
 double rss_mb(qint64 pid);
 
@@ -43,7 +50,9 @@ Launch launch(const QString &program, const QStringList &arguments, const QProce
     if (painted)
         result.ms = clock.nsecsElapsed() / 1e6;
     if (painted && measure_idle) {
-        QThread::msleep(1500); // let the sound synthesis and the first screen settle
+        QThread::msleep(SPLASH_PLAYING_MS);
+        result.splash_mb = rss_mb(process.processId());
+        QThread::msleep(IDLE_AFTER_MS - SPLASH_PLAYING_MS);
         result.idle_mb = rss_mb(process.processId());
     }
     process.terminate();
@@ -86,6 +95,7 @@ int main(int argc, char **argv)
 
     QList<double> startups;
     double idle_rss = -1;
+    double splash_rss = -1;
     for (int run = 0; run < RUNS; ++run) {
         const Launch game = launch(QStringLiteral(ZENTORRA_APP), {QStringLiteral("--report-first-frame")},
                                    env, run == RUNS - 1);
@@ -95,15 +105,18 @@ int main(int argc, char **argv)
         }
         startups << game.ms;
         idle_rss = std::max(idle_rss, game.idle_mb);
+        splash_rss = std::max(splash_rss, game.splash_mb);
     }
     const double median = warm_median(startups);
     out << QStringLiteral("start-up to first frame: median %1 ms (cold run %2 ms), budget %3 ms\n")
                .arg(median, 0, 'f', 1)
                .arg(startups.first(), 0, 'f', 1)
                .arg(STARTUP_BUDGET_MS);
-    out << QStringLiteral("idle window resident memory: %1 MB, budget %2 MB\n")
+    out << QStringLiteral(
+               "idle window resident memory: %1 MB, budget %2 MB (%3 MB while the splash video plays)\n")
                .arg(idle_rss, 0, 'f', 1)
-               .arg(RSS_BUDGET_MB);
+               .arg(RSS_BUDGET_MB)
+               .arg(splash_rss, 0, 'f', 1);
     QList<double> bare, menu;
     for (int run = 0; run < RUNS; ++run) {
         bare << launch(QStringLiteral(BARE_WINDOW), {}, env, false).ms;

@@ -36,6 +36,9 @@ int main(int argc, char **argv)
         QObject::connect(&window, &MainWindow::first_frame, &app,
                          [] { QTextStream(stdout) << "first-frame" << Qt::endl; });
     }
+    // The audio output opens once the first frame is out, not before it.
+    QObject::connect(&window, &MainWindow::first_frame, &services.sfx, &Sfx::open_output,
+                     Qt::QueuedConnection);
     if (const auto size = LaunchOptions::window_size(given))
         window.resize(*size);
     window.show();

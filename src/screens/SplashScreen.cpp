@@ -1,20 +1,21 @@
 #include "screens/SplashScreen.h"
 
 #include "core/ContentRoot.h"
+#include "services/MediaModule.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
 #include "ui/OutlinedLabel.h"
+#include "ui/VideoBackend.h"
 #include "ui_SplashScreen.h"
 
-#include <QMediaPlayer>
 #include <QMouseEvent>
-#include <QUrl>
+#include <QPointer>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 SplashScreen::SplashScreen(Services &services, const QVariantMap &params, QWidget *parent)
-    : Screen(services, params, parent), _ui(std::make_unique<Ui::SplashScreen>()),
-      _player(new QMediaPlayer(this))
+    : Screen(services, params, parent), _ui(std::make_unique<Ui::SplashScreen>())
 {
     _ui->setupUi(this);
     // A tap anywhere skips the splash: the elements let presses through to the screen.
@@ -26,18 +27,45 @@ SplashScreen::SplashScreen(Services &services, const QVariantMap &params, QWidge
     // Readable over any frame of the video, and over the plain ground when it cannot play.
     OutlinedLabel::set_outline(_ui->Studio, 6);
 
-    connect(_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia)
-            hand_over();
-    });
-    // Without a codec or an output the video simply does not play; the timer still hands over.
-    _player->setVideoOutput(_ui->Video);
-    _player->setSource(QUrl::fromLocalFile(ContentRoot::file(u"assets/video/splash.webm"_s)));
-    _player->play();
     hand_over_after(MAX_SECONDS, -1);
 }
 
 SplashScreen::~SplashScreen() = default;
+
+void SplashScreen::paintEvent(QPaintEvent *event)
+{
+    Screen::paintEvent(event);
+    // The video starts once the first frame is out: the title stands there meanwhile, and loading
+    // the player (and the media module) is not worth a later first frame.
+    if (!_video_asked) {
+        _video_asked = true;
+        QMetaObject::invokeMethod(this, &SplashScreen::start_video, Qt::QueuedConnection);
+    }
+}
+
+void SplashScreen::start_video()
+{
+    // Without the module, a codec or an output the video simply does not play; the timer still hands over.
+    auto *backend = qobject_cast<VideoBackend *>(MediaModule::backend());
+    if (!backend)
+        return;
+    QWidget *video = backend->play(ContentRoot::file(u"assets/video/splash.webm"_s), _ui->Video,
+                                   [splash = QPointer<SplashScreen>(this)] {
+                                       if (splash)
+                                           splash->video_finished();
+                                   });
+    video->setObjectName(u"VideoPlayer"_s);
+    video->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *fill = new QVBoxLayout(_ui->Video);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(video);
+    video->show();
+}
+
+void SplashScreen::video_finished()
+{
+    hand_over();
+}
 
 void SplashScreen::mousePressEvent(QMouseEvent *event)
 {

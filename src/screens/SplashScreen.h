@@ -5,7 +5,6 @@
 #include <QCoro/QCoroTask>
 #include <memory>
 
-class QMediaPlayer;
 namespace Ui {
 class SplashScreen;
 }
@@ -21,18 +20,21 @@ public:
     static constexpr double MAX_SECONDS = 5.0;
     static constexpr double RETRY_SECONDS = 3.0;
 
-    QMediaPlayer *player() const { return _player; }
+    // The video has played to its end.
+    void video_finished();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    void start_video();
     QCoro::Task<> hand_over();
     // generation -1: the splash's own time limit, which always tries again.
     QCoro::Task<> hand_over_after(double seconds, int generation);
 
     std::unique_ptr<Ui::SplashScreen> _ui;
-    QMediaPlayer *_player;
+    bool _video_asked = false;
     bool _done = false;
     // Only the newest retry timer may try again, so that taps during a failure do not stack timers.
     int _retry_generation = 0;

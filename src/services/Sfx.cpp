@@ -1,13 +1,9 @@
 #include "services/Sfx.h"
 
+#include "services/MediaModule.h"
 #include "services/Settings.h"
 #include "services/SoundLog.h"
 #include "services/SoundSynth.h"
-
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QMediaDevices>
 
 #include <algorithm>
 #include <cmath>
@@ -15,20 +11,6 @@
 
 Sfx::Sfx(Settings &settings, QObject *parent) : QObject(parent), _settings(settings)
 {
-    QAudioFormat format;
-    format.setSampleRate(SoundSynth::RATE);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) {
-        // Servers and CI have no sound card; the game plays on in silence.
-        qCDebug(lc_sound) << "no audio output; sound effects are silent";
-    } else if (!device.isFormatSupported(format)) {
-        qCDebug(lc_sound) << "the audio output refuses 16-bit mono at" << SoundSynth::RATE << "Hz";
-    } else {
-        _sink = new QAudioSink(device, format, this);
-    }
-
     // The worker touches nothing but its own map; the one queued call is the only hand-over, and it
     // is dropped by Qt if this object is gone by then (the destructor waits for the worker first).
     _pool.setMaxThreadCount(1);
@@ -48,8 +30,8 @@ Sfx::~Sfx()
 void Sfx::shutdown()
 {
     _pool.waitForDone();
-    if (_sink)
-        _sink->stop();
+    if (_output)
+        _output->stop();
 }
 
 void Sfx::receive(const QHash<QString, QByteArray> &sounds)
@@ -83,12 +65,21 @@ void Sfx::play(const QString &name)
         return;
     const double preference = _settings.sfx_volume();
     Q_EMIT started(name, volume_db(preference));
-    if (!_sink)
+    open_output();
+    if (_output)
+        _output->play(*sound, output_volume(preference));
+}
+
+void Sfx::open_output()
+{
+    if (_output_opened)
         return;
-    _sink->stop();
-    _buffer.close();
-    _buffer.setData(*sound);
-    _buffer.open(QIODevice::ReadOnly);
-    _sink->setVolume(float(output_volume(preference)));
-    _sink->start(&_buffer);
+    _output_opened = true;
+    auto *backend = qobject_cast<SoundBackend *>(MediaModule::backend());
+    if (!backend)
+        return; // the module has said why
+    QString why;
+    _output = backend->open_output(SoundSynth::RATE, &why);
+    if (!_output)
+        qCDebug(lc_sound).noquote() << why << "- sound effects are silent";
 }

@@ -1,17 +1,19 @@
 #pragma once
 
-#include <QBuffer>
+#include "services/SoundBackend.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
 #include <QThreadPool>
 
-class QAudioSink;
 class Settings;
 
 // Plays the game's sound effects on request. The sounds are synthesised once on a worker thread and
 // handed over all at once; until then, with sound turned off, or on a machine without an audio
 // output, playing is silent and harmless. One sound at a time: a new one cuts off the one playing.
+// The audio output is opened on the first sound, or earlier when the window asks once its first
+// frame is up: the media module it comes from is not worth a later first frame.
 class Sfx : public QObject {
     Q_OBJECT
 public:
@@ -19,6 +21,8 @@ public:
     ~Sfx() override;
 
     void play(const QString &name);
+    // Opens the audio output through the media module, once; later calls do nothing.
+    void open_output();
     bool has_sound(const QString &name) const;
     bool is_ready() const { return !_sounds.isEmpty(); }
     // Waits for the worker; called at exit, and by the destructor in any case.
@@ -41,6 +45,6 @@ private:
     Settings &_settings;
     QThreadPool _pool;
     QHash<QString, QByteArray> _sounds;
-    QAudioSink *_sink = nullptr;
-    QBuffer _buffer;
+    bool _output_opened = false;
+    std::unique_ptr<SoundOutput> _output;
 };

@@ -15,9 +15,10 @@ content="$prefix/share/zentorra"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "cmake --install"; }
 
 echo "== layout"
-# The game, the content tool and the desktop's files; nothing of tests, benches or the gateway.
-expected="bin bin/zentorra bin/zentorra-content share share/applications share/doc share/icons share/man
-share/metainfo share/zentorra"
+# The game, its media module, the content tool and the desktop's files; nothing of tests, benches or
+# the gateway.
+expected="bin bin/zentorra bin/zentorra-content lib lib/zentorra share share/applications share/doc
+share/icons share/man share/metainfo share/zentorra"
 actual="$(cd "$prefix" && find . -mindepth 1 -maxdepth 2 | sed 's|^\./||' | sort | xargs)"
 [ "$actual" = "$(echo $expected | xargs -n1 | sort | xargs)" ] || fail "installed top level is: $actual"
 for dir in data assets; do

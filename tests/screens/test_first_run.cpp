@@ -7,7 +7,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMediaPlayer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -40,6 +39,8 @@ private Q_SLOTS:
     void without_automatic_navigation_the_splash_stays();
     void the_splash_hands_over_once_data();
     void the_splash_hands_over_once();
+    void the_video_plays_to_its_end_and_hands_over();
+    void a_tap_while_the_video_plays_leaves_cleanly();
     void online_the_splash_waits_for_the_service();
     void title_lines_stay_in_their_own_languages();
     void nickname_is_checked_as_typed_data();
@@ -93,7 +94,7 @@ void TestFirstRun::without_automatic_navigation_the_splash_stays()
     auto *splash = s.open_as<SplashScreen>(u"splash"_s);
     QVERIFY(splash);
     QTest::mouseClick(splash, Qt::LeftButton);
-    Q_EMIT splash->player()->mediaStatusChanged(QMediaPlayer::EndOfMedia);
+    splash->video_finished();
     QTest::qWait(0);
     QVERIFY(s.settle());
     QCOMPARE(s->router.current(), u"splash"_s);
@@ -121,7 +122,7 @@ void TestFirstRun::the_splash_hands_over_once()
     QCOMPARE(s->router.current(), u"splash"_s); // nothing yet, just before the limit
 
     const auto tap = [&] { QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(30, 400)); };
-    const auto video_end = [&] { Q_EMIT splash->player()->mediaStatusChanged(QMediaPlayer::EndOfMedia); };
+    const auto video_end = [&] { splash->video_finished(); };
     const auto timer = [&] { clock.advance(0.1); };
     if (first == u"tap"_s)
         tap();
@@ -141,6 +142,36 @@ void TestFirstRun::the_splash_hands_over_once()
     QTest::qWait(0);
     QVERIFY(s.settle());
     QCOMPARE(changed.count(), 1);
+}
+
+void TestFirstRun::the_video_plays_to_its_end_and_hands_over()
+{
+    // The clock is held: only the video's own end can hand over, a few seconds after it started.
+    TestServices s(with_clock(std::make_unique<HeldClock>()));
+    auto *splash = s.open_as<SplashScreen>(u"splash"_s);
+    QVERIFY(splash);
+    QTRY_VERIFY(splash->findChild<QWidget *>(u"VideoPlayer"_s));
+    QWidget *video = splash->findChild<QWidget *>(u"VideoPlayer"_s);
+    QCOMPARE(video->parentWidget(), splash->findChild<QWidget *>(u"Video"_s));
+    QVERIFY(video->isVisible());
+    QCOMPARE(s->router.current(), u"splash"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(s->router.current(), u"language"_s, 15000);
+}
+
+void TestFirstRun::a_tap_while_the_video_plays_leaves_cleanly()
+{
+    // The splash goes with its video mid-play: the player stops while the screen is taken down.
+    TestServices s(with_clock(std::make_unique<HeldClock>()));
+    auto *splash = s.open_as<SplashScreen>(u"splash"_s);
+    QVERIFY(splash);
+    QTRY_VERIFY(splash->findChild<QWidget *>(u"VideoPlayer"_s));
+    QTest::qWait(600); // frames are arriving by now
+    QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(30, 400));
+    QTRY_COMPARE(s->router.current(), u"language"_s);
+    QVERIFY(s.settle());
+    QTest::mouseClick(button(*s, u"Lang_en"_s), Qt::LeftButton);
+    QVERIFY(s.settle());
+    QCOMPARE(s->router.current(), u"nickname"_s);
 }
 
 void TestFirstRun::online_the_splash_waits_for_the_service()
