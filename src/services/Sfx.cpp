@@ -65,7 +65,6 @@ void Sfx::play(const QString &name)
         return;
     const double preference = _settings.sfx_volume();
     Q_EMIT started(name, volume_db(preference));
-    open_output();
     if (_output)
         _output->play(*sound, output_volume(preference));
 }

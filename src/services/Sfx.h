@@ -12,8 +12,8 @@ class Settings;
 // Plays the game's sound effects on request. The sounds are synthesised once on a worker thread and
 // handed over all at once; until then, with sound turned off, or on a machine without an audio
 // output, playing is silent and harmless. One sound at a time: a new one cuts off the one playing.
-// The audio output is opened on the first sound, or earlier when the window asks once its first
-// frame is up: the media module it comes from is not worth a later first frame.
+// The audio output opens when the window asks, once its first frame is out: the media module it
+// comes from is not worth a later first frame. Until then, sounds are announced but not heard.
 class Sfx : public QObject {
     Q_OBJECT
 public:

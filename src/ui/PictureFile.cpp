@@ -1,5 +1,7 @@
 #include "ui/PictureFile.h"
 
+#include <QCache>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -24,6 +26,21 @@ template <typename Result, typename Use> Result with_reader(const QString &path,
 QImage PictureFile::read(const QString &path)
 {
     return with_reader(path, QImage(), [](QImageReader &reader) { return reader.read(); });
+}
+
+QImage PictureFile::read_kept(const QString &path)
+{
+    // Costs in KiB, so that the limit fits the cache's int.
+    static QCache<QString, QImage> kept(int(KEPT_BYTES / 1024));
+    const QFileInfo file(path);
+    const QString key =
+        file.canonicalFilePath() + u'@' + QString::number(file.lastModified().toMSecsSinceEpoch());
+    if (const QImage *found = kept.object(key))
+        return *found;
+    QImage picture = read(path);
+    if (!picture.isNull())
+        kept.insert(key, new QImage(picture), int(picture.sizeInBytes() / 1024));
+    return picture;
 }
 
 QSize PictureFile::size(const QString &path)

@@ -12,6 +12,11 @@
 class PictureFile {
 public:
     static QImage read(const QString &path);
+    // The same, decoded once and kept while there is room (the most recent few full-screen
+    // pictures): for backdrops that one screen after another shows, such as a round's questions and
+    // its result. A file is known by its real path and its time of change.
+    static QImage read_kept(const QString &path);
+    static constexpr qsizetype KEPT_BYTES = 12 * 1024 * 1024;
     // The picture's size from its header alone; empty when it cannot be read.
     static QSize size(const QString &path);
     static bool readable(const QString &path);

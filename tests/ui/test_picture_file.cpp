@@ -47,6 +47,8 @@ private Q_SLOTS:
     void bad_files_read_as_null_data();
     void bad_files_read_as_null();
     void an_icon_is_null_only_without_a_picture();
+    void a_kept_picture_is_decoded_once_per_real_file();
+    void a_kept_picture_is_read_again_once_changed();
 };
 
 void TestPictureFile::reading_loads_only_the_plugin_of_the_format()
@@ -112,6 +114,39 @@ void TestPictureFile::an_icon_is_null_only_without_a_picture()
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(68, 68)});
     QVERIFY(PictureFile::icon(ROOT + u"/assets/icons/no-such-icon.png"_qs).isNull());
+}
+
+void TestPictureFile::a_kept_picture_is_decoded_once_per_real_file()
+{
+    QTemporaryDir dir;
+    const QString real = ROOT + u"/assets/maps/general_1.jpg"_qs;
+    const QString linked = dir.filePath(u"linked.jpg"_qs);
+    QVERIFY(QFile::link(real, linked));
+    const QImage first = PictureFile::read_kept(real);
+    QVERIFY(!first.isNull());
+    // One decoded picture shared by both names: the same pixels in memory, not a second decode.
+    QCOMPARE(PictureFile::read_kept(real).constBits(), first.constBits());
+    QCOMPARE(PictureFile::read_kept(linked).constBits(), first.constBits());
+    QVERIFY(PictureFile::read_kept(dir.filePath(u"missing.jpg"_qs)).isNull());
+}
+
+void TestPictureFile::a_kept_picture_is_read_again_once_changed()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"icon.png"_qs);
+    QImage red(8, 8, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(path));
+    QCOMPARE(PictureFile::read_kept(path).pixelColor(0, 0), QColor(Qt::red));
+    QImage blue(8, 8, QImage::Format_ARGB32);
+    blue.fill(Qt::blue);
+    QVERIFY(blue.save(path));
+    // A later time of change, as an edit a second on would give.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    file.close();
+    QCOMPARE(PictureFile::read_kept(path).pixelColor(0, 0), QColor(Qt::blue));
 }
 
 QTEST_MAIN(TestPictureFile)

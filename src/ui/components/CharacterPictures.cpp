@@ -3,7 +3,7 @@
 #include "core/ContentRoot.h"
 #include "ui/PictureFile.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 const QString CharacterPictures::DIR = QStringLiteral("assets/characters/");
 
@@ -17,8 +17,16 @@ QImage CharacterPictures::picture(const QString &id, const QString &mood)
     const QString file = path(id, mood);
     QHash<QString, QImage> &loaded = cache();
     auto found = loaded.constFind(file);
-    if (found == loaded.constEnd())
-        found = loaded.insert(file, QFile::exists(file) ? PictureFile::read(file) : QImage());
+    if (found == loaded.constEnd()) {
+        // Decoded once per real file, also for content roots that link the same pictures.
+        const QString real = QFileInfo(file).canonicalFilePath();
+        QImage picture; // a missing file has no real path and stays null
+        if (!real.isEmpty()) {
+            picture = loaded.contains(real) ? loaded.value(real) : PictureFile::read(real);
+            loaded.insert(real, picture);
+        }
+        found = loaded.insert(file, picture);
+    }
     return *found;
 }
 

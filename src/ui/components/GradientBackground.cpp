@@ -73,7 +73,7 @@ void GradientBackground::load()
     for (const QString &path : candidates) {
         if (!QFile::exists(path))
             continue;
-        QImage image = PictureFile::read(path);
+        QImage image = PictureFile::read_kept(path);
         if (image.isNull())
             continue; // a damaged file shows like a missing one
         _image = std::move(image);
