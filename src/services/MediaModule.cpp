@@ -11,8 +11,13 @@ Q_LOGGING_CATEGORY(lc_media, "zentorra.media")
 
 QStringList MediaModule::candidates()
 {
-    return {QCoreApplication::applicationDirPath() + QStringLiteral("/" ZENTORRA_MEDIA_FROM_BINDIR),
-            QStringLiteral(ZENTORRA_MEDIA_BUILT)};
+    const QString program_dir = QCoreApplication::applicationDirPath();
+    QStringList paths{program_dir + QStringLiteral("/" ZENTORRA_MEDIA_FROM_BINDIR)};
+    // Code is loaded from the build tree only by programs of that build tree (benchmarks and tools
+    // in folders of their own): an installed game never runs a module from where it was built.
+    if (program_dir.startsWith(QStringLiteral(ZENTORRA_BUILD_TREE "/")))
+        paths << QStringLiteral(ZENTORRA_MEDIA_BUILT);
+    return paths;
 }
 
 QObject *MediaModule::backend()

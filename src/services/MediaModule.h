@@ -13,6 +13,6 @@ public:
     // the module is missing or does not load.
     static QObject *backend();
     // Where the module is looked for, in order: beside the game as installed (which is also where a
-    // build tree puts it), then where this build made it.
+    // build tree puts it), then, for the programs of this build tree only, where the build made it.
     static QStringList candidates();
 };

@@ -54,3 +54,20 @@ tail -n1 "$work/validate.log" | grep -q " in $content\$" || fail "the content to
 
 echo "== installed game"
 "$source_root/packaging/start-installed" "$prefix/bin/zentorra" "$content" "$source_root"
+
+echo "== installed game without its media module"
+# It starts silent, with the splash's still title, and never takes the module of the build tree.
+find "$prefix" -name 'libzentorra_media.so' -delete
+mkdir -p "$work/bare-home" "$work/bare-data"
+env -u ZENTORRA_CONTENT -u ZENTORRA_DATA_DIR HOME="$work/bare-home" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=offscreen \
+  "$prefix/bin/zentorra" --report-first-frame --data-dir="$work/bare-data" >"$work/bare.out" 2>"$work/bare.log" &
+bare=$!
+for _ in $(seq 300); do
+  grep -q "zentorra.media: " "$work/bare.log" && break
+  sleep 0.1
+done
+kill "$bare" 2>/dev/null || true
+wait "$bare" 2>/dev/null || true
+grep -qx first-frame "$work/bare.out" || { cat "$work/bare.log"; fail "without its media module the installed game drew no frame"; }
+grep -q "No media module" "$work/bare.log" || { cat "$work/bare.log"; fail "without its media module the installed game took another"; }
+echo "installed game started silent without its media module"
