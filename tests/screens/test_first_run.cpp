@@ -41,6 +41,7 @@ private Q_SLOTS:
     void the_splash_hands_over_once();
     void the_video_plays_to_its_end_and_hands_over();
     void a_tap_while_the_video_plays_leaves_cleanly();
+    void the_video_keeps_its_last_picture();
     void online_the_splash_waits_for_the_service();
     void title_lines_stay_in_their_own_languages();
     void nickname_is_checked_as_typed_data();
@@ -172,6 +173,27 @@ void TestFirstRun::a_tap_while_the_video_plays_leaves_cleanly()
     QTest::mouseClick(button(*s, u"Lang_en"_s), Qt::LeftButton);
     QVERIFY(s.settle());
     QCOMPARE(s->router.current(), u"nickname"_s);
+}
+
+void TestFirstRun::the_video_keeps_its_last_picture()
+{
+    // With automatic navigation off the splash stays after its video: the last picture stays too.
+    TestServices s(with_clock(std::make_unique<HeldClock>()));
+    s->router.auto_navigation_enabled = false;
+    auto *splash = s.open_as<SplashScreen>(u"splash"_s);
+    QVERIFY(splash);
+    QTRY_VERIFY(splash->findChild<QWidget *>(u"VideoPlayer"_s));
+    QWidget *video = splash->findChild<QWidget *>(u"VideoPlayer"_s);
+    // Drawn over a clear ground, the element shows a frame exactly where it painted something.
+    const auto painted = [video] {
+        QImage shot(video->size(), QImage::Format_ARGB32_Premultiplied);
+        shot.fill(Qt::transparent);
+        video->render(&shot, {}, {}, QWidget::DrawChildren);
+        return qAlpha(shot.pixel(shot.width() / 2, shot.height() / 2)) == 255;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(painted(), 10000);
+    QTest::qWait(5000); // past the video's 3.5 s
+    QVERIFY(painted());
 }
 
 void TestFirstRun::online_the_splash_waits_for_the_service()
