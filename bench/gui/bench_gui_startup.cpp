@@ -27,7 +27,7 @@ struct Launch {
     double idle_mb = -1;   // once the splash has handed over and the next screen has settled
 };
 
-// The splash hands over after five seconds at the latest.
+// Memory is read mid-video, then past the five seconds after which the splash has handed over.
 constexpr unsigned long SPLASH_PLAYING_MS = 1500;
 constexpr unsigned long IDLE_AFTER_MS = 6500;
 

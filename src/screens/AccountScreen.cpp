@@ -34,10 +34,7 @@ AccountScreen::AccountScreen(Services &services, QVariantMap params, QWidget *pa
     use_header(*header);
     main->layout()->addWidget(header);
 
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(u"Scroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollArea *scroll = ScreenKit::vertical_scroll();
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);

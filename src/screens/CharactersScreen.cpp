@@ -29,10 +29,7 @@ CharactersScreen::CharactersScreen(Services &services, QVariantMap params, QWidg
     use_header(*header);
     main->layout()->addWidget(header);
 
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(u"Scroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollArea *scroll = ScreenKit::vertical_scroll();
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->viewport()->setAutoFillBackground(false);
     auto *grid_holder = new QWidget;

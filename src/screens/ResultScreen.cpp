@@ -77,10 +77,7 @@ ResultScreen::ResultScreen(Services &services, const QVariantMap &params, QWidge
     auto *column = qobject_cast<QVBoxLayout *>(main->layout());
     column->setAlignment(Qt::AlignVCenter);
 
-    auto *scroll = new QScrollArea;
-    scroll->setObjectName(u"Scroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScrollArea *scroll = ScreenKit::vertical_scroll();
     column->addWidget(scroll, 1);
     auto *page = new QWidget;
     page->setObjectName(u"Content"_s);

@@ -24,9 +24,10 @@ QObject *MediaModule::backend()
 {
     static QObject *const loaded = []() -> QObject * {
         for (const QString &path : candidates()) {
-            if (!QFileInfo::exists(path))
+            const QFileInfo found(path);
+            if (!found.exists())
                 continue;
-            const QString file = QFileInfo(path).canonicalFilePath();
+            const QString file = found.canonicalFilePath();
             QPluginLoader loader(file);
             if (QObject *backend = loader.instance()) {
                 // Which module a start took tells an installed game apart from one run from its build.

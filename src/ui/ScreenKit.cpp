@@ -10,6 +10,7 @@
 
 #include <QGridLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -74,6 +75,15 @@ void ScreenKit::set_icon(QAbstractButton *button, const QString &icon)
     button->setProperty("icon_path", path);
     // A missing picture leaves the button without an icon rather than with an empty one.
     button->setIcon(PictureFile::icon(path));
+}
+
+QScrollArea *ScreenKit::vertical_scroll()
+{
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(u"Scroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return scroll;
 }
 
 QString ScreenKit::icon_path(const QString &icon)

@@ -6,6 +6,7 @@
 class QAbstractButton;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QWidget;
 
 // Builds the standard frame of a screen (background, responsive margin, main column) and the
@@ -18,6 +19,9 @@ public:
     static QLabel *label(const QString &text, const QString &variation = QString(), bool translate = true);
     static QPushButton *button(const QString &name, const QString &text, const QString &variation = QString(),
                                const QString &icon = QString());
+
+    // A scroll area ("Scroll") that scrolls its page up and down only, the page as wide as it is.
+    static QScrollArea *vertical_scroll();
 
     static QString icon_path(const QString &icon);
     // The icon "assets/icons/<icon>.png" on any button, also one a layout file made.
