@@ -6,6 +6,7 @@
 #include "shell/Services.h"
 #include "ui/AutoText.h"
 #include "ui/FirstFocus.h"
+#include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
 #include "ui/UIFx.h"
 #include "ui/Variation.h"
@@ -38,7 +39,7 @@ AccountScreen::AccountScreen(Services &services, QVariantMap params, QWidget *pa
     auto *page = new QWidget;
     auto *column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(COLUMN_GAP);
+    Scaled::set_spacing(column, COLUMN_GAP);
     if (services.game.remote()) {
         build_code_card(column);
         build_restore_card(column);
@@ -63,7 +64,7 @@ QFrame *AccountScreen::card(QBoxLayout *column)
     auto *card = new QFrame;
     Variation::set(card, u"Card"_s);
     auto *inside = new QVBoxLayout(card);
-    inside->setSpacing(CARD_GAP);
+    Scaled::set_spacing(inside, CARD_GAP);
     column->addWidget(card);
     return card;
 }
@@ -81,9 +82,7 @@ void AccountScreen::build_code_card(QBoxLayout *column)
 
     _code = ScreenKit::label(QString(), u"TitleLabel"_s, false);
     _code->setObjectName(u"Code"_s);
-    QFont font = _code->font();
-    font.setPixelSize(CODE_FONT_PX);
-    _code->setFont(font);
+    Scaled::set_font_size(_code, CODE_FONT_PX);
     // A code reads left to right in every language; mirrored, its groups would swap places.
     _code->setLayoutDirection(Qt::LeftToRight);
     _code->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -4,6 +4,7 @@
 #include "services/Translations.h"
 #include "shell/Services.h"
 #include "ui/FirstFocus.h"
+#include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
 #include "ui/Variation.h"
 #include "ui/components/CharacterView.h"
@@ -36,13 +37,13 @@ CharactersScreen::CharactersScreen(Services &services, QVariantMap params, QWidg
     grid_holder->setObjectName(u"Grid"_s);
     _grid = new QGridLayout(grid_holder);
     _grid->setContentsMargins(0, 0, 0, 0);
-    _grid->setSpacing(GAP);
+    Scaled::set_spacing(_grid, GAP);
     _grid->setAlignment(Qt::AlignTop);
     scroll->setWidget(grid_holder);
     grid_holder->setAutoFillBackground(false); // the scroll area turned it on; the backdrop shows through
     static_cast<QVBoxLayout *>(main->layout())->addWidget(scroll, 1);
 
-    _columns = columns_for(services.screen_info.viewport_size().width());
+    _columns = columns_for(int(services.screen_info.visible_canvas().width()));
     rebuild();
     connect(&services.player, &Player::changed, this, &CharactersScreen::rebuild);
     // The companion's own card first, where the player stands before choosing another. Its button
@@ -58,7 +59,7 @@ int CharactersScreen::columns_for(int visible_width)
 void CharactersScreen::resizeEvent(QResizeEvent *event)
 {
     Screen::resizeEvent(event);
-    const int columns = columns_for(services().screen_info.viewport_size().width());
+    const int columns = columns_for(int(services().screen_info.visible_canvas().width()));
     if (columns == _columns)
         return;
     _columns = columns;
@@ -104,7 +105,7 @@ QFrame *CharactersScreen::build_card(const QString &id)
 
     auto *view = new CharacterView;
     view->setObjectName(u"View"_s);
-    view->setMinimumSize(VIEW_MIN);
+    Scaled::set_minimum_size(view, VIEW_MIN);
     view->set_character_id(id);
     if (!services().player.is_character_unlocked(id))
         view->setGraphicsEffect(new TintEffect(LOCKED_TINT, view));

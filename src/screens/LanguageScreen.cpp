@@ -5,6 +5,7 @@
 #include "shell/Services.h"
 #include "ui/AutoText.h"
 #include "ui/FirstFocus.h"
+#include "ui/Scaled.h"
 #include "ui_LanguageScreen.h"
 
 #include <QPushButton>
@@ -15,6 +16,7 @@ LanguageScreen::LanguageScreen(Services &services, const QVariantMap &params, QW
     : Screen(services, params, parent), _ui(std::make_unique<Ui::LanguageScreen>())
 {
     _ui->setupUi(this);
+    Scaled::adopt_layout_file(this);
     _ui->Margin->content_layout()->addWidget(_ui->Main);
     QStringList lines;
     for (const QString &code : Locale::SUPPORTED) {

@@ -6,6 +6,7 @@
 #include "ui/FirstFocus.h"
 #include "ui/GameFonts.h"
 #include "ui/OutlinedLabel.h"
+#include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
 #include "ui/ThemeBuilder.h"
 #include "ui/UIFx.h"
@@ -24,6 +25,7 @@ MainMenuScreen::MainMenuScreen(Services &services, const QVariantMap &params, QW
     : Screen(services, params, parent), _ui(std::make_unique<Ui::MainMenuScreen>())
 {
     _ui->setupUi(this);
+    Scaled::adopt_layout_file(this);
     _ui->Margin->content_layout()->addWidget(_ui->Main);
 
     const struct {
@@ -35,7 +37,7 @@ MainMenuScreen::MainMenuScreen(Services &services, const QVariantMap &params, QW
                 {_ui->Settings, u"gear"_s, u"settings"_s}};
     for (const auto &way : ways) {
         ScreenKit::set_icon(way.button, way.icon);
-        way.button->setMinimumWidth(360);
+        Scaled::set_minimum_width(way.button, 360);
         connect(way.button, &QPushButton::clicked, this,
                 [this, screen = way.screen] { this->services().router.go(screen); });
     }
@@ -57,7 +59,7 @@ MainMenuScreen::MainMenuScreen(Services &services, const QVariantMap &params, QW
     pill->setObjectName(u"GreetingPill"_s);
     Variation::set(pill, u"Pill"_s);
     auto *pill_box = new QVBoxLayout(pill);
-    pill_box->setContentsMargins(ThemeBuilder::panel_look(u"Pill"_s)->margins);
+    Scaled::set_margins(pill_box, ThemeBuilder::canvas_panel_look(u"Pill"_s)->margins);
     _ui->GreetingColumn->replaceWidget(_ui->Greeting, pill);
     pill_box->addWidget(_ui->Greeting);
     _ui->Greeting->setWordWrap(false);
@@ -66,8 +68,7 @@ MainMenuScreen::MainMenuScreen(Services &services, const QVariantMap &params, QW
     // The title leaves the buttons' column for the top, above the greeting, big and outlined.
     _ui->ButtonsColumn->removeWidget(_ui->Title);
     _ui->GreetingColumn->insertWidget(0, _ui->Title);
-    QFont title_font = GameFonts::bold(TITLE_SIZE);
-    _ui->Title->setFont(title_font);
+    Scaled::set_font(_ui->Title, GameFonts::bold(TITLE_SIZE));
     OutlinedLabel::set_outline(_ui->Title, TITLE_OUTLINE);
     refresh_greeting();
 

@@ -4,6 +4,7 @@
 #include "shell/Services.h"
 #include "ui/AutoText.h"
 #include "ui/FirstFocus.h"
+#include "ui/Scaled.h"
 #include "ui/UIFx.h"
 #include "ui_NicknameScreen.h"
 
@@ -13,6 +14,7 @@ NicknameScreen::NicknameScreen(Services &services, const QVariantMap &params, QW
     : Screen(services, params, parent), _ui(std::make_unique<Ui::NicknameScreen>())
 {
     _ui->setupUi(this);
+    Scaled::adopt_layout_file(this);
     _ui->Margin->content_layout()->addWidget(_ui->Main);
     _ui->Name->setText(services.player.nickname());
     connect(_ui->Name, &QLineEdit::textChanged, this, &NicknameScreen::validate);

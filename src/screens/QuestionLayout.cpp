@@ -4,6 +4,7 @@
 #include "ui/AdaptiveBox.h"
 #include "ui/AutoText.h"
 #include "ui/OutlinedLabel.h"
+#include "ui/Scaled.h"
 #include "ui/ScreenInfo.h"
 #include "ui/ScreenKit.h"
 #include "ui/UITokens.h"
@@ -35,13 +36,6 @@ void set_text_colour(QWidget *label, const QColor &colour)
     label->setPalette(palette);
 }
 
-void set_pixel_size(QWidget *label, int size)
-{
-    QFont font = label->font();
-    font.setPixelSize(size);
-    label->setFont(font);
-}
-
 } // namespace
 
 QuestionLayout::QuestionLayout(QWidget *root, ScreenInfo &info, const Section &section) : QObject(root)
@@ -53,7 +47,7 @@ QuestionLayout::QuestionLayout(QWidget *root, ScreenInfo &info, const Section &s
     _timer_bar = new QProgressBar(main);
     _timer_bar->setObjectName(u"TimerBar"_s);
     _timer_bar->setTextVisible(false);
-    _timer_bar->setFixedHeight(TIMER_HEIGHT);
+    Scaled::set_fixed_height(_timer_bar, TIMER_HEIGHT);
     _timer_bar->hide();
     column->addWidget(_timer_bar);
 
@@ -76,7 +70,7 @@ void QuestionLayout::build_top_row(QVBoxLayout *main)
     _combo = ScreenKit::label(QString(), u"SubtitleLabel"_s, false);
     _combo->setObjectName(u"Combo"_s);
     _combo->setWordWrap(false);
-    set_pixel_size(_combo, COMBO_SIZE);
+    Scaled::set_font_size(_combo, COMBO_SIZE);
     set_text_colour(_combo, UITokens::PRIMARY);
     OutlinedLabel::set_outline(_combo, COMBO_OUTLINE);
     row->addWidget(_combo, 0, Qt::AlignVCenter);
@@ -86,7 +80,7 @@ void QuestionLayout::build_top_row(QVBoxLayout *main)
     Variation::set(pill, u"Pill"_s);
     auto *inside = new QHBoxLayout(pill);
     inside->setContentsMargins(0, 0, 0, 0);
-    inside->setSpacing(8);
+    Scaled::set_spacing(inside, 8);
     inside->addWidget(new StarIcon(pill));
     _round_points = ScreenKit::label(u"0"_s, u"SubtitleLabel"_s, false);
     _round_points->setObjectName(u"RoundPoints"_s);
@@ -102,19 +96,19 @@ void QuestionLayout::build_body(QVBoxLayout *main, ScreenInfo &info, const Secti
     _body->setObjectName(u"Body"_s);
     QBoxLayout *box = _body->box_layout();
     box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(BODY_GAP);
+    Scaled::set_spacing(box, BODY_GAP);
     main->addWidget(_body, 1);
     // The columns are layouts on the one body, so that the feedback line and the hint button change
     // columns without changing parents (and without a moment unseen).
     _question_column = new QVBoxLayout;
-    _question_column->setSpacing(COLUMN_GAP);
+    Scaled::set_spacing(_question_column, COLUMN_GAP);
     box->addLayout(_question_column);
     _answer_column = new QVBoxLayout;
-    _answer_column->setSpacing(COLUMN_GAP);
+    Scaled::set_spacing(_answer_column, COLUMN_GAP);
     box->addLayout(_answer_column);
 
     auto *row = new QHBoxLayout;
-    row->setSpacing(ROW_GAP);
+    Scaled::set_spacing(row, ROW_GAP);
     _question_column->addLayout(row);
     _question_column->addStretch(1);
     _character = new CharacterView;
@@ -183,8 +177,8 @@ int QuestionLayout::text_size(int characters, bool portrait, bool plain)
 void QuestionLayout::arrange(const Placement &placement)
 {
     _placement = placement;
-    _character->setFixedSize(placement.side, placement.side);
-    _card->setMinimumHeight(placement.side);
+    Scaled::set_fixed_size(_character, QSize(placement.side, placement.side));
+    Scaled::set_minimum_height(_card, placement.side);
     _question_column->removeWidget(_feedback);
     _question_column->removeWidget(_hint);
     _answer_column->removeWidget(_feedback);
@@ -257,7 +251,7 @@ void QuestionLayout::set_feedback(const QString &line, const std::optional<QColo
 void QuestionLayout::set_question_text(const QString &text, int pixel_size)
 {
     AutoText::set_final(_question_text, text);
-    set_pixel_size(_question_text, pixel_size);
+    Scaled::set_font_size(_question_text, pixel_size);
     const QFontMetrics metrics(_question_text->font());
     int longest = 0;
     for (const QString &word : text.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts))

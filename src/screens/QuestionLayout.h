@@ -71,7 +71,6 @@ public:
     static constexpr int PICTURE_SIDE = 120;
     static constexpr int TALL_SIDE = 310;
     static constexpr int NORMAL_SIDE = 170;
-    static constexpr int TALL_PORTRAIT_HEIGHT = 1150;
 
 private:
     void build_top_row(QVBoxLayout *main);

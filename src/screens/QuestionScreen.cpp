@@ -8,6 +8,7 @@
 #include "services/Translations.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
+#include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
 #include "ui/UIFx.h"
 #include "ui/UITokens.h"
@@ -90,9 +91,8 @@ QCoro::Task<> QuestionScreen::show_question()
     _layout->timer_bar()->hide();
 
     const ScreenInfo &info = services().screen_info;
-    const bool tall =
-        info.is_portrait() && info.viewport_size().height() >= QuestionLayout::TALL_PORTRAIT_HEIGHT;
-    _layout->arrange(QuestionLayout::placement_for(!question.picture().isEmpty(), tall, !info.is_portrait()));
+    _layout->arrange(QuestionLayout::placement_for(!question.picture().isEmpty(), info.is_tall_portrait(),
+                                                   !info.is_portrait()));
     if (services().options().demo_combo)
         AutoText::set_final(_layout->combo(), Translations::text(u"COMBO"_s, {{u"n"_s, 5}}));
 
@@ -113,7 +113,7 @@ QCoro::Task<> QuestionScreen::memorise(Question question)
     if (const std::optional<Figure> figure = question.memorize_figure()) {
         auto *view = new FigureView;
         view->set_figure(*figure);
-        view->setMinimumHeight(MEMORISE_FIGURE_HEIGHT);
+        Scaled::set_minimum_height(view, MEMORISE_FIGURE_HEIGHT);
         content = view;
     } else {
         content = ScreenKit::label(Locale::text(question.memorize_text()), u"TitleLabel"_s, false);
@@ -152,7 +152,7 @@ void QuestionScreen::open_question(const Question &question)
         auto *view = new FigureView;
         view->setObjectName(u"QuestionFigure"_s);
         view->set_figure(question.figure());
-        view->setMinimumHeight(QUESTION_FIGURE_HEIGHT);
+        Scaled::set_minimum_height(view, QUESTION_FIGURE_HEIGHT);
         _layout->add_media(view);
         view->show();
     }

@@ -9,6 +9,7 @@
 #include "ui/FirstFocus.h"
 #include "ui/FxEffect.h"
 #include "ui/Motion.h"
+#include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
 #include "ui/Spoken.h"
 #include "ui/UIFx.h"
@@ -83,15 +84,13 @@ ResultScreen::ResultScreen(Services &services, const QVariantMap &params, QWidge
     page->setObjectName(u"Content"_s);
     auto *content = new QVBoxLayout(page);
     content->setContentsMargins(0, 0, 0, 0);
-    content->setSpacing(GAP);
+    Scaled::set_spacing(content, GAP);
     content->addStretch(1);
 
     QLabel *title =
         ScreenKit::label(_summary.passed ? u"RESULT_PASSED"_s : u"RESULT_FAILED"_s, u"TitleLabel"_s);
     title->setObjectName(u"Title"_s);
-    QFont font = title->font();
-    font.setPixelSize(TITLE_SIZE);
-    title->setFont(font);
+    Scaled::set_font_size(title, TITLE_SIZE);
     content->addWidget(title);
 
     build_stars(content);
@@ -99,7 +98,7 @@ ResultScreen::ResultScreen(Services &services, const QVariantMap &params, QWidge
     auto *character = new CharacterView;
     character->setObjectName(u"Character"_s);
     character->use_section(_section);
-    character->setFixedSize(CHARACTER_SIDE, CHARACTER_SIDE);
+    Scaled::set_fixed_size(character, QSize(CHARACTER_SIDE, CHARACTER_SIDE));
     character->set_mood(_summary.passed ? u"celebrate"_s : u"sad"_s);
     content->addWidget(character, 0, Qt::AlignHCenter);
 
@@ -144,13 +143,13 @@ void ResultScreen::build_stars(QVBoxLayout *content)
     });
     auto *row = new QHBoxLayout(stars);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(GAP); // as it had inside the column
+    Scaled::set_spacing(row, GAP); // as it had inside the column
     row->addStretch(1);
     for (int i = 0; i < 3; ++i) {
         auto *star = new StarIcon(nullptr, false);
         star->setObjectName(u"Star_%1"_s.arg(i));
         const int side = i == 1 ? MIDDLE_STAR_SIDE : STAR_SIDE;
-        star->setFixedSize(side, side);
+        Scaled::set_fixed_size(star, QSize(side, side));
         row->addWidget(star, 0, Qt::AlignVCenter);
         _stars.append(star);
     }

@@ -1,9 +1,11 @@
 #include "screens/SectionMapScreen.h"
+#include "ui/LayoutScale.h"
 
 #include "core/SectionCatalog.h"
 #include "screens/PopIn.h"
 #include "shell/Services.h"
 #include "ui/FirstFocus.h"
+#include "ui/Scaled.h"
 #include "ui/components/SectionCard.h"
 #include "ui_SectionMapScreen.h"
 
@@ -16,6 +18,7 @@ SectionMapScreen::SectionMapScreen(Services &services, const QVariantMap &params
     : Screen(services, params, parent), _ui(std::make_unique<Ui::SectionMapScreen>())
 {
     _ui->setupUi(this);
+    Scaled::adopt_layout_file(this);
     _ui->Margin->content_layout()->addWidget(_ui->Main);
     use_header(*_ui->Header);
     // The cards lie straight on the screen's background.
@@ -54,7 +57,7 @@ void SectionMapScreen::resizeEvent(QResizeEvent *event)
 
 void SectionMapScreen::arrange()
 {
-    const int columns = columns_for(width());
+    const int columns = columns_for(int(width() / LayoutScale::factor()));
     if (columns == _columns)
         return;
     _columns = columns;

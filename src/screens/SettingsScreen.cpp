@@ -6,6 +6,7 @@
 #include "shell/Services.h"
 #include "ui/AutoText.h"
 #include "ui/FirstFocus.h"
+#include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
 #include "ui/UIFx.h"
 #include "ui/Variation.h"
@@ -27,6 +28,7 @@ SettingsScreen::SettingsScreen(Services &services, QVariantMap params, QWidget *
         ScreenKit::frame(this, QColor(0xCF, 0xF3, 0xEA), QColor(0xF3, 0xFB, 0xF8), 640, 31, u"map:logic"_s);
     auto *page = new QWidget;
     _ui->setupUi(page);
+    Scaled::adopt_layout_file(page);
     AutoText::adopt_keys(page);
     static_cast<QBoxLayout *>(main->layout())->addWidget(page, 1);
     _ui->Scroll->viewport()->setAutoFillBackground(false);

@@ -6,6 +6,7 @@
 #include "ui/AdaptiveBox.h"
 #include "ui/AutoText.h"
 #include "ui/FirstFocus.h"
+#include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
 #include "ui/UIFx.h"
 #include "ui/Variation.h"
@@ -36,10 +37,10 @@ ShopScreen::ShopScreen(Services &services, QVariantMap params, QWidget *parent)
     body->setObjectName(u"Body"_s);
     QBoxLayout *box = body->box_layout();
     box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(COLUMN_GAP);
+    Scaled::set_spacing(box, COLUMN_GAP);
     auto *companion = new CharacterView;
     companion->setObjectName(u"Companion"_s);
-    companion->setFixedSize(COMPANION_SIZE, COMPANION_SIZE);
+    Scaled::set_fixed_size(companion, QSize(COMPANION_SIZE, COMPANION_SIZE));
     companion->set_character_id(services.player.companion());
     companion->set_mood(u"welcome"_s);
     box->addWidget(companion, 0, Qt::AlignCenter);
@@ -65,7 +66,7 @@ QFrame *ShopScreen::build_card()
     card->setObjectName(u"Card"_s);
     Variation::set(card, u"Card"_s);
     auto *inside = new QVBoxLayout(card);
-    inside->setSpacing(CARD_GAP);
+    Scaled::set_spacing(inside, CARD_GAP);
     inside->addWidget(ScreenKit::label(u"SHOP_HINT_TITLE"_s, u"SubtitleLabel"_s));
     inside->addWidget(ScreenKit::label(u"SHOP_HINT_DESC"_s));
     _owned = ScreenKit::label(QString(), u"SubtitleLabel"_s, false);

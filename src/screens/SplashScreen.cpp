@@ -5,6 +5,7 @@
 #include "shell/Services.h"
 #include "ui/AutoText.h"
 #include "ui/OutlinedLabel.h"
+#include "ui/Scaled.h"
 #include "ui/VideoBackend.h"
 #include "ui_SplashScreen.h"
 
@@ -18,6 +19,7 @@ SplashScreen::SplashScreen(Services &services, const QVariantMap &params, QWidge
     : Screen(services, params, parent), _ui(std::make_unique<Ui::SplashScreen>())
 {
     _ui->setupUi(this);
+    Scaled::adopt_layout_file(this);
     // A tap anywhere skips the splash: the elements let presses through to the screen.
     for (QWidget *element : {static_cast<QWidget *>(_ui->Title), static_cast<QWidget *>(_ui->Video),
                              static_cast<QWidget *>(_ui->Studio)})

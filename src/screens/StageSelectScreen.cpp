@@ -8,6 +8,7 @@
 #include "ui/AutoText.h"
 #include "ui/FirstFocus.h"
 #include "ui/OutlinedLabel.h"
+#include "ui/Scaled.h"
 #include "ui/ThemeBuilder.h"
 #include "ui/UIFx.h"
 #include "ui/UITokens.h"
@@ -37,6 +38,7 @@ StageSelectScreen::StageSelectScreen(Services &services, const QVariantMap &para
     : Screen(services, params, parent), _ui(std::make_unique<Ui::StageSelectScreen>())
 {
     _ui->setupUi(this);
+    Scaled::adopt_layout_file(this);
     _ui->Margin->content_layout()->addWidget(_ui->Main);
 
     _section = SectionCatalog::get_section(text_param(u"section"_s, u"logic"_s));
@@ -157,7 +159,7 @@ void StageSelectScreen::fill_summary()
     pill->setObjectName(u"SummaryPill"_s);
     Variation::set(pill, u"Pill"_s);
     auto *box = new QVBoxLayout(pill);
-    box->setContentsMargins(ThemeBuilder::panel_look(u"Pill"_s)->margins);
+    Scaled::set_margins(box, ThemeBuilder::canvas_panel_look(u"Pill"_s)->margins);
     _ui->MainColumn->removeWidget(_ui->Summary);
     box->addWidget(_ui->Summary);
     _ui->MainColumn->addWidget(pill, 0, Qt::AlignHCenter);

@@ -1,5 +1,6 @@
 #include "shell/HouseAdCard.h"
 
+#include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
 #include "ui/UITokens.h"
 #include "ui/Variation.h"
@@ -22,7 +23,8 @@ HouseAdCard::HouseAdCard(const QString &section_id, const QString &name_key, QWi
 {
     setObjectName(u"HouseAd"_s);
     auto *centre = new QVBoxLayout(this);
-    centre->setContentsMargins(UITokens::MARGIN, UITokens::MARGIN, UITokens::MARGIN, UITokens::MARGIN);
+    Scaled::set_margins(centre,
+                        QMargins(UITokens::MARGIN, UITokens::MARGIN, UITokens::MARGIN, UITokens::MARGIN));
 
     auto *card = new QFrame(this);
     card->setObjectName(u"Card"_s);
@@ -31,9 +33,9 @@ HouseAdCard::HouseAdCard(const QString &section_id, const QString &name_key, QWi
     centre->addWidget(card, 0, Qt::AlignCenter);
 
     auto *column = new QVBoxLayout(card);
-    column->setSpacing(18);
+    Scaled::set_spacing(column, 18);
     auto *star = new StarIcon(card);
-    star->setFixedSize(96, 96);
+    Scaled::set_fixed_size(star, QSize(96, 96));
     column->addWidget(star, 0, Qt::AlignHCenter);
     column->addWidget(ScreenKit::label(u"HOUSE_AD_TITLE"_s, u"SubtitleLabel"_s));
     QLabel *name = ScreenKit::label(name_key, u"TitleLabel"_s);

@@ -1,5 +1,6 @@
 #include "ui/ButtonBox.h"
 
+#include "ui/LayoutScale.h"
 #include "ui/UITokens.h"
 
 #include <QPainter>
@@ -10,11 +11,14 @@ ButtonBox ButtonBox::button_box(const QColor &face, const QColor &edge, bool pre
     ButtonBox box;
     box.face = face;
     box.edge = edge;
-    box.radius = UITokens::RADIUS;
-    box.depth = pressed ? 2 : UITokens::BUTTON_DEPTH;
-    const qreal sink = UITokens::BUTTON_DEPTH - box.depth;
-    box.content = QMarginsF(UITokens::BUTTON_PAD_X, UITokens::BUTTON_PAD_Y + sink, UITokens::BUTTON_PAD_X,
-                            UITokens::BUTTON_PAD_Y + box.depth);
+    // Whole pixels, so that a pressed box sinks its content by exactly what its edge lost.
+    const qreal full = LayoutScale::px(UITokens::BUTTON_DEPTH);
+    box.radius = LayoutScale::pxf(UITokens::RADIUS);
+    box.depth = pressed ? LayoutScale::px(2) : full;
+    const qreal sink = full - box.depth;
+    const qreal pad_x = LayoutScale::px(UITokens::BUTTON_PAD_X);
+    const qreal pad_y = LayoutScale::px(UITokens::BUTTON_PAD_Y);
+    box.content = QMarginsF(pad_x, pad_y + sink, pad_x, pad_y + box.depth);
     return box;
 }
 

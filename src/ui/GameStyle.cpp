@@ -1,6 +1,7 @@
 #include "ui/GameStyle.h"
 
 #include "ui/GameFonts.h"
+#include "ui/LayoutScale.h"
 #include "ui/OutlinedLabel.h"
 #include "ui/ScrollBarLook.h"
 #include "ui/UITokens.h"
@@ -41,20 +42,21 @@ void GameStyle::polish(QWidget *widget)
     const QString variation = Variation::of(widget);
     if (qobject_cast<QPushButton *>(widget)) {
         widget->setAttribute(Qt::WA_Hover);
-        polish_font(widget, GameFonts::bold(FONT_BUTTON));
+        polish_font(widget, GameFonts::bold(LayoutScale::px(FONT_BUTTON)));
     } else if (qobject_cast<QAbstractButton *>(widget)) {
         // Switch-style toggles: regular body text on no box.
         widget->setAttribute(Qt::WA_Hover);
-        polish_font(widget, GameFonts::regular(FONT_BODY));
+        polish_font(widget, GameFonts::regular(LayoutScale::px(FONT_BODY)));
         polish_color(widget, QPalette::ButtonText, INK);
         polish_color(widget, QPalette::WindowText, INK);
     } else if (qobject_cast<QLabel *>(widget)) {
         const auto look = ThemeBuilder::label_look(variation);
-        polish_font(widget, GameFonts::make(look.weight, look.size));
+        polish_font(widget, GameFonts::make(look.weight, LayoutScale::px(look.size)));
         polish_color(widget, QPalette::WindowText, look.color);
     } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
-        polish_font(widget, GameFonts::regular(FONT_BUTTON));
-        edit->setTextMargins(16, 16, 16, 16);
+        polish_font(widget, GameFonts::regular(LayoutScale::px(FONT_BUTTON)));
+        const int inner = LayoutScale::px(LINE_EDIT_PAD);
+        edit->setTextMargins(inner, inner, inner, inner);
     } else if (auto *area = qobject_cast<QAbstractScrollArea *>(widget)) {
         area->setFrameShape(QFrame::NoFrame);
         area->setAutoFillBackground(false);
@@ -140,7 +142,8 @@ void GameStyle::draw_push_button(const QStyleOptionButton &option, QPainter &p, 
         icon = option.icon.pixmap(option.iconSize, dpr, QIcon::Normal);
     }
     const QSizeF icon_size = icon.isNull() ? QSizeF() : icon.deviceIndependentSize();
-    const qreal gap = (!icon.isNull() && !option.text.isEmpty()) ? ThemeBuilder::ICON_GAP : 0;
+    const qreal gap =
+        (!icon.isNull() && !option.text.isEmpty()) ? LayoutScale::pxf(ThemeBuilder::ICON_GAP) : 0;
     const qreal room = std::max<qreal>(0, content.width() - icon_size.width() - gap);
     // A caption never loses letters: one too wide for its button is set smaller until it fits.
     const QFont font = fitted_font(widget ? widget->font() : p.font(), option.text, room);
@@ -191,7 +194,7 @@ void GameStyle::draw_progress_bar(const QStyleOption *option, QPainter &p, const
     const QColor track = on_color ? QColor::fromRgbF(0, 0, 0, 0.2f) : SURFACE_EDGE;
     const QColor fill = on_color ? QColor(Qt::white) : PRIMARY;
     const QRectF r = option->rect;
-    constexpr qreal radius = 10;
+    const qreal radius = LayoutScale::pxf(10);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
@@ -224,10 +227,13 @@ void GameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
         const bool focused = option->state & State_HasFocus;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
-        QPen pen(focused ? PRIMARY : SURFACE_EDGE, 3);
+        const qreal line = LayoutScale::pxf(3);
+        QPen pen(focused ? PRIMARY : SURFACE_EDGE, line);
         painter->setPen(pen);
         painter->setBrush(SURFACE);
-        painter->drawRoundedRect(QRectF(option->rect).adjusted(1.5, 1.5, -1.5, -1.5), RADIUS, RADIUS);
+        const qreal radius = LayoutScale::pxf(RADIUS);
+        painter->drawRoundedRect(QRectF(option->rect).adjusted(line / 2, line / 2, -line / 2, -line / 2),
+                                 radius, radius);
         painter->restore();
         return;
     }
@@ -274,7 +280,7 @@ QSize GameStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
             QSize icon;
             if (!b->icon.isNull())
                 icon = b->icon.actualSize(b->iconSize);
-            const int gap = (!icon.isEmpty() && text_w > 0) ? ThemeBuilder::ICON_GAP : 0;
+            const int gap = (!icon.isEmpty() && text_w > 0) ? LayoutScale::px(ThemeBuilder::ICON_GAP) : 0;
             const int w = icon.width() + gap + text_w;
             const int h = std::max(b->text.isEmpty() ? 0 : fm.height(), icon.height());
             const ButtonBox box = ButtonBox::button_box(Qt::black, Qt::black, false);
@@ -304,21 +310,21 @@ int GameStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const
     switch (metric) {
     case PM_LayoutHorizontalSpacing:
     case PM_LayoutVerticalSpacing:
-        return GAP;
+        return LayoutScale::px(GAP);
     case PM_LayoutLeftMargin:
     case PM_LayoutTopMargin:
     case PM_LayoutRightMargin:
     case PM_LayoutBottomMargin:
         return 0;
     case PM_ButtonIconSize:
-        return ThemeBuilder::ICON_MAX;
+        return LayoutScale::px(ThemeBuilder::ICON_MAX);
     case PM_ButtonShiftHorizontal:
     case PM_ButtonShiftVertical:
         return 0; // the box itself moves the content when pressed
     case PM_ScrollBarExtent:
-        return ScrollBarLook::EXTENT;
+        return LayoutScale::px(ScrollBarLook::EXTENT);
     case PM_ScrollBarSliderMin:
-        return ScrollBarLook::MIN_THUMB;
+        return LayoutScale::px(ScrollBarLook::MIN_THUMB);
     default:
         break;
     }

@@ -37,6 +37,8 @@ public:
     // The font at which a caption fits in room: the given one, or a smaller size of it.
     static QFont fitted_font(QFont font, const QString &text, qreal room);
 
+    static constexpr int LINE_EDIT_PAD = 16;
+
 private:
     void draw_push_button(const QStyleOptionButton &option, QPainter &p, const QWidget *widget) const;
     void draw_progress_bar(const QStyleOption *option, QPainter &p, const QWidget *widget) const;

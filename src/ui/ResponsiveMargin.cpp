@@ -1,5 +1,7 @@
 #include "ui/ResponsiveMargin.h"
 
+#include "ui/LayoutScale.h"
+
 #include <QEvent>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -101,6 +103,8 @@ void ResponsiveMargin::follow_window()
 
 void ResponsiveMargin::update_margins()
 {
+    // The margin and the widest content are canvas pixels, like every other size.
     const QSizeF visible = window()->size();
-    _layout->setContentsMargins(margins_for(visible, device_insets(), _base, _max_width));
+    _layout->setContentsMargins(
+        margins_for(visible, device_insets(), LayoutScale::px(_base), LayoutScale::pxf(_max_width)));
 }

@@ -5,6 +5,7 @@
 #include "ui/OutlinedLabel.h"
 #include "ui/PictureFile.h"
 #include "ui/ResponsiveMargin.h"
+#include "ui/Scaled.h"
 #include "ui/Variation.h"
 #include "ui/components/GradientBackground.h"
 
@@ -39,7 +40,7 @@ QWidget *ScreenKit::frame(QWidget *root, const QColor &top, const QColor &bottom
     main->setObjectName(u"Main"_s);
     auto *column = new QVBoxLayout(main);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(MAIN_GAP);
+    Scaled::set_spacing(column, MAIN_GAP);
     margin->content_layout()->addWidget(main);
     return main;
 }

@@ -2,6 +2,7 @@
 
 #include "ui/GameFonts.h"
 #include "ui/GameStyle.h"
+#include "ui/LayoutScale.h"
 #include "ui/UITokens.h"
 
 #include <QApplication>
@@ -90,6 +91,17 @@ ThemeBuilder::LabelLook ThemeBuilder::label_look(const QString &variation)
 }
 
 std::optional<ThemeBuilder::PanelLook> ThemeBuilder::panel_look(const QString &variation)
+{
+    std::optional<PanelLook> look = canvas_panel_look(variation);
+    if (look) {
+        look->box.radius = LayoutScale::pxf(look->box.radius);
+        look->box.depth = LayoutScale::px(int(look->box.depth));
+        look->margins = LayoutScale::margins(look->margins);
+    }
+    return look;
+}
+
+std::optional<ThemeBuilder::PanelLook> ThemeBuilder::canvas_panel_look(const QString &variation)
 {
     if (variation == u"Card"_s)
         return PanelLook{{SURFACE, SURFACE_EDGE, RADIUS_CARD, 6, {}}, QMargins(24, 24, 24, 30)};

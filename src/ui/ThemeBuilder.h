@@ -46,7 +46,10 @@ public:
     static QColor button_text(const ButtonLook &look, ButtonState state);
 
     static LabelLook label_look(const QString &variation);
+    // The panel at the window's layout scale, as it is drawn.
     static std::optional<PanelLook> panel_look(const QString &variation);
+    // The panel in canvas pixels, for code that records sizes to follow the scale itself.
+    static std::optional<PanelLook> canvas_panel_look(const QString &variation);
 
     static constexpr qreal HOVER_LIGHTEN = 0.08;
     static constexpr qreal PRESS_DARKEN = 0.05;

@@ -135,7 +135,9 @@ void TestMenuAndMaps::section_map_columns_follow_the_width()
     QFETCH(int, width);
     QFETCH(int, columns);
     TestServices s;
-    s.show_stage(QSize(width, 900));
+    // Columns are counted in canvas pixels: a window of the canvas's height shows them at scale 1,
+    // a narrower one at the canvas's own width.
+    s.show_stage(QSize(width, 1280));
     auto *map = s.open_as<SectionMapScreen>(u"level_map"_s);
     QVERIFY(map);
     QCOMPARE(map->columns(), columns);
@@ -150,10 +152,10 @@ void TestMenuAndMaps::section_map_columns_follow_the_width()
 void TestMenuAndMaps::section_map_columns_follow_a_resize()
 {
     TestServices s;
-    s.show_stage(QSize(700, 900));
+    s.show_stage(QSize(700, 1280));
     auto *map = s.open_as<SectionMapScreen>(u"level_map"_s);
     QCOMPARE(map->columns(), 2);
-    s->router.view()->resize(1000, 900);
+    s->router.view()->resize(1000, 1280);
     QCOMPARE(map->columns(), 3);
 }
 
@@ -542,7 +544,7 @@ void TestMenuAndMaps::the_header_and_the_pill_stay_put_while_the_map_scrolls()
 void TestMenuAndMaps::a_drag_over_the_cards_scrolls_them()
 {
     TestServices s;
-    s.show_stage(QSize(720, 900));
+    s.show_stage(QSize(1280, 720));
     auto *map = s.open_as<SectionMapScreen>(u"level_map"_s);
     auto *area = map->findChild<QScrollArea *>(u"Scroll"_s);
     QScrollBar *bar = area->verticalScrollBar();

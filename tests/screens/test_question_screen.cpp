@@ -2,6 +2,7 @@
 #include "RoundFixture.h"
 #include "screens/QuestionScreen.h"
 #include "services/Translations.h"
+#include "ui/LayoutScale.h"
 #include "ui/ThemeBuilder.h"
 #include "ui/UITokens.h"
 #include "ui/answers/AnswerWidget.h"
@@ -229,9 +230,12 @@ void TestQuestionScreen::sizes_follow_the_window_data()
     QTest::addColumn<int>("text_size");
     QTest::addColumn<int>("side");
     QTest::addColumn<bool>("centred");
+    // Sizes in canvas pixels: every portrait window shows the canvas's own tall look at its scale.
     QTest::newRow("tall portrait") << QSize(720, 1280) << 54 << 310 << true;
-    QTest::newRow("short portrait") << QSize(720, 1000) << 54 << 170 << false;
+    QTest::newRow("laptop's first window") << QSize(720, 957) << 54 << 310 << true;
+    QTest::newRow("phone") << QSize(360, 640) << 54 << 310 << true;
     QTest::newRow("landscape") << QSize(1280, 720) << 30 << 170 << false;
+    QTest::newRow("small landscape") << QSize(640, 360) << 30 << 170 << false;
 }
 
 void TestQuestionScreen::sizes_follow_the_window()
@@ -243,9 +247,11 @@ void TestQuestionScreen::sizes_follow_the_window()
     Round r = RoundFixture::open(RoundFixture::CHOICES, {.window = window});
     QVERIFY(r.screen);
     QVERIFY(RoundFixture::wait_answerable(*r.s));
-    QCOMPARE(r.screen->findChild<QLabel *>(u"QuestionText"_s)->font().pixelSize(), text_size);
-    QCOMPARE(r.screen->findChild<CharacterView *>(u"Character"_s)->size(), QSize(side, side));
-    QVERIFY(r.screen->findChild<QWidget *>(u"Card"_s)->minimumHeight() >= side);
+    QCOMPARE(r.screen->findChild<QLabel *>(u"QuestionText"_s)->font().pixelSize(),
+             LayoutScale::px(text_size));
+    QCOMPARE(r.screen->findChild<CharacterView *>(u"Character"_s)->size(),
+             LayoutScale::size(QSize(side, side)));
+    QVERIFY(r.screen->findChild<QWidget *>(u"Card"_s)->minimumHeight() >= LayoutScale::px(side));
     // Centred answers have as much room above them as below in their area.
     QWidget *answer_area = r.screen->findChild<QWidget *>(u"AnswerArea"_s);
     QCoreApplication::processEvents();

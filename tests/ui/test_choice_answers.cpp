@@ -1,5 +1,6 @@
 #include "AnswerHost.h"
 #include "ui/FxEffect.h"
+#include "ui/LayoutScale.h"
 #include "ui/Variation.h"
 #include "ui/answers/ChoiceAnswers.h"
 
@@ -113,8 +114,10 @@ void TestChoiceAnswers::options_are_laid_out()
     for (int i = 0; i < options.size(); ++i) {
         auto *b = widget->findChild<QPushButton *>(u"Option_%1"_s.arg(i));
         QCOMPARE(QPoint(tops.indexOf(b->y()), lefts.indexOf(b->x())), cells.at(i));
-        // Each fills its column's width; columns are 14 px apart.
-        QCOMPARE(b->width(), (widget->width() - (columns - 1) * ChoiceAnswers::GAP) / columns);
+        // Each fills its column's width; columns are 14 canvas px apart.
+        const int gap = LayoutScale::px(ChoiceAnswers::GAP);
+        // The grid hands a pixel left over by the scale to one of the columns.
+        QVERIFY(std::abs(b->width() - (widget->width() - (columns - 1) * gap) / columns) <= 1);
     }
 }
 
@@ -129,9 +132,12 @@ void TestChoiceAnswers::tall_portrait_enlarges_options_data()
     QTest::newRow("tall, one long text") << QSize(720, 1280) << false << true << 138 << 30;
     QTest::newRow("tall, figures") << QSize(720, 1150) << true << false << 250 << 0;
     QTest::newRow("tall, figures beside a long text") << QSize(720, 1280) << true << true << 138 << 0;
-    QTest::newRow("portrait not tall") << QSize(720, 1149) << false << false << 112 << 30;
-    QTest::newRow("not tall, figures") << QSize(720, 1149) << true << false << 150 << 0;
+    // Every portrait window below the canvas shows the canvas at its scale: tall, at half size here.
+    QTest::newRow("phone, short texts") << QSize(360, 640) << false << false << 205 << 40;
+    QTest::newRow("phone, figures") << QSize(360, 640) << true << false << 250 << 0;
     QTest::newRow("landscape") << QSize(1280, 1200) << false << false << 112 << 30;
+    QTest::newRow("landscape, figures") << QSize(1280, 720) << true << false << 150 << 0;
+    QTest::newRow("small landscape") << QSize(640, 360) << false << false << 112 << 30;
 }
 
 void TestChoiceAnswers::tall_portrait_enlarges_options()
@@ -149,10 +155,10 @@ void TestChoiceAnswers::tall_portrait_enlarges_options()
     auto *widget = new ChoiceAnswers(host.info());
     host.show(widget, choice(options));
     auto *first = widget->findChild<QPushButton *>(u"Option_0"_s);
-    QCOMPARE(first->minimumHeight(), height);
-    QVERIFY(first->height() >= height);
+    QCOMPARE(first->minimumHeight(), LayoutScale::px(height));
+    QVERIFY(first->height() >= LayoutScale::px(height));
     if (font)
-        QCOMPARE(first->font().pixelSize(), font);
+        QCOMPARE(first->font().pixelSize(), LayoutScale::px(font));
 }
 
 void TestChoiceAnswers::tall_portrait_is_decided_once_at_setup()
@@ -168,7 +174,9 @@ void TestChoiceAnswers::long_option_wraps_within_its_column()
 {
     AnswerHost host(QSize(420, 900));
     auto *widget = new ChoiceAnswers(host.info());
-    const QString sentence = u"The longest river of the world, flowing north through eleven countries"_s;
+    const QString sentence = u"The longest river of the world, flowing north through eleven countries of "
+                             u"Africa from the lakes of its south to the sea in the north, past deserts, "
+                             u"marshes and the great cities built on its banks"_s;
     host.show(widget, choice(texts({sentence, u"Amazon"_s, u"Nile"_s})));
     auto *option = widget->findChild<QPushButton *>(u"Option_0"_s);
     QCOMPARE(option->text(), sentence); // whole, not cut off

@@ -4,6 +4,7 @@
 #include "core/QuestionBank.h"
 #include "services/Sfx.h"
 #include "ui/AdaptiveBox.h"
+#include "ui/LayoutScale.h"
 #include "ui/UITokens.h"
 #include "ui/answers/DiffPhotoView.h"
 #include "ui/answers/DifferenceAnswer.h"
@@ -172,7 +173,7 @@ void TestDifferenceAnswer::panes_follow_the_box()
     QVERIFY(left->height() >= 200 && right->height() >= 200);
     if (stacked) {
         QCOMPARE(left->x(), right->x());
-        QCOMPARE(right->y() - left->geometry().bottom() - 1, DifferenceAnswer::GAP);
+        QCOMPARE(right->y() - left->geometry().bottom() - 1, LayoutScale::px(DifferenceAnswer::GAP));
     } else {
         QCOMPARE(left->y(), right->y());
         // Side "a" stands at the reading start: the right in Arabic.

@@ -6,6 +6,7 @@
 #include "shell/Router.h"
 #include "shell/Services.h"
 #include "ui/FxEffect.h"
+#include "ui/LayoutScale.h"
 #include "ui/Motion.h"
 #include "ui/ThemeBuilder.h"
 #include "ui/components/ModalDialog.h"
@@ -342,10 +343,11 @@ void TestRouter::toast_is_placed_above_the_bottom()
     QVERIFY(toast);
     QTRY_VERIFY(qobject_cast<FxEffect *>(toast->graphicsEffect())->opacity() > 0);
     const QRect g = toast->geometry();
-    QCOMPARE(g.bottom() + 1, stage.height() - 72);
+    QCOMPARE(g.bottom() + 1, stage.height() - LayoutScale::px(Toast::BOTTOM_GAP));
     QVERIFY(std::abs(g.center().x() - stage.width() / 2) <= 1);
     QVERIFY(toast->label()->width() >= Toast::min_label_width(stage.width()));
-    QCOMPARE(Toast::min_label_width(stage.width()), std::min(560, stage.width() - 64));
+    QCOMPARE(Toast::min_label_width(stage.width()),
+             std::min(LayoutScale::px(Toast::MAX_MIN_WIDTH), stage.width() - LayoutScale::px(64)));
     QVERIFY(g.width() <= stage.width());
 }
 

@@ -7,6 +7,7 @@
 #include "ui/AutoText.h"
 #include "ui/FxEffect.h"
 #include "ui/GameFonts.h"
+#include "ui/Scaled.h"
 #include "ui/ScreenInfo.h"
 #include "ui/Spoken.h"
 #include "ui/UIFx.h"
@@ -38,7 +39,7 @@ ChoiceAnswers::ChoiceAnswers(ScreenInfo &info, QWidget *parent)
     : AnswerWidget(parent), _info(info), _grid(new QGridLayout(this))
 {
     _grid->setContentsMargins(0, 0, 0, 0);
-    _grid->setSpacing(GAP);
+    Scaled::set_spacing(_grid, GAP);
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -60,8 +61,7 @@ void ChoiceAnswers::setup(const Question &question)
         _grid->addWidget(_options.at(i), i / _columns, i % _columns);
     for (int c = 0; c < _columns; ++c)
         _grid->setColumnStretch(c, 1);
-    const QSize visible = _info.viewport_size();
-    const bool tall = isVisible() && _info.is_portrait() && visible.height() >= TALL_PORTRAIT_HEIGHT;
+    const bool tall = isVisible() && _info.is_tall_portrait();
     size_options(tall, short_layout);
     // Number keys reach the widget once the screen has placed it.
     QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
@@ -74,10 +74,10 @@ QPushButton *ChoiceAnswers::make_option(int index, const QJsonValue &option)
     Variation::set(button, u"AnswerButton"_s);
     if (Question::option_is_figure(option)) {
         auto *inside = new QVBoxLayout(button);
-        inside->setContentsMargins(10, 10, 10, 18);
+        Scaled::set_margins(inside, QMargins(10, 10, 10, 18));
         auto *view = new FigureView(button);
         view->set_draw_card(false);
-        view->setMinimumSize(0, 0);
+        Scaled::set_minimum_size(view, QSize(0, 0));
         view->set_figure(Figure::from_json(option.toObject().value(u"figure")));
         inside->addWidget(view);
         // A screen reader has no text to read on a drawn option.
@@ -100,11 +100,11 @@ void ChoiceAnswers::size_options(bool tall, bool short_layout)
         if (tall && short_layout) {
             height = figure ? 250 : 205;
             if (!figure)
-                button->setFont(GameFonts::bold(40));
+                Scaled::set_font(button, GameFonts::bold(40));
         } else if (tall) {
             height = 138;
         }
-        button->setMinimumHeight(height);
+        Scaled::set_minimum_height(button, height);
     }
 }
 

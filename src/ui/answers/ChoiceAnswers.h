@@ -27,7 +27,6 @@ public:
     // Two columns when every text option is this short; figure options never break it.
     static constexpr int SHORT_TEXT = 14;
     static constexpr int GAP = 14;
-    static constexpr int TALL_PORTRAIT_HEIGHT = 1150;
 
     int columns() const { return _columns; }
     const QList<QPushButton *> &option_buttons() const { return _options; }

@@ -1,5 +1,6 @@
 #include "ui/answers/DiffPhotoView.h"
 
+#include "ui/Scaled.h"
 #include "ui/UIDraw.h"
 #include "ui/UITokens.h"
 
@@ -57,7 +58,7 @@ std::optional<DiffPhotoView::Spot> DiffPhotoView::Spot::from_json(const QJsonVal
 
 DiffPhotoView::DiffPhotoView(QWidget *parent) : QWidget(parent)
 {
-    setMinimumHeight(200);
+    Scaled::set_minimum_height(this, 200);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 

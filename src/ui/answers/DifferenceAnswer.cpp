@@ -5,7 +5,9 @@
 #include "services/Translations.h"
 #include "ui/AdaptiveBox.h"
 #include "ui/AutoText.h"
+#include "ui/LayoutScale.h"
 #include "ui/PictureFile.h"
+#include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
 #include "ui/Spoken.h"
 #include "ui/UIFx.h"
@@ -34,20 +36,20 @@ DifferenceAnswer::DifferenceAnswer(ScreenInfo &info, Sfx &sfx, int max_mistakes,
       _column(new QVBoxLayout(this)), _counter(ScreenKit::label(QString(), u"SubtitleLabel"_s, false))
 {
     _column->setContentsMargins(0, 0, 0, 0);
-    _column->setSpacing(GAP);
+    Scaled::set_spacing(_column, GAP);
     setFocusPolicy(Qt::StrongFocus);
 }
 
 double DifferenceAnswer::stacked_scale(QSizeF box)
 {
     const QSizeF photo(DiffPhotoView::ASSUMED_PHOTO);
-    return std::min(box.width() / photo.width(), (box.height() - GAP) / 2 / photo.height());
+    return std::min(box.width() / photo.width(), (box.height() - LayoutScale::px(GAP)) / 2 / photo.height());
 }
 
 double DifferenceAnswer::beside_scale(QSizeF box)
 {
     const QSizeF photo(DiffPhotoView::ASSUMED_PHOTO);
-    return std::min((box.width() - GAP) / 2 / photo.width(), box.height() / photo.height());
+    return std::min((box.width() - LayoutScale::px(GAP)) / 2 / photo.width(), box.height() / photo.height());
 }
 
 Figure DifferenceAnswer::changed_figure(const Question &question)
@@ -82,7 +84,7 @@ void DifferenceAnswer::setup_photos(const Question &question)
     _box = new QWidget(this);
     _photo_row = new QBoxLayout(QBoxLayout::LeftToRight, _box);
     _photo_row->setContentsMargins(0, 0, 0, 0);
-    _photo_row->setSpacing(GAP);
+    Scaled::set_spacing(_photo_row, GAP);
     for (const QString &side : {u"a"_s, u"b"_s}) {
         auto *pane = new DiffPhotoView(_box);
         pane->setObjectName(side == u"a" ? u"LeftPicture"_s : u"RightPicture"_s);
@@ -118,7 +120,7 @@ void DifferenceAnswer::setup_figures(const Question &question)
     std::sort(_answer.begin(), _answer.end());
     auto *box = new AdaptiveBox(_info, this);
     box->box_layout()->setContentsMargins(0, 0, 0, 0);
-    box->box_layout()->setSpacing(GAP);
+    Scaled::set_spacing(box->box_layout(), GAP);
     _box = box;
     auto *left = new FigureView(box);
     left->setObjectName(u"LeftPicture"_s);
@@ -129,7 +131,7 @@ void DifferenceAnswer::setup_figures(const Question &question)
     _figure_right->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     _figure_right->installEventFilter(this);
     for (FigureView *view : {left, _figure_right}) {
-        view->setMinimumHeight(FIGURE_MIN_HEIGHT);
+        Scaled::set_minimum_height(view, FIGURE_MIN_HEIGHT);
         view->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         box->box_layout()->addWidget(view);
     }

@@ -4,6 +4,7 @@
 #include "services/Translations.h"
 #include "ui/AutoText.h"
 #include "ui/GameFonts.h"
+#include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
 #include "ui/Spoken.h"
 #include "ui/UIFx.h"
@@ -35,11 +36,11 @@ InputAnswer::InputAnswer(QWidget *parent)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(GAP);
+    Scaled::set_spacing(column, GAP);
     _field->setObjectName(u"AnswerInput"_s);
     _field->setAlignment(Qt::AlignCenter);
     _field->setMaxLength(MAX_LENGTH);
-    _field->setFont(GameFonts::regular(40));
+    Scaled::set_font(_field, GameFonts::regular(40));
     column->addWidget(_field);
     column->addWidget(_submit);
     column->addWidget(_info);

@@ -7,6 +7,7 @@
 #include "ui/FxEffect.h"
 #include "ui/GameFonts.h"
 #include "ui/OutlinedLabel.h"
+#include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
 #include "ui/Spoken.h"
 #include "ui/UIFx.h"
@@ -50,20 +51,20 @@ LettersAnswer::LettersAnswer(QWidget *parent)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(GAP);
+    Scaled::set_spacing(column, GAP);
     auto *board = new QFrame(this);
     Variation::set(board, u"Card"_s);
     auto *inside = new QVBoxLayout(board);
     _display->setObjectName(u"Word"_s);
-    _display->setFont(GameFonts::bold(46));
-    _display->setMinimumHeight(96);
+    Scaled::set_font(_display, GameFonts::bold(46));
+    Scaled::set_minimum_height(_display, 96);
     _display->setAlignment(Qt::AlignCenter);
     // A title's white outline would vanish on the white board anyway, and stroking the outline of a
     // row of dotted circles is the dearest part of painting the widget.
     OutlinedLabel::set_outline(_display, 0);
     inside->addWidget(_display);
     column->addWidget(board);
-    new TileFlow(_tile_area, TILE_GAP);
+    Scaled::set_spacing(new TileFlow(_tile_area), TILE_GAP);
     column->addWidget(_tile_area);
     column->addWidget(_undo, 0, Qt::AlignHCenter);
     connect(_undo, &QPushButton::clicked, this, &LettersAnswer::undo);
@@ -115,8 +116,8 @@ void LettersAnswer::setup(const Question &question)
         Variation::set(tile, u"AccentButton"_s);
         AutoText::set_final(tile, _letters.at(i));
         tile->setAccessibleName(_letters.at(i));
-        tile->setFont(GameFonts::bold(38));
-        tile->setMinimumSize(76, 84);
+        Scaled::set_font(tile, GameFonts::bold(38));
+        Scaled::set_minimum_size(tile, QSize(76, 84));
         _tile_area->layout()->addWidget(tile);
         connect(tile, &QPushButton::clicked, this, [this, i] { tap(i); });
         _tiles.append(tile);

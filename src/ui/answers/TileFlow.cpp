@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-TileFlow::TileFlow(QWidget *parent, int gap) : QLayout(parent), _gap(gap)
+TileFlow::TileFlow(QWidget *parent) : QLayout(parent)
 {
     setContentsMargins(0, 0, 0, 0);
 }
@@ -32,10 +32,11 @@ int TileFlow::heightForWidth(int width) const
 QSize TileFlow::sizeHint() const
 {
     // One row when there is room for it.
+    const int gap = spacing();
     int width = 0;
     int height = 0;
     for (const QLayoutItem *item : _items) {
-        width += item->sizeHint().width() + (width ? _gap : 0);
+        width += item->sizeHint().width() + (width ? gap : 0);
         height = std::max(height, item->sizeHint().height());
     }
     return {width, height};
@@ -58,6 +59,7 @@ void TileFlow::setGeometry(const QRect &rect)
 int TileFlow::arrange(const QRect &rect, bool place) const
 {
     const bool rtl = parentWidget() && parentWidget()->layoutDirection() == Qt::RightToLeft;
+    const int gap = spacing();
     int top = rect.top();
     int first = 0;
     while (first < _items.size()) {
@@ -67,9 +69,9 @@ int TileFlow::arrange(const QRect &rect, bool place) const
         int row_height = _items.at(first)->sizeHint().height();
         while (last + 1 < _items.size()) {
             const QSize next = _items.at(last + 1)->sizeHint();
-            if (row_width + _gap + next.width() > rect.width())
+            if (row_width + gap + next.width() > rect.width())
                 break;
-            row_width += _gap + next.width();
+            row_width += gap + next.width();
             row_height = std::max(row_height, next.height());
             ++last;
         }
@@ -81,11 +83,11 @@ int TileFlow::arrange(const QRect &rect, bool place) const
                 if (rtl)
                     cell.moveLeft(rect.left() + rect.right() - cell.right());
                 _items.at(i)->setGeometry(cell);
-                x += size.width() + _gap;
+                x += size.width() + gap;
             }
         }
-        top += row_height + _gap;
+        top += row_height + gap;
         first = last + 1;
     }
-    return _items.isEmpty() ? 0 : top - _gap - rect.top();
+    return _items.isEmpty() ? 0 : top - gap - rect.top();
 }

@@ -7,7 +7,8 @@
 // right, or right to left in a right-to-left layout.
 class TileFlow : public QLayout {
 public:
-    explicit TileFlow(QWidget *parent = nullptr, int gap = 10);
+    // The gap between tiles and between rows is the layout's spacing.
+    explicit TileFlow(QWidget *parent = nullptr);
     ~TileFlow() override;
 
     void addItem(QLayoutItem *item) override;
@@ -26,5 +27,4 @@ private:
     int arrange(const QRect &rect, bool place) const;
 
     QList<QLayoutItem *> _items;
-    int _gap;
 };

@@ -5,6 +5,7 @@
 #include "services/Translations.h"
 #include "ui/ButtonBox.h"
 #include "ui/Motion.h"
+#include "ui/Scaled.h"
 #include "ui/Spoken.h"
 #include "ui/UITokens.h"
 #include "ui/components/CharacterPictures.h"
@@ -59,7 +60,7 @@ double uniform(QRandomGenerator &random, double low, double high)
 
 CharacterView::CharacterView(QWidget *parent) : QWidget(parent)
 {
-    setMinimumSize(200, 200);
+    Scaled::set_minimum_size(this, QSize(200, 200));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     _frames.setInterval(FRAME_MS);
     _frames.setTimerType(Qt::PreciseTimer);

@@ -1,5 +1,6 @@
 #include "ui/components/FigureView.h"
 
+#include "ui/Scaled.h"
 #include "ui/components/FigurePainter.h"
 
 #include <QPainter>
@@ -8,7 +9,7 @@ FigureView::FigureView(QWidget *parent) : QWidget(parent)
 {
     // Taps are wanted only where a user asks for them (the difference halves).
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setMinimumSize(0, 180);
+    Scaled::set_minimum_height(this, 180);
 }
 
 QColor FigureView::color_of(const QString &name)

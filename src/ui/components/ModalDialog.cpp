@@ -1,6 +1,8 @@
 #include "ui/components/ModalDialog.h"
 
 #include "ui/AutoText.h"
+#include "ui/LayoutScale.h"
+#include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
 #include "ui/UIFx.h"
 #include "ui/Variation.h"
@@ -28,7 +30,7 @@ ModalDialog *ModalDialog::create(const QString &title_key, const QString &messag
 int ModalDialog::card_min_width(int visible_width)
 {
     const int width = visible_width > 0 ? visible_width : ASSUMED_WIDTH;
-    return std::max(0, std::min(CARD_MAX, width - SIDE_ROOM));
+    return std::max(0, std::min(LayoutScale::px(CARD_MAX), width - LayoutScale::px(SIDE_ROOM)));
 }
 
 ModalDialog::ModalDialog(const QString &title_key, const QString &message, const QString &confirm_key,
@@ -47,7 +49,7 @@ ModalDialog::ModalDialog(const QString &title_key, const QString &message, const
 
     auto *column = new QVBoxLayout(_card);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(COLUMN_GAP);
+    Scaled::set_spacing(column, COLUMN_GAP);
     QLabel *title = ScreenKit::label(title_key, u"SubtitleLabel"_s);
     title->setObjectName(u"Title"_s);
     column->addWidget(title);
@@ -74,8 +76,8 @@ ModalDialog::ModalDialog(const QString &title_key, const QString &message, const
     }
     const QMargins inside = _card->contentsMargins();
     const int needed = 2 * captions + row->spacing() + inside.left() + inside.right();
-    const int width =
-        std::min(std::max(card_min_width(visible_width), needed), std::max(0, window - WINDOW_EDGE));
+    const int width = std::min(std::max(card_min_width(visible_width), needed),
+                               std::max(0, window - LayoutScale::px(WINDOW_EDGE)));
     _card->setFixedWidth(width);
     connect(cancel, &QPushButton::clicked, this, &ModalDialog::cancelled);
     connect(confirm, &QPushButton::clicked, this, &ModalDialog::confirmed);

@@ -3,6 +3,7 @@
 #include "core/Locale.h"
 #include "services/Player.h"
 #include "services/Translations.h"
+#include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
 #include "ui/Spoken.h"
 #include "ui/Variation.h"
@@ -19,7 +20,7 @@ PointsBadge::PointsBadge(Player &player, QWidget *parent) : QFrame(parent), _pla
     Variation::set(this, u"Pill"_s);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    Scaled::set_spacing(row, 8);
     row->addWidget(new StarIcon(this));
     _label = ScreenKit::label(QString(), u"SubtitleLabel"_s, false);
     _label->setObjectName(u"Points"_s);

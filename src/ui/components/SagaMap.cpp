@@ -4,6 +4,7 @@
 #include "core/SectionCatalog.h"
 #include "services/Player.h"
 #include "ui/PictureFile.h"
+#include "ui/Scaled.h"
 #include "ui/components/CharacterView.h"
 #include "ui/components/RoadCurve.h"
 #include "ui/components/StageButton.h"
@@ -80,7 +81,7 @@ void SagaMap::setup(const Section &section, const QStringList &images)
     for (int s = 1; s <= _stages; ++s) {
         auto *button = new StageButton(this);
         button->setup(s, _player.is_unlocked(id, s), _player.stars(id, s), color);
-        button->setMinimumSize(0, 0);
+        Scaled::set_minimum_size(button, QSize(0, 0));
         button->setFixedSize(BUTTON_SIZE);
         button->set_corner_radius(BUTTON_RADIUS);
         connect(button, &QPushButton::clicked, this, [this, s] { Q_EMIT stage_pressed(s); });
@@ -90,7 +91,7 @@ void SagaMap::setup(const Section &section, const QStringList &images)
     delete _avatar;
     _avatar = new CharacterView(this);
     _avatar->setObjectName(u"Avatar"_s);
-    _avatar->setMinimumSize(AVATAR, AVATAR);
+    Scaled::set_minimum_size(_avatar, QSize(0, 0));
     _avatar->setFixedSize(AVATAR, AVATAR);
     _avatar->use_section(section);
     _avatar->set_mood(u"idle"_s);

@@ -2,6 +2,7 @@
 
 #include "ui/AutoText.h"
 #include "ui/OutlinedLabel.h"
+#include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
 #include "ui/Variation.h"
 #include "ui/components/PointsBadge.h"
@@ -45,7 +46,7 @@ void ScreenHeader::build()
     _built = true;
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(GAP);
+    Scaled::set_spacing(row, GAP);
     if (_show_back) {
         // The row mirrors in right-to-left layouts, so the button then stands at the right and
         // points right; the arrow is chosen once, for the direction at this moment.

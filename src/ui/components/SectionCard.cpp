@@ -8,6 +8,7 @@
 #include "ui/AutoText.h"
 #include "ui/ButtonBox.h"
 #include "ui/OutlinedLabel.h"
+#include "ui/Scaled.h"
 #include "ui/Spoken.h"
 #include "ui/ThemeBuilder.h"
 #include "ui/Variation.h"
@@ -24,15 +25,15 @@ SectionCard::SectionCard(Player &player, QWidget *parent)
     : QPushButton(parent), _player(player), _mascot(new SpotlightCharacter(this)),
       _title(new OutlinedLabel(this)), _progress(new QProgressBar(this)), _line(new OutlinedLabel(this))
 {
-    setMinimumHeight(MIN_HEIGHT);
+    Scaled::set_minimum_height(this, MIN_HEIGHT);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
 
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(18, 18, 18, 26); // the bottom keeps clear of the raised edge
-    column->setSpacing(10);
+    Scaled::set_margins(column, QMargins(18, 18, 18, 26)); // the bottom keeps clear of the raised edge
+    Scaled::set_spacing(column, 10);
     column->setAlignment(Qt::AlignCenter);
 
-    _mascot->setMinimumSize(96, 96);
+    Scaled::set_minimum_size(_mascot, QSize(96, 96));
     _mascot->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     column->addWidget(_mascot, 1);
 
@@ -43,7 +44,7 @@ SectionCard::SectionCard(Player &player, QWidget *parent)
 
     Variation::set(_progress, u"OnColorProgressBar"_s);
     _progress->setTextVisible(false);
-    _progress->setFixedHeight(16);
+    Scaled::set_fixed_height(_progress, 16);
     column->addWidget(_progress);
 
     Variation::set(_line, u"CardInfoLabel"_s);

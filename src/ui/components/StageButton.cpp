@@ -4,6 +4,7 @@
 #include "services/Translations.h"
 #include "ui/GameFonts.h"
 #include "ui/OutlinedLabel.h"
+#include "ui/Scaled.h"
 #include "ui/Spoken.h"
 #include "ui/UIDraw.h"
 #include "ui/UITokens.h"
@@ -25,7 +26,7 @@ void StageButton::setup(int stage, bool unlocked, int stars, const QColor &color
     _earned_stars = std::clamp(stars, 0, 3);
     setObjectName(u"Stage_%1"_s.arg(stage));
     setText(QString());
-    setMinimumSize(100, 112);
+    Scaled::set_minimum_size(this, QSize(100, 112));
     const int earned = _earned_stars;
     Spoken::name(this, [stage, unlocked, earned] {
         const QString n = Locale::format_number(stage);

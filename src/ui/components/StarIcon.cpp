@@ -1,6 +1,7 @@
 #include "ui/components/StarIcon.h"
 
 #include "services/Translations.h"
+#include "ui/Scaled.h"
 #include "ui/Spoken.h"
 #include "ui/UIDraw.h"
 
@@ -11,7 +12,7 @@ using namespace Qt::StringLiterals;
 StarIcon::StarIcon(QWidget *parent, bool filled) : QWidget(parent), _filled(filled)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setMinimumSize(MIN_SIZE, MIN_SIZE);
+    Scaled::set_minimum_size(this, QSize(MIN_SIZE, MIN_SIZE));
     speak();
 }
 

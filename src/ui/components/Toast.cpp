@@ -1,5 +1,6 @@
 #include "ui/components/Toast.h"
 
+#include "ui/LayoutScale.h"
 #include "ui/ScreenKit.h"
 #include "ui/Spoken.h"
 #include "ui/Variation.h"
@@ -31,13 +32,14 @@ void Toast::showEvent(QShowEvent *event)
 
 int Toast::min_label_width(int visible_width)
 {
-    return std::max(0, std::min(MAX_MIN_WIDTH, visible_width - 64));
+    return std::max(0, std::min(LayoutScale::px(MAX_MIN_WIDTH), visible_width - LayoutScale::px(64)));
 }
 
 QRect Toast::placement(const QSize &visible, const QSize &toast)
 {
-    return QRect(
-        QPoint((visible.width() - toast.width()) / 2, visible.height() - BOTTOM_GAP - toast.height()), toast);
+    return QRect(QPoint((visible.width() - toast.width()) / 2,
+                        visible.height() - LayoutScale::px(BOTTOM_GAP) - toast.height()),
+                 toast);
 }
 
 void Toast::place(const QSize &visible)
