@@ -182,8 +182,10 @@ void TestChoiceAnswers::long_option_wraps_within_its_column()
     QCOMPARE(option->text(), sentence); // whole, not cut off
     QCOMPARE(option->width(), widget->width());
     QVERIFY(widget->width() <= 380);
-    // Wrapped over several lines, the option grows taller than a one-line one.
-    QVERIFY(option->height() > widget->findChild<QPushButton *>(u"Option_1"_s)->height());
+    // Wrapped over several lines, the option asks for more height than a one-line one, and gets it.
+    auto *one_line = widget->findChild<QPushButton *>(u"Option_1"_s);
+    QVERIFY(option->heightForWidth(option->width()) > one_line->heightForWidth(one_line->width()));
+    QVERIFY(option->height() >= option->heightForWidth(option->width()));
 }
 
 void TestChoiceAnswers::feedback_looks_data()
