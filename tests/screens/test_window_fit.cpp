@@ -1,0 +1,192 @@
+#include "FitCheck.h"
+#include "RoundFixture.h"
+#include "TestServices.h"
+#include "screens/QuestionScreen.h"
+#include "ui/LayoutScale.h"
+#include "ui/ScreenInfo.h"
+#include "ui/ThemeBuilder.h"
+#include "ui/answers/AnswerWidget.h"
+#include "ui/answers/DifferenceAnswer.h"
+
+#include <QJsonObject>
+#include <QtTest>
+
+using namespace Qt::StringLiterals;
+
+// Every screen, and a round of every answer kind, in the windows players really have: a phone, a
+// laptop's and a desktop's first window, the canvas itself, a short desktop window, both
+// orientations, in Arabic and English. Nothing may overlap, stick out, be cut or be out of reach.
+class TestWindowFit : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { ThemeBuilder::install(*qApp); }
+
+    void scale_of_a_window_data();
+    void scale_of_a_window();
+    void screens_fit_data();
+    void screens_fit();
+    void rounds_fit_data();
+    void rounds_fit();
+
+private:
+    static void add_windows(const QStringList &cases);
+    static QString report(const QStringList &faults);
+};
+
+namespace {
+
+const QList<QSize> WINDOWS{{320, 480},  {360, 640},  {720, 680},   {720, 957},
+                           {720, 1280}, {1280, 720}, {1920, 1080}, {640, 360}};
+const QStringList LANGUAGES{u"en"_s, u"ar"_s};
+
+QString size_name(const QSize &size)
+{
+    return u"%1x%2"_s.arg(size.width()).arg(size.height());
+}
+
+} // namespace
+
+void TestWindowFit::add_windows(const QStringList &cases)
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QString>("language");
+    for (const QString &name : cases)
+        for (const QSize &window : WINDOWS)
+            for (const QString &language : LANGUAGES)
+                QTest::addRow("%s %s %s", qPrintable(name), qPrintable(size_name(window)),
+                              qPrintable(language))
+                    << name << window << language;
+}
+
+QString TestWindowFit::report(const QStringList &faults)
+{
+    return faults.mid(0, 6).join(u"; "_s) +
+           (faults.size() > 6 ? u" (+%1 more)"_s.arg(faults.size() - 6) : QString());
+}
+
+void TestWindowFit::scale_of_a_window_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QSizeF>("visible");
+    QTest::newRow("phone") << QSize(360, 640) << 0.5 << QSizeF(720, 1280);
+    QTest::newRow("desktop's first window")
+        << QSize(720, 957) << 957.0 / 1280 << QSizeF(720 * 1280 / 957.0, 1280);
+    QTest::newRow("laptop's first window is landscape")
+        << QSize(720, 680) << 0.5625 << QSizeF(1280, 680 / 0.5625);
+    QTest::newRow("the canvas") << QSize(720, 1280) << 1.0 << QSizeF(720, 1280);
+    QTest::newRow("landscape canvas") << QSize(1280, 720) << 1.0 << QSizeF(1280, 720);
+    QTest::newRow("small landscape") << QSize(640, 360) << 0.5 << QSizeF(1280, 720);
+    QTest::newRow("4K stays at 1: Qt's own factor enlarges")
+        << QSize(3840, 2160) << 1.0 << QSizeF(3840, 2160);
+    QTest::newRow("a square is portrait") << QSize(900, 900) << 900.0 / 1280 << QSizeF(1280, 1280);
+}
+
+void TestWindowFit::scale_of_a_window()
+{
+    QFETCH(QSize, window);
+    QFETCH(double, scale);
+    QFETCH(QSizeF, visible);
+    QCOMPARE(LayoutScale::for_window(window), scale);
+    const QSizeF canvas = LayoutScale::visible_canvas(window);
+    QVERIFY2(std::abs(canvas.width() - visible.width()) < 0.01 &&
+                 std::abs(canvas.height() - visible.height()) < 0.01,
+             qPrintable(u"%1x%2"_s.arg(canvas.width()).arg(canvas.height())));
+    // The service reads the same from the window it watches.
+    TestServices s;
+    s.show_stage(window);
+    QCOMPARE(s->screen_info.scale(), scale);
+    QCOMPARE(LayoutScale::factor(), scale);
+}
+
+void TestWindowFit::screens_fit_data()
+{
+    add_windows({u"language"_s, u"nickname"_s, u"main_menu"_s, u"level_map"_s, u"stage_select"_s,
+                 u"settings"_s, u"shop"_s, u"characters"_s, u"account"_s, u"result"_s, u"failed_result"_s,
+                 u"dialog"_s});
+}
+
+void TestWindowFit::screens_fit()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, window);
+    QFETCH(QString, language);
+    TestServices s;
+    s->locale.set_language(language);
+    s->player.set_nickname(u"Zeynep"_s);
+    for (int stage = 1; stage <= 4; ++stage)
+        s->player.debug_set_stars(u"logic"_s, stage, stage % 3 + 1);
+    s->player.debug_set_points(245);
+    s.show_stage(window);
+    QString screen = name;
+    QVariantMap params{{u"section"_s, u"logic"_s}};
+    if (name.endsWith(u"result")) {
+        const bool passed = name == u"result";
+        screen = u"result"_s;
+        params = {{u"summary"_s, QJsonObject{{u"section_id"_s, u"logic"_s},
+                                             {u"stage"_s, 3},
+                                             {u"passed"_s, passed},
+                                             {u"stars"_s, passed ? 2 : 0},
+                                             {u"correct"_s, passed ? 4 : 2},
+                                             {u"wrong"_s, passed ? 1 : 3},
+                                             {u"answer_points"_s, passed ? 37 : 0},
+                                             {u"stage_bonus"_s, passed ? 10 : 0}}
+                                     .toVariantMap()}};
+    } else if (name == u"dialog") {
+        screen = u"settings"_s;
+    }
+    QVERIFY(s.open(screen, params));
+    if (name == u"dialog")
+        s->router.confirm(
+            u"DELETE_TITLE"_s, u"DELETE_MESSAGE"_s, u"DELETE_CONFIRM"_s, [] {}, true);
+    QCoreApplication::processEvents();
+    // Lists may scroll; the first start, the menu, the result and a dialog fit without.
+    const QStringList lists{u"level_map"_s, u"stage_select"_s, u"settings"_s,
+                            u"shop"_s,      u"characters"_s,   u"account"_s};
+    const QStringList faults = FitCheck::faults(s->router.view(), lists.contains(name));
+    QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+}
+
+void TestWindowFit::rounds_fit_data()
+{
+    add_windows({u"every kind"_s, u"timed and memorised"_s});
+}
+
+void TestWindowFit::rounds_fit()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, window);
+    QFETCH(QString, language);
+    RoundFixture::Opened r =
+        RoundFixture::open(name == u"every kind" ? RoundFixture::MIXED : RoundFixture::TIMED,
+                           {.window = window, .language = language});
+    QVERIFY(r.screen);
+    QWidget *view = r.services().router.view();
+    for (int i = 0; i < 5; ++i) {
+        // The memorise phase is judged while it shows.
+        QCoreApplication::processEvents();
+        QStringList faults = FitCheck::faults(view, false);
+        QVERIFY2(faults.isEmpty(), qPrintable(u"question %1 opening: %2"_s.arg(i).arg(report(faults))));
+        // The clock stands still: a memorise phase ends when the test moves it.
+        if (!QTest::qWaitFor([&r] { return r.screen->is_waiting() && r.screen->widget(); }, 100))
+            r.clock->advance(r.screen->session->current().memorize_seconds());
+        QVERIFY(RoundFixture::wait_answerable(*r.s));
+        QCoreApplication::processEvents();
+        faults = FitCheck::faults(view, false);
+        QVERIFY2(faults.isEmpty(), qPrintable(u"question %1: %2"_s.arg(i).arg(report(faults))));
+        // A wrong answer shows the most: the verdict, the right answer and the marks.
+        RoundFixture::answer(r.screen, false);
+        QCoreApplication::processEvents();
+        faults = FitCheck::faults(view, false);
+        QVERIFY2(faults.isEmpty(), qPrintable(u"verdict %1: %2"_s.arg(i).arg(report(faults))));
+        r.pause(false);
+    }
+    QTRY_COMPARE(r.services().router.current(), u"result"_s);
+    QVERIFY(r.s->settle());
+    const QStringList faults = FitCheck::faults(view, false);
+    QVERIFY2(faults.isEmpty(), qPrintable(u"result: "_s + report(faults)));
+}
+
+QTEST_MAIN(TestWindowFit)
+#include "test_window_fit.moc"
