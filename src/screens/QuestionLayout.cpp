@@ -1,4 +1,6 @@
 #include "screens/QuestionLayout.h"
+#include "ui/LayoutScale.h"
+#include "ui/TextFit.h"
 
 #include "screens/SectionFrame.h"
 #include "ui/AdaptiveBox.h"
@@ -14,12 +16,12 @@
 #include "ui/components/ProgressDots.h"
 #include "ui/components/StarIcon.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -149,6 +151,7 @@ void QuestionLayout::build_body(QVBoxLayout *main, ScreenInfo &info, const Secti
     _answer_column->addWidget(_hint);
 
     connect(&info, &ScreenInfo::orientation_changed, this, &QuestionLayout::apply_stretch);
+    _body->installEventFilter(this);
 }
 
 QuestionLayout::Placement QuestionLayout::placement_for(bool picture, bool tall_portrait, bool landscape)
@@ -177,7 +180,7 @@ int QuestionLayout::text_size(int characters, bool portrait, bool plain)
 void QuestionLayout::arrange(const Placement &placement)
 {
     _placement = placement;
-    Scaled::set_fixed_size(_character, QSize(placement.side, placement.side));
+    fit_character();
     Scaled::set_minimum_height(_card, placement.side);
     _question_column->removeWidget(_feedback);
     _question_column->removeWidget(_hint);
@@ -189,6 +192,23 @@ void QuestionLayout::arrange(const Placement &placement)
     to->insertWidget(at, _feedback);
     to->insertWidget(at + 1, _hint);
     apply_stretch();
+}
+
+bool QuestionLayout::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == _body && event->type() == QEvent::Resize)
+        fit_character();
+    return false;
+}
+
+void QuestionLayout::fit_character()
+{
+    // The question column's width in canvas pixels: the whole body when stacked, else its share.
+    const double body = _body->width() / LayoutScale::factor();
+    const double column = _body->is_column() ? body : (body - BODY_GAP) / (_placement.wide ? 3.0 : 2.0);
+    const int side = std::clamp(int(column) - ROW_GAP - CARD_MIN_WIDTH, std::min(MIN_SIDE, _placement.side),
+                                _placement.side);
+    Scaled::set_fixed_size(_character, QSize(side, side));
 }
 
 void QuestionLayout::apply_stretch()
@@ -250,11 +270,8 @@ void QuestionLayout::set_feedback(const QString &line, const std::optional<QColo
 
 void QuestionLayout::set_question_text(const QString &text, int pixel_size)
 {
-    AutoText::set_final(_question_text, text);
+    // A line may end between words, never inside "__ + 3 = 8"; a unit too wide for the card is
+    // set smaller by the style rather than broken.
+    AutoText::set_final(_question_text, TextFit::keep_expressions_whole(text));
     Scaled::set_font_size(_question_text, pixel_size);
-    const QFontMetrics metrics(_question_text->font());
-    int longest = 0;
-    for (const QString &word : text.split(QRegularExpression(u"\\s+"_s), Qt::SkipEmptyParts))
-        longest = std::max(longest, metrics.horizontalAdvance(word));
-    _question_text->setMinimumWidth(longest);
 }

@@ -71,11 +71,18 @@ public:
     static constexpr int PICTURE_SIDE = 120;
     static constexpr int TALL_SIDE = 310;
     static constexpr int NORMAL_SIDE = 170;
+    // The character gives way, down to MIN_SIDE, before the card beside it gets narrower than this.
+    static constexpr int CARD_MIN_WIDTH = 380;
+    static constexpr int MIN_SIDE = 100;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void build_top_row(QVBoxLayout *main);
     void build_body(QVBoxLayout *main, ScreenInfo &info, const Section &section);
     void apply_stretch();
+    void fit_character();
     static void take_all(QVBoxLayout *layout);
 
     QPushButton *_quit;

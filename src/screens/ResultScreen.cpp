@@ -1,4 +1,7 @@
 #include "screens/ResultScreen.h"
+#include "ui/AdaptiveBox.h"
+#include "ui/ResponsiveMargin.h"
+#include "ui/ScreenInfo.h"
 
 #include "core/Locale.h"
 #include "core/SectionCatalog.h"
@@ -84,27 +87,42 @@ ResultScreen::ResultScreen(Services &services, const QVariantMap &params, QWidge
     page->setObjectName(u"Content"_s);
     auto *content = new QVBoxLayout(page);
     content->setContentsMargins(0, 0, 0, 0);
-    Scaled::set_spacing(content, GAP);
     content->addStretch(1);
+    // The verdict above the figures and the ways on in portrait; in landscape, where the canvas is
+    // short, the verdict (title, stars, character) beside them.
+    auto *body = new AdaptiveBox(services.screen_info);
+    body->setObjectName(u"Body"_s);
+    body->box_layout()->setContentsMargins(0, 0, 0, 0);
+    Scaled::set_spacing(body->box_layout(), GAP);
+    content->addWidget(body);
+    content->addStretch(1);
+    auto *verdict = new QVBoxLayout;
+    auto *figures = new QVBoxLayout;
+    for (QVBoxLayout *part : {verdict, figures}) {
+        Scaled::set_spacing(part, GAP);
+        part->setAlignment(Qt::AlignVCenter);
+        body->box_layout()->addLayout(part, 1);
+    }
+    follow_orientation(services.screen_info.is_portrait());
+    connect(&services.screen_info, &ScreenInfo::orientation_changed, this, &ResultScreen::follow_orientation);
 
     QLabel *title =
         ScreenKit::label(_summary.passed ? u"RESULT_PASSED"_s : u"RESULT_FAILED"_s, u"TitleLabel"_s);
     title->setObjectName(u"Title"_s);
     Scaled::set_font_size(title, TITLE_SIZE);
-    content->addWidget(title);
+    verdict->addWidget(title);
 
-    build_stars(content);
+    build_stars(verdict);
 
     auto *character = new CharacterView;
     character->setObjectName(u"Character"_s);
     character->use_section(_section);
     Scaled::set_fixed_size(character, QSize(CHARACTER_SIDE, CHARACTER_SIDE));
     character->set_mood(_summary.passed ? u"celebrate"_s : u"sad"_s);
-    content->addWidget(character, 0, Qt::AlignHCenter);
+    verdict->addWidget(character, 0, Qt::AlignHCenter);
 
-    build_card(content);
-    build_buttons(content);
-    content->addStretch(1);
+    build_card(figures);
+    build_buttons(figures);
     scroll->setWidget(page);
     // The scroll area paints the page it is given; this one lets the screen's backdrop show through.
     page->setAutoFillBackground(false);
@@ -120,6 +138,12 @@ ResultScreen::ResultScreen(Services &services, const QVariantMap &params, QWidge
     QPushButton *first = findChild<QPushButton *>(u"Next"_s);
     FirstFocus::set(this, first ? first : findChild<QPushButton *>(u"Replay"_s));
     services.ads.on_round_finished();
+}
+
+void ResultScreen::follow_orientation(bool portrait)
+{
+    if (auto *margin = findChild<ResponsiveMargin *>(u"Margin"_s))
+        margin->set_max_content_width(portrait ? MAX_WIDTH : MAX_WIDTH_BESIDE);
 }
 
 RoundSummary ResultScreen::read_summary(const QVariantMap &params)
@@ -163,6 +187,7 @@ void ResultScreen::build_card(QVBoxLayout *content)
     card->setObjectName(u"Card"_s);
     Variation::set(card, u"Card"_s);
     auto *lines = new QVBoxLayout(card);
+    Scaled::set_spacing(lines, LINE_GAP);
     add_line(lines, u"RESULT_CORRECT"_s, Locale::format_number(_summary.correct), UITokens::SUCCESS_DARK);
     add_line(lines, u"RESULT_WRONG"_s, Locale::format_number(_summary.wrong), UITokens::DANGER_DARK);
     add_line(lines, u"RESULT_POINTS"_s, plus(_summary.answer_points), UITokens::PRIMARY);
@@ -188,14 +213,19 @@ void ResultScreen::build_buttons(QVBoxLayout *content)
         });
         content->addWidget(next);
     }
+    // The way back and the replay share a row in landscape, where height is short.
+    auto *others = new AdaptiveBox(services().screen_info);
+    others->box_layout()->setContentsMargins(0, 0, 0, 0);
+    Scaled::set_spacing(others->box_layout(), GAP);
     QPushButton *replay = ScreenKit::button(u"Replay"_s, u"RESULT_REPLAY"_s, u"AccentButton"_s, u"return"_s);
     connect(replay, &QPushButton::clicked, this, [&router, section, stage] {
         router.replace(u"question"_s, {{u"section"_s, section}, {u"stage"_s, stage}});
     });
-    content->addWidget(replay);
+    others->box_layout()->addWidget(replay, 1);
     QPushButton *stages = ScreenKit::button(u"Stages"_s, u"RESULT_STAGES"_s, u"GhostButton"_s, u"menuGrid"_s);
     connect(stages, &QPushButton::clicked, this, [&router] { router.back(); });
-    content->addWidget(stages);
+    others->box_layout()->addWidget(stages, 1);
+    content->addWidget(others);
 }
 
 QCoro::Task<> ResultScreen::fill_star(int index)

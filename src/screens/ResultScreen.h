@@ -18,8 +18,10 @@ class ResultScreen : public Screen {
     Q_OBJECT
 public:
     static constexpr double MAX_WIDTH = 640;
+    static constexpr double MAX_WIDTH_BESIDE = 1100; // landscape: the verdict beside the figures
     static constexpr int BUBBLE_SEED = 41;
     static constexpr int GAP = 16;
+    static constexpr int LINE_GAP = 4;
     static constexpr int TITLE_SIZE = 46;
     static constexpr int STAR_SIDE = 84;
     static constexpr int MIDDLE_STAR_SIDE = 104;
@@ -39,6 +41,7 @@ public:
     const QList<StarIcon *> &stars() const { return _stars; }
 
 private:
+    void follow_orientation(bool portrait);
     void build_stars(QVBoxLayout *content);
     void build_card(QVBoxLayout *content);
     void build_buttons(QVBoxLayout *content);

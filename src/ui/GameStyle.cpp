@@ -1,4 +1,5 @@
 #include "ui/GameStyle.h"
+#include "ui/TextFit.h"
 
 #include "ui/GameFonts.h"
 #include "ui/LayoutScale.h"
@@ -357,14 +358,22 @@ void GameStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, co
                              bool enabled, const QString &text, QPalette::ColorRole role) const
 {
     auto *widget = dynamic_cast<QWidget *>(painter->device());
-    if (widget && qobject_cast<QLabel *>(widget)) {
-        const qreal width = OutlinedLabel::explicit_outline(widget).value_or(
-            ThemeBuilder::label_look(Variation::of(widget)).outline);
-        if (width > 0) {
-            OutlinedLabel::draw(*painter, rect, flags, text, painter->font(), pal.color(role),
-                                OutlinedLabel::outline_color(widget), width);
-            return;
-        }
+    if (!widget || !qobject_cast<QLabel *>(widget)) {
+        QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, role);
+        return;
     }
+    // A label never loses letters: a word too long for its line, or a text too tall for its box,
+    // is set smaller instead of being cut.
+    const QFont font = TextFit::fitted(painter->font(), text, rect.size(), flags);
+    const qreal width = OutlinedLabel::explicit_outline(widget).value_or(
+        ThemeBuilder::label_look(Variation::of(widget)).outline);
+    if (width > 0) {
+        OutlinedLabel::draw(*painter, rect, flags, text, font, pal.color(role),
+                            OutlinedLabel::outline_color(widget), LayoutScale::pxf(width));
+        return;
+    }
+    painter->save();
+    painter->setFont(font);
     QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, role);
+    painter->restore();
 }

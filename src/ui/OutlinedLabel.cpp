@@ -36,35 +36,20 @@ QColor OutlinedLabel::outline_color(const QWidget *label)
     return v.isValid() ? v.value<QColor>() : QColor(Qt::white);
 }
 
-void OutlinedLabel::set_elide(bool elide)
+void OutlinedLabel::set_one_line(bool one_line)
 {
-    _elide = elide;
-    setWordWrap(!elide && wordWrap());
+    _one_line = one_line;
+    setWordWrap(!one_line && wordWrap());
     updateGeometry();
     update();
 }
 
 QSize OutlinedLabel::minimumSizeHint() const
 {
-    if (!_elide)
+    if (!_one_line)
         return QLabel::minimumSizeHint();
-    // An eliding label may shrink to nothing across; only its line height is required.
+    // A one-line label may give up width: its text is set smaller; only its line height is required.
     return QSize(0, QLabel::minimumSizeHint().height());
-}
-
-void OutlinedLabel::paintEvent(QPaintEvent *event)
-{
-    if (!_elide) {
-        QLabel::paintEvent(event);
-        return;
-    }
-    QPainter p(this);
-    const QRect r = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
-    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, r.width());
-    QStyleOption opt;
-    opt.initFrom(this);
-    style()->drawItemText(&p, r, QStyle::visualAlignment(layoutDirection(), alignment()), opt.palette,
-                          isEnabled(), shown, foregroundRole());
 }
 
 namespace {

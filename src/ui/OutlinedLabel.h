@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <optional>
 
-// A label whose text can carry an outline (titles, card titles) and can be cut with an ellipsis when
-// it does not fit on its line. The drawing itself is one function, shared with the application style
+// A label whose text can carry an outline (titles, card titles) and can be kept on one line, set
+// smaller where it would not fit. The drawing itself is one function, shared with the application style
 // so that any label given an outline by its variation or by code is drawn the same way.
 class OutlinedLabel : public QLabel {
     Q_OBJECT
@@ -18,16 +18,13 @@ public:
     static std::optional<qreal> explicit_outline(const QWidget *label);
     static QColor outline_color(const QWidget *label);
 
-    void set_elide(bool elide);
+    void set_one_line(bool one_line);
     QSize minimumSizeHint() const override;
 
     // Draws text in rect with Qt alignment/wrap flags, the outline first and the fill over it.
     static void draw(QPainter &p, const QRectF &rect, int flags, const QString &text, const QFont &font,
                      const QColor &fill, const QColor &outline, qreal outline_width);
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
 private:
-    bool _elide = false;
+    bool _one_line = false;
 };

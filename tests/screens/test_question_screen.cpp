@@ -1,5 +1,6 @@
 #include "ManualClock.h"
 #include "RoundFixture.h"
+#include "screens/QuestionLayout.h"
 #include "screens/QuestionScreen.h"
 #include "services/Translations.h"
 #include "ui/LayoutScale.h"
@@ -249,8 +250,16 @@ void TestQuestionScreen::sizes_follow_the_window()
     QVERIFY(RoundFixture::wait_answerable(*r.s));
     QCOMPARE(r.screen->findChild<QLabel *>(u"QuestionText"_s)->font().pixelSize(),
              LayoutScale::px(text_size));
-    QCOMPARE(r.screen->findChild<CharacterView *>(u"Character"_s)->size(),
-             LayoutScale::size(QSize(side, side)));
+    // The character stands at its placement's size unless the card beside it would get too narrow:
+    // then it gives way, down to its least size.
+    auto *character = r.screen->findChild<CharacterView *>(u"Character"_s);
+    const int card = r.screen->findChild<QWidget *>(u"Card"_s)->width();
+    QCOMPARE(character->width(), character->height());
+    QVERIFY(character->width() <= LayoutScale::px(side));
+    QVERIFY2(character->width() == LayoutScale::px(side) ||
+                 card >= LayoutScale::px(QuestionLayout::CARD_MIN_WIDTH) - 1 ||
+                 character->width() == LayoutScale::px(QuestionLayout::MIN_SIDE),
+             qPrintable(u"character %1, card %2"_s.arg(character->width()).arg(card)));
     QVERIFY(r.screen->findChild<QWidget *>(u"Card"_s)->minimumHeight() >= LayoutScale::px(side));
     // Centred answers have as much room above them as below in their area.
     QWidget *answer_area = r.screen->findChild<QWidget *>(u"AnswerArea"_s);
@@ -288,7 +297,9 @@ void TestQuestionScreen::landscape_photo_difference_is_wide()
     }
     QVERIFY(RoundFixture::wait_answerable(*r.s));
     QVERIFY(!r.screen->session->current().picture().isEmpty());
-    QCOMPARE(r.screen->findChild<CharacterView *>(u"Character"_s)->size(), QSize(120, 120));
+    // The question's column is a third of the body: the character gives way to the card, to its least.
+    QCOMPARE(r.screen->findChild<CharacterView *>(u"Character"_s)->size(),
+             QSize(QuestionLayout::MIN_SIDE, QuestionLayout::MIN_SIDE));
     QCOMPARE(r.screen->findChild<QLabel *>(u"QuestionText"_s)->font().pixelSize(), 30);
     QCoreApplication::processEvents();
     QWidget *card = r.screen->findChild<QWidget *>(u"Card"_s);

@@ -18,7 +18,7 @@ ScreenHeader::ScreenHeader(QWidget *parent) : QWidget(parent), _title(new Outlin
     _title->setObjectName(u"Title"_s);
     Variation::set(_title, u"SubtitleLabel"_s);
     _title->setAlignment(Qt::AlignCenter);
-    _title->set_elide(true);
+    _title->set_one_line(true);
     _title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     _title->hide();
 }

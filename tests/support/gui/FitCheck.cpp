@@ -1,10 +1,12 @@
 #include "FitCheck.h"
 
+#include "ui/TextFit.h"
 #include "ui/components/ModalDialog.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,23 +88,19 @@ QString text_cut(const QLabel *label)
     const QString text = label->text();
     if (text.isEmpty() || label->textFormat() == Qt::RichText)
         return {};
+    // The style sets a text that would not fit smaller, down to a floor; below that it is cut.
     const QRect room = label->contentsRect();
-    if (label->wordWrap()) {
-        const QRect needed =
-            label->fontMetrics().boundingRect(room, int(label->alignment()) | Qt::TextWordWrap, text);
-        // A word longer than the line sticks out of the box; so does a text taller than it.
-        if (needed.width() > room.width() + 1 || needed.height() > room.height() + 1)
-            return u"text cut: %1 needs %2x%3 in %4x%5"_s.arg(name_of(label))
-                .arg(needed.width())
-                .arg(needed.height())
-                .arg(room.width())
-                .arg(room.height());
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QFont font = TextFit::fitted(label->font(), text, room.size(), flags);
+    if (TextFit::fits(font, text, room.size(), flags))
         return {};
-    }
-    const int wide = label->fontMetrics().horizontalAdvance(text);
-    if (wide > room.width() + 1)
-        return u"text cut: %1 needs %2 px in %3"_s.arg(name_of(label)).arg(wide).arg(room.width());
-    return {};
+    const QRectF needed =
+        QFontMetricsF(font).boundingRect(QRectF(QPointF(), QSizeF(room.width(), 1e6)), flags, text);
+    return u"text cut: %1 needs %2x%3 in %4x%5"_s.arg(name_of(label))
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.width())
+        .arg(room.height());
 }
 
 QList<QWidget *> counted(QWidget *window, QWidget *scope)
