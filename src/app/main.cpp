@@ -6,6 +6,7 @@
 #include "shell/Services.h"
 #include "shell/ShellLog.h"
 #include "shell/UiScale.h"
+#include "shell/WindowPlace.h"
 #include "ui/ThemeBuilder.h"
 
 #include <QApplication>
@@ -39,8 +40,12 @@ int main(int argc, char **argv)
     // The audio output opens once the first frame is out, not before it.
     QObject::connect(&window, &MainWindow::first_frame, &services.sfx, &Sfx::open_output,
                      Qt::QueuedConnection);
+    // A size asked for on the command line is for this run alone; otherwise the window opens where
+    // the player left it.
     if (const auto size = LaunchOptions::window_size(given))
         window.resize(*size);
+    else
+        WindowPlace::follow(window, MainWindow::CANVAS);
     window.show();
     const auto quit = [](int status) { QCoreApplication::exit(status); };
     services.developer().open_first_screen(services, quit);

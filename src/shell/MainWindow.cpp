@@ -2,7 +2,7 @@
 
 #include "shell/AppIcon.h"
 #include "shell/Router.h"
-#include "shell/UiScale.h"
+#include "shell/WindowPlace.h"
 
 #include <QKeyEvent>
 #include <QScreen>
@@ -24,7 +24,8 @@ MainWindow::MainWindow(Router &router, QWidget *parent) : QWidget(parent), _rout
     auto *box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(router.view());
-    resize(UiScale::window_size(screen() ? screen()->availableSize() : QSize(), CANVAS));
+    setMinimumSize(WindowPlace::LEAST);
+    resize(WindowPlace::first_size(screen() ? screen()->availableSize() : QSize(), CANVAS));
 }
 
 MainWindow::~MainWindow()

@@ -22,13 +22,6 @@ double UiScale::fit(const QSize &available, const QSize &canvas)
            std::min(double(available.width()) / canvas.width(), double(available.height()) / canvas.height());
 }
 
-QSize UiScale::window_size(const QSize &available, const QSize &canvas)
-{
-    if (available.isEmpty())
-        return canvas;
-    return canvas.boundedTo((QSizeF(available) * ROOM).toSize());
-}
-
 void UiScale::apply(std::optional<double> chosen, int argc, char **argv, const QSize &canvas)
 {
     std::optional<double> factor = chosen;

@@ -18,8 +18,6 @@ public:
     // only ever enlarges; a screen too small for the canvas gets a smaller window instead, and the
     // layouts, which work in logical pixels, follow it.
     static double usable(double factor) { return std::max(MIN_FACTOR, factor); }
-    // The window's first size: the canvas, cut down to the room the screen has for it.
-    static QSize window_size(const QSize &available, const QSize &canvas);
     // Decides the factor for this run (the chosen one, else one that fits the screen) and hands it
     // to Qt. Call before creating the application; argv is Qt's own command line.
     static void apply(std::optional<double> chosen, int argc, char **argv, const QSize &canvas);

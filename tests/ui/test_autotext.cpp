@@ -20,17 +20,13 @@ private Q_SLOTS:
     void final_text_is_never_translated();
     void canvas_fits_the_screen_data();
     void canvas_fits_the_screen();
-    void scale_only_enlarges_and_small_screens_get_a_smaller_window();
+    void scale_only_enlarges();
 };
 
-void TestAutoText::scale_only_enlarges_and_small_screens_get_a_smaller_window()
+void TestAutoText::scale_only_enlarges()
 {
     QCOMPARE(UiScale::usable(0.776), 1.0);
     QCOMPARE(UiScale::usable(1.6), 1.6);
-    const QSize canvas(720, 1280);
-    QCOMPARE(UiScale::window_size(QSize(1920, 1040), canvas), QSize(720, qRound(1040 * UiScale::ROOM)));
-    QCOMPARE(UiScale::window_size(QSize(3840, 2100), canvas), canvas);
-    QCOMPARE(UiScale::window_size(QSize(), canvas), canvas);
 }
 
 void TestAutoText::texts_are_keys_of_the_tables_data()
