@@ -59,9 +59,10 @@ QFont TextFit::fitted(const QFont &font, const QString &text, const QSizeF &room
 
 QString TextFit::keep_expressions_whole(const QString &text)
 {
-    // Numbers, blanks and question marks joined by operators, with any isolates around their parts.
+    // Numbers, blanks and question marks joined by operators, with any isolates around their parts;
+    // the first part starts a word (the mark ending "missing?" starts nothing).
     static const QRegularExpression expression(
-        uR"([\x{2066}-\x{2069}]*[\p{N}_?؟().,٫]+[\x{2066}-\x{2069}]*(?:\s+[\x{2066}-\x{2069}]*(?:[+\-−×÷=<>%٪]|[\p{N}_?؟().,٫]+)[\x{2066}-\x{2069}]*)+)"_s);
+        uR"((?<![^\s\x{2066}-\x{2069}])[\x{2066}-\x{2069}]*[\p{N}_?؟().,٫]+[\x{2066}-\x{2069}]*(?:\s+[\x{2066}-\x{2069}]*(?:[+\-−×÷=<>%٪]|[\p{N}_?؟().,٫]+)[\x{2066}-\x{2069}]*)+)"_s);
     static const QRegularExpression operators(uR"([+\-−×÷=<>])"_s);
     static const QRegularExpression space(uR"(\s+)"_s);
     QString result;

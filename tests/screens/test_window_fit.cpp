@@ -9,6 +9,7 @@
 #include "ui/answers/DifferenceAnswer.h"
 
 #include <QJsonObject>
+#include <QProgressBar>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void screens_fit();
     void rounds_fit_data();
     void rounds_fit();
+    void a_resize_keeps_the_open_question();
 
 private:
     static void add_windows(const QStringList &cases);
@@ -186,6 +188,39 @@ void TestWindowFit::rounds_fit()
     QVERIFY(r.s->settle());
     const QStringList faults = FitCheck::faults(view, false);
     QVERIFY2(faults.isEmpty(), qPrintable(u"result: "_s + report(faults)));
+}
+
+void TestWindowFit::a_resize_keeps_the_open_question()
+{
+    RoundFixture::Opened r = RoundFixture::open(RoundFixture::TIMED, {.window = QSize(720, 1280)});
+    QVERIFY(r.screen);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    const QString id = r.screen->session->current().id();
+    AnswerWidget *widget = r.screen->widget();
+    auto *bar = r.screen->findChild<QProgressBar *>(u"TimerBar"_s);
+    r.clock->advance(3);
+    r.screen->tick();
+    const int left = bar->value();
+    // A laptop's window, then a phone's, then back: the same question, its widget and its clock.
+    for (const QSize &size : {QSize(720, 680), QSize(360, 640), QSize(720, 1280)}) {
+        r.services().router.view()->window()->resize(size);
+        QCoreApplication::processEvents();
+        QCOMPARE(r.services().screen_info.scale(), LayoutScale::for_window(size));
+        QCOMPARE(r.screen->session->current().id(), id);
+        QCOMPARE(r.screen->widget(), widget);
+        QVERIFY(r.screen->is_waiting());
+        QCOMPARE(bar->value(), left);
+        const QStringList faults = FitCheck::faults(r.services().router.view(), false);
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+    }
+    // The clock goes on from where it was: the time left runs out on time.
+    r.clock->advance(RoundFixture::TIME_LIMIT - 3 - 0.01);
+    r.screen->tick();
+    QVERIFY(r.screen->is_waiting());
+    r.clock->advance(0.01);
+    r.screen->tick();
+    QVERIFY(!r.screen->is_waiting());
+    QVERIFY(r.screen->session->results().last().timed_out);
 }
 
 QTEST_MAIN(TestWindowFit)
