@@ -154,21 +154,22 @@ void QuestionLayout::build_body(QVBoxLayout *main, ScreenInfo &info, const Secti
     _body->installEventFilter(this);
 }
 
-QuestionLayout::Placement QuestionLayout::placement_for(bool picture, bool tall_portrait, bool landscape)
+QuestionLayout::Placement QuestionLayout::placement_for(bool picture, bool tall, bool landscape)
 {
     Placement p;
     if (picture)
         p.side = PICTURE_SIDE;
-    else if (tall_portrait)
+    else if (tall && !landscape)
         p.side = TALL_SIDE;
-    p.centred = !picture && tall_portrait;
+    // A tall window leaves room above and below the answers, in either orientation.
+    p.centred = !picture && tall;
     p.wide = picture && landscape;
     return p;
 }
 
-int QuestionLayout::text_size(int characters, bool portrait, bool plain)
+int QuestionLayout::text_size(int characters, bool roomy, bool plain)
 {
-    if (!portrait || !plain || characters > 70)
+    if (!roomy || !plain || characters > 70)
         return 30;
     if (characters > 28)
         return 36;

@@ -34,9 +34,11 @@ public:
 
     QuestionLayout(QWidget *root, ScreenInfo &info, const Section &section);
 
-    static Placement placement_for(bool picture, bool tall_portrait, bool landscape);
-    // The question text's size: by length only for a plain question (no picture, no figure) in portrait.
-    static int text_size(int characters, bool portrait, bool plain);
+    // Tall: the visible area is at least the tall height in canvas pixels (ScreenInfo::is_tall).
+    static Placement placement_for(bool picture, bool tall, bool landscape);
+    // The question text's size: by length only for a plain question (no picture, no figure) where the
+    // window is roomy (portrait, or a tall landscape).
+    static int text_size(int characters, bool roomy, bool plain);
 
     void arrange(const Placement &placement);
     const Placement &placement() const { return _placement; }

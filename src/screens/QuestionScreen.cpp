@@ -91,8 +91,8 @@ QCoro::Task<> QuestionScreen::show_question()
     _layout->timer_bar()->hide();
 
     const ScreenInfo &info = services().screen_info;
-    _layout->arrange(QuestionLayout::placement_for(!question.picture().isEmpty(), info.is_tall_portrait(),
-                                                   !info.is_portrait()));
+    _layout->arrange(
+        QuestionLayout::placement_for(!question.picture().isEmpty(), info.is_tall(), !info.is_portrait()));
     if (services().options().demo_combo)
         AutoText::set_final(_layout->combo(), Translations::text(u"COMBO"_s, {{u"n"_s, 5}}));
 
@@ -145,8 +145,9 @@ void QuestionScreen::open_question(const Question &question)
 {
     const QString text = Locale::text(question.text());
     const bool plain = question.picture().isEmpty() && !question.has_figure();
+    const ScreenInfo &info = services().screen_info;
     _layout->set_question_text(text, QuestionLayout::text_size(int(AnswerChecker::characters(text).size()),
-                                                               services().screen_info.is_portrait(), plain));
+                                                               info.is_portrait() || info.is_tall(), plain));
 
     if (question.has_figure() && question.type() != u"difference") {
         auto *view = new FigureView;

@@ -26,9 +26,9 @@ QSizeF ScreenInfo::visible_canvas() const
     return QSizeF(viewport_size()) / _scale;
 }
 
-bool ScreenInfo::is_tall_portrait() const
+bool ScreenInfo::is_tall() const
 {
-    return _portrait && visible_canvas().height() >= TALL_PORTRAIT_HEIGHT;
+    return visible_canvas().height() >= TALL_HEIGHT;
 }
 
 bool ScreenInfo::eventFilter(QObject *watched, QEvent *event)

@@ -20,12 +20,14 @@ public:
     double scale() const { return _scale; }
     // The visible area in canvas pixels: what every rule that measures the window compares.
     QSizeF visible_canvas() const;
-    // Portrait and at least TALL_PORTRAIT_HEIGHT canvas pixels high: questions enlarge their elements.
-    bool is_tall_portrait() const;
+    // At least TALL_HEIGHT canvas pixels high, in either orientation: questions enlarge their
+    // elements. Every portrait window is (its canvas is 1280 high); a landscape one is when it is
+    // nearly square.
+    bool is_tall() const;
 
     static bool portrait(const QSize &size) { return size.height() >= size.width(); }
 
-    static constexpr int TALL_PORTRAIT_HEIGHT = 1150;
+    static constexpr int TALL_HEIGHT = 1150;
 
 Q_SIGNALS:
     void orientation_changed(bool is_portrait);

@@ -135,7 +135,9 @@ void TestChoiceAnswers::tall_portrait_enlarges_options_data()
     // Every portrait window below the canvas shows the canvas at its scale: tall, at half size here.
     QTest::newRow("phone, short texts") << QSize(360, 640) << false << false << 205 << 40;
     QTest::newRow("phone, figures") << QSize(360, 640) << true << false << 250 << 0;
-    QTest::newRow("landscape") << QSize(1280, 1200) << false << false << 112 << 30;
+    QTest::newRow("tall landscape") << QSize(1280, 1200) << false << false << 205 << 40;
+    QTest::newRow("a laptop's first window is a tall landscape")
+        << QSize(720, 680) << true << false << 250 << 0;
     QTest::newRow("landscape, figures") << QSize(1280, 720) << true << false << 150 << 0;
     QTest::newRow("small landscape") << QSize(640, 360) << false << false << 112 << 30;
 }

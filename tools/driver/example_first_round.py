@@ -3,7 +3,7 @@
 
     example_first_round.py path/to/zentorra [--section logic] [--shot result.png]
 
-Starts the game on the offscreen platform, in a phone-sized window, with a fresh data folder
+Starts the game on the offscreen platform as it comes (no screen configuration), with a fresh data folder
 (--e2e --driver=SOCKET), goes
 splash -> language -> nickname -> main menu, then section map -> stage map -> stage 1, answers every
 question of the round (rightly or not: any answer moves the round on) and stops at the result screen.
@@ -11,7 +11,6 @@ Exits 0 when the result screen is reached and the game quit with status 0; else 
 """
 
 import argparse
-import json
 import os
 import subprocess
 import sys
@@ -184,13 +183,8 @@ def main():
 
     with tempfile.TemporaryDirectory(prefix="zentorra-driver-") as work:
         socket_path = os.path.join(work, "driver.sock")
-        # The offscreen platform's own screen is 800 by 800; on one of a phone's size the window opens
-        # at the game's 720 by 1280 canvas.
-        screen_config = os.path.join(work, "screen.json")
-        with open(screen_config, "w") as config:
-            json.dump({"screens": [{"name": "phone", "x": 0, "y": 0, "width": 1080, "height": 2000,
-                                    "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]}, config)
-        env = dict(os.environ, QT_QPA_PLATFORM="offscreen:configfile=" + screen_config)
+        # The offscreen platform's own screen as it comes: the game fits whatever window it opens in.
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
         command = [args.game, "--e2e", "--driver=" + socket_path,
                    "--data-dir=" + os.path.join(work, "data"), "--no-ads"]
         log = open(os.path.join(work, "game.log"), "w+")

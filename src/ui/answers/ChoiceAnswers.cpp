@@ -61,7 +61,7 @@ void ChoiceAnswers::setup(const Question &question)
         _grid->addWidget(_options.at(i), i / _columns, i % _columns);
     for (int c = 0; c < _columns; ++c)
         _grid->setColumnStretch(c, 1);
-    const bool tall = isVisible() && _info.is_tall_portrait();
+    const bool tall = isVisible() && _info.is_tall();
     size_options(tall, short_layout);
     // Number keys reach the widget once the screen has placed it.
     QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
