@@ -1,5 +1,6 @@
 // Measures a screen change's own work: building a typical screen (frame, header, a card of texts,
-// a column of buttons) and the two frames the router waits for, without the fades.
+// a column of buttons) and the two frames the router waits for, without the fades, in the canvas's
+// window, a phone's (at half the scale) and a full desktop's.
 #include "services/DataDir.h"
 #include "shell/MainWindow.h"
 #include "shell/Router.h"
@@ -68,27 +69,35 @@ int main(int argc, char **argv)
     MainWindow window(services.router);
     window.show();
 
-    QList<double> times;
-    QElapsedTimer clock;
-    QObject::connect(&services.router, &Router::screen_changed, &app,
-                     [&] { times << clock.nsecsElapsed() / 1e6; });
-    for (int i = 0; i < CHANGES + 1; ++i) {
-        clock.start();
-        services.router.go_root(u"typical"_s, {}, false);
-        while (services.router.is_busy())
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-        QCoreApplication::processEvents(); // the old screen's deferred deletion, outside the figure
-    }
-    times.removeFirst(); // the first build loads fonts and icons once for the whole run
-    std::sort(times.begin(), times.end());
-    const double median = times.at(times.size() / 2);
-    const double worst = times.last();
     QTextStream out(stdout);
-    out << QStringLiteral("screen change (build plus two frames): median %1 ms, worst %2 ms, budget %3 ms\n")
-               .arg(median, 0, 'f', 2)
-               .arg(worst, 0, 'f', 2)
-               .arg(BUDGET_MS);
-    const bool ok = median <= BUDGET_MS;
+    bool ok = true;
+    for (const QSize &size : {QSize(720, 1280), QSize(360, 640), QSize(1920, 1080)}) {
+        window.resize(size);
+        QCoreApplication::processEvents();
+        QList<double> times;
+        QElapsedTimer clock;
+        const auto changed = QObject::connect(&services.router, &Router::screen_changed, &app,
+                                              [&] { times << clock.nsecsElapsed() / 1e6; });
+        for (int i = 0; i < CHANGES + 1; ++i) {
+            clock.start();
+            services.router.go_root(u"typical"_s, {}, false);
+            while (services.router.is_busy())
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+            QCoreApplication::processEvents(); // the old screen's deferred deletion, outside the figure
+        }
+        QObject::disconnect(changed);
+        times.removeFirst(); // the first build at a size loads fonts and icons at that size
+        std::sort(times.begin(), times.end());
+        const double median = times.at(times.size() / 2);
+        out << QStringLiteral("screen change at %1x%2 (build plus two frames): median %3 ms, worst %4 ms, "
+                              "budget %5 ms\n")
+                   .arg(size.width())
+                   .arg(size.height())
+                   .arg(median, 0, 'f', 2)
+                   .arg(times.last(), 0, 'f', 2)
+                   .arg(BUDGET_MS);
+        ok = ok && median <= BUDGET_MS;
+    }
     out << (ok ? "within budget\n" : "OVER BUDGET\n");
     services.sfx.shutdown();
     return ok ? 0 : 1;

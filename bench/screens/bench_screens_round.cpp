@@ -1,6 +1,7 @@
 // Measures the round's screens on the tests' small round content: showing a question (widget setup,
-// layout and the first paint) of each kind, the clock's work in one frame of a timed question, and
-// building the result screen up to its first paint.
+// layout and the first paint) of each kind, laying an open question out again after the window is
+// resized to another scale, the clock's work in one frame of a timed question, and building the
+// result screen up to its first paint.
 #include "Median.h"
 #include "RoundFixture.h"
 #include "screens/QuestionScreen.h"
@@ -52,6 +53,26 @@ double show_question(int stage, int index)
     paint_now(r.services());
     const double ms = timer.nsecsElapsed() / 1e6;
     return r.screen->session->index() == index && r.screen->is_waiting() ? ms : -1;
+}
+
+// From the canvas to a laptop's first window (another scale and orientation) and back to a phone's:
+// every size set again, the layout and the next frame.
+double relayout_after_resize()
+{
+    RoundFixture::Opened r = RoundFixture::open(RoundFixture::CHOICES);
+    RoundFixture::wait_answerable(*r.s);
+    QWidget *window = r.services().router.view()->window();
+    paint_now(r.services());
+    double spent = 0;
+    for (const QSize &size : {QSize(720, 680), QSize(360, 640), QSize(720, 1280)}) {
+        QElapsedTimer timer;
+        timer.start();
+        window->resize(size);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::Resize);
+        paint_now(r.services());
+        spent += timer.nsecsElapsed() / 1e6;
+    }
+    return r.screen->is_waiting() ? spent / 3 : -1;
 }
 
 double clock_frame()
@@ -106,12 +127,15 @@ int main(int argc, char **argv)
     QList<Budget> budgets{{u"showing a choice question"_s, 8, {}},
                           {u"showing a typed question"_s, 8, {}},
                           {u"showing a photo difference"_s, 20, {}},
+                          {u"laying an open question out again after a resize"_s, 8, {}},
                           {u"clock work of one frame of a timed question"_s, 0.2, {}},
                           {u"result screen build to first paint"_s, 10, {}}};
     const QList<std::function<double()>> runs{[] { return show_question(RoundFixture::CHOICES, 1); },
                                               [] { return show_question(RoundFixture::MIXED, 1); },
                                               [] { return show_question(RoundFixture::MIXED, 4); },
-                                              clock_frame, build_result};
+                                              relayout_after_resize,
+                                              clock_frame,
+                                              build_result};
     for (int i = 0; i < budgets.size(); ++i) {
         runs[i](); // the first run loads fonts, pictures and icons once for the whole process
         for (int n = 0; n < RUNS; ++n)
