@@ -152,7 +152,10 @@ void TestWindowFit::screens_fit()
 
 void TestWindowFit::rounds_fit_data()
 {
-    add_windows({u"every kind"_s, u"timed and memorised"_s});
+    // The fixture's rounds, and stages of the game's own content: drawn options, a photo difference,
+    // letter tiles and a memorise phase.
+    add_windows({u"every kind"_s, u"timed and memorised"_s, u"logic:1"_s, u"differences:8"_s, u"words:1"_s,
+                 u"memory:3"_s});
 }
 
 void TestWindowFit::rounds_fit()
@@ -160,9 +163,14 @@ void TestWindowFit::rounds_fit()
     QFETCH(QString, name);
     QFETCH(QSize, window);
     QFETCH(QString, language);
+    const QStringList stage = name.split(u':');
     RoundFixture::Opened r =
-        RoundFixture::open(name == u"every kind" ? RoundFixture::MIXED : RoundFixture::TIMED,
-                           {.window = window, .language = language});
+        stage.size() == 2
+            ? RoundFixture::open(
+                  stage.at(1).toInt(),
+                  {.window = window, .section = stage.at(0), .language = language, .game_content = true})
+            : RoundFixture::open(name == u"every kind" ? RoundFixture::MIXED : RoundFixture::TIMED,
+                                 {.window = window, .language = language});
     QVERIFY(r.screen);
     QWidget *view = r.services().router.view();
     for (int i = 0; i < 5; ++i) {

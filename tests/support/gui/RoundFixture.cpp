@@ -168,8 +168,10 @@ RoundFixture::Opened RoundFixture::open(int stage, const Options &options)
     TestServices::Setup set = setup(std::move(clock));
     set.demo_combo = options.demo_combo;
     set.system_language = options.language;
+    set.repository_data = options.game_content;
     o.s = std::make_unique<TestServices>(std::move(set));
-    write(o.s->content());
+    if (!options.game_content)
+        write(o.s->content());
     o.services().settings.set_value(Settings::RELAXED_TIME_ENABLED, options.relaxed_time);
     o.s->show_stage(options.window);
     o.screen = open_round(*o.s, stage, options.section);

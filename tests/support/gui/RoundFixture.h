@@ -49,6 +49,7 @@ public:
         QString section = SECTION;
         QString language = QStringLiteral("en");
         bool relaxed_time = false;
+        bool game_content = false; // the game's own sections and questions instead of the section "x"
     };
     static Opened open(int stage, const Options &options);
     static Opened open(int stage) { return open(stage, Options()); }
