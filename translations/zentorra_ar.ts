@@ -587,5 +587,13 @@
         <source>{done}/{total} stages · {stars}/{max} stars</source>
         <translation>المراحل {done}/{total} · النجوم {stars}/{max}</translation>
     </message>
+    <message id="TEXT_SIZE">
+        <source>Text size</source>
+        <translation>حجم النص</translation>
+    </message>
+    <message id="TEXT_SIZE_OPTION">
+        <source>Text size {n} percent</source>
+        <translation>حجم النص {n} بالمئة</translation>
+    </message>
 </context>
 </TS>

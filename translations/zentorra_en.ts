@@ -587,5 +587,13 @@
         <source>{done}/{total} stages · {stars}/{max} stars</source>
         <translation>{done}/{total} stages · {stars}/{max} stars</translation>
     </message>
+    <message id="TEXT_SIZE">
+        <source>Text size</source>
+        <translation>Text size</translation>
+    </message>
+    <message id="TEXT_SIZE_OPTION">
+        <source>Text size {n} percent</source>
+        <translation>Text size {n} percent</translation>
+    </message>
 </context>
 </TS>

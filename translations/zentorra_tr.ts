@@ -587,5 +587,13 @@
         <source>{done}/{total} stages · {stars}/{max} stars</source>
         <translation>Bölüm {done}/{total} · Yıldız {stars}/{max}</translation>
     </message>
+    <message id="TEXT_SIZE">
+        <source>Text size</source>
+        <translation>Yazı boyutu</translation>
+    </message>
+    <message id="TEXT_SIZE_OPTION">
+        <source>Text size {n} percent</source>
+        <translation>Yazı boyutu yüzde {n}</translation>
+    </message>
 </context>
 </TS>

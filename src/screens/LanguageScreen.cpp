@@ -1,4 +1,5 @@
 #include "screens/LanguageScreen.h"
+#include "ui/components/TextSizePicker.h"
 
 #include "core/Locale.h"
 #include "screens/PopIn.h"
@@ -27,6 +28,8 @@ LanguageScreen::LanguageScreen(Services &services, const QVariantMap &params, QW
     // Each line is already in its own language: the current language must not translate it again.
     // A line separator, not a newline: the outlined text's layout breaks lines only at the former.
     AutoText::set_final(_ui->Titles, lines.join(QChar::LineSeparator));
+    // A player who needs larger text can have it from the first screen on.
+    _ui->MainColumn->insertWidget(_ui->MainColumn->count() - 1, new TextSizePicker(services.settings));
     PopIn::children_of(_ui->Main, 0.06);
     // Enter then keeps the language the game already speaks.
     FirstFocus::set(this, findChild<QPushButton *>(u"Lang_"_s + services.locale.current()));

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -99,7 +100,11 @@ void QuestionLayout::build_body(QVBoxLayout *main, ScreenInfo &info, const Secti
     QBoxLayout *box = _body->box_layout();
     box->setContentsMargins(0, 0, 0, 0);
     Scaled::set_spacing(box, BODY_GAP);
-    main->addWidget(_body, 1);
+    // The body fills the window; only large text can make it taller, and then it scrolls.
+    QScrollArea *scroll = ScreenKit::vertical_scroll();
+    scroll->setObjectName(u"BodyScroll"_s);
+    scroll->setWidget(_body);
+    main->addWidget(scroll, 1);
     // The columns are layouts on the one body, so that the feedback line and the hint button change
     // columns without changing parents (and without a moment unseen).
     _question_column = new QVBoxLayout;

@@ -118,6 +118,8 @@ QCoro::Task<> QuestionScreen::memorise(Question question)
     } else {
         content = ScreenKit::label(Locale::text(question.memorize_text()), u"TitleLabel"_s, false);
         content->setObjectName(u"MemorizeText"_s);
+        // Like the question's text, it takes the card's width and no more: a word too wide is set smaller.
+        content->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     }
     _layout->add_media(content);
     content->show();

@@ -213,18 +213,23 @@ void ResultScreen::build_buttons(QVBoxLayout *content)
         });
         content->addWidget(next);
     }
-    // The way back and the replay share a row in landscape, where height is short.
-    auto *others = new AdaptiveBox(services().screen_info);
-    others->box_layout()->setContentsMargins(0, 0, 0, 0);
-    Scaled::set_spacing(others->box_layout(), GAP);
+    // The way back and the replay share a row, so that the ways on fit beside large text and in a
+    // short landscape window.
+    auto *others = new QWidget;
+    others->setObjectName(u"OtherWays"_s);
+    auto *row = new QHBoxLayout(others);
+    row->setContentsMargins(0, 0, 0, 0);
+    Scaled::set_spacing(row, GAP);
     QPushButton *replay = ScreenKit::button(u"Replay"_s, u"RESULT_REPLAY"_s, u"AccentButton"_s, u"return"_s);
     connect(replay, &QPushButton::clicked, this, [&router, section, stage] {
         router.replace(u"question"_s, {{u"section"_s, section}, {u"stage"_s, stage}});
     });
-    others->box_layout()->addWidget(replay, 1);
+    replay->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    row->addWidget(replay, 1);
     QPushButton *stages = ScreenKit::button(u"Stages"_s, u"RESULT_STAGES"_s, u"GhostButton"_s, u"menuGrid"_s);
     connect(stages, &QPushButton::clicked, this, [&router] { router.back(); });
-    others->box_layout()->addWidget(stages, 1);
+    stages->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    row->addWidget(stages, 1);
     content->addWidget(others);
 }
 

@@ -1,4 +1,5 @@
 #include "screens/SettingsScreen.h"
+#include "ui/components/TextSizePicker.h"
 
 #include "core/Locale.h"
 #include "screens/PrivacyPage.h"
@@ -36,6 +37,15 @@ SettingsScreen::SettingsScreen(Services &services, QVariantMap params, QWidget *
     // Set here rather than in the layout file: a card works out its inner margins when its look changes.
     Variation::set(_ui->LanguageCard, u"Card"_s);
     Variation::set(_ui->PreferencesCard, u"Card"_s);
+    auto *text_size = new TextSizePicker(services.settings);
+    _ui->LanguageColumn->addWidget(text_size);
+    // Made after the page's own elements, the sizes would come last by Tab; they follow the languages.
+    QWidget *before = _ui->Lang_en;
+    for (QPushButton *size : text_size->findChildren<QPushButton *>()) {
+        QWidget::setTabOrder(before, size);
+        before = size;
+    }
+    QWidget::setTabOrder(before, _ui->Sound);
     use_header(*_ui->Header);
 
     for (const QString &code : Locale::SUPPORTED) {
@@ -66,6 +76,11 @@ SettingsScreen::SettingsScreen(Services &services, QVariantMap params, QWidget *
                 alive->delete_everything();
         });
     });
+    // The page's buttons and switches take the column's width, whatever their captions ask for: a
+    // caption too long for it is set smaller (a switch's wraps first).
+    for (QAbstractButton *wide : page->findChildren<QAbstractButton *>())
+        if (!wide->objectName().startsWith(u"TextSize_"))
+            wide->setSizePolicy(QSizePolicy::Ignored, wide->sizePolicy().verticalPolicy());
     ScreenKit::set_icon(_ui->Privacy, u"information"_s);
     ScreenKit::set_icon(_ui->Terms, u"information"_s);
     ScreenKit::set_icon(_ui->Restore,

@@ -1,4 +1,5 @@
 #include "shell/Services.h"
+#include "ui/TextSize.h"
 
 #include "core/ContentRoot.h"
 #include "services/DataDir.h"
@@ -7,6 +8,7 @@
 #include "ui/Motion.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace {
 
@@ -41,9 +43,17 @@ Services::Services(Options options)
     _developer.prepare(*this);
     // Reduced motion is decided here once for all decoration, and follows the switch while it runs.
     Motion::set_reduced(settings.reduced_motion_enabled());
-    QObject::connect(&settings, &Settings::changed, &router, [this](const QString &key) {
+    // Text size likewise: the player's choice, or until there is one, the desktop's font size.
+    const auto apply_text_size = [this] {
+        screen_info.set_text_factor(TextSize::in_force(settings.text_size(), QGuiApplication::font()) /
+                                    100.0);
+    };
+    apply_text_size();
+    QObject::connect(&settings, &Settings::changed, &router, [this, apply_text_size](const QString &key) {
         if (key == Settings::REDUCED_MOTION_ENABLED)
             Motion::set_reduced(settings.reduced_motion_enabled());
+        else if (key == Settings::TEXT_SIZE)
+            apply_text_size();
     });
     AutoText::install();
     // The facade reports failures as translation keys; the player sees them as toasts.

@@ -43,19 +43,19 @@ void GameStyle::polish(QWidget *widget)
     const QString variation = Variation::of(widget);
     if (qobject_cast<QPushButton *>(widget)) {
         widget->setAttribute(Qt::WA_Hover);
-        polish_font(widget, GameFonts::bold(LayoutScale::px(FONT_BUTTON)));
+        polish_font(widget, GameFonts::bold(LayoutScale::text_px(FONT_BUTTON)));
     } else if (qobject_cast<QAbstractButton *>(widget)) {
         // Switch-style toggles: regular body text on no box.
         widget->setAttribute(Qt::WA_Hover);
-        polish_font(widget, GameFonts::regular(LayoutScale::px(FONT_BODY)));
+        polish_font(widget, GameFonts::regular(LayoutScale::text_px(FONT_BODY)));
         polish_color(widget, QPalette::ButtonText, INK);
         polish_color(widget, QPalette::WindowText, INK);
     } else if (qobject_cast<QLabel *>(widget)) {
         const auto look = ThemeBuilder::label_look(variation);
-        polish_font(widget, GameFonts::make(look.weight, LayoutScale::px(look.size)));
+        polish_font(widget, GameFonts::make(look.weight, LayoutScale::text_px(look.size)));
         polish_color(widget, QPalette::WindowText, look.color);
     } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
-        polish_font(widget, GameFonts::regular(LayoutScale::px(FONT_BUTTON)));
+        polish_font(widget, GameFonts::regular(LayoutScale::text_px(FONT_BUTTON)));
         const int inner = LayoutScale::px(LINE_EDIT_PAD);
         edit->setTextMargins(inner, inner, inner, inner);
     } else if (auto *area = qobject_cast<QAbstractScrollArea *>(widget)) {
@@ -364,7 +364,7 @@ void GameStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, co
     }
     // A label never loses letters: a word too long for its line, or a text too tall for its box,
     // is set smaller instead of being cut.
-    const QFont font = TextFit::fitted(painter->font(), text, rect.size(), flags);
+    const QFont font = TextFit::fitted(painter->font(), text, rect.size(), flags, LayoutScale::text_factor());
     const qreal width = OutlinedLabel::explicit_outline(widget).value_or(
         ThemeBuilder::label_look(Variation::of(widget)).outline);
     if (width > 0) {

@@ -8,7 +8,8 @@ double LayoutScale::for_window(const QSize &window)
     if (window.isEmpty())
         return 1;
     const QSize canvas = window.height() >= window.width() ? PORTRAIT_CANVAS : LANDSCAPE_CANVAS;
-    return std::min({1.0, double(window.width()) / canvas.width(), double(window.height()) / canvas.height()});
+    return std::min(
+        {1.0, double(window.width()) / canvas.width(), double(window.height()) / canvas.height()});
 }
 
 QSizeF LayoutScale::visible_canvas(const QSize &window)
@@ -19,6 +20,11 @@ QSizeF LayoutScale::visible_canvas(const QSize &window)
 void LayoutScale::set_factor(double factor)
 {
     _factor = factor > 0 ? factor : 1;
+}
+
+void LayoutScale::set_text_factor(double factor)
+{
+    _text_factor = factor > 0 ? factor : 1;
 }
 
 int LayoutScale::px(double canvas)

@@ -18,10 +18,15 @@ public:
 
     static double factor() { return _factor; }
     static void set_factor(double factor);
+    // The player's text size on top of the scale (1 for 100 %): it enlarges text, not the layouts.
+    static double text_factor() { return _text_factor; }
+    static void set_text_factor(double factor);
 
     // A canvas length in the window's pixels; a length that is not zero never shrinks to nothing.
     static int px(double canvas);
     static qreal pxf(double canvas) { return canvas * _factor; }
+    // A font's canvas pixel size in the window's pixels, at the player's text size.
+    static int text_px(double canvas) { return px(canvas * _text_factor); }
     static QSize size(const QSize &canvas) { return QSize(px(canvas.width()), px(canvas.height())); }
     static QMargins margins(const QMargins &canvas);
 
@@ -30,4 +35,5 @@ public:
 
 private:
     static inline double _factor = 1;
+    static inline double _text_factor = 1;
 };

@@ -54,15 +54,15 @@ void Scaled::apply(QObject *object)
             widget->setMaximumHeight(LayoutScale::px(v.toInt()));
         if (const QVariant v = value(FONT); v.isValid()) {
             QFont font = v.userType() == QMetaType::QFont ? v.value<QFont>() : widget->font();
-            font.setPixelSize(LayoutScale::px(value(FONT_SIZE).toInt()));
+            font.setPixelSize(LayoutScale::text_px(value(FONT_SIZE).toInt()));
             widget->setFont(font);
         }
     } else if (auto *layout = qobject_cast<QLayout *>(object)) {
         if (const QVariant v = value(SPACING); v.isValid())
             layout->setSpacing(LayoutScale::px(v.toInt()));
         if (value(LEFT).isValid())
-            layout->setContentsMargins(LayoutScale::margins(
-                QMargins(value(LEFT).toInt(), value(TOP).toInt(), value(RIGHT).toInt(), value(BOTTOM).toInt())));
+            layout->setContentsMargins(LayoutScale::margins(QMargins(
+                value(LEFT).toInt(), value(TOP).toInt(), value(RIGHT).toInt(), value(BOTTOM).toInt())));
     }
 }
 

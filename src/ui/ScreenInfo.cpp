@@ -12,6 +12,7 @@ ScreenInfo::ScreenInfo(QWidget &viewport, QObject *parent) : QObject(parent), _v
     // A new window starts at the canvas's own scale; an area that has never been shown has no real
     // size yet, and its first resize decides.
     LayoutScale::set_factor(1);
+    LayoutScale::set_text_factor(1);
     if (viewport.isVisible())
         update_area();
 }
@@ -36,6 +37,16 @@ bool ScreenInfo::eventFilter(QObject *watched, QEvent *event)
     if (watched == _viewport && event->type() == QEvent::Resize)
         update_area();
     return false;
+}
+
+void ScreenInfo::set_text_factor(double factor)
+{
+    if (factor == LayoutScale::text_factor())
+        return;
+    LayoutScale::set_text_factor(factor);
+    if (_viewport)
+        Scaled::reapply(*_viewport);
+    Q_EMIT text_factor_changed(factor);
 }
 
 void ScreenInfo::update_area()

@@ -27,11 +27,15 @@ public:
 
     static bool portrait(const QSize &size) { return size.height() >= size.width(); }
 
+    // The player's text size as a factor (1.25 for 125 %): every text on the area is set again.
+    void set_text_factor(double factor);
+
     static constexpr int TALL_HEIGHT = 1150;
 
 Q_SIGNALS:
     void orientation_changed(bool is_portrait);
     void scale_changed(double scale);
+    void text_factor_changed(double factor);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

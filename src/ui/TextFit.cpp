@@ -43,12 +43,12 @@ int TextFit::floor_size(int pixel_size)
     return std::max(MIN_PIXELS, int(std::lround(pixel_size * FLOOR_SHARE)));
 }
 
-QFont TextFit::fitted(const QFont &font, const QString &text, const QSizeF &room, int flags)
+QFont TextFit::fitted(const QFont &font, const QString &text, const QSizeF &room, int flags, double enlarged)
 {
     if (room.isEmpty() || fits(font, text, room, flags))
         return font;
     const int size = size_of(font);
-    const int floor = std::min(size, floor_size(size));
+    const int floor = std::min(size, floor_size(int(std::lround(size / std::max(1.0, enlarged)))));
     for (int smaller = size - 1; smaller > floor; --smaller) {
         const QFont candidate = with_size(font, smaller);
         if (fits(candidate, text, room, flags))

@@ -2,8 +2,10 @@
 #include "RoundFixture.h"
 #include "TestServices.h"
 #include "screens/QuestionScreen.h"
+#include "services/Settings.h"
 #include "ui/LayoutScale.h"
 #include "ui/ScreenInfo.h"
+#include "ui/TextSize.h"
 #include "ui/ThemeBuilder.h"
 #include "ui/answers/AnswerWidget.h"
 #include "ui/answers/DifferenceAnswer.h"
@@ -53,12 +55,19 @@ void TestWindowFit::add_windows(const QStringList &cases)
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("window");
     QTest::addColumn<QString>("language");
-    for (const QString &name : cases)
-        for (const QSize &window : WINDOWS)
-            for (const QString &language : LANGUAGES)
+    QTest::addColumn<int>("text_size");
+    for (const QString &name : cases) {
+        for (const QString &language : LANGUAGES) {
+            for (const QSize &window : WINDOWS)
                 QTest::addRow("%s %s %s", qPrintable(name), qPrintable(size_name(window)),
                               qPrintable(language))
-                    << name << window << language;
+                    << name << window << language << 100;
+            // Larger text in the canvas's own window.
+            for (int text_size : {150, 200})
+                QTest::addRow("%s 720x1280 %s at %d%%", qPrintable(name), qPrintable(language), text_size)
+                    << name << QSize(720, 1280) << language << text_size;
+        }
+    }
 }
 
 QString TestWindowFit::report(const QStringList &faults)
@@ -114,8 +123,10 @@ void TestWindowFit::screens_fit()
     QFETCH(QString, name);
     QFETCH(QSize, window);
     QFETCH(QString, language);
+    QFETCH(int, text_size);
     TestServices s;
     s->locale.set_language(language);
+    s->settings.set_value(Settings::TEXT_SIZE, text_size);
     s->player.set_nickname(u"Zeynep"_s);
     for (int stage = 1; stage <= 4; ++stage)
         s->player.debug_set_stars(u"logic"_s, stage, stage % 3 + 1);
@@ -163,6 +174,7 @@ void TestWindowFit::rounds_fit()
     QFETCH(QString, name);
     QFETCH(QSize, window);
     QFETCH(QString, language);
+    QFETCH(int, text_size);
     const QStringList stage = name.split(u':');
     RoundFixture::Opened r =
         stage.size() == 2
@@ -172,29 +184,32 @@ void TestWindowFit::rounds_fit()
             : RoundFixture::open(name == u"every kind" ? RoundFixture::MIXED : RoundFixture::TIMED,
                                  {.window = window, .language = language});
     QVERIFY(r.screen);
+    r.services().settings.set_value(Settings::TEXT_SIZE, text_size);
+    // Large text may make a question taller than the window: then, and only then, it scrolls.
+    const bool may_scroll = text_size >= TextSize::LARGE;
     QWidget *view = r.services().router.view();
     for (int i = 0; i < 5; ++i) {
         // The memorise phase is judged while it shows.
         QCoreApplication::processEvents();
-        QStringList faults = FitCheck::faults(view, false);
+        QStringList faults = FitCheck::faults(view, may_scroll);
         QVERIFY2(faults.isEmpty(), qPrintable(u"question %1 opening: %2"_s.arg(i).arg(report(faults))));
         // The clock stands still: a memorise phase ends when the test moves it.
         if (!QTest::qWaitFor([&r] { return r.screen->is_waiting() && r.screen->widget(); }, 100))
             r.clock->advance(r.screen->session->current().memorize_seconds());
         QVERIFY(RoundFixture::wait_answerable(*r.s));
         QCoreApplication::processEvents();
-        faults = FitCheck::faults(view, false);
+        faults = FitCheck::faults(view, may_scroll);
         QVERIFY2(faults.isEmpty(), qPrintable(u"question %1: %2"_s.arg(i).arg(report(faults))));
         // A wrong answer shows the most: the verdict, the right answer and the marks.
         RoundFixture::answer(r.screen, false);
         QCoreApplication::processEvents();
-        faults = FitCheck::faults(view, false);
+        faults = FitCheck::faults(view, may_scroll);
         QVERIFY2(faults.isEmpty(), qPrintable(u"verdict %1: %2"_s.arg(i).arg(report(faults))));
         r.pause(false);
     }
     QTRY_COMPARE(r.services().router.current(), u"result"_s);
     QVERIFY(r.s->settle());
-    const QStringList faults = FitCheck::faults(view, false);
+    const QStringList faults = FitCheck::faults(view, may_scroll);
     QVERIFY2(faults.isEmpty(), qPrintable(u"result: "_s + report(faults)));
 }
 

@@ -1,4 +1,6 @@
 #include "ui/answers/ChoiceAnswers.h"
+#include "ui/LayoutScale.h"
+#include "ui/TextSize.h"
 
 #include "core/AnswerChecker.h"
 #include "core/JsonValues.h"
@@ -56,7 +58,11 @@ void ChoiceAnswers::setup(const Question &question)
         _options.append(make_option(i, option));
         _is_figure.append(figure);
     }
-    _columns = short_layout ? 2 : 1;
+    // Large text needs the whole width for a text option.
+    const bool large_text = LayoutScale::text_factor() * 100 >= TextSize::LARGE;
+    const bool any_text =
+        std::any_of(_is_figure.cbegin(), _is_figure.cend(), [](bool figure) { return !figure; });
+    _columns = short_layout && !(large_text && any_text) ? 2 : 1;
     for (int i = 0; i < _options.size(); ++i)
         _grid->addWidget(_options.at(i), i / _columns, i % _columns);
     for (int c = 0; c < _columns; ++c)

@@ -2,7 +2,9 @@
 
 #include "services/Translations.h"
 #include "ui/ButtonBox.h"
+#include "ui/LayoutScale.h"
 #include "ui/Spoken.h"
+#include "ui/TextFit.h"
 #include "ui/UITokens.h"
 
 #include <QPainter>
@@ -25,25 +27,31 @@ ToggleSwitch::ToggleSwitch(QWidget *parent) : QAbstractButton(parent)
 QSize ToggleSwitch::sizeHint() const
 {
     const QFontMetrics fm = fontMetrics();
-    const int text_w = text().isEmpty() ? 0 : fm.horizontalAdvance(text()) + GAP;
-    return QSize(PAD_X + text_w + TRACK.width() + PAD_X, std::max(fm.height(), TRACK.height()) + 2 * PAD_Y);
+    const QSize track = LayoutScale::size(TRACK);
+    const int pad_x = LayoutScale::px(PAD_X);
+    const int text_w = text().isEmpty() ? 0 : fm.horizontalAdvance(text()) + LayoutScale::px(GAP);
+    return QSize(pad_x + text_w + track.width() + pad_x,
+                 std::max(fm.height(), track.height()) + 2 * LayoutScale::px(PAD_Y));
 }
 
 QSize ToggleSwitch::minimumSizeHint() const
 {
-    return QSize(TRACK.width() + 2 * PAD_X, TRACK.height() + 2 * PAD_Y);
+    const QSize track = LayoutScale::size(TRACK);
+    return QSize(track.width() + 2 * LayoutScale::px(PAD_X), track.height() + 2 * LayoutScale::px(PAD_Y));
 }
 
 QRectF ToggleSwitch::track_rect(const QSizeF &size, Qt::LayoutDirection direction)
 {
-    const qreal y = (size.height() - TRACK.height()) / 2;
-    const qreal x = direction == Qt::RightToLeft ? PAD_X : size.width() - TRACK.width() - PAD_X;
-    return QRectF(QPointF(x, y), QSizeF(TRACK));
+    const QSizeF track = QSizeF(TRACK) * LayoutScale::factor();
+    const qreal pad = LayoutScale::pxf(PAD_X);
+    const qreal y = (size.height() - track.height()) / 2;
+    const qreal x = direction == Qt::RightToLeft ? pad : size.width() - track.width() - pad;
+    return QRectF(QPointF(x, y), track);
 }
 
 QPointF ToggleSwitch::knob_centre(const QRectF &track, bool on)
 {
-    return QPointF(track.left() + (on ? 63 : 25), track.center().y());
+    return QPointF(track.left() + LayoutScale::pxf(on ? 63 : 25), track.center().y());
 }
 
 void ToggleSwitch::paintEvent(QPaintEvent *)
@@ -55,32 +63,36 @@ void ToggleSwitch::paintEvent(QPaintEvent *)
 
     // The text fills the room before the track, starting on the reading side. The painter mirrors
     // horizontal alignment in a right-to-left layout, so "leading" is the right edge there.
-    QRectF text_box = rect().adjusted(PAD_X, PAD_Y, -PAD_X, -PAD_Y);
+    const qreal pad_x = LayoutScale::pxf(PAD_X);
+    const qreal pad_y = LayoutScale::pxf(PAD_Y);
+    QRectF text_box = rect().adjusted(pad_x, pad_y, -pad_x, -pad_y);
     if (layoutDirection() == Qt::RightToLeft)
-        text_box.setLeft(track.right() + GAP);
+        text_box.setLeft(track.right() + LayoutScale::pxf(GAP));
     else
-        text_box.setRight(track.left() - GAP);
+        text_box.setRight(track.left() - LayoutScale::pxf(GAP));
+    // The caption never loses letters: it wraps between words, and is set smaller where it would not fit.
+    constexpr int flags = Qt::AlignVCenter | Qt::AlignLeading | Qt::TextWordWrap;
     p.setPen(palette().color(QPalette::ButtonText));
-    p.setFont(font());
-    p.drawText(text_box, Qt::AlignVCenter | Qt::AlignLeading,
-               fontMetrics().elidedText(text(), Qt::ElideRight, int(text_box.width())));
+    p.setFont(TextFit::fitted(font(), text(), text_box.size(), flags, LayoutScale::text_factor()));
+    p.drawText(text_box, flags, text());
 
     // Track: the edge colour as the whole pill, the face lifted off its bottom 4 px.
-    const qreal r = TRACK.height() / 2.0;
+    const qreal r = track.height() / 2.0;
     p.setPen(Qt::NoPen);
     p.setBrush(on ? SUCCESS_DARK : DISABLED_DARK);
     p.drawRoundedRect(track, r, r);
     p.setBrush(on ? SUCCESS : DISABLED);
-    p.drawRoundedRect(track.adjusted(0, 0, 0, -4), r, r);
+    p.drawRoundedRect(track.adjusted(0, 0, 0, -LayoutScale::pxf(4)), r, r);
 
     const QPointF knob = knob_centre(track, on);
     p.setBrush(QColor::fromRgbF(0, 0, 0, 0.12f));
-    p.drawEllipse(knob + QPointF(0, 2), KNOB_RADIUS, KNOB_RADIUS);
+    const qreal knob_r = LayoutScale::pxf(KNOB_RADIUS);
+    p.drawEllipse(knob + QPointF(0, LayoutScale::pxf(2)), knob_r, knob_r);
     p.setBrush(Qt::white);
-    p.drawEllipse(knob + QPointF(0, -1), KNOB_RADIUS, KNOB_RADIUS);
+    p.drawEllipse(knob + QPointF(0, -LayoutScale::pxf(1)), knob_r, knob_r);
 
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
-        const QRectF ring = track.adjusted(-PAD_X, -PAD_X, PAD_X, PAD_X);
+        const QRectF ring = track.adjusted(-pad_x, -pad_x, pad_x, pad_x);
         ButtonBox::paint_focus_ring(p, ring, ring.height() / 2);
     }
 }

@@ -1,5 +1,6 @@
 #include "FitCheck.h"
 
+#include "ui/LayoutScale.h"
 #include "ui/TextFit.h"
 #include "ui/components/ModalDialog.h"
 
@@ -91,7 +92,7 @@ QString text_cut(const QLabel *label)
     // The style sets a text that would not fit smaller, down to a floor; below that it is cut.
     const QRect room = label->contentsRect();
     const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    const QFont font = TextFit::fitted(label->font(), text, room.size(), flags);
+    const QFont font = TextFit::fitted(label->font(), text, room.size(), flags, LayoutScale::text_factor());
     if (TextFit::fits(font, text, room.size(), flags))
         return {};
     const QRectF needed =
