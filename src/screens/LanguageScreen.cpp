@@ -1,4 +1,5 @@
 #include "screens/LanguageScreen.h"
+#include "ui/AdaptiveBox.h"
 #include "ui/components/TextSizePicker.h"
 
 #include "core/Locale.h"
@@ -13,17 +14,32 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+constexpr int LANGUAGE_GAP = 22; // as between the screen's other elements
+} // namespace
+
 LanguageScreen::LanguageScreen(Services &services, const QVariantMap &params, QWidget *parent)
     : Screen(services, params, parent), _ui(std::make_unique<Ui::LanguageScreen>())
 {
     _ui->setupUi(this);
     Scaled::adopt_layout_file(this);
     _ui->Margin->content_layout()->addWidget(_ui->Main);
+    // The languages stand in a column in portrait and side by side in landscape, where height is short.
+    auto *languages = new AdaptiveBox(services.screen_info);
+    languages->setObjectName(u"Languages"_s);
+    languages->box_layout()->setContentsMargins(0, 0, 0, 0);
+    Scaled::set_spacing(languages->box_layout(), LANGUAGE_GAP);
     QStringList lines;
     for (const QString &code : Locale::SUPPORTED) {
         lines << services.locale.translate_in(u"LANG_PICK_TITLE"_s, code);
-        if (auto *button = findChild<QPushButton *>(u"Lang_"_s + code))
+        if (auto *button = findChild<QPushButton *>(u"Lang_"_s + code)) {
+            const int at = _ui->MainColumn->indexOf(button);
+            _ui->MainColumn->removeWidget(button);
+            if (languages->box_layout()->isEmpty())
+                _ui->MainColumn->insertWidget(at, languages, 0, Qt::AlignHCenter);
+            languages->box_layout()->addWidget(button, 0, Qt::AlignHCenter);
             connect(button, &QPushButton::clicked, this, [this, code] { choose(code); });
+        }
     }
     // Each line is already in its own language: the current language must not translate it again.
     // A line separator, not a newline: the outlined text's layout breaks lines only at the former.

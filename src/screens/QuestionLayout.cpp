@@ -1,6 +1,7 @@
 #include "screens/QuestionLayout.h"
 #include "ui/LayoutScale.h"
 #include "ui/TextFit.h"
+#include "ui/TextSize.h"
 
 #include "screens/SectionFrame.h"
 #include "ui/AdaptiveBox.h"
@@ -100,11 +101,16 @@ void QuestionLayout::build_body(QVBoxLayout *main, ScreenInfo &info, const Secti
     QBoxLayout *box = _body->box_layout();
     box->setContentsMargins(0, 0, 0, 0);
     Scaled::set_spacing(box, BODY_GAP);
-    // The body fills the window; only large text can make it taller, and then it scrolls.
-    QScrollArea *scroll = ScreenKit::vertical_scroll();
-    scroll->setObjectName(u"BodyScroll"_s);
-    scroll->setWidget(_body);
-    main->addWidget(scroll, 1);
+    // The body fills the window, its pictures giving way where it is short; only large text can
+    // make it taller than the window, and then it scrolls.
+    if (LayoutScale::text_factor() * 100 >= TextSize::LARGE) {
+        QScrollArea *scroll = ScreenKit::vertical_scroll();
+        scroll->setObjectName(u"BodyScroll"_s);
+        scroll->setWidget(_body);
+        main->addWidget(scroll, 1);
+    } else {
+        main->addWidget(_body, 1);
+    }
     // The columns are layouts on the one body, so that the feedback line and the hint button change
     // columns without changing parents (and without a moment unseen).
     _question_column = new QVBoxLayout;
@@ -159,7 +165,7 @@ void QuestionLayout::build_body(QVBoxLayout *main, ScreenInfo &info, const Secti
     _body->installEventFilter(this);
 }
 
-QuestionLayout::Placement QuestionLayout::placement_for(bool picture, bool tall, bool landscape)
+QuestionLayout::Placement QuestionLayout::placement_for(bool picture, bool letters, bool tall, bool landscape)
 {
     Placement p;
     if (picture)
@@ -168,7 +174,7 @@ QuestionLayout::Placement QuestionLayout::placement_for(bool picture, bool tall,
         p.side = TALL_SIDE;
     // A tall window leaves room above and below the answers, in either orientation.
     p.centred = !picture && tall;
-    p.wide = picture && landscape;
+    p.wide = (picture || letters) && landscape;
     return p;
 }
 

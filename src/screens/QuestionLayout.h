@@ -35,7 +35,8 @@ public:
     QuestionLayout(QWidget *root, ScreenInfo &info, const Section &section);
 
     // Tall: the visible area is at least the tall height in canvas pixels (ScreenInfo::is_tall).
-    static Placement placement_for(bool picture, bool tall, bool landscape);
+    // Letters want the width of a whole row of tiles: in landscape they are wide like a picture.
+    static Placement placement_for(bool picture, bool letters, bool tall, bool landscape);
     // The question text's size: by length only for a plain question (no picture, no figure) where the
     // window is roomy (portrait, or a tall landscape).
     static int text_size(int characters, bool roomy, bool plain);

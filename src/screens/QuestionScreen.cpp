@@ -91,8 +91,8 @@ QCoro::Task<> QuestionScreen::show_question()
     _layout->timer_bar()->hide();
 
     const ScreenInfo &info = services().screen_info;
-    _layout->arrange(
-        QuestionLayout::placement_for(!question.picture().isEmpty(), info.is_tall(), !info.is_portrait()));
+    _layout->arrange(QuestionLayout::placement_for(
+        !question.picture().isEmpty(), question.type() == u"letters", info.is_tall(), !info.is_portrait()));
     if (services().options().demo_combo)
         AutoText::set_final(_layout->combo(), Translations::text(u"COMBO"_s, {{u"n"_s, 5}}));
 

@@ -1,7 +1,9 @@
 #include "screens/ResultScreen.h"
 #include "ui/AdaptiveBox.h"
+#include "ui/LayoutScale.h"
 #include "ui/ResponsiveMargin.h"
 #include "ui/ScreenInfo.h"
+#include "ui/TextSize.h"
 
 #include "core/Locale.h"
 #include "core/SectionCatalog.h"
@@ -119,6 +121,8 @@ ResultScreen::ResultScreen(Services &services, const QVariantMap &params, QWidge
     character->use_section(_section);
     Scaled::set_fixed_size(character, QSize(CHARACTER_SIDE, CHARACTER_SIDE));
     character->set_mood(_summary.passed ? u"celebrate"_s : u"sad"_s);
+    // With large text the figures and the ways on need the room the companion takes.
+    character->setVisible(LayoutScale::text_factor() * 100 < TextSize::LARGE);
     verdict->addWidget(character, 0, Qt::AlignHCenter);
 
     build_card(figures);

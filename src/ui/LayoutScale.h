@@ -1,8 +1,12 @@
 #pragma once
 
+#include "ui/UITokens.h"
 #include <QMargins>
 #include <QSize>
+
 #include <QSizeF>
+
+#include <algorithm>
 
 // The window's layout scale: how many of the window's logical pixels one canvas pixel takes. Every
 // size in the game's code is a canvas pixel of the 720×1280 portrait (1280×720 landscape) design.
@@ -25,8 +29,13 @@ public:
     // A canvas length in the window's pixels; a length that is not zero never shrinks to nothing.
     static int px(double canvas);
     static qreal pxf(double canvas) { return canvas * _factor; }
-    // A font's canvas pixel size in the window's pixels, at the player's text size.
-    static int text_px(double canvas) { return px(canvas * _text_factor); }
+    // A font's canvas pixel size in the window's pixels, at the player's text size. Text grows by what
+    // body text grows: a title, already large, gains as many pixels as body text does, not twice as
+    // many, so that larger text fits the same screens.
+    static int text_px(double canvas)
+    {
+        return px(canvas + (_text_factor - 1) * std::min<double>(canvas, UITokens::FONT_BODY));
+    }
     static QSize size(const QSize &canvas) { return QSize(px(canvas.width()), px(canvas.height())); }
     static QMargins margins(const QMargins &canvas);
 

@@ -3,6 +3,7 @@
 #include "ui/LayoutScale.h"
 #include "ui/TextSize.h"
 #include "ui/ThemeBuilder.h"
+#include "ui/UITokens.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -71,8 +72,9 @@ void TestTextSize::a_choice_enlarges_every_text_at_once()
     QTest::mouseClick(largest, Qt::LeftButton);
     QCOMPARE(s->settings.text_size(), 200);
     QCOMPARE(LayoutScale::text_factor(), 2.0);
-    // The open screen follows at once, and the choice shows as chosen.
-    QCOMPARE(title->font().pixelSize(), 2 * before);
+    // The open screen follows at once, and the choice shows as chosen. A text larger than body text
+    // gains what body text gains (its size again), not twice its own size.
+    QCOMPARE(title->font().pixelSize(), before + UITokens::FONT_BODY);
     QCOMPARE(largest->property("variation").toString(), u"TealButton"_s);
     QCOMPARE(shown->findChild<QPushButton *>(u"TextSize_100"_s)->property("variation").toString(),
              u"GhostButton"_s);

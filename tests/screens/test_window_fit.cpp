@@ -192,6 +192,8 @@ void TestWindowFit::rounds_fit()
         // The memorise phase is judged while it shows.
         QCoreApplication::processEvents();
         QStringList faults = FitCheck::faults(view, may_scroll);
+        << w->minimumSize() << w->sizeHint() << w->minimumSizeHint()
+        << (w->sizePolicy().hasHeightForWidth() ? w->heightForWidth(w->width()) : -1);
         QVERIFY2(faults.isEmpty(), qPrintable(u"question %1 opening: %2"_s.arg(i).arg(report(faults))));
         // The clock stands still: a memorise phase ends when the test moves it.
         if (!QTest::qWaitFor([&r] { return r.screen->is_waiting() && r.screen->widget(); }, 100))

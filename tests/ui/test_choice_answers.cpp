@@ -157,7 +157,10 @@ void TestChoiceAnswers::tall_portrait_enlarges_options()
     auto *widget = new ChoiceAnswers(host.info());
     host.show(widget, choice(options));
     auto *first = widget->findChild<QPushButton *>(u"Option_0"_s);
-    QCOMPARE(first->minimumHeight(), LayoutScale::px(height));
+    // A drawn option asks for its height and gives way to its least where the screen is short; a
+    // text option's height is its least.
+    QCOMPARE(first->minimumHeight(), LayoutScale::px(figures ? ChoiceAnswers::FIGURE_LEAST : height));
+    QCOMPARE(first->sizeHint().height() >= LayoutScale::px(height), true);
     QVERIFY(first->height() >= LayoutScale::px(height));
     if (font)
         QCOMPARE(first->font().pixelSize(), LayoutScale::px(font));

@@ -100,13 +100,15 @@ QPushButton *ChoiceAnswers::make_option(int index, const QJsonValue &option)
 void ChoiceAnswers::size_options(bool tall, bool short_layout)
 {
     for (int i = 0; i < _options.size(); ++i) {
-        QPushButton *button = _options.at(i);
-        const bool figure = _is_figure.at(i);
-        int height = figure ? 150 : 112;
+        auto *button = static_cast<OptionButton *>(_options.at(i));
+        if (_is_figure.at(i)) {
+            button->set_picture_heights(FIGURE_LEAST, tall && short_layout ? FIGURE_TALL : FIGURE_LEAST);
+            continue;
+        }
+        int height = 112;
         if (tall && short_layout) {
-            height = figure ? 250 : 205;
-            if (!figure)
-                Scaled::set_font(button, GameFonts::bold(40));
+            height = 205;
+            Scaled::set_font(button, GameFonts::bold(40));
         } else if (tall) {
             height = 138;
         }

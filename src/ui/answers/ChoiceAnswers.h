@@ -27,6 +27,8 @@ public:
     // Two columns when every text option is this short; figure options never break it.
     static constexpr int SHORT_TEXT = 14;
     static constexpr int GAP = 14;
+    static constexpr int FIGURE_LEAST = 150; // a drawn option's height, and its least in a tall window
+    static constexpr int FIGURE_TALL = 250;  // what it asks for in a tall window
 
     int columns() const { return _columns; }
     const QList<QPushButton *> &option_buttons() const { return _options; }

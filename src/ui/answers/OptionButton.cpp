@@ -1,6 +1,8 @@
 #include "ui/answers/OptionButton.h"
 
 #include "ui/GameStyle.h"
+#include "ui/LayoutScale.h"
+#include "ui/Scaled.h"
 #include "ui/ThemeBuilder.h"
 #include "ui/UIDraw.h"
 #include "ui/Variation.h"
@@ -35,8 +37,17 @@ int OptionButton::heightForWidth(int width) const
     return std::max(minimumHeight(), int(wrapped.height() + m.top() + m.bottom()));
 }
 
+void OptionButton::set_picture_heights(int least, int preferred)
+{
+    _preferred_height = preferred;
+    Scaled::set_minimum_height(this, least);
+    updateGeometry();
+}
+
 QSize OptionButton::sizeHint() const
 {
+    if (_preferred_height > 0)
+        return {minimumSizeHint().width(), std::max(minimumHeight(), LayoutScale::px(_preferred_height))};
     const QMarginsF m = content_margins();
     const int natural = std::min(fontMetrics().horizontalAdvance(text()), WIDEST_TEXT);
     const int width = int(natural + m.left() + m.right());

@@ -11,8 +11,11 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
+    bool hasHeightForWidth() const override { return _preferred_height == 0; }
     int heightForWidth(int width) const override;
+    // A drawn option has no text to wrap: it asks for the preferred height and gives way down to the
+    // least one where the screen is short (canvas pixels), rather than overlapping its neighbours.
+    void set_picture_heights(int least, int preferred);
 
     static constexpr int WIDEST_TEXT = 420; // beyond this the natural width wraps
     static constexpr int GLYPH_RADIUS = 15;
@@ -31,4 +34,5 @@ private:
     QMarginsF content_margins() const;
 
     Mark _mark = Mark::None;
+    int _preferred_height = 0; // canvas pixels; 0 for a text option, whose text decides
 };
