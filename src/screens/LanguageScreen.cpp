@@ -1,5 +1,6 @@
 #include "screens/LanguageScreen.h"
 #include "ui/AdaptiveBox.h"
+#include "ui/ScreenInfo.h"
 #include "ui/components/TextSizePicker.h"
 
 #include "core/Locale.h"
@@ -16,6 +17,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int LANGUAGE_GAP = 22; // as between the screen's other elements
+constexpr int COLUMN_WIDTH = 320;
+constexpr int ROW_WIDTH = 200;
 } // namespace
 
 LanguageScreen::LanguageScreen(Services &services, const QVariantMap &params, QWidget *parent)
@@ -41,6 +44,13 @@ LanguageScreen::LanguageScreen(Services &services, const QVariantMap &params, QW
             connect(button, &QPushButton::clicked, this, [this, code] { choose(code); });
         }
     }
+    // One width for the three, narrower when they share a row.
+    const auto widen = [this](bool portrait) {
+        for (QPushButton *button : findChild<QWidget *>(u"Languages"_s)->findChildren<QPushButton *>())
+            Scaled::set_minimum_width(button, portrait ? COLUMN_WIDTH : ROW_WIDTH);
+    };
+    widen(services.screen_info.is_portrait());
+    connect(&services.screen_info, &ScreenInfo::orientation_changed, this, widen);
     // Each line is already in its own language: the current language must not translate it again.
     // A line separator, not a newline: the outlined text's layout breaks lines only at the former.
     AutoText::set_final(_ui->Titles, lines.join(QChar::LineSeparator));

@@ -122,7 +122,8 @@ ResultScreen::ResultScreen(Services &services, const QVariantMap &params, QWidge
     Scaled::set_fixed_size(character, QSize(CHARACTER_SIDE, CHARACTER_SIDE));
     character->set_mood(_summary.passed ? u"celebrate"_s : u"sad"_s);
     // With large text the figures and the ways on need the room the companion takes.
-    character->setVisible(LayoutScale::text_factor() * 100 < TextSize::LARGE);
+    if (LayoutScale::text_factor() * 100 >= TextSize::LARGE)
+        character->hide();
     verdict->addWidget(character, 0, Qt::AlignHCenter);
 
     build_card(figures);
@@ -176,7 +177,9 @@ void ResultScreen::build_stars(QVBoxLayout *content)
     for (int i = 0; i < 3; ++i) {
         auto *star = new StarIcon(nullptr, false);
         star->setObjectName(u"Star_%1"_s.arg(i));
-        const int side = i == 1 ? MIDDLE_STAR_SIDE : STAR_SIDE;
+        // Large text leaves the stars less room: they stand smaller, the middle one still larger.
+        const bool large = LayoutScale::text_factor() * 100 >= TextSize::LARGE;
+        const int side = (i == 1 ? MIDDLE_STAR_SIDE : STAR_SIDE) * (large ? 3 : 4) / 4;
         Scaled::set_fixed_size(star, QSize(side, side));
         row->addWidget(star, 0, Qt::AlignVCenter);
         _stars.append(star);
@@ -210,20 +213,25 @@ void ResultScreen::build_buttons(QVBoxLayout *content)
     Router &router = services().router;
     const QString section = _section.id();
     const int stage = _summary.stage;
-    if (_summary.passed && stage < SectionCatalog::stages_of(section)) {
-        QPushButton *next = ScreenKit::button(u"Next"_s, u"RESULT_NEXT"_s, u"SuccessButton"_s, u"next"_s);
-        connect(next, &QPushButton::clicked, this, [&router, section, stage] {
-            router.replace(u"question"_s, {{u"section"_s, section}, {u"stage"_s, stage + 1}});
-        });
-        content->addWidget(next);
-    }
-    // The way back and the replay share a row, so that the ways on fit beside large text and in a
-    // short landscape window.
+    // The way back and the replay share a row, so that the ways on fit in a short landscape window;
+    // with large text the next stage joins them.
     auto *others = new QWidget;
     others->setObjectName(u"OtherWays"_s);
     auto *row = new QHBoxLayout(others);
     row->setContentsMargins(0, 0, 0, 0);
     Scaled::set_spacing(row, GAP);
+    if (_summary.passed && stage < SectionCatalog::stages_of(section)) {
+        QPushButton *next = ScreenKit::button(u"Next"_s, u"RESULT_NEXT"_s, u"SuccessButton"_s, u"next"_s);
+        connect(next, &QPushButton::clicked, this, [&router, section, stage] {
+            router.replace(u"question"_s, {{u"section"_s, section}, {u"stage"_s, stage + 1}});
+        });
+        if (LayoutScale::text_factor() * 100 >= TextSize::LARGE) {
+            next->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+            row->addWidget(next, 1);
+        } else {
+            content->addWidget(next);
+        }
+    }
     QPushButton *replay = ScreenKit::button(u"Replay"_s, u"RESULT_REPLAY"_s, u"AccentButton"_s, u"return"_s);
     connect(replay, &QPushButton::clicked, this, [&router, section, stage] {
         router.replace(u"question"_s, {{u"section"_s, section}, {u"stage"_s, stage}});

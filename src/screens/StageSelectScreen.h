@@ -31,6 +31,7 @@ public:
     static constexpr double MIN_SPEED = 20;
     static constexpr double OPENING_SHARE = 0.55;
     static constexpr int FRAME_MS = 16;
+    static constexpr int TOP_CLEARANCE = 40; // between the floating column and the topmost stage's middle
 
     SagaMap *map() const { return _map; }
     QScrollArea *scroll_area() const;

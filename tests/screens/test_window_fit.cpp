@@ -178,13 +178,14 @@ void TestWindowFit::rounds_fit()
     const QStringList stage = name.split(u':');
     RoundFixture::Opened r =
         stage.size() == 2
-            ? RoundFixture::open(
-                  stage.at(1).toInt(),
-                  {.window = window, .section = stage.at(0), .language = language, .game_content = true})
+            ? RoundFixture::open(stage.at(1).toInt(), {.window = window,
+                                                       .section = stage.at(0),
+                                                       .language = language,
+                                                       .game_content = true,
+                                                       .text_size = text_size})
             : RoundFixture::open(name == u"every kind" ? RoundFixture::MIXED : RoundFixture::TIMED,
-                                 {.window = window, .language = language});
+                                 {.window = window, .language = language, .text_size = text_size});
     QVERIFY(r.screen);
-    r.services().settings.set_value(Settings::TEXT_SIZE, text_size);
     // Large text may make a question taller than the window: then, and only then, it scrolls.
     const bool may_scroll = text_size >= TextSize::LARGE;
     QWidget *view = r.services().router.view();
@@ -192,8 +193,6 @@ void TestWindowFit::rounds_fit()
         // The memorise phase is judged while it shows.
         QCoreApplication::processEvents();
         QStringList faults = FitCheck::faults(view, may_scroll);
-        << w->minimumSize() << w->sizeHint() << w->minimumSizeHint()
-        << (w->sizePolicy().hasHeightForWidth() ? w->heightForWidth(w->width()) : -1);
         QVERIFY2(faults.isEmpty(), qPrintable(u"question %1 opening: %2"_s.arg(i).arg(report(faults))));
         // The clock stands still: a memorise phase ends when the test moves it.
         if (!QTest::qWaitFor([&r] { return r.screen->is_waiting() && r.screen->widget(); }, 100))

@@ -52,6 +52,18 @@ QStringList SagaMap::images_for(const QString &set)
     return images;
 }
 
+void SagaMap::set_top_room(int room)
+{
+    _top_room = room;
+    update_height();
+}
+
+void SagaMap::update_height()
+{
+    // The last stage stands below whatever the screen keeps over the map's top.
+    setMinimumHeight(MARGIN_BOTTOM + std::max(MARGIN_TOP, _top_room) + STEP * std::max(_stages - 1, 0));
+}
+
 void SagaMap::setup(const Section &section, const QStringList &images)
 {
     _section = section;
@@ -73,7 +85,7 @@ void SagaMap::setup(const Section &section, const QStringList &images)
             break;
         }
     }
-    setMinimumHeight(MARGIN_BOTTOM + MARGIN_TOP + STEP * std::max(_stages - 1, 0));
+    update_height();
 
     qDeleteAll(_buttons);
     _buttons.clear();

@@ -44,6 +44,9 @@ public:
     // The pictures are files: they are decoded side by side in the background from here on, and
     // each is waited for only when a part of the map showing it is first painted.
     void setup(const Section &section, const QStringList &images);
+    // The height the screen keeps over the map's top (its header and what floats with it), in the
+    // map's pixels: the topmost stage stays below it when the map is scrolled to its top.
+    void set_top_room(int room);
     void set_tint(const QColor &tint);
 
     const Section &section() const { return _section; }
@@ -76,6 +79,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void update_height();
     void lay_out();
     // A map picture made ready for the map's width: scaled to it, and, made when first needed, its
     // mirror and the faded strips of its last rows, so that drawing a band only copies pixels.
@@ -92,6 +96,7 @@ private:
 
     Player &_player;
     Section _section;
+    int _top_room = 0;
     int _stages = 30;
     int _current_stage = 1;
     QStringList _backgrounds;

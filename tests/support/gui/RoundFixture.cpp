@@ -173,6 +173,7 @@ RoundFixture::Opened RoundFixture::open(int stage, const Options &options)
     if (!options.game_content)
         write(o.s->content());
     o.services().settings.set_value(Settings::RELAXED_TIME_ENABLED, options.relaxed_time);
+    o.services().settings.set_value(Settings::TEXT_SIZE, options.text_size);
     o.s->show_stage(options.window);
     o.screen = open_round(*o.s, stage, options.section);
     return o;

@@ -50,6 +50,7 @@ public:
         QString language = QStringLiteral("en");
         bool relaxed_time = false;
         bool game_content = false; // the game's own sections and questions instead of the section "x"
+        int text_size = 0;         // the player's text size in percent; 0: none chosen
     };
     static Opened open(int stage, const Options &options);
     static Opened open(int stage) { return open(stage, Options()); }
