@@ -362,7 +362,16 @@ MadeQuestion ColorQuestions::color_of_shape(SeededRandom &rng, int stage)
 MadeQuestion ColorQuestions::find_colored_shape(SeededRandom &rng, int stage)
 {
     const QStringList s = rng.sample(FigureVocabulary::shape_keys(), 3);
-    const QStringList c = rng.sample(FigureVocabulary::color_keys(), 3);
+    QStringList c = rng.sample(FigureVocabulary::color_keys(), 3);
+    // In the last stages the fourth option is the same shape in a colour close to the right one;
+    // before them no option comes close in colour.
+    const bool near = stage > 20;
+    auto close_to_right = [&c](int i) { return FigureVocabulary::near_colors(c[0]).contains(c[i]); };
+    while (near ? FigureVocabulary::near_colors(c[0]).isEmpty() || close_to_right(1)
+                : close_to_right(1) || close_to_right(2))
+        c = rng.sample(FigureVocabulary::color_keys(), 3);
+    if (near)
+        c[2] = rng.pick(FigureVocabulary::near_colors(c[0]));
     // The wrong options share the colour or the shape with the right one, more so later on.
     QList<QJsonValue> options{FigureVocabulary::single_option(s[0], c[0]),
                               FigureVocabulary::single_option(s[0], c[1]),
