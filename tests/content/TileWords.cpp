@@ -43,7 +43,8 @@ struct Search {
             --left[i];
             const qsizetype size = word.size();
             word += letters[i];
-            extend(depth + 1);
+            if (dictionary.may_begin(word))
+                extend(depth + 1);
             word.truncate(size);
             ++left[i];
         }

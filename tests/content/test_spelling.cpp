@@ -8,14 +8,17 @@
 #include "core/SectionCatalog.h"
 
 #include <QJsonArray>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QtTest>
+#include <atomic>
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
 // Spelling questions checked against the dictionaries of their languages: a question that asks
-// for the right spelling has only one option that is a word, and the tiles of a letters question
-// spell no other word as long as its own.
+// for the right spelling has only one option that is a word, and the decoy tiles of a letters
+// question spell no other word as long as its own.
 class TestSpelling : public QObject {
     Q_OBJECT
 
@@ -23,11 +26,13 @@ private Q_SLOTS:
     void initTestCase();
     void dictionaries_know_words_data();
     void dictionaries_know_words();
+    void word_starts_data();
+    void word_starts();
     void tile_words_are_found_data();
     void tile_words_are_found();
     void one_option_is_spelled_right();
-    void boards_spell_one_word_data();
-    void boards_spell_one_word();
+    void decoys_spell_no_other_word_data();
+    void decoys_spell_no_other_word();
 
 private:
     static QList<Question> spelling_choices();
@@ -67,6 +72,29 @@ void TestSpelling::dictionaries_know_words()
     QFETCH(QString, word);
     QFETCH(bool, known);
     QCOMPARE(Dictionary(lang).knows(word), known);
+}
+
+void TestSpelling::word_starts_data()
+{
+    // A start is refused only where no word can follow it; a refused start that begins a word
+    // would hide that word from the board check.
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("possible");
+    QTest::newRow("tr stem and suffix begun") << u"tr"_s << u"yanılı"_s << true;
+    QTest::newRow("tr stem and two suffixes") << u"tr"_s << u"kitaplarda"_s << true;
+    QTest::newRow("tr part of a stem") << u"tr"_s << u"kütüp"_s << true;
+    QTest::newRow("tr no word") << u"tr"_s << u"ğk"_s << false;
+    QTest::newRow("tr no suffix after the stem") << u"tr"_s << u"kitapqz"_s << false;
+    QTest::newRow("en is not cut short") << u"en"_s << u"qzx"_s << true;
+}
+
+void TestSpelling::word_starts()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, start);
+    QFETCH(bool, possible);
+    QCOMPARE(Dictionary(lang).may_begin(start), possible);
 }
 
 void TestSpelling::tile_words_are_found_data()
@@ -127,26 +155,51 @@ void TestSpelling::one_option_is_spelled_right()
     QVERIFY2(questions.size() >= 3, "the content asks no spelling questions to check");
 }
 
-void TestSpelling::boards_spell_one_word_data()
+void TestSpelling::decoys_spell_no_other_word_data()
 {
-    // Boards whose decoys were found to spell a second answer to the clue.
-    QTest::addColumn<QString>("id");
+    // The Arabic dictionary takes nearly any three letters or more for a word (a root, a pattern,
+    // a clitic), so that no decoy letters pass there: its boards are checked where a second answer
+    // was found. Turkish and English boards are checked whole.
     QTest::addColumn<QString>("lang");
-    QTest::newRow("invention, not innovation") << u"wrd-147"_s << u"ar"_s;
+    QTest::addColumn<QString>("only");
+    QTest::newRow("tr") << u"tr"_s << QString();
+    QTest::newRow("en") << u"en"_s << QString();
+    QTest::newRow("ar: invention, not innovation") << u"ar"_s << u"wrd-147"_s;
 }
 
-void TestSpelling::boards_spell_one_word()
+void TestSpelling::decoys_spell_no_other_word()
 {
-    QFETCH(QString, id);
     QFETCH(QString, lang);
-    Question board;
+    QFETCH(QString, only);
+    QList<Question> boards;
     for (const Question &q : QuestionBank::all_questions())
-        if (q.id() == id)
-            board = q;
-    QVERIFY2(board.type() == u"letters"_s, qPrintable(id));
-    const QStringList others = TileWords::others(
-        LetterTiles::tiles(board, lang), AnswerChecker::letters_word(board, lang), lang, Dictionary(lang));
-    QVERIFY2(others.isEmpty(), qPrintable(others.join(u", "_s)));
+        if (q.type() == u"letters"_s && (only.isEmpty() || q.id() == only))
+            boards << q;
+    QVERIFY(!boards.isEmpty());
+    // Long words on large boards have millions of arrangements: the boards are shared among a few
+    // threads, each with a dictionary of its own (one is not safe to share).
+    QMutex lock;
+    QStringList bad;
+    std::atomic<int> next = 0;
+    std::vector<std::thread> workers;
+    for (unsigned t = 0; t < qBound(1u, std::thread::hardware_concurrency(), 4u); ++t)
+        workers.emplace_back([&] {
+            const Dictionary dictionary(lang);
+            for (int i = next++; i < boards.size(); i = next++) {
+                const Question &q = boards.at(i);
+                const QString word = AnswerChecker::letters_word(q, lang);
+                const QStringList others =
+                    TileWords::others(LetterTiles::tiles(q, lang), word, lang, dictionary);
+                if (others.isEmpty())
+                    continue;
+                const QMutexLocker locked(&lock);
+                bad << u"%1: the tiles of %2 also spell %3"_s.arg(q.id(), word, others.join(u", "_s));
+            }
+        });
+    for (std::thread &w : workers)
+        w.join();
+    bad.sort();
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.mid(0, 12).join(u'\n')));
 }
 
 QTEST_MAIN(TestSpelling)
