@@ -84,7 +84,16 @@ private:
     static ToolRun run_tool(const QStringList &args);
     static QStringList texts_of(const Question &q, const QString &lang);
     static std::optional<QString> fact_problem(const Question &q);
+    static Question shipped(const QString &id);
 };
+
+Question TestContent::shipped(const QString &id)
+{
+    for (const Question &q : QuestionBank::all_questions())
+        if (q.id() == id)
+            return q;
+    return Question();
+}
 
 void TestContent::initTestCase()
 {
@@ -415,10 +424,7 @@ void TestContent::typed_forms_accepted()
     QFETCH(QString, id);
     QFETCH(QString, lang);
     QFETCH(QString, typed);
-    Question question;
-    for (const Question &q : QuestionBank::all_questions())
-        if (q.id() == id)
-            question = q;
+    const Question question = shipped(id);
     QVERIFY2(!question.is_empty(), qPrintable(id));
     QVERIFY2(AnswerChecker::is_correct(question, typed, lang),
              qPrintable(AnswerChecker::accepted_answers(question, lang).join(u" | "_s)));
@@ -439,15 +445,10 @@ void TestContent::misleading_wordings_stay_out()
     QFETCH(QString, id);
     QFETCH(QString, lang);
     QFETCH(QString, wording);
-    bool found = false;
-    for (const Question &q : QuestionBank::all_questions()) {
-        if (q.id() != id)
-            continue;
-        found = true;
-        const QString text = Locale::text_in(q.value(u"text"_s), lang);
-        QVERIFY2(!text.contains(wording, Qt::CaseInsensitive), qPrintable(text));
-    }
-    QVERIFY2(found, qPrintable(id));
+    const Question question = shipped(id);
+    QVERIFY2(!question.is_empty(), qPrintable(id));
+    const QString text = Locale::text_in(question.value(u"text"_s), lang);
+    QVERIFY2(!text.contains(wording, Qt::CaseInsensitive), qPrintable(text));
 }
 
 void TestContent::options_differ_as_judged()
