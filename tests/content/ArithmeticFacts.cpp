@@ -140,10 +140,23 @@ std::optional<QString> ArithmeticFacts::problem(const Question &q)
         {QRegularExpression(
              u"^\\w+ shares (\\d+) \\w+ equally among (\\d+) friends\\. How many \\w+ does each friend get\\?$"_s),
          u"%1 ÷ %2"_s},
+        {QRegularExpression(
+             u"^A box holds (\\d+) \\w+\\. \\w+ takes (\\d+) of them and \\w+ takes (\\d+)\\. How many \\w+ are left in the box\\?$"_s),
+         u"%1 - %2 - %3"_s},
+        {QRegularExpression(
+             u"^\\w+ bought (\\d+) \\w+ in the morning, (\\d+) at noon and (\\d+) in the evening\\. How many \\w+ did \\w+ buy in all\\?$"_s),
+         u"%1 + %2 + %3"_s},
+        {QRegularExpression(
+             u"^Each box holds (\\d+) \\w+\\. \\w+ fills (\\d+) boxes and gives away (\\d+) \\w+\\. How many \\w+ are left\\?$"_s),
+         u"%1 × %2 - %3"_s},
     };
     for (const auto &[form, sum] : stories)
-        if (const auto m = form.match(en); m.hasMatch())
-            return verdict(evaluate(sum.arg(m.captured(1), m.captured(2))));
+        if (const auto m = form.match(en); m.hasMatch()) {
+            QString filled = sum;
+            for (int i = 1; i <= m.lastCapturedIndex(); ++i)
+                filled = filled.arg(m.captured(i));
+            return verdict(evaluate(filled));
+        }
     if (const auto m = missing.match(en); m.hasMatch()) {
         if (!answer)
             return u"cannot be worked out: "_s + en;

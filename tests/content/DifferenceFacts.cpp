@@ -1,10 +1,12 @@
 #include "DifferenceFacts.h"
 
 #include "core/AnswerChecker.h"
+#include "core/Locale.h"
 
 #include <QJsonArray>
 #include <QPoint>
 #include <QRect>
+#include <QRegularExpression>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -33,7 +35,45 @@ bool same_turn(double a, double b, double symmetry)
     return d < 1e-6 || symmetry - d < 1e-6;
 }
 
+// What a player sees of an item: nothing when it is hidden, else its shape turned as drawn, its
+// colour, its size and its cell.
+QString drawn_look(const FigureItem &item)
+{
+    if (item.hide)
+        return QString();
+    const double symmetry = symmetry_of(item.s);
+    const double turn = symmetry >= 1 ? std::fmod(std::fmod(item.rot, symmetry) + symmetry, symmetry) : 0;
+    return u"%1 %2 %3 %4 %5,%6 %7"_s.arg(item.s, item.c)
+        .arg(std::round(turn))
+        .arg(std::round(item.r * 20))
+        .arg(item.x)
+        .arg(item.y)
+        .arg(item.s == u"text"_s ? item.t : QString());
+}
+
 } // namespace
+
+QList<int> DifferenceFacts::drawn_differences(const Question &q)
+{
+    const Figure before = q.figure(), after = q.changed_figure();
+    QList<int> differ;
+    for (int i = 0; i < before.items.size(); ++i)
+        if (drawn_look(before.items.at(i)) != drawn_look(after.items.at(i)))
+            differ << i;
+    return differ;
+}
+
+int DifferenceFacts::announced(const Question &q, const QString &lang)
+{
+    const QString text = Locale::text_in(q.value(u"text"_s), lang);
+    static const QRegularExpression number(u"\\d+"_s);
+    if (const QRegularExpressionMatch m = number.match(text); m.hasMatch())
+        return m.captured().toInt();
+    if (text.isEmpty())
+        return 0;
+    // Arabic names two by the dual form; every other text without a number asks for one.
+    return text.contains(u"الاختلافين"_s) ? 2 : 1;
+}
 
 std::optional<QString> DifferenceFacts::problem(const Question &q)
 {
@@ -88,5 +128,11 @@ std::optional<QString> DifferenceFacts::problem(const Question &q)
     std::sort(changed.begin(), changed.end());
     if (AnswerChecker::int_list(q.value(u"answer"_s)) != changed)
         return u"the answer does not list exactly the changed items"_s;
+    const qsizetype drawn = drawn_differences(q).size();
+    for (const QString &lang : Locale::SUPPORTED)
+        if (q.value(u"text"_s).toObject().contains(lang) && announced(q, lang) != drawn)
+            return u"the %1 text asks for %2 differences, the pictures differ in %3 items"_s.arg(lang)
+                .arg(announced(q, lang))
+                .arg(drawn);
     return QString();
 }

@@ -43,8 +43,10 @@ std::optional<Measure> arithmetic(const Question &q, const QString &en)
     static const QRegularExpression part(u"(half|a third|a quarter) of (\\d+)"_s);
     static const QRegularExpression expression(
         u"^(?:What is |Work it out: )([0-9 ()+\\-×÷]+?)(?: = \\?|\\?)$"_s);
+    // A story grows with its amounts and with every step beyond the first (each step one more number).
     if (const auto m = story.match(en); m.hasMatch())
-        return Measure{u"story "_s + m.captured(), double(digits(largest(numbers_in(en))))};
+        return Measure{u"story "_s + m.captured(),
+                       double(digits(largest(numbers_in(en))) + numbers_in(en).size() - 2)};
     if (const auto m = percent.match(en); m.hasMatch())
         return Measure{u"percent"_s, double(digits(m.captured(1).toLongLong()))};
     if (const auto m = part.match(en); m.hasMatch())
@@ -128,8 +130,15 @@ std::optional<Measure> reasoning(const Question &q, const QString &en)
                                                      : n <= 8 ? 2
                                                               : 3))};
     }
-    if (en.contains(u" than "_s))
-        return Measure{u"order"_s, double(q.value(u"options"_s).toArray().size())};
+    if (en.contains(u" than "_s)) {
+        // One more person to place, or facts told both ways round ("taller" and "shorter").
+        static const QRegularExpression comparative(u"(\\w+) than"_s);
+        QSet<QString> ways;
+        for (auto it = comparative.globalMatch(en); it.hasNext();)
+            ways << it.next().captured(1);
+        return Measure{u"order"_s,
+                       double(q.value(u"options"_s).toArray().size()) + (ways.size() > 1 ? 0.5 : 0)};
+    }
     return std::nullopt;
 }
 
@@ -152,14 +161,21 @@ std::optional<Measure> colours(const Question &q, const QString &en, const QStri
         return Measure{u"spelling"_s, double(tiles.isEmpty() ? extra.size() : tiles.size() - word.size())};
     }
     if (en.startsWith(u"Which one is the "_s)) {
-        // The wrong options that share the shape or the colour of the right one.
+        // The wrong options that share the shape or the colour of the right one, and once more
+        // those of the same shape in a colour close to it.
+        static const QSet<QString> close{u"blue teal"_s,     u"blue purple"_s,  u"green teal"_s,
+                                         u"orange yellow"_s, u"brown orange"_s, u"orange red"_s,
+                                         u"pink purple"_s};
         const QJsonArray options = q.value(u"options"_s).toArray();
         const QJsonObject right = option_items(options.at(q.value(u"answer"_s).toInt())).first().toObject();
         int near = 0;
         for (const QJsonValue &o : options) {
             const QJsonObject item = option_items(o).first().toObject();
-            near += item != right &&
-                    (item.value(u"s"_s) == right.value(u"s"_s) || item.value(u"c"_s) == right.value(u"c"_s));
+            const bool same_shape = item.value(u"s"_s) == right.value(u"s"_s);
+            near += item != right && (same_shape || item.value(u"c"_s) == right.value(u"c"_s));
+            QStringList pair{item.value(u"c"_s).toString(), right.value(u"c"_s).toString()};
+            pair.sort();
+            near += same_shape && close.contains(pair.join(u' '));
         }
         return Measure{u"find"_s, double(near)};
     }
@@ -203,8 +219,12 @@ std::optional<Measure> DifficultyMeasure::of(const Question &q, const QString &l
     if (section == u"memory"_s)
         return recall(q, en, lang);
     if (section == u"differences"_s) {
-        if (q.contains(u"picture"_s))
-            return Measure{u"photo"_s, double(q.value(u"spots"_s).toArray().size())};
+        // The same photos grow harder under a clock, the more so the shorter it runs.
+        if (q.contains(u"picture"_s)) {
+            const double limit = q.value(u"time_limit"_s).toDouble();
+            return Measure{u"photo"_s,
+                           double(q.value(u"spots"_s).toArray().size()) + (limit > 0 ? 60 / limit : 0)};
+        }
         return Measure{u"figure"_s, cells(q.value(u"figure"_s).toObject()) * 10 +
                                         double(q.value(u"changes"_s).toArray().size())};
     }

@@ -8,15 +8,17 @@
 class ReadingOrder {
 public:
     // The expressions of a text: runs of digits, blanks and operators holding at least one
-    // operator or sign, as positions in the text.
+    // operator, sign or percent sign, as positions in the text.
     struct Span {
         int from = 0;
         int length = 0;
     };
     static QList<Span> expressions(const QString &text);
-    // Empty when every expression of `text`, laid out in a right-to-left paragraph, shows its
-    // characters from left to right in their written order; else the first expression that does not.
+    // Empty when every expression of `text` stands in a left-to-right isolate and, laid out in a
+    // right-to-left paragraph, shows its characters from left to right in their written order;
+    // else the first expression that does not.
     static QString problem(const QString &text);
+    static bool isolated(const QString &text, const Span &span);
     // The directional marks a typed answer or a tile must never carry.
     static bool has_direction_marks(const QString &text);
 };

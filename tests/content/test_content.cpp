@@ -50,11 +50,18 @@ private Q_SLOTS:
     void no_fact_asked_twice();
     void answers_differ_within_a_stage();
     void numeric_answers_are_plain_digits();
+    void typed_forms_accepted_data();
+    void typed_forms_accepted();
+    void misleading_wordings_stay_out_data();
+    void misleading_wordings_stay_out();
+    void options_differ_as_judged();
     void typed_answers_leave_room_for_a_hint();
     void difficulty_grows_data();
     void difficulty_grows();
     void difficulty_never_falls_within_a_family_data();
     void difficulty_never_falls_within_a_family();
+    void difficulty_rises_over_the_thirds_data();
+    void difficulty_rises_over_the_thirds();
     void difficulty_measure_reads_records_data();
     void difficulty_measure_reads_records();
     void letter_boards_grow_in_every_language();
@@ -77,7 +84,16 @@ private:
     static ToolRun run_tool(const QStringList &args);
     static QStringList texts_of(const Question &q, const QString &lang);
     static std::optional<QString> fact_problem(const Question &q);
+    static Question shipped(const QString &id);
 };
+
+Question TestContent::shipped(const QString &id)
+{
+    for (const Question &q : QuestionBank::all_questions())
+        if (q.id() == id)
+            return q;
+    return Question();
+}
 
 void TestContent::initTestCase()
 {
@@ -286,7 +302,9 @@ void TestContent::reading_order_finds_faults_data()
     QTest::newRow("isolated product") << u"كم يساوي "_s + lri + u"7 × 4"_s + pdi + u"؟"_s << true;
     QTest::newRow("bare signed number") << u"-273 °C"_s << false;
     QTest::newRow("isolated signed number") << lri + u"-273 °C"_s + pdi << true;
-    QTest::newRow("numbers without operators") << u"في العلبة 30 قلمًا و25% من 80."_s << true;
+    QTest::newRow("numbers without operators") << u"في العلبة 30 قلمًا و12 كتابًا."_s << true;
+    QTest::newRow("bare percentage") << u"كم يساوي 25% من 80؟"_s << false;
+    QTest::newRow("isolated percentage") << u"كم يساوي "_s + lri + u"25%"_s + pdi + u" من 80؟"_s << true;
 }
 
 void TestContent::reading_order_finds_faults()
@@ -368,7 +386,7 @@ void TestContent::answers_differ_within_a_stage()
 void TestContent::numeric_answers_are_plain_digits()
 {
     // The number keyboard can only type digits (and a minus), so nothing else may be required.
-    const QRegularExpression number(u"^-?[0-9]+([.,][0-9]+)?$"_s);
+    const QRegularExpression number(u"^-?[0-9]+$"_s);
     QStringList bad;
     for (const Question &q : QuestionBank::all_questions()) {
         if (q.type() != u"input"_s || !q.value(u"numeric"_s).toBool())
@@ -382,6 +400,75 @@ void TestContent::numeric_answers_are_plain_digits()
             });
             if (accepted.isEmpty() || !plain)
                 bad << u"%1 (%2): %3"_s.arg(q.id(), lang, accepted.join(u" | "_s));
+        }
+    }
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u'\n')));
+}
+
+void TestContent::typed_forms_accepted_data()
+{
+    // Answers players really type, each found missing once.
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("opposite of near: distant") << u"wrd-069"_s << u"en"_s << u"distant"_s;
+    QTest::newRow("opposite of near: faraway") << u"wrd-069"_s << u"en"_s << u"faraway"_s;
+    QTest::newRow("opposite of generous, Arabic") << u"wrd-104"_s << u"ar"_s << u"شحيح"_s;
+    QTest::newRow("Buenos Aires with a second yeh") << u"gen-130"_s << u"ar"_s << u"بوينس آيريس"_s;
+    QTest::newRow("Buenos Aires as written") << u"gen-130"_s << u"ar"_s << u"بوينس آيرس"_s;
+    QTest::newRow("days of a year") << u"sci-025"_s << u"tr"_s << u"365"_s;
+}
+
+void TestContent::typed_forms_accepted()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, lang);
+    QFETCH(QString, typed);
+    const Question question = shipped(id);
+    QVERIFY2(!question.is_empty(), qPrintable(id));
+    QVERIFY2(AnswerChecker::is_correct(question, typed, lang),
+             qPrintable(AnswerChecker::accepted_answers(question, lang).join(u" | "_s)));
+}
+
+void TestContent::misleading_wordings_stay_out_data()
+{
+    // Wordings found to give the answer away or to read two ways.
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("wording");
+    QTest::newRow("ebru: floating gives away water") << u"gen-093"_s << u"en"_s << u"float"_s;
+    QTest::newRow("amphibian: bir iki reads as one or two") << u"sci-122"_s << u"tr"_s << u"bir iki"_s;
+}
+
+void TestContent::misleading_wordings_stay_out()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, lang);
+    QFETCH(QString, wording);
+    const Question question = shipped(id);
+    QVERIFY2(!question.is_empty(), qPrintable(id));
+    const QString text = Locale::text_in(question.value(u"text"_s), lang);
+    QVERIFY2(!text.contains(wording, Qt::CaseInsensitive), qPrintable(text));
+}
+
+void TestContent::options_differ_as_judged()
+{
+    // Two options the game's own comparison takes for one word cannot be one right and one wrong.
+    QStringList bad;
+    for (const Question &q : QuestionBank::all_questions()) {
+        for (const QString &lang : Locale::SUPPORTED) {
+            QHash<QString, int> seen;
+            const QJsonArray options = q.value(u"options"_s).toArray();
+            for (int i = 0; i < options.size(); ++i) {
+                if (Question::option_is_figure(options.at(i)))
+                    continue;
+                const QString key = AnswerChecker::normalize(Locale::text_in(options.at(i), lang));
+                if (seen.contains(key))
+                    bad << u"%1 (%2): options %3 and %4 read the same"_s.arg(q.id(), lang)
+                               .arg(seen.value(key))
+                               .arg(i);
+                seen.insert(key, i);
+            }
         }
     }
     QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u'\n')));
@@ -473,6 +560,49 @@ void TestContent::difficulty_never_falls_within_a_family()
              qPrintable(u"of no known family: "_s + unmeasured.mid(0, 10).join(u", "_s)));
     QVERIFY2(fallen.isEmpty(), qPrintable(fallen.join(u'\n')));
     QVERIFY(by_family.size() >= 2);
+}
+
+void TestContent::difficulty_rises_over_the_thirds_data()
+{
+    difficulty_never_falls_within_a_family_data();
+}
+
+void TestContent::difficulty_rises_over_the_thirds()
+{
+    // A family that is met again in a later third of the section is met harder there: its average
+    // measure is above the one of every third before.
+    QFETCH(QString, section);
+    QFETCH(QString, lang);
+    const int stages = SectionCatalog::stages_of(section);
+    struct Sum {
+        double total = 0;
+        int n = 0;
+    };
+    QMap<QString, QMap<int, Sum>> by_family;
+    for (int stage = 1; stage <= stages; ++stage)
+        for (const Question &q : QuestionBank::stage_questions(section, stage))
+            if (const std::optional<DifficultyMeasure::Measure> m = DifficultyMeasure::of(q, lang)) {
+                Sum &sum = by_family[m->family][(stage - 1) * 3 / stages];
+                sum.total += m->value;
+                ++sum.n;
+            }
+    QStringList flat;
+    for (auto it = by_family.cbegin(); it != by_family.cend(); ++it) {
+        double before = -1;
+        int third_before = -1;
+        for (auto t = it->cbegin(); t != it->cend(); ++t) {
+            const double mean = t->total / t->n;
+            if (third_before >= 0 && mean <= before)
+                flat << u"%1: third %2 averages %3, third %4 %5"_s.arg(it.key())
+                            .arg(t.key() + 1)
+                            .arg(mean, 0, 'f', 2)
+                            .arg(third_before + 1)
+                            .arg(before, 0, 'f', 2);
+            before = mean;
+            third_before = t.key();
+        }
+    }
+    QVERIFY2(flat.isEmpty(), qPrintable(flat.join(u'\n')));
 }
 
 void TestContent::difficulty_measure_reads_records_data()
@@ -804,6 +934,21 @@ void TestContent::fact_checks_find_faults_data()
     QTest::newRow("moved off the figure") << diff(uR"({"i": 0, "y": 1})"_s, u"0"_s) << false;
     QTest::newRow("moved onto another item") << diff(uR"({"i": 0, "x": 1})"_s, u"0"_s) << false;
     QTest::newRow("change beyond the items") << diff(uR"({"i": 2, "hide": true})"_s, u"2"_s) << false;
+    const QString counted =
+        uR"({"type": "difference", "text": {"%1": "%2"}, "figure": %3, "changes": [%4], "answer": [%5]})"_s;
+    QTest::newRow("a move counted once")
+        << counted.arg(u"en"_s, u"Find the difference."_s, figure, uR"({"i": 0, "x": 2})"_s, u"0"_s) << true;
+    QTest::newRow("two asked, one drawn") << counted.arg(u"tr"_s, u"İki resim arasındaki 2 farkı bul."_s,
+                                                         figure, uR"({"i": 1, "c": "green"})"_s, u"1"_s)
+                                          << false;
+    QTest::newRow("Arabic dual for two")
+        << counted.arg(u"ar"_s, u"اعثر على الاختلافين بين الصورتين."_s, figure,
+                       uR"({"i": 0, "hide": true}, {"i": 1, "s": "star"})"_s, u"0, 1"_s)
+        << true;
+    QTest::newRow("a turn that draws the same")
+        << counted.arg(u"en"_s, u"Find the 2 differences."_s, figure,
+                       uR"({"i": 0, "rot": 180}, {"i": 1, "c": "green"})"_s, u"0, 1"_s)
+        << false;
 }
 
 void TestContent::fact_checks_find_faults()

@@ -56,6 +56,37 @@ Question figures(const QJsonArray &changes = QJsonArray{QJsonObject{{u"i"_s, 3},
                                 {u"answer"_s, QJsonArray{1, 3}}});
 }
 
+// Three items on a 5 x 1 grid; item 0 moves from the first cell to the last.
+Question moved()
+{
+    const QJsonObject figure{
+        {u"w"_s, 5}, {u"h"_s, 1}, {u"items"_s, QJsonArray{item(0, 0), item(1, 0), item(2, 0)}}};
+    return Question(QJsonObject{{u"id"_s, u"f-2"_s},
+                                {u"type"_s, u"difference"_s},
+                                {u"figure"_s, figure},
+                                {u"changes"_s, QJsonArray{QJsonObject{{u"i"_s, 0}, {u"x"_s, 4}}}},
+                                {u"answer"_s, QJsonArray{0}}});
+}
+
+// The cells a figure pane rings in a colour, whatever item stands (or stood) there.
+QList<QPoint> ringed_cells(FigureView *view, const QColor &color)
+{
+    QList<QPoint> cells;
+    const QMap<int, QColor> &markers = view->markers();
+    for (auto it = markers.cbegin(); it != markers.cend(); ++it)
+        if (it.value() == color && it.key() < view->figure().items.size()) {
+            const FigureItem &i = view->figure().items.at(it.key());
+            cells << QPoint(int(i.x), int(i.y));
+        }
+    std::sort(cells.begin(), cells.end(), [](QPoint a, QPoint b) { return a.x() < b.x(); });
+    return cells;
+}
+
+QPoint cell_center(FigureView *view, int x, int y)
+{
+    return (view->grid_origin() + QPointF(x + 0.5, y + 0.5) * view->grid_scale()).toPoint();
+}
+
 QPoint at(DiffPhotoView *pane, double x, double y)
 {
     return pane->spot_center({x, y, 0}).toPoint();
@@ -98,12 +129,16 @@ private Q_SLOTS:
     void hints();
     void figure_halves_follow_orientation();
     void figure_taps();
+    void move_found_on_either_place_data();
+    void move_found_on_either_place();
+    void missed_move_shows_both_places();
     void finished_widget_ignores_further_input();
     void keys_play_on_the_changed_photo_data();
     void keys_play_on_the_changed_photo();
     void keys_play_on_the_changed_figure();
     void answered_widget_ignores_keys();
     void real_photo_question();
+    void real_move_found_on_its_old_place();
     void bad_records_data();
     void bad_records();
 
@@ -418,6 +453,55 @@ void TestDifferenceAnswer::figure_taps()
     QCOMPARE(answered.first().first().toJsonValue(), QJsonValue(QJsonArray{1, 3}));
 }
 
+void TestDifferenceAnswer::move_found_on_either_place_data()
+{
+    QTest::addColumn<int>("cell");
+    QTest::newRow("the place it left") << 0;
+    QTest::newRow("the place it went to") << 4;
+}
+
+void TestDifferenceAnswer::move_found_on_either_place()
+{
+    // A moved item empties one place and fills another: the player sees one difference on two
+    // places, and a tap on either of them finds it.
+    QFETCH(int, cell);
+    AnswerHost host(QSize(1280, 720));
+    auto *widget = make(host, moved());
+    auto *left = static_cast<FigureView *>(widget->left_pane());
+    auto *right = static_cast<FigureView *>(widget->right_pane());
+    QSignalSpy answered(widget, &AnswerWidget::answered);
+    QTest::mouseClick(right, Qt::LeftButton, {}, cell_center(right, cell, 0));
+    QCOMPARE(widget->mistakes(), 0);
+    QCOMPARE(widget->found(), QList<int>{0});
+    QCOMPARE(answered.count(), 1);
+    QCOMPARE(answered.first().first().toJsonValue(), QJsonValue(QJsonArray{0}));
+    const QList<QPoint> both{QPoint(0, 0), QPoint(4, 0)};
+    QCOMPARE(ringed_cells(left, UITokens::SUCCESS), both);
+    QCOMPARE(ringed_cells(right, UITokens::SUCCESS), both);
+    // The item itself is drawn where it went, and nowhere else.
+    int drawn = 0;
+    for (const FigureItem &i : right->figure().items)
+        drawn += !i.hide && i.y == 0 && (i.x == 0 || i.x == 4);
+    QCOMPARE(drawn, 1);
+}
+
+void TestDifferenceAnswer::missed_move_shows_both_places()
+{
+    AnswerHost host(QSize(1280, 720));
+    auto *widget = make(host, moved());
+    auto *left = static_cast<FigureView *>(widget->left_pane());
+    auto *right = static_cast<FigureView *>(widget->right_pane());
+    QSignalSpy answered(widget, &AnswerWidget::answered);
+    for (int cell : {1, 2, 3})
+        QTest::mouseClick(right, Qt::LeftButton, {}, cell_center(right, cell, 0));
+    QCOMPARE(widget->mistakes(), 3);
+    QCOMPARE(answered.count(), 1);
+    widget->show_feedback(false, answered.first().first().toJsonValue());
+    const QList<QPoint> both{QPoint(0, 0), QPoint(4, 0)};
+    QCOMPARE(ringed_cells(left, UITokens::DANGER), both);
+    QCOMPARE(ringed_cells(right, UITokens::DANGER), both);
+}
+
 void TestDifferenceAnswer::finished_widget_ignores_further_input()
 {
     AnswerHost host(QSize(1400, 800));
@@ -576,6 +660,30 @@ void TestDifferenceAnswer::real_photo_question()
     QCOMPARE(widget->answer_list(), QList<int>({0, 1, 2, 3, 4}));
     QTest::mouseClick(right, Qt::LeftButton, {}, at(right, 0.602, 0.751));
     QCOMPARE(widget->found(), QList<int>{0});
+}
+
+void TestDifferenceAnswer::real_move_found_on_its_old_place()
+{
+    // A shipped question with a moved item: a tap on the cell it left finds that item.
+    Question question;
+    int moved_item = -1;
+    for (const Question &q : QuestionBank::all_questions()) {
+        for (const QJsonValue &change : q.changes())
+            if (change.toObject().contains(u"x"_s) || change.toObject().contains(u"y"_s))
+                moved_item = change.toObject().value(u"i"_s).toInt();
+        if (moved_item >= 0) {
+            question = q;
+            break;
+        }
+    }
+    QVERIFY(!question.is_empty());
+    AnswerHost host(QSize(1280, 720));
+    auto *widget = make(host, question);
+    auto *right = static_cast<FigureView *>(widget->right_pane());
+    const FigureItem &was = question.figure().items.at(moved_item);
+    QTest::mouseClick(right, Qt::LeftButton, {}, cell_center(right, int(was.x), int(was.y)));
+    QCOMPARE(widget->mistakes(), 0);
+    QCOMPARE(widget->found(), QList<int>{moved_item});
 }
 
 void TestDifferenceAnswer::bad_records_data()

@@ -162,9 +162,9 @@ void TestLettersAnswer::tile_order_is_pinned_per_question_and_language()
     const Question fish = AnswerHost::from_content(u"wrd-006"_s);
     QVERIFY(!fish.is_empty());
     const QHash<QString, QStringList> pinned{
-        {u"en"_s, {u"F"_s, u"S"_s, u"A"_s, u"I"_s, u"H"_s}},
-        {u"tr"_s, {u"B"_s, u"I"_s, u"A"_s, u"L"_s, u"K"_s, u"E"_s}},
-        {u"ar"_s, {u"ر"_s, u"س"_s, u"م"_s, u"ك"_s, u"ة"_s}},
+        {u"en"_s, {u"F"_s, u"S"_s, u"Q"_s, u"I"_s, u"H"_s}},
+        {u"tr"_s, {u"B"_s, u"I"_s, u"A"_s, u"L"_s, u"K"_s, u"J"_s}},
+        {u"ar"_s, {u"ث"_s, u"س"_s, u"م"_s, u"ك"_s, u"ة"_s}},
     };
     for (const QString &lang : {u"en"_s, u"tr"_s, u"ar"_s}) {
         AnswerHost::prepare(lang);

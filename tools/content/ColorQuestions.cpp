@@ -128,23 +128,28 @@ Term pair_name(const Mix &m)
             a.name.en + u" and "_s + b.the.en};
 }
 
-// Colour names as letter tiles spell them: capitals, with the Turkish dotted capital İ.
+// Colour names as letter tiles spell them: capitals, with the Turkish dotted capital İ; and the
+// letters their decoys are drawn from. In Turkish and English those are letters that, with the
+// word, spell no other word of the dictionary (the spelling test checks every board); the Arabic
+// dictionary takes nearly any letters for a word, so Arabic draws from the whole alphabet.
 struct ColorWord {
     QString key;
     Term word;
+    Term decoys;
 };
 
 const QList<ColorWord> &color_words()
 {
+    static const QString AR = u"بتثجحدذرزسشصطعغفقكلمنهوي"_s;
     static const QList<ColorWord> list{
-        {u"red"_s, {u"أحمر"_s, u"KIRMIZI"_s, u"RED"_s}},
-        {u"blue"_s, {u"أزرق"_s, u"MAVİ"_s, u"BLUE"_s}},
-        {u"green"_s, {u"أخضر"_s, u"YEŞİL"_s, u"GREEN"_s}},
-        {u"yellow"_s, {u"أصفر"_s, u"SARI"_s, u"YELLOW"_s}},
-        {u"purple"_s, {u"بنفسجي"_s, u"MOR"_s, u"PURPLE"_s}},
-        {u"orange"_s, {u"برتقالي"_s, u"TURUNCU"_s, u"ORANGE"_s}},
-        {u"black"_s, {u"أسود"_s, u"SİYAH"_s, u"BLACK"_s}},
-        {u"brown"_s, {u"بني"_s, u"KAHVERENGİ"_s, u"BROWN"_s}},
+        {u"red"_s, {u"أحمر"_s, u"KIRMIZI"_s, u"RED"_s}, {AR, u"JÜ"_s, u"DJ"_s}},
+        {u"blue"_s, {u"أزرق"_s, u"MAVİ"_s, u"BLUE"_s}, {AR, u"ÜÖ"_s, u"QV"_s}},
+        {u"green"_s, {u"أخضر"_s, u"YEŞİL"_s, u"GREEN"_s}, {AR, u"JÜ"_s, u"FJNQZ"_s}},
+        {u"yellow"_s, {u"أصفر"_s, u"SARI"_s, u"YELLOW"_s}, {AR, u"JÜ"_s, u"JKLQWXZ"_s}},
+        {u"purple"_s, {u"بنفسجي"_s, u"MOR"_s, u"PURPLE"_s}, {AR, u"JÜ"_s, u"HJKPQVWX"_s}},
+        {u"orange"_s, {u"برتقالي"_s, u"TURUNCU"_s, u"ORANGE"_s}, {AR, u"JÜ"_s, u"QXZ"_s}},
+        {u"black"_s, {u"أسود"_s, u"SİYAH"_s, u"BLACK"_s}, {AR, u"JÜ"_s, u"BDGJKLQTVWXZ"_s}},
+        {u"brown"_s, {u"بني"_s, u"KAHVERENGİ"_s, u"BROWN"_s}, {AR, u"JÜ"_s, u"BJKMPQVWXZ"_s}},
     };
     return list;
 }
@@ -192,9 +197,6 @@ QString shuffled(SeededRandom &rng, const QString &letters)
 
 MadeQuestion ColorQuestions::spell_color(SeededRandom &rng, int stage)
 {
-    static const QString AR = u"بتثجحدذرزسشصطعغفقكلمنهوي"_s;
-    static const QString TR = u"BCÇDFGĞHJKLMNPRSŞTVYZ"_s;
-    static const QString EN = u"BCDFGHJKLMNPQSTVWXZ"_s;
     const ColorWord &w = rng.pick(color_words());
     const QString shape = rng.pick(FigureVocabulary::shape_keys());
     const QJsonObject figure =
@@ -205,8 +207,8 @@ MadeQuestion ColorQuestions::spell_color(SeededRandom &rng, int stage)
     auto tr = [](const Term &t) { return t.tr; };
     auto en = [](const Term &t) { return t.en; };
     const int n = stage > 15 ? 4 : 2;
-    const Term extra{decoys(rng, AR, w.word.ar, ar, n), decoys(rng, TR, w.word.tr, tr, n),
-                     decoys(rng, EN, w.word.en, en, n)};
+    const Term extra{decoys(rng, w.decoys.ar, w.word.ar, ar, n), decoys(rng, w.decoys.tr, w.word.tr, tr, n),
+                     decoys(rng, w.decoys.en, w.word.en, en, n)};
     QJsonObject record{{u"type"_s, u"letters"_s},
                        {u"text"_s, text.json()},
                        {u"figure"_s, figure},
@@ -362,7 +364,16 @@ MadeQuestion ColorQuestions::color_of_shape(SeededRandom &rng, int stage)
 MadeQuestion ColorQuestions::find_colored_shape(SeededRandom &rng, int stage)
 {
     const QStringList s = rng.sample(FigureVocabulary::shape_keys(), 3);
-    const QStringList c = rng.sample(FigureVocabulary::color_keys(), 3);
+    QStringList c = rng.sample(FigureVocabulary::color_keys(), 3);
+    // In the last stages the fourth option is the same shape in a colour close to the right one;
+    // before them no option comes close in colour.
+    const bool near = stage > 20;
+    auto close_to_right = [&c](int i) { return FigureVocabulary::near_colors(c[0]).contains(c[i]); };
+    while (near ? FigureVocabulary::near_colors(c[0]).isEmpty() || close_to_right(1)
+                : close_to_right(1) || close_to_right(2))
+        c = rng.sample(FigureVocabulary::color_keys(), 3);
+    if (near)
+        c[2] = rng.pick(FigureVocabulary::near_colors(c[0]));
     // The wrong options share the colour or the shape with the right one, more so later on.
     QList<QJsonValue> options{FigureVocabulary::single_option(s[0], c[0]),
                               FigureVocabulary::single_option(s[0], c[1]),

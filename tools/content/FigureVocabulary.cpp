@@ -217,3 +217,17 @@ QJsonObject FigureVocabulary::option(const QJsonObject &figure)
 {
     return QJsonObject{{u"figure"_s, figure}};
 }
+
+QStringList FigureVocabulary::near_colors(const QString &key)
+{
+    static const QList<QPair<QString, QString>> pairs{
+        {u"blue"_s, u"teal"_s},     {u"blue"_s, u"purple"_s},  {u"green"_s, u"teal"_s},
+        {u"yellow"_s, u"orange"_s}, {u"orange"_s, u"brown"_s}, {u"red"_s, u"orange"_s},
+        {u"purple"_s, u"pink"_s},
+    };
+    QStringList near;
+    for (const auto &[a, b] : pairs)
+        if (a == key || b == key)
+            near << (a == key ? b : a);
+    return near;
+}

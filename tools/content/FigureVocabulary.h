@@ -35,6 +35,8 @@ public:
     static QStringList shape_keys();
     // Shapes that a quick look at a small drawing may mistake for one another.
     static bool look_alike(const QString &a, const QString &b);
+    // Colours close to this one that a careful look still tells apart (never pink for red).
+    static QStringList near_colors(const QString &key);
     static const FigureColor &color(const QString &key);
     static const FigureShape &shape(const QString &key);
 

@@ -385,9 +385,12 @@ MadeQuestion LogicQuestions::ordering(SeededRandom &rng, int stage)
     who = who.mid(0, n); // who[0] is at the top of the order, who[n-1] at the bottom
     QList<Term> facts;
     QString meaning = u"order:"_s + rel.key;
+    // Early stages state the facts in order and in one direction; later ones always mix both.
+    const bool first_reversed = stage > 10 && rng.chance(50);
     for (int i = 0; i + 1 < n; ++i) {
-        // Early stages state the facts in order and in one direction; later ones mix both.
-        const bool reversed = stage > 10 && rng.chance(50);
+        const bool reversed = stage > 10 && (i == 0   ? first_reversed
+                                             : i == 1 ? !first_reversed
+                                                      : rng.chance(50));
         const Person &hi = People::all().at(who[i]), &lo = People::all().at(who[i + 1]);
         facts << (reversed ? statement(rel, false, lo, hi) : statement(rel, true, hi, lo));
         meaning += u"%1%2%3"_s.arg(who[i]).arg(who[i + 1]).arg(reversed);

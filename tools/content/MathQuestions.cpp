@@ -76,10 +76,13 @@ Exercise small_missing(SeededRandom &rng)
                       {total + a, total - a + 1, total - a - 1});
 }
 
-Exercise missing(SeededRandom &rng)
+Exercise missing(SeededRandom &rng, int stage)
 {
-    const int a = rng.range(5, 30), b = rng.range(5, 30);
-    switch (rng.range(0, 3)) {
+    // The last stages of the family hide a three-digit term of a sum or a difference.
+    const bool late = stage > 20;
+    const int a = late ? rng.range(100, 450) : rng.range(5, 30),
+              b = late ? rng.range(100, 450) : rng.range(5, 30);
+    switch (late ? rng.range(0, 1) : rng.range(0, 3)) {
     case 0:
         return expression(u"__ + %1 = %2"_s.arg(b).arg(a + b), a, {a + b + b, a + 1, a - 1});
     case 1:
@@ -142,7 +145,7 @@ Exercise percent(SeededRandom &rng)
     const QString ps = QString::number(p), ws = QString::number(whole);
     const int result = whole * p / 100;
     return {QString(),
-            {u"كم يساوي "_s + ps + u"% من "_s + ws + u"؟"_s,
+            {u"كم يساوي "_s + Term::left_to_right(ps + u"%"_s) + u" من "_s + ws + u"؟"_s,
              ws + u" sayısının %"_s + ps + suffix + u" kaç eder?"_s,
              u"What is "_s + ps + u"% of "_s + ws + u"?"_s},
             result,
@@ -172,18 +175,32 @@ Exercise story(const WordProblems::Problem &p)
     return {QString(), p.text, p.result, p.slips};
 }
 
-// A small story, of a kind that suits the stage.
+// A small story, of a kind that suits the stage: two-digit amounts first, then larger ones and
+// two-digit groups, and in the last stages two steps with three-digit amounts.
 Exercise word_problem(SeededRandom &rng, int stage)
 {
     if (stage <= 10)
-        return story(rng.chance(50) ? WordProblems::take_away(rng, 40) : WordProblems::put_together(rng, 30));
-    if (stage <= 15)
-        return story(WordProblems::boxes(rng));
+        return story(rng.chance(50) ? WordProblems::take_away(rng, 11, 40)
+                                    : WordProblems::put_together(rng, 30));
     if (stage <= 20)
-        return story(rng.chance(50) ? WordProblems::boxes(rng) : WordProblems::share(rng));
-    if (stage <= 25)
-        return story(rng.chance(50) ? WordProblems::share(rng) : WordProblems::take_away(rng, 99));
-    return story(rng.chance(50) ? WordProblems::put_together(rng, 48) : WordProblems::share(rng));
+        switch (rng.range(0, 2)) {
+        case 0:
+            return story(WordProblems::boxes(rng));
+        case 1:
+            return story(WordProblems::share(rng, 40, 99));
+        default:
+            return story(WordProblems::take_away(rng, 103, 399));
+        }
+    switch (rng.range(0, 3)) {
+    case 0:
+        return story(WordProblems::take_away_twice(rng));
+    case 1:
+        return story(WordProblems::put_together_thrice(rng));
+    case 2:
+        return story(WordProblems::boxes_then_give(rng));
+    default:
+        return story(WordProblems::share(rng, 103, 540));
+    }
 }
 
 struct Family {
@@ -199,7 +216,7 @@ const QList<Family> &families()
         {3, 18, three_terms},
         {8, 20, table},
         {5, 30, word_problem},
-        {12, 22, [](SeededRandom &rng, int) { return missing(rng); }},
+        {12, 22, missing},
         {16, 27, mixed},
         {20, 30, [](SeededRandom &rng, int) { return long_numbers(rng); }},
         {24, 30, [](SeededRandom &rng, int) { return square(rng); }},

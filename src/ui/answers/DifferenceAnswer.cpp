@@ -124,10 +124,12 @@ void DifferenceAnswer::setup_figures(const Question &question)
     _box = box;
     auto *left = new FigureView(box);
     left->setObjectName(u"LeftPicture"_s);
-    left->set_figure(question.figure());
     _figure_right = new FigureView(box);
     _figure_right->setObjectName(u"RightPicture"_s);
-    _figure_right->set_figure(changed_figure(question));
+    Figure before = question.figure(), after = changed_figure(question);
+    add_other_places(before, after);
+    left->set_figure(before);
+    _figure_right->set_figure(after);
     _figure_right->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     _figure_right->installEventFilter(this);
     for (FigureView *view : {left, _figure_right}) {
@@ -140,6 +142,22 @@ void DifferenceAnswer::setup_figures(const Question &question)
     _crosshair = new KeyCrosshair(_figure_right, [view = _figure_right] { return QRectF(view->rect()); });
     _column->addWidget(box, 1);
     _column->addWidget(_counter);
+}
+
+void DifferenceAnswer::add_other_places(Figure &before, Figure &after)
+{
+    // A moved item empties one place and fills another, and the player sees both. Each picture
+    // keeps an unseen copy of it on the place where it does not stand, so that a tap on either
+    // place finds the move and both places are ringed.
+    for (int index : std::as_const(_answer)) {
+        FigureItem was = before.items.at(index), now = after.items.at(index);
+        if (was.x == now.x && was.y == now.y)
+            continue;
+        was.hide = now.hide = true;
+        _other_place.insert(int(after.items.size()), index);
+        before.items.append(now);
+        after.items.append(was);
+    }
 }
 
 void DifferenceAnswer::arrange_photos()
@@ -204,7 +222,8 @@ void DifferenceAnswer::tap_at(QPointF point, QWidget *pane)
     if (_done || !takes_taps(pane))
         return;
     auto *photo = qobject_cast<DiffPhotoView *>(pane);
-    const int index = photo ? photo->item_at(point) : _figure_right->item_at(point);
+    const int hit = photo ? photo->item_at(point) : _figure_right->item_at(point);
+    const int index = _other_place.value(hit, hit);
     if (_answer.contains(index) && !_found.contains(index)) {
         mark_found(index);
         _sfx.play(u"click"_s);
@@ -250,10 +269,14 @@ void DifferenceAnswer::show_markers()
     if (_photo_left) {
         _photo_left->set_markers(_markers);
         _photo_right->set_markers(_markers);
-    } else {
-        static_cast<FigureView *>(_left)->set_markers(_markers);
-        _figure_right->set_markers(_markers);
+        return;
     }
+    QMap<int, QColor> rings = _markers;
+    for (auto it = _other_place.cbegin(); it != _other_place.cend(); ++it)
+        if (_markers.contains(it.value()))
+            rings.insert(it.key(), _markers.value(it.value()));
+    static_cast<FigureView *>(_left)->set_markers(rings);
+    _figure_right->set_markers(rings);
 }
 
 void DifferenceAnswer::finish()

@@ -19,6 +19,7 @@ class Sfx;
 // Spot the difference: two photos with the differences listed as spots, or a drawn figure beside a
 // changed copy. Every difference found is ringed in green on both pictures; a tap that finds nothing
 // is a mistake, marked with a cross; the question ends when all are found or the mistakes run out.
+// A moved item is one difference on two places: a tap on either finds it, and both are ringed.
 // It works on its own copy of the record, whose answer becomes the list of differences to find.
 // Without a pointer, the arrow keys move a crosshair over the changed picture and Enter or Space
 // taps there.
@@ -65,6 +66,7 @@ protected:
 private:
     void setup_photos(const Question &question);
     void setup_figures(const Question &question);
+    void add_other_places(Figure &before, Figure &after);
     void arrange_photos();
     void mark_found(int index);
     void miss(QWidget *pane, QPointF point);
@@ -90,6 +92,8 @@ private:
     QList<int> _answer;
     QList<int> _found;
     QMap<int, QColor> _markers;
+    // The unseen copy of a moved item on its other place, by the copy's index: the item it stands for.
+    QMap<int, int> _other_place;
     int _mistakes = 0;
     bool _done = false;
     bool _announced = false;
