@@ -889,7 +889,8 @@ void TestGateway::a_burst_of_refused_requests_is_answered()
     QVERIFY(socket.waitForConnected(5000));
     QByteArray burst;
     for (int i = 0; i < REQUESTS; ++i)
-        burst += "POST /rest/v1/rpc/get_profile HTTP/1.1\r\nContent-Length: 0\r\n\r\n";
+        burst += "POST /rest/v1/rpc/get_profile HTTP/1.1\r\nHost: " + url.authority().toUtf8() +
+                 "\r\nContent-Length: 0\r\n\r\n";
     socket.write(burst);
     int refused = 0;
     QByteArray pending;

@@ -29,10 +29,13 @@ public:
 
         // The connection is there; nothing has been sent yet.
         bool started() const { return _started; }
+        // A statement found the database gone or not answering: a missing answer means nothing.
+        bool unavailable() const { return _unavailable; }
         // A null QString parameter is SQL NULL.
         SqlOutcome exec(const QString &sql, const QStringList &params = {});
         // The statements and the commit, sent together: the last statement's outcome, or the first
-        // failure (and then nothing is committed).
+        // failure (and then nothing is committed). A deadlock or serialization failure runs them
+        // again a few times in a fresh transaction: what exec() ran before must only have read.
         SqlOutcome commit_after(const QList<Statement> &statements);
 
     private:
@@ -42,6 +45,7 @@ public:
         bool _started = false;
         bool _begun = false;
         bool _done = false;
+        bool _unavailable = false;
     };
 
 private:

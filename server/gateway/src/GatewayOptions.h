@@ -24,5 +24,8 @@ struct GatewayOptions {
     int max_headers = 100;
     int request_timeout_ms = 30000;    // for a whole request to arrive, once the last one is answered
     int connections_per_address = 256; // open at once
+    int total_connections = 1024;      // open at once from everywhere; below the process's file limit
+    int statement_timeout_ms = 5000;   // for one call's statements, and for waiting on a worker
+    int connect_timeout_s = 3;         // for opening a database connection
     qsizetype statement_cache = 256;   // prepared statements kept per database connection
 };

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <cstdio>
+#include <sys/resource.h>
 
 #include "GatewayLog.h"
 #include "GatewayServer.h"
@@ -13,6 +14,18 @@
 namespace {
 
 constexpr qsizetype MIN_SECRET = 32;
+// Files the process needs besides its clients: the listener, logs, libraries, and a database
+// connection or two per worker.
+constexpr int FILES_OF_OUR_OWN = 64;
+
+// The most client connections the open-file limit leaves room for.
+int connections_the_files_allow(int workers)
+{
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY)
+        return 1 << 16;
+    return qMax(1, int(qMin<rlim_t>(files.rlim_cur, 1 << 20)) - FILES_OF_OUR_OWN - 2 * workers);
+}
 
 } // namespace
 
@@ -45,10 +58,18 @@ int main(int argc, char **argv)
                                              "seconds", "30");
     const QCommandLineOption connection_limit(QString("connection-limit"),
                                               "Connections open at once per client address.", "count", "256");
+    const QCommandLineOption total_limit(QString("total-connection-limit"),
+                                         "Connections open at once in all (at most what the open-file limit "
+                                         "allows; the longest idle ones are closed to make room).",
+                                         "count", "4096");
+    const QCommandLineOption statement_timeout(QString("statement-timeout"),
+                                               "Milliseconds a call's database work may take before it is "
+                                               "answered 503.",
+                                               "ms", "5000");
     const QCommandLineOption faults(QString("faults"), "Offer the fault switch (loopback only).");
     const QCommandLineOption anon_key(QString("print-anon-key"), "Print the project's public key and exit.");
     parser.addOptions({host, port, port_file, pg_host, pg_port, pg_database, expiry, signups, reuse, workers,
-                       request_timeout, connection_limit, faults, anon_key});
+                       request_timeout, connection_limit, total_limit, statement_timeout, faults, anon_key});
     parser.process(app);
 
     GatewayOptions options;
@@ -74,6 +95,9 @@ int main(int argc, char **argv)
     options.workers = qBound(1, parser.value(workers).toInt(), 128);
     options.request_timeout_ms = qBound(1, parser.value(request_timeout).toInt(), 3600) * 1000;
     options.connections_per_address = qMax(1, parser.value(connection_limit).toInt());
+    options.total_connections =
+        qBound(1, parser.value(total_limit).toInt(), connections_the_files_allow(options.workers));
+    options.statement_timeout_ms = qBound(100, parser.value(statement_timeout).toInt(), 600000);
     options.faults = parser.isSet(faults);
     if (options.host.isNull()) {
         std::fprintf(stderr, "zentorra-gateway: bad --host\n");

@@ -1,0 +1,66 @@
+// libFuzzer target for the gateway's request parser: no input may crash it, and whatever it
+// makes of the bytes (requests, or where they are refused) is the same whether they come at once,
+// split in two anywhere, or a byte at a time.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "HttpRequestParser.h"
+
+namespace {
+
+// Small limits, so that the fuzzer reaches them.
+const HttpRequestParser::Limits LIMITS{256, 8, 512};
+
+QStringList transcript(const QList<QByteArray> &pieces)
+{
+    HttpRequestParser parser(LIMITS);
+    QStringList seen;
+    for (const QByteArray &piece : pieces) {
+        parser.feed(piece);
+        for (;;) {
+            HttpCall call;
+            const HttpRequestParser::Outcome outcome = parser.next(&call);
+            if (outcome == HttpRequestParser::Outcome::NEED_MORE)
+                break;
+            if (outcome == HttpRequestParser::Outcome::REFUSED) {
+                seen.append(QString::number(parser.refusal_status()));
+                return seen;
+            }
+            if (call.body.size() > LIMITS.max_body)
+                std::abort();
+            QString request = QString::fromLatin1(call.method) + ' ' + call.path + ' ' +
+                              QString::fromLatin1(call.body.toHex()) + (parser.close_after() ? " close" : "");
+            for (const auto &[name, value] : call.headers)
+                request += ' ' + QString::fromLatin1(name.toHex()) + '=' + QString::fromLatin1(value.toHex());
+            seen.append(request);
+        }
+    }
+    return seen;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    // The first two bytes choose where to split; the rest is what the client sent.
+    const size_t choice = (size_t(data[0]) << 8) | data[1];
+    const QByteArray bytes(reinterpret_cast<const char *>(data + 2), qsizetype(size - 2));
+    const QStringList whole = transcript({bytes});
+    const qsizetype at = bytes.isEmpty() ? 0 : qsizetype(choice % size_t(bytes.size()));
+    if (transcript({bytes.left(at), bytes.mid(at)}) != whole)
+        std::abort();
+    if (bytes.size() <= 2048) {
+        QList<QByteArray> bytewise;
+        for (const char c : bytes)
+            bytewise.append(QByteArray(1, c));
+        if (transcript(bytewise) != whole)
+            std::abort();
+    }
+    return 0;
+}
