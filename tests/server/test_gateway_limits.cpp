@@ -160,6 +160,7 @@ private Q_SLOTS:
     void a_client_that_ends_its_side_is_answered();
     void the_oldest_idle_connections_make_room();
     void a_frozen_database_stalls_only_what_needs_it();
+    void workers_that_cannot_all_connect_are_refused_at_start();
 };
 
 void TestGatewayLimits::unread_answers_stop_the_reading()
@@ -323,6 +324,18 @@ void TestGatewayLimits::a_frozen_database_stalls_only_what_needs_it()
 
     signal_all(cluster, SIGCONT);
     QTRY_COMPARE_WITH_TIMEOUT(stack.call("/rest/v1/rpc/get_profile", "{}", token).status, 200, 20000);
+}
+
+void TestGatewayLimits::workers_that_cannot_all_connect_are_refused_at_start()
+{
+    // A cluster of its own allows 100 connections: 95 workers and the auth workers beside them
+    // would leave nothing for anyone else, and the last of them would fail every call.
+    Stack crowded({"--workers", "95"}, true);
+    QVERIFY(!crowded.start());
+    QVERIFY2(crowded.local().failure().contains("do not fit"), qPrintable(crowded.local().failure()));
+    Stack fitting({"--workers", "40"}, true);
+    QVERIFY2(fitting.start(), qPrintable(fitting.local().failure()));
+    QCOMPARE(fitting.call("/auth/v1/signup", "{}").status, 200);
 }
 
 QTEST_GUILESS_MAIN(TestGatewayLimits)

@@ -11,10 +11,45 @@ thread_local std::unique_ptr<PgConnection> t_auth;
 
 // A call that lost a conflict this often in a row is answered as one to try again later.
 constexpr int CONFLICT_ATTEMPTS = 3;
+// Connections left to others at the least, beyond a tenth of what the server allows.
+constexpr int RESERVED_CONNECTIONS = 5;
 
 } // namespace
 
 Database::Database(const GatewayOptions &options) : _options(options) {}
+
+QString Database::lacks_room(const GatewayOptions &options)
+{
+    PgConnection probe({options.pg_host.toUtf8(), QByteArray::number(options.pg_port),
+                        options.pg_database.toUtf8(), "authenticator", 4, options.statement_timeout_ms,
+                        options.connect_timeout_s});
+    if (!probe.open())
+        return {};
+    // What the server allows clients, and what others hold already (this probe included).
+    const SqlOutcome room =
+        probe
+            .run({{QStringLiteral("select (current_setting('max_connections')::int"
+                                  " - current_setting('superuser_reserved_connections')::int)::text || ' ' ||"
+                                  " (select count(*) from pg_catalog.pg_stat_activity where backend_type = "
+                                  "'client backend')::text"),
+                   {}}})
+            .first();
+    if (!room.ok)
+        return {};
+    const QStringList figures = room.value.split(' ');
+    const int allowed = figures.value(0).toInt();
+    const int taken = figures.value(1).toInt() - 1;
+    const int reserve = qMax(RESERVED_CONNECTIONS, allowed / 10);
+    const int wanted = options.workers + options.auth_workers;
+    if (wanted + reserve <= allowed - taken)
+        return {};
+    return QString("the database allows %1 connections, %2 are taken and %3 are kept in reserve: "
+                   "%4 workers do not fit")
+        .arg(allowed)
+        .arg(taken)
+        .arg(reserve)
+        .arg(wanted);
+}
 
 PgConnection &Database::connection(Login login)
 {

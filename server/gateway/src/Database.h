@@ -18,6 +18,11 @@ public:
 
     explicit Database(const GatewayOptions &options);
 
+    // Why the workers' connections cannot all be had from the server, keeping a reserve for
+    // everyone else (migrations, an administrator, other programs); empty when they can, or when
+    // the server cannot be asked now (it may come later).
+    static QString lacks_room(const GatewayOptions &options);
+
     // One transaction on this thread's connection for the given login, begun with its first
     // statements and rolled back unless committed.
     class Transaction {

@@ -17,8 +17,9 @@ struct GatewayOptions {
     qint64 jwt_expiry_s = 3600;
     int refresh_reuse_s = 10;
     int signup_limit_per_hour = 30;
-    bool faults = false; // the fault switch; honoured on a loopback address only
-    int workers = 16;
+    bool faults = false;  // the fault switch; honoured on a loopback address only
+    int workers = 16;     // REST calls, each worker with one database connection
+    int auth_workers = 4; // sign-ups and refreshes, likewise
     qsizetype max_body = 1 << 20;
     qsizetype max_head = 16 * 1024; // request line and headers
     int max_headers = 100;

@@ -62,8 +62,11 @@ GatewayServer::GatewayServer(GatewayOptions options, QObject *parent)
     : QObject(parent), _options(std::move(options)), _jwt(_options.jwt_secret), _db(_options), _auth(_jwt),
       _auth_service(_db, _jwt, _options), _rest(_db), _signups(_options.signup_limit_per_hour)
 {
+    // Each worker keeps one connection, of one login, for the whole run.
     _workers.setMaxThreadCount(_options.workers);
-    _workers.setExpiryTimeout(-1); // threads keep their connections for the whole run
+    _workers.setExpiryTimeout(-1);
+    _auth_workers.setMaxThreadCount(_options.auth_workers);
+    _auth_workers.setExpiryTimeout(-1);
     _clock.start();
     _listener.accepted = [this](qintptr descriptor) { accept(descriptor); };
     _trim.setSingleShot(true);
@@ -74,6 +77,7 @@ GatewayServer::GatewayServer(GatewayOptions options, QObject *parent)
 GatewayServer::~GatewayServer()
 {
     _workers.waitForDone();
+    _auth_workers.waitForDone();
 }
 
 quint16 GatewayServer::start()
@@ -213,7 +217,8 @@ void GatewayServer::proceed(const HttpCall &call, HttpConnection *connection, qu
     QPointer<HttpConnection> alive(connection);
     QElapsedTimer queued;
     queued.start();
-    _workers.start([this, call, caller, request, alive, signup_at, queued] {
+    QThreadPool &pool = caller ? _workers : _auth_workers;
+    pool.start([this, call, caller, request, alive, signup_at, queued] {
         // A call that waited behind a stalled database as long as a statement may take is not
         // started late: the client has been told nothing for that long already.
         HttpReply reply = queued.elapsed() >= _options.statement_timeout_ms ? database_unavailable(call)

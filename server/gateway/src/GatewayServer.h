@@ -65,7 +65,8 @@ private:
     RestService _rest;
     FaultSwitch _faults;
     SignupLimiter _signups;
-    QThreadPool _workers;
+    QThreadPool _workers;      // REST calls, as authenticator
+    QThreadPool _auth_workers; // auth calls, as the auth admin
     QElapsedTimer _clock;
     DescriptorListener _listener;
     QHash<QHostAddress, int> _connections; // open connections per client address
