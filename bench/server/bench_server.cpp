@@ -1,8 +1,11 @@
 // 32 players play rounds through the gateway on loopback, each round as the game plays it: the start,
 // an answer per question, the finish. Budgets over every call: at least 3,500 calls per second with
-// a 99th percentile of at most 20 ms. Also reports each function's own figures, the time PostgreSQL
+// a 99th percentile of at most 20 ms. Then pgbench runs the same calls straight on the database, each
+// in a transaction of its own under the player's role and claims as the gateway runs it, on as many
+// connections as the gateway has workers: the gateway's calls per second against pgbench's are
+// reported, with a budget of 0.85. Also reports each function's own figures, the time PostgreSQL
 // spends per call (pg_stat_statements) and the CPU its backends and the gateway use per call.
-// Bounded: a fixed number of rounds per player, and a deadline.
+// Bounded: a fixed number of rounds per player, a deadline, and a fixed time for pgbench.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,6 +16,8 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -27,11 +32,22 @@
 
 namespace {
 
-constexpr int PLAYERS = 32;
+// ZENTORRA_BENCH_PLAYERS plays with more (or fewer) players; the budgets hold for 32.
+int players_wanted()
+{
+    bool set = false;
+    const int wanted = qEnvironmentVariableIntValue("ZENTORRA_BENCH_PLAYERS", &set);
+    return set ? qBound(1, wanted, 4096) : 32;
+}
+const int PLAYERS = players_wanted();
 constexpr int ROUNDS_PER_PLAYER = 40;
 constexpr int DEADLINE_MS = 120000;
 constexpr double CALLS_MIN_PER_S = 3500;
 constexpr double CALLS_MAX_P99_MS = 20;
+constexpr double PGBENCH_RATIO_MIN = 0.85;
+constexpr int GATEWAY_WORKERS = 16;
+constexpr int PGBENCH_SECONDS = 5;
+constexpr int CALLS_PER_ROUND = 7;
 
 // Correct responses of the fixture's first stage, in play order.
 const QJsonArray RESPONSES{0, "Paris", "moon", QJsonArray{1, 4}, 2};
@@ -59,6 +75,19 @@ double cluster_cpu_seconds()
             ticks += fields[11].toDouble() + fields[12].toDouble();
     }
     return ticks / double(sysconf(_SC_CLK_TCK));
+}
+
+// The gateway's resident memory, in KiB.
+qint64 gateway_resident_kib()
+{
+    QFile status(QString("/proc/%1/status").arg(g_stack->gateway_pid()));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
 }
 
 // CPU seconds used so far by the gateway process.
@@ -136,6 +165,60 @@ qint64 run_phase(std::vector<Player> &players,
     return wall.elapsed();
 }
 
+// One round as a pgbench script: each call a transaction of its own, as the gateway makes it.
+QByteArray pgbench_round()
+{
+    const QByteArray as_player =
+        "begin;\nselect pg_catalog.set_config('role', 'authenticated', true), "
+        "pg_catalog.set_config('request.jwt.claims', claims, true) from bench.players where n = :n;\n";
+    QByteArray script = "\\set n :client_id % " + QByteArray::number(PLAYERS) + "\n" + as_player +
+                        "select public.start_round('logic', 1) ->> 'attempt_id' as attempt \\gset\ncommit;\n";
+    const QStringList questions{"l1-choice3", "l1-input", "l1-letters", "l1-diff", "l1-choice"};
+    for (qsizetype i = 0; i < questions.size(); ++i) {
+        const QByteArray response = QJsonDocument(QJsonArray{RESPONSES[i]}).toJson(QJsonDocument::Compact);
+        script += as_player + "select public.submit_answer(:attempt, '" + questions[i].toUtf8() + "', '" +
+                  response.mid(1, response.size() - 2) + "'::jsonb, 2.5, 'en');\ncommit;\n";
+    }
+    return script + as_player + "select public.finish_round(:attempt);\ncommit;\n";
+}
+
+// The calls per second pgbench gets through the same rounds for the same players; 0 when it fails.
+double pgbench_calls_per_s(const std::vector<Player> &players, const QString &folder)
+{
+    QStringList rows;
+    for (size_t n = 0; n < players.size(); ++n) {
+        QJsonObject claims;
+        const QList<QByteArray> parts = players[n].token.split('.');
+        if (parts.size() == 3)
+            claims = QJsonDocument::fromJson(QByteArray::fromBase64(parts[1], QByteArray::Base64UrlEncoding))
+                         .object();
+        rows.append(QString("(%1, '%2')")
+                        .arg(n)
+                        .arg(QString::fromUtf8(QJsonDocument(claims).toJson(QJsonDocument::Compact))));
+    }
+    g_stack->sql(
+        "create schema if not exists bench; create table bench.players (n integer primary key, claims text);"
+        " grant usage on schema bench to authenticated; grant select on bench.players to authenticated;"
+        " insert into bench.players values " +
+        rows.join(", "));
+    QFile script(folder + "/round.sql");
+    if (!script.open(QIODevice::WriteOnly) || script.write(pgbench_round()) < 0)
+        return 0;
+    script.close();
+    QProcess pgbench;
+    pgbench.start(qEnvironmentVariable("ZENTORRA_PGBIN", "/usr/lib/postgresql/15/bin") + "/pgbench",
+                  {"-n", "-M", "prepared", "-h", g_stack->socket_folder(), "-p", "5432", "-U", "postgres",
+                   "-d", g_stack->database_name(), "-c", QString::number(GATEWAY_WORKERS), "-j", "4", "-T",
+                   QString::number(PGBENCH_SECONDS), "-f", script.fileName()});
+    if (!pgbench.waitForFinished(60000) || pgbench.exitCode() != 0) {
+        std::fprintf(stderr, "pgbench failed: %s\n", pgbench.readAllStandardError().constData());
+        return 0;
+    }
+    const QRegularExpressionMatch tps =
+        QRegularExpression("tps = ([0-9.]+)").match(QString::fromUtf8(pgbench.readAllStandardOutput()));
+    return tps.hasMatch() ? tps.captured(1).toDouble() * CALLS_PER_ROUND : 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -144,7 +227,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     LocalStack local(dir.path() + "/stack");
     g_stack = &local;
-    if (!local.start({"--ephemeral", "--signup-limit", "1000", "--content",
+    if (!local.start({"--ephemeral", "--signup-limit", "5000", "--connection-limit", "5000", "--content",
                       ZENTORRA_SOURCE_ROOT "/tests/server/fixtures/content"})) {
         std::fprintf(stderr, "bench_server: cannot start the stack: %s\n", qPrintable(local.failure()));
         return 1;
@@ -152,7 +235,8 @@ int main(int argc, char **argv)
     g_url = local.url();
     g_key = local.anon_key();
 
-    std::vector<Player> players(PLAYERS);
+    const qint64 resident_at_start = gateway_resident_kib();
+    std::vector<Player> players{size_t(PLAYERS)};
     Figures figures;
     // Sign-up and profile for every player.
     run_phase(players, [&](Player &player, std::function<void()> finished) {
@@ -255,8 +339,27 @@ int main(int argc, char **argv)
     std::printf("gateway process (timed phases): %.3f CPU s in all, %.3f ms CPU per call\n", gateway_used,
                 calls > 0 ? gateway_used * 1000.0 / calls : 0.0);
 
+    // The players' connections close with their managers; the gateway gives their memory back.
+    const qint64 resident_at_height = gateway_resident_kib();
+    for (Player &player : players)
+        player.http.reset();
+    QEventLoop settle;
+    QTimer::singleShot(2500, &settle, &QEventLoop::quit);
+    settle.exec();
+    std::printf("gateway memory (VmRSS): %lld KiB at the start, %lld KiB after the rounds, %lld KiB once the "
+                "players have gone\n",
+                qlonglong(resident_at_start), qlonglong(resident_at_height),
+                qlonglong(gateway_resident_kib()));
+
+    const double direct = pgbench_calls_per_s(players, dir.path());
+    const double ratio = direct > 0 ? rate / direct : 0;
+    std::printf("pgbench, the same calls on %d connections: %.0f calls/s; the gateway reaches %.2f of it "
+                "(budget >= %.2f)\n",
+                GATEWAY_WORKERS, direct, ratio, PGBENCH_RATIO_MIN);
+
     local.reset();
-    const bool within = figures.failures == 0 && rate >= CALLS_MIN_PER_S && p99 <= CALLS_MAX_P99_MS;
+    const bool within = figures.failures == 0 && rate >= CALLS_MIN_PER_S && p99 <= CALLS_MAX_P99_MS &&
+                        ratio >= PGBENCH_RATIO_MIN;
     std::printf("%s\n", within ? "within budget" : "OVER BUDGET");
     return within ? 0 : 1;
 }
