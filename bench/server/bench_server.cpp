@@ -185,22 +185,23 @@ QByteArray pgbench_round()
 // The calls per second pgbench gets through the same rounds for the same players; 0 when it fails.
 double pgbench_calls_per_s(const std::vector<Player> &players, const QString &folder)
 {
+    // Each player's claims as the gateway hands them on: who they are and their role.
     QStringList rows;
     for (size_t n = 0; n < players.size(); ++n) {
-        QJsonObject claims;
         const QList<QByteArray> parts = players[n].token.split('.');
-        if (parts.size() == 3)
-            claims = QJsonDocument::fromJson(QByteArray::fromBase64(parts[1], QByteArray::Base64UrlEncoding))
-                         .object();
-        rows.append(QString("(%1, '%2')")
-                        .arg(n)
-                        .arg(QString::fromUtf8(QJsonDocument(claims).toJson(QJsonDocument::Compact))));
+        const QJsonObject token =
+            parts.size() == 3
+                ? QJsonDocument::fromJson(QByteArray::fromBase64(parts[1], QByteArray::Base64UrlEncoding))
+                      .object()
+                : QJsonObject{};
+        rows.append(QString("(%1, '%2')").arg(n).arg(token.value("sub").toString()));
     }
     g_stack->sql(
         "create schema if not exists bench; create table bench.players (n integer primary key, claims text);"
         " grant usage on schema bench to authenticated; grant select on bench.players to authenticated;"
-        " insert into bench.players values " +
-        rows.join(", "));
+        " insert into bench.players select n, pg_catalog.json_build_object('sub', id, 'role', "
+        "'authenticated', 'aud', 'authenticated')::text from (values " +
+        rows.join(", ") + ") p(n, id)");
     QFile script(folder + "/round.sql");
     if (!script.open(QIODevice::WriteOnly) || script.write(pgbench_round()) < 0)
         return 0;
