@@ -1,11 +1,11 @@
 // 32 players play rounds through the gateway on loopback, each round as the game plays it: the start,
 // an answer per question, the finish. Budgets over every call: at least 3,500 calls per second with
-// a 99th percentile of at most 20 ms. Then pgbench runs the same calls straight on the database, each
-// in a transaction of its own under the player's role and claims as the gateway runs it, on as many
-// connections as the gateway has workers: the gateway's calls per second against pgbench's are
-// reported, with a budget of 0.85. Also reports each function's own figures, the time PostgreSQL
-// spends per call (pg_stat_statements) and the CPU its backends and the gateway use per call.
-// Bounded: a fixed number of rounds per player, a deadline, and a fixed time for pgbench.
+// a 99th percentile of at most 20 ms. Then 256 players keep every worker busy, and pgbench runs the
+// same calls straight on the database, each in a transaction of its own under the player's role and
+// claims as the gateway runs it, on as many connections as the gateway has workers: the gateway's
+// calls per second under that load against pgbench's, with a budget of 0.85. Also reports each function's own
+// figures, the time PostgreSQL spends per call (pg_stat_statements) and the CPU its backends and the gateway
+// use per call. Bounded: a fixed number of rounds per player, a deadline, and a fixed time for pgbench.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include "LocalStack.h"
+#include "ResidentMemory.h"
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -48,6 +49,10 @@ constexpr double PGBENCH_RATIO_MIN = 0.85;
 constexpr int GATEWAY_WORKERS = 16;
 constexpr int PGBENCH_SECONDS = 5;
 constexpr int CALLS_PER_ROUND = 7;
+// Enough players that the workers never wait for a call: what the gateway adds to the database's
+// own work shows, not how quickly 32 clients turn round.
+constexpr int SATURATING_PLAYERS = 256;
+constexpr int SATURATING_ROUNDS = 8;
 
 // Correct responses of the fixture's first stage, in play order.
 const QJsonArray RESPONSES{0, "Paris", "moon", QJsonArray{1, 4}, 2};
@@ -75,19 +80,6 @@ double cluster_cpu_seconds()
             ticks += fields[11].toDouble() + fields[12].toDouble();
     }
     return ticks / double(sysconf(_SC_CLK_TCK));
-}
-
-// The gateway's resident memory, in KiB.
-qint64 gateway_resident_kib()
-{
-    QFile status(QString("/proc/%1/status").arg(g_stack->gateway_pid()));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
 }
 
 // CPU seconds used so far by the gateway process.
@@ -220,26 +212,9 @@ double pgbench_calls_per_s(const std::vector<Player> &players, const QString &fo
     return tps.hasMatch() ? tps.captured(1).toDouble() * CALLS_PER_ROUND : 0;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// Signs every player up and makes their profile.
+void sign_up(std::vector<Player> &players)
 {
-    QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    LocalStack local(dir.path() + "/stack");
-    g_stack = &local;
-    if (!local.start({"--ephemeral", "--signup-limit", "5000", "--connection-limit", "5000", "--content",
-                      ZENTORRA_SOURCE_ROOT "/tests/server/fixtures/content"})) {
-        std::fprintf(stderr, "bench_server: cannot start the stack: %s\n", qPrintable(local.failure()));
-        return 1;
-    }
-    g_url = local.url();
-    g_key = local.anon_key();
-
-    const qint64 resident_at_start = gateway_resident_kib();
-    std::vector<Player> players{size_t(PLAYERS)};
-    Figures figures;
-    // Sign-up and profile for every player.
     run_phase(players, [&](Player &player, std::function<void()> finished) {
         QNetworkRequest request{QUrl(g_url + "/auth/v1/signup")};
         request.setRawHeader("apikey", g_key);
@@ -253,20 +228,21 @@ int main(int argc, char **argv)
                  [finished](int, const QJsonValue &, double) { finished(); });
         });
     });
+}
 
-    // Every player plays its rounds one after the other, each call waiting for the one before.
-    local.sql("select pg_stat_statements_reset(), pg_stat_reset()");
-    const double cpu_before = cluster_cpu_seconds();
-    const double gateway_before = gateway_cpu_seconds();
-    const qint64 wall_ms = run_phase(players, [&](Player &player, std::function<void()> finished) {
+// Every player plays its rounds one after the other, each call waiting for the one before; the
+// wall time in ms.
+qint64 play(std::vector<Player> &players, int rounds, Figures &figures)
+{
+    return run_phase(players, [&](Player &player, std::function<void()> finished) {
         auto next = std::make_shared<std::function<void()>>();
         auto counted = [&figures](QList<double> &times, int status, double ms) {
             times.append(ms);
             if (status != 200)
                 ++figures.failures;
         };
-        *next = [&player, &figures, finished, next, counted] {
-            if (player.rounds == ROUNDS_PER_PLAYER) {
+        *next = [&player, &figures, finished, next, counted, rounds] {
+            if (player.rounds == rounds) {
                 finished();
                 return;
             }
@@ -305,6 +281,34 @@ int main(int argc, char **argv)
         };
         (*next)();
     });
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    LocalStack local(dir.path() + "/stack");
+    g_stack = &local;
+    if (!local.start({"--ephemeral", "--signup-limit", "5000", "--connection-limit", "5000", "--content",
+                      ZENTORRA_SOURCE_ROOT "/tests/server/fixtures/content"})) {
+        std::fprintf(stderr, "bench_server: cannot start the stack: %s\n", qPrintable(local.failure()));
+        return 1;
+    }
+    g_url = local.url();
+    g_key = local.anon_key();
+
+    const qint64 resident_at_start = resident_kib(g_stack->gateway_pid());
+    std::vector<Player> players{size_t(PLAYERS)};
+    Figures figures;
+    sign_up(players);
+
+    // Every player plays its rounds one after the other, each call waiting for the one before.
+    local.sql("select pg_stat_statements_reset(), pg_stat_reset()");
+    const double cpu_before = cluster_cpu_seconds();
+    const double gateway_before = gateway_cpu_seconds();
+    const qint64 wall_ms = play(players, ROUNDS_PER_PLAYER, figures);
     const double cpu_used = cluster_cpu_seconds() - cpu_before;
     const double gateway_used = gateway_cpu_seconds() - gateway_before;
 
@@ -341,7 +345,7 @@ int main(int argc, char **argv)
                 calls > 0 ? gateway_used * 1000.0 / calls : 0.0);
 
     // The players' connections close with their managers; the gateway gives their memory back.
-    const qint64 resident_at_height = gateway_resident_kib();
+    const qint64 resident_at_height = resident_kib(g_stack->gateway_pid());
     for (Player &player : players)
         player.http.reset();
     QEventLoop settle;
@@ -350,17 +354,25 @@ int main(int argc, char **argv)
     std::printf("gateway memory (VmRSS): %lld KiB at the start, %lld KiB after the rounds, %lld KiB once the "
                 "players have gone\n",
                 qlonglong(resident_at_start), qlonglong(resident_at_height),
-                qlonglong(gateway_resident_kib()));
+                qlonglong(resident_kib(g_stack->gateway_pid())));
 
-    const double direct = pgbench_calls_per_s(players, dir.path());
-    const double ratio = direct > 0 ? rate / direct : 0;
-    std::printf("pgbench, the same calls on %d connections: %.0f calls/s; the gateway reaches %.2f of it "
-                "(budget >= %.2f)\n",
-                GATEWAY_WORKERS, direct, ratio, PGBENCH_RATIO_MIN);
+    std::vector<Player> crowd{size_t(SATURATING_PLAYERS)};
+    sign_up(crowd);
+    Figures crowded;
+    const qint64 crowd_ms = play(crowd, SATURATING_ROUNDS, crowded);
+    const double crowd_rate =
+        double(crowded.start_ms.size() + crowded.submit_ms.size() + crowded.finish_ms.size()) /
+        (double(crowd_ms) / 1000.0);
+    const double direct = pgbench_calls_per_s(crowd, dir.path());
+    const double ratio = direct > 0 ? crowd_rate / direct : 0;
+    std::printf(
+        "%d players: %.0f calls/s, failures %d; pgbench, the same calls on %d connections: %.0f calls/s; "
+        "the gateway reaches %.2f of it (budget >= %.2f)\n",
+        SATURATING_PLAYERS, crowd_rate, crowded.failures, GATEWAY_WORKERS, direct, ratio, PGBENCH_RATIO_MIN);
 
     local.reset();
-    const bool within = figures.failures == 0 && rate >= CALLS_MIN_PER_S && p99 <= CALLS_MAX_P99_MS &&
-                        ratio >= PGBENCH_RATIO_MIN;
+    const bool within = figures.failures == 0 && crowded.failures == 0 && rate >= CALLS_MIN_PER_S &&
+                        p99 <= CALLS_MAX_P99_MS && ratio >= PGBENCH_RATIO_MIN;
     std::printf("%s\n", within ? "within budget" : "OVER BUDGET");
     return within ? 0 : 1;
 }

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "LocalStack.h"
+#include "ResidentMemory.h"
 
 namespace {
 
@@ -36,16 +37,9 @@ constexpr qint64 GIVEN_BACK_KIB = 16 * 1024;
 
 LocalStack *g_stack = nullptr;
 
-qint64 resident_kib()
+qint64 gateway_kib()
 {
-    QFile status(QString("/proc/%1/status").arg(g_stack->gateway_pid()));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
+    return resident_kib(g_stack->gateway_pid());
 }
 
 std::unique_ptr<QTcpSocket> connected()
@@ -94,7 +88,7 @@ bool huge_bodies()
     bool within = true;
     for (const bool chunked : {false, true}) {
         constexpr qint64 BODY = 96LL << 20;
-        const qint64 before = resident_kib();
+        const qint64 before = gateway_kib();
         const std::unique_ptr<QTcpSocket> socket = connected();
         if (!socket)
             return false;
@@ -111,11 +105,11 @@ bool huge_bodies()
             socket->write(chunked ? chunk : piece);
             if (!socket->waitForBytesWritten(5000) || socket->bytesAvailable() > 0)
                 break;
-            peak = qMax(peak, resident_kib());
+            peak = qMax(peak, gateway_kib());
         }
         socket->waitForReadyRead(5000);
         const bool refused = socket->readAll().startsWith("HTTP/1.1 413");
-        within = report(chunked ? "chunked body" : "declared body", before, peak, resident_kib(),
+        within = report(chunked ? "chunked body" : "declared body", before, peak, gateway_kib(),
                         BODY_GROWTH_KIB) &&
                  refused && within;
     }
@@ -127,7 +121,7 @@ bool ever_new_filters(const QByteArray &token, const QString &own)
     constexpr int CONNECTIONS = 4;
     constexpr int PER_CONNECTION = 3000;
     const QByteArrayList columns{"id", "nickname", "points", "hints", "language", "companion"};
-    const qint64 before = resident_kib();
+    const qint64 before = gateway_kib();
     std::vector<std::unique_ptr<QTcpSocket>> sockets;
     for (int c = 0; c < CONNECTIONS; ++c) {
         sockets.push_back(connected());
@@ -153,12 +147,12 @@ bool ever_new_filters(const QByteArray &token, const QString &own)
             pending += socket->readAll();
             answers += int(pending.count("HTTP/1.1 "));
             pending = pending.right(8);
-            peak = qMax(peak, resident_kib());
+            peak = qMax(peak, gateway_kib());
         }
         if (answers < PER_CONNECTION)
             return false;
     }
-    return report("ever-new filters", before, peak, resident_kib(), FILTER_GROWTH_KIB);
+    return report("ever-new filters", before, peak, gateway_kib(), FILTER_GROWTH_KIB);
 }
 
 bool unread_answers()
@@ -175,7 +169,7 @@ bool unread_answers()
     std::printf("unread answers: user data of %lld bytes per answer\n", qlonglong(size * 4));
     constexpr int CONNECTIONS = 8;
     constexpr int PIPELINED = 32;
-    const qint64 before = resident_kib();
+    const qint64 before = gateway_kib();
     std::vector<std::unique_ptr<QTcpSocket>> sockets;
     for (int c = 0; c < CONNECTIONS; ++c) {
         sockets.push_back(connected());
@@ -197,12 +191,12 @@ bool unread_answers()
     settle.start();
     while (settle.elapsed() < 5000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-        peak = qMax(peak, resident_kib());
+        peak = qMax(peak, gateway_kib());
     }
     sockets.clear();
     // The gateway gives memory back a moment after connections close.
     QThread::msleep(2500);
-    const qint64 after = resident_kib();
+    const qint64 after = gateway_kib();
     const bool given_back = after - before <= GIVEN_BACK_KIB;
     std::printf("unread answers: given back to within %lld KiB of the start (budget %lld)  %s\n",
                 qlonglong(after - before), qlonglong(GIVEN_BACK_KIB), given_back ? "ok" : "OVER");

@@ -4,33 +4,15 @@
 #include <QtTest>
 
 #include "HttpRequestParser.h"
+#include "RequestTranscript.h"
 
 namespace {
 
 const HttpRequestParser::Limits LIMITS{128, 4, 64};
 
-// What the parser made of the bytes: each request as "METHOD path body" (", close" when it asked
-// to close), or the refusal's status; nothing for bytes still short of a request.
 QStringList transcript(const QList<QByteArray> &pieces)
 {
-    HttpRequestParser parser(LIMITS);
-    QStringList seen;
-    for (const QByteArray &piece : pieces) {
-        parser.feed(piece);
-        for (;;) {
-            HttpCall call;
-            const HttpRequestParser::Outcome outcome = parser.next(&call);
-            if (outcome == HttpRequestParser::Outcome::NEED_MORE)
-                break;
-            if (outcome == HttpRequestParser::Outcome::REFUSED) {
-                seen.append(QString::number(parser.refusal_status()));
-                return seen;
-            }
-            seen.append(QString::fromLatin1(call.method + ' ' + call.path.toLatin1() + ' ' + call.body +
-                                            (parser.close_after() ? ", close" : "")));
-        }
-    }
-    return seen;
+    return request_transcript(LIMITS, pieces);
 }
 
 QByteArray get(const QByteArray &fields = "Host: a\r\n")

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "HttpRequestParser.h"
+#include "RequestTranscript.h"
 
 namespace {
 
@@ -17,29 +18,7 @@ const HttpRequestParser::Limits LIMITS{256, 8, 512};
 
 QStringList transcript(const QList<QByteArray> &pieces)
 {
-    HttpRequestParser parser(LIMITS);
-    QStringList seen;
-    for (const QByteArray &piece : pieces) {
-        parser.feed(piece);
-        for (;;) {
-            HttpCall call;
-            const HttpRequestParser::Outcome outcome = parser.next(&call);
-            if (outcome == HttpRequestParser::Outcome::NEED_MORE)
-                break;
-            if (outcome == HttpRequestParser::Outcome::REFUSED) {
-                seen.append(QString::number(parser.refusal_status()));
-                return seen;
-            }
-            if (call.body.size() > LIMITS.max_body)
-                std::abort();
-            QString request = QString::fromLatin1(call.method) + ' ' + call.path + ' ' +
-                              QString::fromLatin1(call.body.toHex()) + (parser.close_after() ? " close" : "");
-            for (const auto &[name, value] : call.headers)
-                request += ' ' + QString::fromLatin1(name.toHex()) + '=' + QString::fromLatin1(value.toHex());
-            seen.append(request);
-        }
-    }
-    return seen;
+    return request_transcript(LIMITS, pieces, true);
 }
 
 } // namespace

@@ -2,11 +2,12 @@
 -- so a round answered wrongly and left would otherwise teach a fresh round of the same stage for
 -- nothing, its penalties counted only at a finish that never came.
 --
--- - Starting a round closes the player's open rounds of that stage that hold answers, as they
---   stand: every judged answer priced, penalties included, no stars. Rounds that hold answers are
---   never dropped: past their age, or beyond the few kept open (rounds answered to the end are
---   kept as few as those left half-way), they are closed too. Rounds without an answer are
---   dropped as before.
+-- - Starting a round closes the player's rounds of that stage left half-way, as they stand: every
+--   judged answer priced, penalties included, no stars. A round answered to the end stays open for
+--   its finish, which may be waiting in the game's queue of undelivered calls. Rounds that hold
+--   answers are never dropped: past their age, or beyond the few kept open (rounds answered to
+--   the end are kept as few as those left half-way), they are closed too. Rounds without an
+--   answer are dropped as before.
 -- - What a closed round showed pays nothing in the next round of its stage: its questions, and
 --   those it was itself not to pay for, earn no points there and are not scored, though a right
 --   answer still counts for that round's stars. The same holds for a question answered in
@@ -143,14 +144,15 @@ begin
   if coalesce(pg_catalog.cardinality(v_ids), 0) < v_needed or v_needed < 1 then
     raise exception 'stage_not_ready';
   end if;
-  -- Open rounds that hold answers, or lessons of a closed round: those of this stage that were
-  -- played, those past their age (a day for a round left half-way, a month for one answered to the
-  -- end), and those beyond the newest few of their kind.
+  -- Open rounds that hold answers, or lessons of a closed round: those of this stage left
+  -- half-way, those past their age (a day for a round left half-way, a month for one answered to
+  -- the end), and those beyond the newest few of their kind.
   for v_open in
     select a.* from public.attempts a
      where a.player = v_player.id and a.finished_at is null
        and (a.current_index > 0 or pg_catalog.cardinality(a.unpaid) > 0)
-       and ((a.section = p_section and a.stage = p_stage and a.current_index > 0)
+       and ((a.section = p_section and a.stage = p_stage and a.current_index > 0
+             and a.current_index < pg_catalog.cardinality(a.question_ids))
             or a.created_at < pg_catalog.now() - case
                  when a.current_index < pg_catalog.cardinality(a.question_ids) then interval '1 day'
                  else interval '30 days' end

@@ -2,7 +2,7 @@
 -- round of their stage: answering wrongly, leaving and replaying the shown answers in a fresh
 -- round earns no more than finishing the bad round would have.
 begin;
-select plan(14);
+select plan(15);
 
 create temp table wrong_play (n integer, question text, response jsonb);
 insert into wrong_play values
@@ -36,13 +36,15 @@ select is(:'finished'::jsonb -> 'stars', '3'::jsonb, 'right answers still count 
 select ok((tests.play('logic', 1, '[0, "Paris", "MOON", [1, 4], 2]') -> 'answer_points')::int > 0,
           'the round after that pays for the questions again');
 
--- A round answered to the end and left is closed the same way: only a finish earns its stars.
+-- A round answered to the end stays open for its finish, and teaches the next round nothing
+-- meanwhile; once it is pushed out by newer rounds it is closed, without stars.
 select tests.new_player('Quitter') as quitter \gset
 select tests.rpc($$public.start_round('logic', 1)$$) ->> 'attempt_id' as quit \gset
 select count(tests.answer(:'quit', question, response)) as answered from wrong_play \gset
 select tests.rpc($$public.start_round('logic', 1)$$) ->> 'attempt_id' as again \gset
 select is((select sum((tests.answer(:'again', question, response) -> 'points' ->> 'total')::int)
              from right_play), 0::bigint, 'a round answered to the end and left teaches the next for nothing');
+select is((select closed from public.attempts where id = :'quit'), false, '... and waits for its finish');
 
 -- Rounds started and left empty pass the lesson on rather than lose it.
 select tests.new_player('Hopper') as hopper \gset
