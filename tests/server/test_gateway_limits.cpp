@@ -221,12 +221,15 @@ void TestGatewayLimits::a_client_that_ends_its_side_is_answered()
     const QByteArray request =
         "POST /auth/v1/signup HTTP/1.1\r\nHost: a\r\napikey: " + stack.local().anon_key() +
         "\r\nContent-Type: application/json\r\nContent-Length: 2\r\n\r\n{}";
-    QCOMPARE(::send(client, request.constData(), size_t(request.size()), 0), ssize_t(request.size()));
+    // Two requests, and the client's side ended right after them: both are answered.
+    const QByteArray both = request + request;
+    QCOMPARE(::send(client, both.constData(), size_t(both.size()), 0), ssize_t(both.size()));
     ::shutdown(client, SHUT_WR);
     const QByteArray received = read_to_end(client, 15000);
     ::close(client);
     QVERIFY2(received.startsWith("HTTP/1.1 200"), received.left(200).constData());
-    QVERIFY(received.contains("\"refresh_token\""));
+    QCOMPARE(received.count("HTTP/1.1 200"), 2);
+    QCOMPARE(received.count("\"refresh_token\""), 2);
 }
 
 void TestGatewayLimits::the_oldest_idle_connections_make_room()

@@ -135,8 +135,9 @@ void HttpConnection::answer(quint64 request, const HttpReply &reply)
     }
     _waiting.reset();
     _activity.start();
-    // Nothing more comes once the client has ended its side.
-    write(reply, _close_after || _socket.at_end());
+    // A client that ended its side may still have whole requests waiting behind this one: reading
+    // on answers them and then ends ours.
+    write(reply, _close_after);
     if (_ended || _finished)
         return;
     _deadline.start();
