@@ -78,8 +78,7 @@ bool HttpConnection::can_read() const
 
 bool HttpConnection::idle() const
 {
-    return !_ended && !_waiting && _socket.bytes_to_write() == 0 && _parser.buffered() == 0 &&
-           _parser.between_requests();
+    return !_ended && !_waiting && _socket.bytes_to_write() == 0 && _parser.between_requests();
 }
 
 void HttpConnection::read()

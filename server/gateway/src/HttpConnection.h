@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QHostAddress>
 #include <QObject>
 #include <QTimer>
 #include <optional>
@@ -27,7 +26,6 @@ public:
 
     HttpConnection(qintptr descriptor, Limits limits, QObject *parent = nullptr);
 
-    QHostAddress peer() const { return _socket.peer(); }
     // The answer to the request of this number; a drop closes the connection without one.
     void answer(quint64 request, const HttpReply &reply);
     // Nothing asked, half-received or still being delivered: closing it loses nothing.
