@@ -19,11 +19,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include "LocalStack.h"
 #include "ResidentMemory.h"
 #include <algorithm>
+#include <barrier>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -51,8 +53,10 @@ constexpr int PGBENCH_SECONDS = 5;
 constexpr int CALLS_PER_ROUND = 7;
 // Enough players that the workers never wait for a call: what the gateway adds to the database's
 // own work shows, not how quickly 32 clients turn round.
+// They play from threads of their own, so that the clients' own work is not what is measured.
 constexpr int SATURATING_PLAYERS = 256;
-constexpr int SATURATING_ROUNDS = 8;
+constexpr int SATURATING_ROUNDS = 16;
+constexpr int CLIENT_THREADS = 4;
 
 // Correct responses of the fixture's first stage, in play order.
 const QJsonArray RESPONSES{0, "Paris", "moon", QJsonArray{1, 4}, 2};
@@ -175,12 +179,12 @@ QByteArray pgbench_round()
 }
 
 // The calls per second pgbench gets through the same rounds for the same players; 0 when it fails.
-double pgbench_calls_per_s(const std::vector<Player> &players, const QString &folder)
+double pgbench_calls_per_s(const QByteArrayList &tokens, const QString &folder)
 {
     // Each player's claims as the gateway hands them on: who they are and their role.
     QStringList rows;
-    for (size_t n = 0; n < players.size(); ++n) {
-        const QList<QByteArray> parts = players[n].token.split('.');
+    for (qsizetype n = 0; n < tokens.size(); ++n) {
+        const QList<QByteArray> parts = tokens[n].split('.');
         const QJsonObject token =
             parts.size() == 3
                 ? QJsonDocument::fromJson(QByteArray::fromBase64(parts[1], QByteArray::Base64UrlEncoding))
@@ -283,6 +287,42 @@ qint64 play(std::vector<Player> &players, int rounds, Figures &figures)
     });
 }
 
+// SATURATING_PLAYERS sign up and then play SATURATING_ROUNDS rounds each, from CLIENT_THREADS
+// threads at once; the wall time of the play in ms, the figures and the players' tokens.
+qint64 play_from_threads(Figures &figures, QByteArrayList &tokens)
+{
+    std::barrier signed_up(CLIENT_THREADS + 1);
+    std::vector<Figures> parts(CLIENT_THREADS);
+    std::vector<QByteArrayList> part_tokens(CLIENT_THREADS);
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int t = 0; t < CLIENT_THREADS; ++t) {
+        threads.emplace_back(QThread::create([&, t] {
+            // Made, used and gone on this thread, as its network managers must be.
+            std::vector<Player> players{size_t(SATURATING_PLAYERS / CLIENT_THREADS)};
+            sign_up(players);
+            for (const Player &player : players)
+                part_tokens[size_t(t)].append(player.token);
+            signed_up.arrive_and_wait();
+            play(players, SATURATING_ROUNDS, parts[size_t(t)]);
+        }));
+        threads.back()->start();
+    }
+    signed_up.arrive_and_wait();
+    QElapsedTimer wall;
+    wall.start();
+    for (const auto &thread : threads)
+        thread->wait();
+    const qint64 wall_ms = wall.elapsed();
+    for (int t = 0; t < CLIENT_THREADS; ++t) {
+        figures.start_ms += parts[size_t(t)].start_ms;
+        figures.submit_ms += parts[size_t(t)].submit_ms;
+        figures.finish_ms += parts[size_t(t)].finish_ms;
+        figures.failures += parts[size_t(t)].failures;
+        tokens += part_tokens[size_t(t)];
+    }
+    return wall_ms;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -356,14 +396,13 @@ int main(int argc, char **argv)
                 qlonglong(resident_at_start), qlonglong(resident_at_height),
                 qlonglong(resident_kib(g_stack->gateway_pid())));
 
-    std::vector<Player> crowd{size_t(SATURATING_PLAYERS)};
-    sign_up(crowd);
     Figures crowded;
-    const qint64 crowd_ms = play(crowd, SATURATING_ROUNDS, crowded);
+    QByteArrayList crowd_tokens;
+    const qint64 crowd_ms = play_from_threads(crowded, crowd_tokens);
     const double crowd_rate =
         double(crowded.start_ms.size() + crowded.submit_ms.size() + crowded.finish_ms.size()) /
         (double(crowd_ms) / 1000.0);
-    const double direct = pgbench_calls_per_s(crowd, dir.path());
+    const double direct = pgbench_calls_per_s(crowd_tokens, dir.path());
     const double ratio = direct > 0 ? crowd_rate / direct : 0;
     std::printf(
         "%d players: %.0f calls/s, failures %d; pgbench, the same calls on %d connections: %.0f calls/s; "
