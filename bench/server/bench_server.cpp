@@ -3,7 +3,8 @@
 // a 99th percentile of at most 20 ms. Then 256 players keep every worker busy, and pgbench runs the
 // same calls straight on the database, each in a transaction of its own under the player's role and
 // claims as the gateway runs it, on as many connections as the gateway has workers: the gateway's
-// calls per second under that load against pgbench's, with a budget of 0.85. Also reports each function's own
+// calls per second under that load against pgbench's, the middle of three turns of each, with a
+// budget of 0.85. Also reports each function's own
 // figures, the time PostgreSQL spends per call (pg_stat_statements) and the CPU its backends and the gateway
 // use per call. Bounded: a fixed number of rounds per player, a deadline, and a fixed time for pgbench.
 #include <QCoreApplication>
@@ -23,6 +24,7 @@
 #include <QTimer>
 
 #include "LocalStack.h"
+#include "Median.h"
 #include "ResidentMemory.h"
 #include <algorithm>
 #include <barrier>
@@ -55,8 +57,9 @@ constexpr int CALLS_PER_ROUND = 7;
 // own work shows, not how quickly 32 clients turn round.
 // They play from threads of their own, so that the clients' own work is not what is measured.
 constexpr int SATURATING_PLAYERS = 256;
-constexpr int SATURATING_ROUNDS = 16;
+constexpr int SATURATING_ROUNDS = 10;
 constexpr int CLIENT_THREADS = 4;
+constexpr int RATIO_TURNS = 3;
 
 // Correct responses of the fixture's first stage, in play order.
 const QJsonArray RESPONSES{0, "Paris", "moon", QJsonArray{1, 4}, 2};
@@ -287,11 +290,11 @@ qint64 play(std::vector<Player> &players, int rounds, Figures &figures)
     });
 }
 
-// SATURATING_PLAYERS sign up and then play SATURATING_ROUNDS rounds each, from CLIENT_THREADS
+// SATURATING_PLAYERS sign up, play a round and then SATURATING_ROUNDS more each, from CLIENT_THREADS
 // threads at once; the wall time of the play in ms, the figures and the players' tokens.
 qint64 play_from_threads(Figures &figures, QByteArrayList &tokens)
 {
-    std::barrier signed_up(CLIENT_THREADS + 1);
+    std::barrier signed_up(CLIENT_THREADS + 1); // and played their first round
     std::vector<Figures> parts(CLIENT_THREADS);
     std::vector<QByteArrayList> part_tokens(CLIENT_THREADS);
     std::vector<std::unique_ptr<QThread>> threads;
@@ -302,8 +305,11 @@ qint64 play_from_threads(Figures &figures, QByteArrayList &tokens)
             sign_up(players);
             for (const Player &player : players)
                 part_tokens[size_t(t)].append(player.token);
+            // A first round each, untimed: what is timed are replays, as pgbench's rounds are.
+            Figures first;
+            play(players, 1, first);
             signed_up.arrive_and_wait();
-            play(players, SATURATING_ROUNDS, parts[size_t(t)]);
+            play(players, 1 + SATURATING_ROUNDS, parts[size_t(t)]);
         }));
         threads.back()->start();
     }
@@ -396,18 +402,28 @@ int main(int argc, char **argv)
                 qlonglong(resident_at_start), qlonglong(resident_at_height),
                 qlonglong(resident_kib(g_stack->gateway_pid())));
 
+    // The machine's other work comes and goes: the crowd and pgbench take turns, and the middle
+    // of their ratios is held to the budget.
     Figures crowded;
-    QByteArrayList crowd_tokens;
-    const qint64 crowd_ms = play_from_threads(crowded, crowd_tokens);
-    const double crowd_rate =
-        double(crowded.start_ms.size() + crowded.submit_ms.size() + crowded.finish_ms.size()) /
-        (double(crowd_ms) / 1000.0);
-    const double direct = pgbench_calls_per_s(crowd_tokens, dir.path());
-    const double ratio = direct > 0 ? crowd_rate / direct : 0;
-    std::printf(
-        "%d players: %.0f calls/s, failures %d; pgbench, the same calls on %d connections: %.0f calls/s; "
-        "the gateway reaches %.2f of it (budget >= %.2f)\n",
-        SATURATING_PLAYERS, crowd_rate, crowded.failures, GATEWAY_WORKERS, direct, ratio, PGBENCH_RATIO_MIN);
+    std::vector<double> ratios;
+    for (int turn = 0; turn < RATIO_TURNS; ++turn) {
+        Figures figures_of_turn;
+        QByteArrayList crowd_tokens;
+        const qint64 crowd_ms = play_from_threads(figures_of_turn, crowd_tokens);
+        const double crowd_rate = double(figures_of_turn.start_ms.size() + figures_of_turn.submit_ms.size() +
+                                         figures_of_turn.finish_ms.size()) /
+                                  (double(crowd_ms) / 1000.0);
+        const double direct = pgbench_calls_per_s(crowd_tokens, dir.path());
+        ratios.push_back(direct > 0 ? crowd_rate / direct : 0);
+        crowded.failures += figures_of_turn.failures;
+        std::printf("%d players: %.0f calls/s, failures %d; pgbench, the same calls on %d connections: %.0f "
+                    "calls/s; ratio %.2f\n",
+                    SATURATING_PLAYERS, crowd_rate, figures_of_turn.failures, GATEWAY_WORKERS, direct,
+                    ratios.back());
+    }
+    const double ratio = median(ratios);
+    std::printf("the gateway reaches %.2f of pgbench (the middle of %d turns; budget >= %.2f)\n", ratio,
+                RATIO_TURNS, PGBENCH_RATIO_MIN);
 
     local.reset();
     const bool within = figures.failures == 0 && crowded.failures == 0 && rate >= CALLS_MIN_PER_S &&
