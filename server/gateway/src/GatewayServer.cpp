@@ -225,12 +225,14 @@ void GatewayServer::proceed(const HttpCall &call, HttpConnection *connection, qu
                                                                             : route(call, caller);
         if (reply.status == 503 && !has_header(reply, "retry-after"))
             reply.headers.append(qMakePair(QByteArray("Retry-After"), QByteArray::number(RETRY_AFTER_S)));
+        // A sign-up that failed on our side (the database was away) uses none of the allowance.
+        const QString unused_signup =
+            is_signup(call) && reply.status >= 500 ? call.peer.toString() : QString();
         QMetaObject::invokeMethod(
             this,
-            [this, call, request, alive, reply, signup_at] {
-                // A sign-up that failed on our side (the database was away) uses none of the allowance.
-                if (is_signup(call) && reply.status >= 500)
-                    _signups.release(call.peer.toString(), signup_at);
+            [this, request, alive, reply = std::move(reply), signup_at, unused_signup] {
+                if (!unused_signup.isEmpty())
+                    _signups.release(unused_signup, signup_at);
                 // A client that hung up meanwhile gets nothing.
                 if (alive)
                     alive->answer(request, reply);
