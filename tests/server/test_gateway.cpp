@@ -78,19 +78,6 @@ Answer send(const QString &url, const QByteArray &method, const QByteArray &body
     return answer;
 }
 
-// The resident memory of a process, from /proc/<pid>/status, in KiB.
-qint64 resident_kib(qint64 pid)
-{
-    QFile status(QString("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
 // What a raw connection received until it closed or a whole answer head arrived.
 QByteArray read_head(QTcpSocket &socket)
 {
@@ -179,7 +166,7 @@ private Q_SLOTS:
     void malformed_heads_are_refused_data();
     void malformed_heads_are_refused();
     void a_client_asking_before_its_body_is_told_to_go_on();
-    void ever_new_filters_leave_memory_flat();
+    void ever_new_filters_are_each_answered();
     void a_burst_of_refused_requests_is_answered();
     void settings_changes_are_held_to_the_game_data();
     void settings_changes_are_held_to_the_game();
@@ -732,9 +719,6 @@ void TestGateway::huge_bodies_are_refused_unread()
 {
     QFETCH(bool, chunked);
     constexpr qint64 BODY = 96LL << 20;
-    const qint64 pid = _stack->local().gateway_pid();
-    const qint64 before = resident_kib(pid);
-    QVERIFY(before > 0);
     const QUrl url(_stack->url);
     QTcpSocket socket;
     socket.connectToHost(url.host(), quint16(url.port()));
@@ -764,9 +748,7 @@ void TestGateway::huge_bodies_are_refused_unread()
         received = read_head(socket);
         QVERIFY2(received.startsWith("HTTP/1.1 413"), received.constData());
     }
-    const qint64 after = resident_kib(pid);
-    QVERIFY2(after - before < 16 * 1024, qPrintable(QString("grew by %1 KiB").arg(after - before)));
-    // The gateway goes on serving.
+    // The gateway goes on serving (what the refused body costs it in memory: bench_server_memory).
     QCOMPARE(auth("/auth/v1/signup", "{}").status, 200);
 }
 
@@ -815,18 +797,16 @@ void TestGateway::a_client_asking_before_its_body_is_told_to_go_on()
     QVERIFY2(answer.startsWith("HTTP/1.1 200"), answer.constData());
 }
 
-void TestGateway::ever_new_filters_leave_memory_flat()
+void TestGateway::ever_new_filters_are_each_answered()
 {
     const QByteArray token = player("Filters");
     const QString own = user_id(_stack->secret, token);
-    const qint64 pid = _stack->local().gateway_pid();
     const QUrl url(_stack->url);
     // Warm-up: the statements every PATCH of a player needs.
     QCOMPARE(send(_stack->url + "/rest/v1/players?id=eq." + own, "PATCH", R"({"sfx_enabled":true})",
                   as_player(_stack->anon_key, token))
                  .status,
              204);
-    const qint64 before = resident_kib(pid);
     constexpr int CONNECTIONS = 4;
     constexpr int PER_CONNECTION = 3000;
     const QByteArrayList COLUMNS{"id", "nickname", "points", "hints", "language", "companion"};
@@ -871,8 +851,7 @@ void TestGateway::ever_new_filters_leave_memory_flat()
         }
         QCOMPARE(answers, PER_CONNECTION);
     }
-    const qint64 after = resident_kib(pid);
-    QVERIFY2(after - before < 16 * 1024, qPrintable(QString("grew by %1 KiB").arg(after - before)));
+    // Every one answered as it should be (what they cost in memory: bench_server_memory).
     QCOMPARE(statuses.value(401), CONNECTIONS * PER_CONNECTION / 3);
     QCOMPARE(statuses.value(400), CONNECTIONS * PER_CONNECTION / 3);
     QCOMPARE(statuses.value(204), CONNECTIONS * PER_CONNECTION / 3);
@@ -889,7 +868,8 @@ void TestGateway::a_burst_of_refused_requests_is_answered()
     QVERIFY(socket.waitForConnected(5000));
     QByteArray burst;
     for (int i = 0; i < REQUESTS; ++i)
-        burst += "POST /rest/v1/rpc/get_profile HTTP/1.1\r\nContent-Length: 0\r\n\r\n";
+        burst += "POST /rest/v1/rpc/get_profile HTTP/1.1\r\nHost: " + url.authority().toUtf8() +
+                 "\r\nContent-Length: 0\r\n\r\n";
     socket.write(burst);
     int refused = 0;
     QByteArray pending;

@@ -18,6 +18,11 @@ public:
 
     explicit Database(const GatewayOptions &options);
 
+    // Why the workers' connections cannot all be had from the server, keeping a reserve for
+    // everyone else (migrations, an administrator, other programs); empty when they can, or when
+    // the server cannot be asked now (it may come later).
+    static QString lacks_room(const GatewayOptions &options);
+
     // One transaction on this thread's connection for the given login, begun with its first
     // statements and rolled back unless committed.
     class Transaction {
@@ -29,10 +34,13 @@ public:
 
         // The connection is there; nothing has been sent yet.
         bool started() const { return _started; }
+        // A statement found the database gone or not answering: a missing answer means nothing.
+        bool unavailable() const { return _unavailable; }
         // A null QString parameter is SQL NULL.
         SqlOutcome exec(const QString &sql, const QStringList &params = {});
         // The statements and the commit, sent together: the last statement's outcome, or the first
-        // failure (and then nothing is committed).
+        // failure (and then nothing is committed). A deadlock or serialization failure runs them
+        // again a few times in a fresh transaction: what exec() ran before must only have read.
         SqlOutcome commit_after(const QList<Statement> &statements);
 
     private:
@@ -42,6 +50,7 @@ public:
         bool _started = false;
         bool _begun = false;
         bool _done = false;
+        bool _unavailable = false;
     };
 
 private:

@@ -3,9 +3,11 @@
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QPointer>
-#include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
+#include <malloc.h>
 
+#include "ClientSocket.h"
 #include "GatewayLog.h"
 
 namespace {
@@ -22,21 +24,60 @@ bool is_signup(const HttpCall &call)
     return call.path == "/auth/v1/signup" && call.method == "POST";
 }
 
+// The auth calls that reach the database; every other auth path is answered without it.
+bool is_stored_auth_call(const HttpCall &call)
+{
+    return is_signup(call) || (call.path == "/auth/v1/token" && call.method == "POST");
+}
+
+bool is_rest(const HttpCall &call)
+{
+    return call.path.startsWith("/rest/v1/");
+}
+
+HttpReply database_unavailable(const HttpCall &call)
+{
+    if (is_rest(call))
+        return HttpReply::rest_error(503, "PGRST000", "Database connection error. Retrying the connection.");
+    return HttpReply::auth_error(503, "unexpected_failure", "Database unavailable");
+}
+
+bool has_header(const HttpReply &reply, const QByteArray &name)
+{
+    return std::any_of(reply.headers.begin(), reply.headers.end(), [&](const auto &header) {
+        return header.first.compare(name, Qt::CaseInsensitive) == 0;
+    });
+}
+
+// Refusals are short: the linger after them need not be long either.
+constexpr int TURN_AWAY_LINGER_MS = 500;
+// Connections being turned away hold files too; beyond this many more they are closed unanswered.
+constexpr int MAX_TURNING_AWAY = 64;
+// Seconds a client is asked to wait before trying a call again that met an unavailable database.
+constexpr int RETRY_AFTER_S = 2;
+
 } // namespace
 
 GatewayServer::GatewayServer(GatewayOptions options, QObject *parent)
     : QObject(parent), _options(std::move(options)), _jwt(_options.jwt_secret), _db(_options), _auth(_jwt),
       _auth_service(_db, _jwt, _options), _rest(_db), _signups(_options.signup_limit_per_hour)
 {
+    // Each worker keeps one connection, of one login, for the whole run.
     _workers.setMaxThreadCount(_options.workers);
-    _workers.setExpiryTimeout(-1); // threads keep their connections for the whole run
+    _workers.setExpiryTimeout(-1);
+    _auth_workers.setMaxThreadCount(_options.auth_workers);
+    _auth_workers.setExpiryTimeout(-1);
     _clock.start();
-    connect(&_listener, &QTcpServer::newConnection, this, &GatewayServer::accept);
+    _listener.accepted = [this](qintptr descriptor) { accept(descriptor); };
+    _trim.setSingleShot(true);
+    _trim.setInterval(1000);
+    connect(&_trim, &QTimer::timeout, this, [] { malloc_trim(0); });
 }
 
 GatewayServer::~GatewayServer()
 {
     _workers.waitForDone();
+    _auth_workers.waitForDone();
 }
 
 quint16 GatewayServer::start()
@@ -49,31 +90,65 @@ bool GatewayServer::faults_enabled() const
     return _options.faults && _options.host.isLoopback();
 }
 
-void GatewayServer::accept()
+void GatewayServer::accept(qintptr descriptor)
 {
-    while (QTcpSocket *socket = _listener.nextPendingConnection()) {
-        const QHostAddress peer = socket->peerAddress();
-        int &open = _connections[peer];
-        if (open >= _options.connections_per_address) {
-            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-            const QByteArray body = R"({"message":"Too many open connections"})";
-            socket->write(
-                "HTTP/1.1 429 Too Many Requests\r\nContent-Type: application/json\r\nContent-Length: " +
-                QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
-            socket->disconnectFromHost();
-            continue;
-        }
-        ++open;
-        HttpConnection::Limits limits;
-        limits.request = {_options.max_head, _options.max_headers, _options.max_body};
-        limits.request_timeout_ms = _options.request_timeout_ms;
-        auto *connection = new HttpConnection(socket, limits, this);
-        connect(connection, &HttpConnection::request_arrived, this, &GatewayServer::receive);
-        connect(connection, &HttpConnection::closed, this, [this, peer] {
-            if (--_connections[peer] <= 0)
-                _connections.remove(peer);
-        });
+    const QHostAddress peer = ClientSocket::peer_of(descriptor);
+    if (_connections.value(peer) >= _options.connections_per_address) {
+        turn_away(descriptor, "429 Too Many Requests", R"({"message":"Too many open connections"})");
+        return;
     }
+    if (_open.size() >= _options.total_connections && !shed_one()) {
+        turn_away(descriptor, "503 Service Unavailable", R"({"message":"Too many open connections"})");
+        return;
+    }
+    ++_connections[peer];
+    HttpConnection::Limits limits;
+    limits.request = {_options.max_head, _options.max_headers, _options.max_body};
+    limits.request_timeout_ms = _options.request_timeout_ms;
+    auto *connection = new HttpConnection(descriptor, limits, this);
+    _open.append(connection);
+    connect(connection, &HttpConnection::request_arrived, this, &GatewayServer::receive);
+    connect(connection, &HttpConnection::closed, this,
+            [this, peer](HttpConnection *closed) { forget(closed, peer); });
+}
+
+bool GatewayServer::turn_away(qintptr descriptor, const QByteArray &status, const QByteArray &message)
+{
+    auto *socket = new ClientSocket(descriptor, this);
+    if (_turning_away >= MAX_TURNING_AWAY) {
+        delete socket;
+        return false;
+    }
+    ++_turning_away;
+    connect(socket, &ClientSocket::closed, this, [this, socket] {
+        --_turning_away;
+        socket->deleteLater();
+    });
+    socket->write("HTTP/1.1 " + status + "\r\nContent-Type: application/json\r\nContent-Length: " +
+                  QByteArray::number(message.size()) + "\r\nConnection: close\r\n\r\n" + message);
+    socket->finish(TURN_AWAY_LINGER_MS);
+    return true;
+}
+
+bool GatewayServer::shed_one()
+{
+    HttpConnection *quietest = nullptr;
+    for (HttpConnection *connection : std::as_const(_open)) {
+        if (connection->idle() && (!quietest || connection->quiet_ms() > quietest->quiet_ms()))
+            quietest = connection;
+    }
+    if (!quietest)
+        return false;
+    quietest->shed();
+    return true;
+}
+
+void GatewayServer::forget(HttpConnection *connection, const QHostAddress &peer)
+{
+    _open.removeOne(connection);
+    if (--_connections[peer] <= 0)
+        _connections.remove(peer);
+    _trim.start();
 }
 
 void GatewayServer::receive(HttpConnection *connection, quint64 request, const HttpCall &call)
@@ -115,6 +190,24 @@ void GatewayServer::proceed(const HttpCall &call, HttpConnection *connection, qu
         connection->answer(request, *refusal);
         return;
     }
+    // Whatever can be answered without the database is answered here, at once, however long
+    // the workers wait on it.
+    std::optional<RequestAuth::Caller> caller;
+    if (is_rest(call)) {
+        HttpReply refusal;
+        caller = _auth.caller(call, now, &refusal);
+        if (!caller) {
+            connection->answer(request, refusal);
+            return;
+        }
+    } else if (call.path.startsWith("/auth/v1/") && !is_stored_auth_call(call)) {
+        connection->answer(request, _auth_service.handle(call, now));
+        return;
+    } else if (!call.path.startsWith("/auth/v1/")) {
+        connection->answer(request,
+                           HttpReply::rest_error(404, "PGRST125", "Invalid path specified in request URL"));
+        return;
+    }
     const qint64 signup_at = _clock.elapsed();
     if (is_signup(call) && !_signups.allow(call.peer.toString(), signup_at)) {
         connection->answer(
@@ -122,14 +215,24 @@ void GatewayServer::proceed(const HttpCall &call, HttpConnection *connection, qu
         return;
     }
     QPointer<HttpConnection> alive(connection);
-    _workers.start([this, call, request, alive, signup_at] {
-        const HttpReply reply = route(call);
+    QElapsedTimer queued;
+    queued.start();
+    QThreadPool &pool = caller ? _workers : _auth_workers;
+    pool.start([this, call, caller, request, alive, signup_at, queued] {
+        // A call that waited behind a stalled database as long as a statement may take is not
+        // started late: the client has been told nothing for that long already.
+        HttpReply reply = queued.elapsed() >= _options.statement_timeout_ms ? database_unavailable(call)
+                                                                            : route(call, caller);
+        if (reply.status == 503 && !has_header(reply, "retry-after"))
+            reply.headers.append(qMakePair(QByteArray("Retry-After"), QByteArray::number(RETRY_AFTER_S)));
+        // A sign-up that failed on our side (the database was away) uses none of the allowance.
+        const QString unused_signup =
+            is_signup(call) && reply.status >= 500 ? call.peer.toString() : QString();
         QMetaObject::invokeMethod(
             this,
-            [this, call, request, alive, reply, signup_at] {
-                // A sign-up that failed on our side (the database was away) uses none of the allowance.
-                if (is_signup(call) && reply.status >= 500)
-                    _signups.release(call.peer.toString(), signup_at);
+            [this, request, alive, reply = std::move(reply), signup_at, unused_signup] {
+                if (!unused_signup.isEmpty())
+                    _signups.release(unused_signup, signup_at);
                 // A client that hung up meanwhile gets nothing.
                 if (alive)
                     alive->answer(request, reply);
@@ -138,19 +241,11 @@ void GatewayServer::proceed(const HttpCall &call, HttpConnection *connection, qu
     });
 }
 
-HttpReply GatewayServer::route(const HttpCall &call)
+HttpReply GatewayServer::route(const HttpCall &call, const std::optional<RequestAuth::Caller> &caller)
 {
-    const qint64 now = unix_now();
-    if (call.path.startsWith("/auth/v1/"))
-        return _auth_service.handle(call, now);
-    if (call.path.startsWith("/rest/v1/")) {
-        HttpReply refusal;
-        const std::optional<RequestAuth::Caller> caller = _auth.caller(call, now, &refusal);
-        if (!caller)
-            return refusal;
+    if (caller)
         return _rest.handle(call, *caller);
-    }
-    return HttpReply::rest_error(404, "PGRST125", "Invalid path specified in request URL");
+    return _auth_service.handle(call, unix_now());
 }
 
 HttpReply GatewayServer::fault_admin(const HttpCall &call)

@@ -2,14 +2,13 @@
 
 #include <QJsonObject>
 #include <QScopedValueRollback>
-#include <QTcpSocket>
 
 namespace {
 
-constexpr qint64 READ_CHUNK = 64 * 1024;
-// After a refusal the client may still be sending what was refused: it is read and thrown away
-// for this long, so that closing with unread bytes does not reset the connection before the
-// client has read the refusal.
+constexpr qsizetype READ_CHUNK = 64 * 1024;
+// After our last answer the client may still be sending (what was refused, or what it
+// pipelined): it is read and thrown away for this long, so that closing with unread bytes does
+// not reset the connection before the client has read that answer.
 constexpr int LINGER_MS = 2000;
 
 QByteArray reason(int status)
@@ -43,10 +42,14 @@ QByteArray reason(int status)
         return "Request Header Fields Too Large";
     case 500:
         return "Internal Server Error";
+    case 501:
+        return "Not Implemented";
     case 502:
         return "Bad Gateway";
     case 503:
         return "Service Unavailable";
+    case 505:
+        return "HTTP Version Not Supported";
     default:
         return "Status";
     }
@@ -54,38 +57,32 @@ QByteArray reason(int status)
 
 } // namespace
 
-HttpConnection::HttpConnection(QTcpSocket *socket, Limits limits, QObject *parent)
-    : QObject(parent), _socket(socket), _peer(socket->peerAddress()), _limits(limits), _parser(limits.request)
+HttpConnection::HttpConnection(qintptr descriptor, Limits limits, QObject *parent)
+    : QObject(parent), _socket(descriptor), _limits(limits), _parser(limits.request)
 {
-    _socket->setParent(this);
-    // Qt stops taking bytes from the system past this, so that a client sending faster than its
-    // requests are read is held back by TCP itself.
-    _socket->setReadBufferSize(READ_CHUNK);
-    // Each answer leaves in one write and the client waits for it: no waiting for an ACK first.
-    _socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     _deadline.setSingleShot(true);
     _deadline.setInterval(_limits.request_timeout_ms);
+    _activity.start();
     connect(&_deadline, &QTimer::timeout, this, &HttpConnection::timed_out);
-    connect(_socket, &QTcpSocket::readyRead, this, &HttpConnection::read);
-    connect(_socket, &QTcpSocket::bytesWritten, this, &HttpConnection::read);
-    connect(_socket, &QTcpSocket::disconnected, this, &HttpConnection::end);
+    connect(&_socket, &ClientSocket::readable, this, &HttpConnection::read);
+    connect(&_socket, &ClientSocket::written, this, &HttpConnection::read);
+    connect(&_socket, &ClientSocket::closed, this, &HttpConnection::end);
+    // Reading starts from the event loop, once whoever made the connection has heard of it.
     _deadline.start();
-    read();
 }
 
 bool HttpConnection::can_read() const
 {
-    return _reading && _next_request - _next_answer < quint64(_limits.max_waiting) &&
-           _socket->bytesToWrite() <= _limits.max_unsent;
+    return !_ended && !_finished && !_waiting && _socket.bytes_to_write() < _limits.max_unsent;
+}
+
+bool HttpConnection::idle() const
+{
+    return !_ended && !_waiting && _socket.bytes_to_write() == 0 && _parser.between_requests();
 }
 
 void HttpConnection::read()
 {
-    if (_lingering) {
-        while (_socket->bytesAvailable() > 0)
-            _socket->skip(READ_CHUNK);
-        return;
-    }
     // Answers given at once (a refused key) come back here from within the loop below, which
     // then goes on by itself: no recursion however many requests a client sends in one go.
     if (_in_read)
@@ -95,59 +92,54 @@ void HttpConnection::read()
         HttpCall call;
         const HttpRequestParser::Outcome outcome = _parser.next(&call);
         if (outcome == HttpRequestParser::Outcome::REQUEST) {
-            const quint64 number = _next_request++;
-            if (_parser.close_after()) {
-                _last_request = number;
-                _reading = false;
-            }
-            call.peer = _peer;
-            _deadline.start();
-            Q_EMIT request_arrived(this, number, call);
+            _waiting = _next_request++;
+            _close_after = _parser.close_after();
+            call.peer = _socket.peer();
+            _deadline.stop();
+            _activity.start();
+            Q_EMIT request_arrived(this, *_waiting, call);
             continue;
         }
         if (outcome == HttpRequestParser::Outcome::REFUSED) {
-            // Nothing more is read: the answer goes out after those of the requests before it.
-            _reading = false;
-            _refused = true;
-            _last_request = _next_request++;
-            queue(_last_request,
-                  HttpReply::json(_parser.refusal_status(),
-                                  QJsonObject{{"message", QString::fromUtf8(_parser.refusal_message())}}));
+            refuse();
             return;
         }
-        // Only when no earlier answer is still to come, so that answers stay in order; a client
-        // not told sends its body after a while of its own anyway.
-        if (_parser.take_continue() && _next_answer == _next_request)
-            _socket->write("HTTP/1.1 100 Continue\r\n\r\n");
-        if (_socket->bytesAvailable() == 0)
+        if (_parser.take_continue())
+            _socket.write("HTTP/1.1 100 Continue\r\n\r\n");
+        const QByteArray bytes = _socket.read(READ_CHUNK);
+        if (_ended)
             return;
-        _parser.feed(_socket->read(READ_CHUNK));
+        if (bytes.isEmpty()) {
+            // The client sent its last request and ended its side: nothing more comes.
+            if (_socket.at_end()) {
+                _finished = true;
+                _socket.finish(LINGER_MS);
+                return;
+            }
+            break;
+        }
+        _parser.feed(bytes);
     }
+    // The system keeps what is not read; its notifier stays quiet until reading makes sense.
+    _socket.set_reading(can_read());
 }
 
 void HttpConnection::answer(quint64 request, const HttpReply &reply)
 {
-    if (_ended)
+    if (_ended || _waiting != request)
         return;
     if (reply.drop) {
-        _socket->abort();
-        end();
+        _socket.abort();
         return;
     }
-    queue(request, reply);
-}
-
-void HttpConnection::queue(quint64 request, const HttpReply &reply)
-{
-    _ready.insert(request, reply);
-    while (!_ended && _ready.contains(_next_answer)) {
-        const quint64 number = _next_answer++;
-        write(_ready.take(number), number == _last_request);
-    }
-    if (_ended)
+    _waiting.reset();
+    _activity.start();
+    // A client that ended its side may still have whole requests waiting behind this one: reading
+    // on answers them and then ends ours.
+    write(reply, _close_after);
+    if (_ended || _finished)
         return;
-    if (_next_answer == _next_request)
-        _deadline.start();
+    _deadline.start();
     read();
 }
 
@@ -160,27 +152,35 @@ void HttpConnection::write(const HttpReply &reply, bool close)
     if (close)
         head += "Connection: close\r\n";
     head += "\r\n";
-    _socket->write(head + reply.body);
-    if (close && _refused) {
-        _lingering = true;
-        QTimer::singleShot(LINGER_MS, this, [this] { _socket->disconnectFromHost(); });
-        read();
-    } else if (close) {
-        _socket->disconnectFromHost();
-        if (_socket->state() == QAbstractSocket::UnconnectedState)
-            end();
+    _socket.write(head + reply.body);
+    if (close) {
+        _finished = true;
+        _deadline.stop();
+        _socket.finish(LINGER_MS);
     }
+}
+
+void HttpConnection::refuse()
+{
+    _deadline.stop();
+    write(HttpReply::json(_parser.refusal_status(),
+                          QJsonObject{{"message", QString::fromUtf8(_parser.refusal_message())}}),
+          true);
+}
+
+void HttpConnection::shed()
+{
+    _socket.abort();
 }
 
 void HttpConnection::timed_out()
 {
     // A request that is being answered is no idle client.
-    if (_next_answer != _next_request) {
+    if (_waiting) {
         _deadline.start();
         return;
     }
-    _socket->abort();
-    end();
+    _socket.abort();
 }
 
 void HttpConnection::end()

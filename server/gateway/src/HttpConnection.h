@@ -1,35 +1,39 @@
 #pragma once
 
-#include <QHash>
-#include <QHostAddress>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <optional>
 
+#include "ClientSocket.h"
 #include "HttpCall.h"
 #include "HttpReply.h"
 #include "HttpRequestParser.h"
 
-class QTcpSocket;
-
-// One client connection: its requests as they complete, its answers in the order the requests
-// came (whichever is ready first), and the limits that keep a client from holding the gateway's
-// memory or its sockets: a deadline for each request to arrive whole, a bound on the requests
-// waiting for their answers and on the answers it has not read yet.
+// One client connection: one request at a time, its answer, then the next. What a client can
+// make the gateway hold is bounded in bytes: the request being read (the parser's limits), one
+// answer being made, and answers written but not yet taken by the client up to `max_unsent`;
+// past that nothing more is read until the client reads. A request must arrive whole within a
+// deadline of the last answer. A client that ends its side after a request still gets the answer.
 class HttpConnection : public QObject {
     Q_OBJECT
 public:
     struct Limits {
         HttpRequestParser::Limits request;
         int request_timeout_ms = 30000;
-        int max_waiting = 32;           // requests read but not answered yet
         qsizetype max_unsent = 1 << 20; // answer bytes the client has not taken yet
     };
 
-    HttpConnection(QTcpSocket *socket, Limits limits, QObject *parent = nullptr);
+    HttpConnection(qintptr descriptor, Limits limits, QObject *parent = nullptr);
 
-    QHostAddress peer() const { return _peer; }
     // The answer to the request of this number; a drop closes the connection without one.
     void answer(quint64 request, const HttpReply &reply);
+    // Nothing asked, half-received or still being delivered: closing it loses nothing.
+    bool idle() const;
+    // Milliseconds since the connection last asked or was answered.
+    qint64 quiet_ms() const { return _activity.elapsed(); }
+    // Closes an idle connection to make room for others.
+    void shed();
 
 Q_SIGNALS:
     void request_arrived(HttpConnection *connection, quint64 request, const HttpCall &call);
@@ -38,23 +42,20 @@ Q_SIGNALS:
 private:
     void read();
     void write(const HttpReply &reply, bool close);
-    void queue(quint64 request, const HttpReply &reply);
+    void refuse();
     void timed_out();
     void end();
     bool can_read() const;
 
-    QTcpSocket *_socket;
-    QHostAddress _peer;
+    ClientSocket _socket;
     Limits _limits;
     HttpRequestParser _parser;
     QTimer _deadline;
+    QElapsedTimer _activity;
     quint64 _next_request = 0;
-    quint64 _next_answer = 0;
-    QHash<quint64, HttpReply> _ready;
-    quint64 _last_request = ~quint64(0); // the request after whose answer the connection closes
-    bool _reading = true;
-    bool _refused = false;   // the last request was refused unread
-    bool _lingering = false; // its answer is written; what still comes is thrown away
+    std::optional<quint64> _waiting; // the request being answered
+    bool _close_after = false;       // after the answer being made
+    bool _finished = false;          // our side is ended or ending: nothing more is read
     bool _in_read = false;
     bool _ended = false;
 };

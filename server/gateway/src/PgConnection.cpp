@@ -1,5 +1,6 @@
 #include "PgConnection.h"
 
+#include <chrono>
 #include <libpq-fe.h>
 #include <memory>
 #include <poll.h>
@@ -22,16 +23,15 @@ struct Outgoing {
     std::vector<const char *> values;
 };
 
-// The next result of the pipeline and the end marker after it.
-Result next_result(PGconn *connection)
+qint64 steady_ms()
 {
-    Result result(PQgetResult(connection));
-    if (result && PQresultStatus(result.get()) != PGRES_PIPELINE_SYNC) {
-        while (PGresult *extra = PQgetResult(connection))
-            PQclear(extra);
-    }
-    return result;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
+
+// The server's own limit goes first; ours allows for the answer's way back.
+constexpr int ANSWER_MARGIN_MS = 1000;
 
 } // namespace
 
@@ -72,19 +72,69 @@ bool PgConnection::open()
 bool PgConnection::connect()
 {
     drop();
-    const char *keys[] = {"host", "port", "dbname", "user", "application_name", "client_encoding", nullptr};
-    const char *values[] = {_settings.host.constData(),
-                            _settings.port.constData(),
-                            _settings.database.constData(),
-                            _settings.user.constData(),
-                            "zentorra-gateway",
-                            "UTF8",
-                            nullptr};
+    const QByteArray connect_timeout = QByteArray::number(qMax(2, _settings.connect_timeout_s));
+    const QByteArray options = "-c statement_timeout=" + QByteArray::number(_settings.statement_timeout_ms);
+    const char *keys[] = {
+        "host", "port", "dbname", "user", "application_name", "client_encoding", "options", "connect_timeout",
+        nullptr};
+    const char *values[] = {
+        _settings.host.constData(), _settings.port.constData(),  _settings.database.constData(),
+        _settings.user.constData(), "zentorra-gateway",          "UTF8",
+        options.constData(),        connect_timeout.constData(), nullptr};
     _connection = PQconnectdbParams(keys, values, 0);
-    if (PQstatus(_connection) == CONNECTION_OK)
+    if (PQstatus(_connection) == CONNECTION_OK && PQsetnonblocking(_connection, 1) == 0)
         return true;
     qCWarning(GATEWAY_LOG) << "cannot connect to the database:" << PQerrorMessage(_connection);
     return false;
+}
+
+bool PgConnection::wait_readable(Deadline deadline, bool *timed_out)
+{
+    while (PQisBusy(_connection)) {
+        const qint64 left = deadline - steady_ms();
+        pollfd socket{PQsocket(_connection), POLLIN, 0};
+        if (left <= 0 || poll(&socket, 1, int(left)) == 0) {
+            *timed_out = true;
+            return false;
+        }
+        if (PQconsumeInput(_connection) != 1)
+            return false;
+    }
+    return true;
+}
+
+PGresult *PgConnection::next_result(Deadline deadline, bool *timed_out)
+{
+    if (!wait_readable(deadline, timed_out))
+        return nullptr;
+    PGresult *result = PQgetResult(_connection);
+    if (result && PQresultStatus(result) != PGRES_PIPELINE_SYNC) {
+        while (wait_readable(deadline, timed_out)) {
+            PGresult *extra = PQgetResult(_connection);
+            if (!extra)
+                return result;
+            PQclear(extra);
+        }
+        PQclear(result);
+        return nullptr;
+    }
+    return result;
+}
+
+bool PgConnection::flush_until(Deadline deadline)
+{
+    for (;;) {
+        const int state = PQflush(_connection);
+        if (state == 0)
+            return true;
+        const qint64 left = deadline - steady_ms();
+        pollfd socket{PQsocket(_connection), POLLIN | POLLOUT, 0};
+        if (state < 0 || left <= 0 || poll(&socket, 1, int(left)) == 0)
+            return false;
+        // The server may be answering while we still send: its answers are taken in as they come.
+        if ((socket.revents & POLLIN) && PQconsumeInput(_connection) != 1)
+            return false;
+    }
 }
 
 QList<SqlOutcome> PgConnection::run(const QList<Statement> &statements)
@@ -119,6 +169,19 @@ QList<SqlOutcome> PgConnection::run(const QList<Statement> &statements)
                             nullptr, nullptr, 0);
     }
     PQpipelineSync(_connection);
+    const Deadline deadline = steady_ms() + _settings.statement_timeout_ms + ANSWER_MARGIN_MS;
+    bool timed_out = false;
+    // Given up on, the connection is closed: the server rolls back what it had not committed.
+    auto given_up = [&] {
+        const SqlOutcome outcome = timed_out
+                                       ? SqlOutcome::failure("57014", "the database did not answer in time")
+                                       : SqlOutcome::from_result(nullptr, _connection);
+        qCWarning(GATEWAY_LOG) << "database call given up:" << outcome.message;
+        drop();
+        return all(outcome);
+    };
+    if (!flush_until(deadline))
+        return given_up();
 
     QList<SqlOutcome> outcomes;
     for (qsizetype i = 0; i < statements.size(); ++i) {
@@ -126,7 +189,9 @@ QList<SqlOutcome> PgConnection::run(const QList<Statement> &statements)
         SqlOutcome prepared;
         prepared.ok = true;
         if (out.prepare) {
-            const Result result = next_result(_connection);
+            const Result result(next_result(deadline, &timed_out));
+            if (!result)
+                return given_up();
             prepared = SqlOutcome::from_result(result.get(), _connection);
             if (prepared.ok) {
                 if (const std::optional<QByteArray> pushed_out =
@@ -134,21 +199,23 @@ QList<SqlOutcome> PgConnection::run(const QList<Statement> &statements)
                     _released.append(*pushed_out);
             }
         }
-        const Result result = next_result(_connection);
+        const Result result(next_result(deadline, &timed_out));
+        if (!result)
+            return given_up();
         outcomes.append(prepared.ok ? SqlOutcome::from_result(result.get(), _connection) : prepared);
         // A failure stops the pipeline: every later statement reports it.
         if (!outcomes.last().ok) {
             const SqlOutcome failed = outcomes.last();
             for (qsizetype rest = i + 1; rest < statements.size(); ++rest) {
                 if (outgoing[size_t(rest)].prepare)
-                    next_result(_connection);
-                next_result(_connection);
+                    Result(next_result(deadline, &timed_out));
+                Result(next_result(deadline, &timed_out));
                 outcomes.append(failed);
             }
             break;
         }
     }
-    const Result sync = next_result(_connection);
+    const Result sync(next_result(deadline, &timed_out));
     if (!sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC || PQexitPipelineMode(_connection) != 1) {
         // Out of step with the server: start afresh next time rather than read stale answers.
         drop();

@@ -10,7 +10,9 @@
 
 // One libpq connection of a worker thread. Statements are prepared once and run with their values
 // as protocol parameters, so that no value is ever part of a statement's text, nor of the server's
-// log of it. The statements of one call go out together and come back in one round trip.
+// log of it. The statements of one call go out together and come back in one round trip. A
+// server that does not answer in time (stalled, or frozen) is given up on: the connection is
+// closed, the call reported as timed out, and the next call connects afresh.
 class PgConnection {
 public:
     struct Settings {
@@ -19,6 +21,8 @@ public:
         QByteArray database;
         QByteArray user;
         qsizetype statement_limit = 256;
+        int statement_timeout_ms = 5000; // the server's limit, and ours for its answer
+        int connect_timeout_s = 3;
     };
     struct Statement {
         QString sql;
@@ -38,8 +42,15 @@ public:
     QList<SqlOutcome> run(const QList<Statement> &statements);
 
 private:
+    using Deadline = qint64; // steady milliseconds
     bool connect();
     void drop();
+    // Sends what libpq holds; false when the server took too long or went away.
+    bool flush_until(Deadline deadline);
+    // The next result of the pipeline and the end marker after it; null when the server took too
+    // long or went away (then *timed_out tells which).
+    struct pg_result *next_result(Deadline deadline, bool *timed_out);
+    bool wait_readable(Deadline deadline, bool *timed_out);
 
     Settings _settings;
     struct pg_conn *_connection = nullptr;

@@ -63,6 +63,11 @@ QString generic_message(int status)
     }
 }
 
+HttpReply unavailable()
+{
+    return HttpReply::rest_error(503, "PGRST000", "Database connection error. Retrying the connection.");
+}
+
 HttpReply invalid_body()
 {
     return HttpReply::rest_error(400, "PGRST102", "Empty or invalid json");
@@ -133,8 +138,10 @@ HttpReply RestService::rpc(const QString &name, const HttpCall &call, const Requ
 
     Database::Transaction tx(_db, Database::Login::REST);
     if (!tx.started())
-        return HttpReply::rest_error(503, "PGRST000", "Database connection error. Retrying the connection.");
+        return unavailable();
     const QList<SchemaCache::Function> candidates = _schema.functions(tx, name);
+    if (candidates.isEmpty() && tx.unavailable())
+        return unavailable();
     const SchemaCache::Function *chosen = nullptr;
     for (const SchemaCache::Function &f : candidates) {
         const qsizetype required = f.arg_names.size() - f.defaults;
@@ -211,8 +218,10 @@ HttpReply RestService::patch(const QString &table, const HttpCall &call, const R
 
     Database::Transaction tx(_db, Database::Login::REST);
     if (!tx.started())
-        return HttpReply::rest_error(503, "PGRST000", "Database connection error. Retrying the connection.");
+        return unavailable();
     const std::optional<SchemaCache::Columns> columns = _schema.table(tx, table);
+    if (!columns && tx.unavailable())
+        return unavailable();
     if (!columns)
         return no_table();
     if (!columns->contains("id"))
@@ -250,7 +259,7 @@ HttpReply RestService::error_reply(const SqlOutcome &outcome, const QString &rol
 {
     const QString &state = outcome.sqlstate;
     int status = 400;
-    if (outcome.connection_lost() || state.startsWith("53"))
+    if (outcome.retryable())
         status = 503;
     else if (state == "P0001")
         status = 400;

@@ -49,5 +49,6 @@ SqlOutcome SqlOutcome::failure(const QString &sqlstate, const QString &message)
 
 bool SqlOutcome::connection_lost() const
 {
-    return !ok && (sqlstate.isEmpty() || sqlstate.startsWith("08") || sqlstate.startsWith("57P"));
+    return !ok && (sqlstate.isEmpty() || sqlstate.startsWith("08") || sqlstate.startsWith("57P") ||
+                   sqlstate == "57014");
 }

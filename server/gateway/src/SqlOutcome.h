@@ -19,5 +19,11 @@ struct SqlOutcome {
     // A statement's result; a missing result, or one without a state, is a lost connection.
     static SqlOutcome from_result(const pg_result *result, const pg_conn *connection);
     static SqlOutcome failure(const QString &sqlstate, const QString &message);
-    bool connection_lost() const; // the server went away rather than refused the statement
+    // The server went away or did not answer in time, rather than refused the statement: the
+    // call may be tried again.
+    bool connection_lost() const;
+    // Lost a deadlock or a serialization conflict with another transaction: sound, but not now.
+    bool conflict() const { return !ok && (sqlstate == "40001" || sqlstate == "40P01"); }
+    // Worth trying again later, as it stands: the database was away, overloaded or in conflict.
+    bool retryable() const { return connection_lost() || conflict() || sqlstate.startsWith("53"); }
 };

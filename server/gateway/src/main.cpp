@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSaveFile>
 #include <cstdio>
+#include <sys/resource.h>
 
 #include "GatewayLog.h"
 #include "GatewayServer.h"
@@ -13,6 +14,18 @@
 namespace {
 
 constexpr qsizetype MIN_SECRET = 32;
+// Files the process needs besides its clients: the listener, logs, libraries, and a database
+// connection per worker.
+constexpr int FILES_OF_OUR_OWN = 64;
+
+// The most client connections the open-file limit leaves room for.
+int connections_the_files_allow(int workers)
+{
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY)
+        return 1 << 16;
+    return qMax(1, int(qMin<rlim_t>(files.rlim_cur, 1 << 20)) - FILES_OF_OUR_OWN - workers);
+}
 
 } // namespace
 
@@ -39,16 +52,29 @@ int main(int argc, char **argv)
                                      "count", "30");
     const QCommandLineOption reuse(QString("refresh-reuse"), "Seconds a rotated refresh token stays usable.",
                                    "seconds", "10");
-    const QCommandLineOption workers(QString("workers"), "Database worker threads.", "count", "16");
+    const QCommandLineOption workers(
+        QString("workers"), "Worker threads for REST calls, one database connection each.", "count", "16");
+    const QCommandLineOption auth_workers(
+        QString("auth-workers"), "Worker threads for sign-ups and refreshes, one database connection each.",
+        "count", "4");
     const QCommandLineOption request_timeout(QString("request-timeout"),
                                              "Seconds a connection may take to send a whole request.",
                                              "seconds", "30");
     const QCommandLineOption connection_limit(QString("connection-limit"),
                                               "Connections open at once per client address.", "count", "256");
+    const QCommandLineOption total_limit(QString("total-connection-limit"),
+                                         "Connections open at once in all (at most what the open-file limit "
+                                         "allows; the longest idle ones are closed to make room).",
+                                         "count", "4096");
+    const QCommandLineOption statement_timeout(QString("statement-timeout"),
+                                               "Milliseconds a call's database work may take before it is "
+                                               "answered 503.",
+                                               "ms", "5000");
     const QCommandLineOption faults(QString("faults"), "Offer the fault switch (loopback only).");
     const QCommandLineOption anon_key(QString("print-anon-key"), "Print the project's public key and exit.");
     parser.addOptions({host, port, port_file, pg_host, pg_port, pg_database, expiry, signups, reuse, workers,
-                       request_timeout, connection_limit, faults, anon_key});
+                       auth_workers, request_timeout, connection_limit, total_limit, statement_timeout,
+                       faults, anon_key});
     parser.process(app);
 
     GatewayOptions options;
@@ -71,9 +97,13 @@ int main(int argc, char **argv)
     options.jwt_expiry_s = qMax(1, parser.value(expiry).toInt());
     options.signup_limit_per_hour = qMax(0, parser.value(signups).toInt());
     options.refresh_reuse_s = qMax(0, parser.value(reuse).toInt());
-    options.workers = qBound(1, parser.value(workers).toInt(), 128);
+    options.workers = qBound(1, parser.value(workers).toInt(), 512);
+    options.auth_workers = qBound(1, parser.value(auth_workers).toInt(), 64);
     options.request_timeout_ms = qBound(1, parser.value(request_timeout).toInt(), 3600) * 1000;
     options.connections_per_address = qMax(1, parser.value(connection_limit).toInt());
+    options.total_connections = qBound(1, parser.value(total_limit).toInt(),
+                                       connections_the_files_allow(options.workers + options.auth_workers));
+    options.statement_timeout_ms = qBound(100, parser.value(statement_timeout).toInt(), 600000);
     options.faults = parser.isSet(faults);
     if (options.host.isNull()) {
         std::fprintf(stderr, "zentorra-gateway: bad --host\n");
@@ -82,6 +112,10 @@ int main(int argc, char **argv)
     if (options.faults && !options.host.isLoopback())
         qCWarning(GATEWAY_LOG) << "the fault switch is only offered on a loopback address; ignored";
 
+    if (const QString lacking = Database::lacks_room(options); !lacking.isEmpty()) {
+        std::fprintf(stderr, "zentorra-gateway: %s\n", qPrintable(lacking));
+        return 1;
+    }
     GatewayServer server(options);
     const quint16 bound = server.start();
     if (bound == 0) {

@@ -63,8 +63,8 @@ select tests.rpc($$public.start_round('logic', 1)$$) ->> 'attempt_id' as late \g
 select count(tests.answer(:'late', question, response)) as answered from correct_play \gset
 update public.attempts set created_at = now() - interval '31 days' where id = :'late';
 select tests.rpc($$public.start_round('logic', 1)$$) ->> 'attempt_id' as after_a_month \gset
-select is((select count(*)::int from public.attempts where id = :'late'), 0,
-          'a round answered to the end but never finished goes after a month');
+select is((select closed from public.attempts where id = :'late'), true,
+          'a round answered to the end but never finished is closed by the next start of its stage');
 
 -- A response larger than any answer is kept as none.
 select tests.rpc($$public.start_round('logic', 1)$$) ->> 'attempt_id' as stuffed \gset
