@@ -25,6 +25,7 @@ public:
 
     static QString default_file();
 
-    static constexpr QSize LEAST{320, 480};
+    // The least window in either orientation: 320×480 upright, 480×320 (a phone on its side) across.
+    static constexpr QSize LEAST{320, 320};
     static inline const QString FILE_NAME = QStringLiteral("window.cfg");
 };

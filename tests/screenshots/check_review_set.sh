@@ -14,8 +14,9 @@ fail() { echo "review set: $*" >&2; faults=$((faults + 1)); }
 declare -A digest_of
 count=0
 for image in "$out"/*_*x*.png; do
-  count=$((count + 1))
   name="$(basename "$image" .png)"
+  case "$name" in contact_sheet*) continue ;; esac
+  count=$((count + 1))
   size="${name##*_}"
   read -r w h sd <<<"$(identify -format '%w %h %[fx:standard_deviation]' "$image")"
   [ "${w}x${h}" = "$size" ] || fail "$name is ${w}x${h}, not $size"

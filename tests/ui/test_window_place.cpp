@@ -29,7 +29,7 @@ void TestWindowPlace::first_size_keeps_the_canvas_shape_data()
     QTest::newRow("a 1920x1080 desktop") << QSize(1920, 1040) << QSize(538, 957);
     QTest::newRow("a 1366x768 laptop") << QSize(1366, 740) << QSize(383, 681);
     QTest::newRow("room for the whole canvas") << QSize(3840, 2100) << canvas;
-    QTest::newRow("a tiny screen gets the least window") << QSize(400, 400) << WindowPlace::LEAST;
+    QTest::newRow("a tiny screen gets the least window") << QSize(400, 400) << QSize(320, 368);
     QTest::newRow("no screen") << QSize() << canvas;
 }
 
