@@ -37,7 +37,7 @@ QObject *MediaModule::backend()
             qCWarning(lc_media).noquote()
                 << "The media module" << file << "does not load:" << loader.errorString();
         }
-        qCWarning(lc_media) << "No media module: the game plays without sound and video";
+        qCWarning(lc_media) << "No media module: the game plays without sound";
         return nullptr;
     }();
     return loaded;

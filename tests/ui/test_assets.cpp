@@ -11,10 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMediaPlayer>
 #include <QRawFont>
-#include <QVideoFrame>
-#include <QVideoSink>
 #include <QtTest>
 
 // Every picture, font and video the game and its content name must exist in the repository and load.
@@ -124,7 +121,6 @@ private Q_SLOTS:
     void sections_name_existing_art();
     void photo_questions_use_the_drawn_spots();
     void font_covers_the_languages();
-    void splash_video_plays();
 };
 
 void TestAssets::initTestCase()
@@ -299,27 +295,6 @@ void TestAssets::font_covers_the_languages()
     for (char32_t c : {U'\u0628', U'\u0639', U'\u0647', U'\u0660', U'\u011F', U'\u015F', U'\u0131', U'\u0130',
                        U'\u00E7', U'\u00F6', U'\u00FC', U'A', U'z', U'7'})
         QVERIFY2(font.supportsCharacter(c), qPrintable(QString::number(uint(c), 16)));
-}
-
-void TestAssets::splash_video_plays()
-{
-    const QString path = asset(QStringLiteral("video/splash.webm"));
-    QVERIFY(QFile::exists(path));
-    QMediaPlayer player;
-    QVideoSink sink;
-    player.setVideoSink(&sink);
-    int frames = 0;
-    connect(&sink, &QVideoSink::videoFrameChanged, this,
-            [&frames](const QVideoFrame &frame) { frames += frame.isValid(); });
-    player.setSource(QUrl::fromLocalFile(path));
-    player.play();
-    QTRY_VERIFY_WITH_TIMEOUT(frames > 0 || player.error() != QMediaPlayer::NoError, 10000);
-    QCOMPARE(player.error(), QMediaPlayer::NoError);
-    // The duration may be learnt a moment after the first frame on a busy machine.
-    QTRY_VERIFY_WITH_TIMEOUT(player.duration() > 0, 10000);
-    QVERIFY2(player.duration() >= 3000 && player.duration() <= 4000,
-             qPrintable(QString::number(player.duration())));
-    QCOMPARE(sink.videoSize(), QSize(540, 960));
 }
 
 QTEST_MAIN(TestAssets)
