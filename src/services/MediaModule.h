@@ -13,6 +13,7 @@ public:
     // the module is missing or does not load.
     static QObject *backend();
     // Where the module is looked for, in order: beside the game as installed (which is also where a
-    // build tree puts it), then, for the programs of this build tree only, where the build made it.
+    // build tree puts it), then, in a developer's build and for the programs of its build tree
+    // only, where the build made it.
     static QStringList candidates();
 };
