@@ -1,5 +1,6 @@
 #include "core/ContentRoot.h"
 #include "services/Player.h"
+#include "ui/GameFonts.h"
 #include "ui/components/CharacterPictures.h"
 #include "ui/components/CharacterView.h"
 #include "ui/components/SectionProp.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -121,6 +123,8 @@ private Q_SLOTS:
     void sections_name_existing_art();
     void photo_questions_use_the_drawn_spots();
     void font_covers_the_languages();
+    void text_lines_keep_their_height_data();
+    void text_lines_keep_their_height();
 };
 
 void TestAssets::initTestCase()
@@ -285,16 +289,35 @@ void TestAssets::photo_questions_use_the_drawn_spots()
 
 void TestAssets::font_covers_the_languages()
 {
-    const QString path = asset(QStringLiteral("fonts/Cairo-Variable.ttf"));
-    QVERIFY(QFile::exists(path));
-    QVERIFY(QFile::exists(asset(QStringLiteral("fonts/OFL.txt"))));
-    QVERIFY(QFontDatabase::addApplicationFont(path) >= 0);
+    const QString path = GameFonts::font_file();
+    QVERIFY2(!path.isEmpty(), "fonts-lemonada is not installed");
     const QRawFont font(path, 32);
     QVERIFY(font.isValid());
     // Arabic letters and digits, and the Turkish letters an English font often lacks.
     for (char32_t c : {U'\u0628', U'\u0639', U'\u0647', U'\u0660', U'\u011F', U'\u015F', U'\u0131', U'\u0130',
                        U'\u00E7', U'\u00F6', U'\u00FC', U'A', U'z', U'7'})
         QVERIFY2(font.supportsCharacter(c), qPrintable(QString::number(uint(c), 16)));
+}
+
+void TestAssets::text_lines_keep_their_height_data()
+{
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("regular") << false;
+    QTest::newRow("bold") << true;
+}
+
+void TestAssets::text_lines_keep_their_height()
+{
+    // The font's files ask for their typo line metrics but store the descender with the wrong sign;
+    // a face taken as the system installs it would make every line a third of its height. Both of
+    // the game's weights come from the face it repaired, whatever else of the family is installed.
+    QFETCH(bool, bold);
+    QVERIFY(GameFonts::has_game_font());
+    const QFont font = bold ? GameFonts::bold(100) : GameFonts::regular(100);
+    const QFontMetricsF metrics(font);
+    QVERIFY2(metrics.descent() > 20, qPrintable(QString::number(metrics.descent())));
+    QVERIFY2(metrics.height() > 130, qPrintable(QString::number(metrics.height())));
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Zentorra Lemonada"));
 }
 
 QTEST_MAIN(TestAssets)
