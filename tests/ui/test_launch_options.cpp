@@ -5,6 +5,19 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A service configuration naming https://a.example/ with the key k1, its folder made as needed.
+bool write_service(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write("[supabase]\nurl=\"https://a.example/\"\nanon_key=\"k1\"\n") > 0;
+}
+
+} // namespace
+
 class TestLaunchOptions : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -93,11 +106,7 @@ void TestLaunchOptions::service_options_only_in_debug_builds()
     QFETCH(bool, developer);
     QTemporaryDir config_home;
     qputenv("XDG_CONFIG_HOME", config_home.path().toUtf8());
-    QVERIFY(QDir(config_home.path()).mkpath(u"zentorra"_s));
-    QFile file(QDir(config_home.path()).filePath(u"zentorra/backend.cfg"_s));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[supabase]\nurl=\"https://a.example/\"\nanon_key=\"k1\"\n");
-    file.close();
+    QVERIFY(write_service(QDir(config_home.path()).filePath(u"zentorra/backend.cfg"_s)));
 
     const Services::Options options = LaunchOptions::read(QStringList{u"zentorra"_s} + extra, debug);
     qunsetenv("XDG_CONFIG_HOME");
@@ -111,11 +120,7 @@ void TestLaunchOptions::the_content_never_configures_the_service()
     // A backend.cfg among the content (an installed share folder, say) is not the deployment's.
     QTemporaryDir content, config_home;
     qputenv("XDG_CONFIG_HOME", config_home.path().toUtf8());
-    QVERIFY(QDir(content.path()).mkpath(u"config"_s));
-    QFile file(QDir(content.path()).filePath(u"config/backend.cfg"_s));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[supabase]\nurl=\"https://a.example/\"\nanon_key=\"k1\"\n");
-    file.close();
+    QVERIFY(write_service(QDir(content.path()).filePath(u"config/backend.cfg"_s)));
     const Services::Options options =
         LaunchOptions::read({u"zentorra"_s, u"--content="_s + content.path()}, true);
     qunsetenv("XDG_CONFIG_HOME");
