@@ -54,6 +54,15 @@ done < <(find "$root" -type f -print0)
 [ "$found" = 0 ] || fail "installed programs name folders of the build machine"
 appstreamcli validate --no-net --strict --pedantic "$root"/usr/share/metainfo/*.metainfo.xml || fail "appstreamcli validate"
 
+echo "== a packaged game without content says so and stops"
+# Alone in a folder, with nothing naming its content, it has nowhere else to look.
+mkdir -p "$work/lone"
+cp "$root/usr/games/zentorra" "$work/lone/"
+status=0
+env -u ZENTORRA_CONTENT HOME="$work/lone" QT_QPA_PLATFORM=offscreen "$work/lone/zentorra" >"$work/lone.log" 2>&1 || status=$?
+[ "$status" = 1 ] && grep -q "no content folder: none was given" "$work/lone.log" \
+  || { cat "$work/lone.log"; fail "the packaged game without content ended with $status"; }
+
 echo "== the player's files go to the XDG folders"
 home="$work/home"
 mkdir -p "$home"

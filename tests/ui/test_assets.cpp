@@ -16,7 +16,7 @@
 #include <QRawFont>
 #include <QtTest>
 
-// Every picture, font and video the game and its content name must exist in the repository and load.
+// Every picture and the font the game and its content name must exist and load.
 namespace {
 
 const QString ROOT = QStringLiteral(ZENTORRA_SOURCE_ROOT);
