@@ -33,6 +33,7 @@ constexpr double MENU_FACTOR_BUDGET = 2.5;
 constexpr int SPLASH_RUN_MS = 7000;
 constexpr int ROUND_LIMIT_MS = 60000;
 constexpr int SAMPLE_MS = 20;
+constexpr int FIRST_FRAME_LIMIT_MS = 30000;
 
 QTextStream &out()
 {
@@ -147,10 +148,16 @@ Launch launch(const QString &program, const QStringList &arguments, const QProce
     process.start(program, arguments);
     QByteArray said;
     Launch result;
-    while (!said.contains("first-frame") && process.waitForReadyRead(10000))
+    // A loaded machine may keep a start silent for a while: only a long silence, or an end, is none.
+    while (!said.contains("first-frame") && process.state() != QProcess::NotRunning &&
+           clock.elapsed() < FIRST_FRAME_LIMIT_MS) {
+        process.waitForReadyRead(SAMPLE_MS);
         said += process.readAllStandardOutput();
+    }
     if (said.contains("first-frame"))
         result.ms = clock.nsecsElapsed() / 1e6;
+    else
+        out() << program << " drew no frame: " << process.readAllStandardError().right(2000) << "\n";
     if (result.ms >= 0 && measure) {
         const qint64 pid = process.processId();
         QElapsedTimer running;
