@@ -1,34 +1,13 @@
 // The game's start-up as the game makes it, with the main menu as the first screen, reporting the
 // window's first paint.
+#include "FirstPaint.h"
 #include "shell/MainWindow.h"
 #include "shell/Services.h"
 #include "ui/ThemeBuilder.h"
 
 #include <QApplication>
-#include <QTextStream>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The menu covers the whole window, which then paints nothing of its own: the first frame is the
-// first paint of any element.
-class FirstPaint : public QObject {
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !_reported) {
-            _reported = true;
-            QTextStream(stdout) << "first-frame" << Qt::endl;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool _reported = false;
-};
-
-} // namespace
 
 int main(int argc, char **argv)
 {

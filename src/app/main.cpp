@@ -24,6 +24,13 @@ int main(int argc, char **argv)
     QApplication::setApplicationVersion(QStringLiteral(ZENTORRA_VERSION));
     // Ties the window to its desktop entry (and so to its icon) where the window system asks by id.
     QApplication::setDesktopFileName(QStringLiteral(ZENTORRA_APP_ID));
+    // Without its content the game has nothing to play: it says where it looked and stops, rather
+    // than playing from anywhere else.
+    if (const QString problem = ContentRoot::problem(ContentRoot::resolve(given.value(u"content"_s)));
+        !problem.isEmpty()) {
+        QTextStream(stderr) << "zentorra: " << problem << Qt::endl;
+        return 1;
+    }
     // The services choose the content root, where the theme finds the game's font.
     Services services;
     ThemeBuilder::install(app);

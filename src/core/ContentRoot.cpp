@@ -4,18 +4,20 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString ContentRoot::_path;
+namespace {
+QString chosen_path;
+}
 
 QString ContentRoot::path()
 {
-    if (_path.isEmpty())
-        _path = resolve(QString());
-    return _path;
+    if (chosen_path.isEmpty())
+        chosen_path = resolve(QString());
+    return chosen_path;
 }
 
 void ContentRoot::set_path(const QString &dir)
 {
-    _path = dir.isEmpty() ? QString() : QDir::cleanPath(QDir(dir).absolutePath());
+    chosen_path = dir.isEmpty() ? QString() : QDir::cleanPath(QDir(dir).absolutePath());
 }
 
 QString ContentRoot::file(const QString &relative)
@@ -35,5 +37,19 @@ QString ContentRoot::resolve(const QString &chosen)
         if (QFileInfo(installed).isDir())
             return QDir::cleanPath(installed);
     }
-    return QDir::cleanPath(QStringLiteral(ZENTORRA_SOURCE_ROOT));
+#ifdef ZENTORRA_FALLBACK_CONTENT
+    return QDir::cleanPath(QStringLiteral(ZENTORRA_FALLBACK_CONTENT));
+#else
+    return QString();
+#endif
+}
+
+QString ContentRoot::problem(const QString &root)
+{
+    if (root.isEmpty())
+        return QStringLiteral("no content folder: none was given (--content=DIR or ZENTORRA_CONTENT) "
+                              "and none is installed beside the program (../share/zentorra)");
+    if (!QFileInfo(root + u"/data").isDir())
+        return QStringLiteral("no content folder at %1: it holds no data/").arg(root);
+    return QString();
 }

@@ -1,6 +1,5 @@
 #include "media/MediaPlugin.h"
 
-#include "media/FrameView.h"
 #include "media/SinkOutput.h"
 
 #include <QMediaDevices>
@@ -22,9 +21,4 @@ std::unique_ptr<SoundOutput> MediaPlugin::open_output(int sample_rate, QString *
         return nullptr;
     }
     return std::make_unique<SinkOutput>(device, format);
-}
-
-QWidget *MediaPlugin::play(const QString &file, QWidget *parent, std::function<void()> ended)
-{
-    return new FrameView(file, std::move(ended), parent);
 }

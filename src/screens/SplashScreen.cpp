@@ -1,16 +1,13 @@
 #include "screens/SplashScreen.h"
 
-#include "core/ContentRoot.h"
-#include "services/MediaModule.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
 #include "ui/OutlinedLabel.h"
 #include "ui/Scaled.h"
-#include "ui/VideoBackend.h"
+#include "ui/components/SplashAnimation.h"
 #include "ui_SplashScreen.h"
 
 #include <QMouseEvent>
-#include <QPointer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -24,9 +21,9 @@ SplashScreen::SplashScreen(Services &services, const QVariantMap &params, QWidge
     for (QWidget *element : {static_cast<QWidget *>(_ui->Title), static_cast<QWidget *>(_ui->Video),
                              static_cast<QWidget *>(_ui->Studio)})
         element->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Under the video stands the game's name, for a device that cannot play it. Nothing here paints
-    // the whole screen opaque: the window's own first paint is what start-up is measured by.
-    // Readable over any frame of the video, and over the plain ground when it cannot play.
+    // Under the animation stands the game's name until its first picture. Nothing here paints the
+    // whole screen opaque: the window's own first paint is what start-up is measured by.
+    // Readable over any picture of the animation, and over the plain ground.
     OutlinedLabel::set_outline(_ui->Studio, 6);
 
     hand_over_after(MAX_SECONDS, -1);
@@ -37,34 +34,27 @@ SplashScreen::~SplashScreen() = default;
 void SplashScreen::paintEvent(QPaintEvent *event)
 {
     Screen::paintEvent(event);
-    // The video starts once the first frame is out: the title stands there meanwhile, and loading
-    // the player (and the media module) is not worth a later first frame.
-    if (!_video_asked) {
-        _video_asked = true;
-        QMetaObject::invokeMethod(this, &SplashScreen::start_video, Qt::QueuedConnection);
+    // The animation starts once the first frame is out: the title stands there meanwhile, and the
+    // companions' pictures are not worth a later first frame.
+    if (!_animation_asked) {
+        _animation_asked = true;
+        QMetaObject::invokeMethod(this, &SplashScreen::start_animation, Qt::QueuedConnection);
     }
 }
 
-void SplashScreen::start_video()
+void SplashScreen::start_animation()
 {
-    // Without the module, a codec or an output the video simply does not play; the timer still hands over.
-    auto *backend = qobject_cast<VideoBackend *>(MediaModule::backend());
-    if (!backend)
-        return;
-    QWidget *video = backend->play(ContentRoot::file(u"assets/video/splash.webm"_s), _ui->Video,
-                                   [splash = QPointer<SplashScreen>(this)] {
-                                       if (splash)
-                                           splash->video_finished();
-                                   });
-    video->setObjectName(u"VideoPlayer"_s);
-    video->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto *animation = new SplashAnimation(_ui->Video);
+    animation->setObjectName(u"Animation"_s);
+    animation->setAttribute(Qt::WA_TransparentForMouseEvents);
+    connect(animation, &SplashAnimation::finished, this, &SplashScreen::animation_finished);
     auto *fill = new QVBoxLayout(_ui->Video);
     fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(video);
-    video->show();
+    fill->addWidget(animation);
+    animation->show();
 }
 
-void SplashScreen::video_finished()
+void SplashScreen::animation_finished()
 {
     hand_over();
 }

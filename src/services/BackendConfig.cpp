@@ -1,6 +1,11 @@
 #include "services/BackendConfig.h"
 
 #include "services/ConfigFile.h"
+#include "services/DataDir.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -18,4 +23,19 @@ BackendConfig BackendConfig::read(const QString &config_path)
             config.session_prefix = prefix;
     }
     return config;
+}
+
+QStringList BackendConfig::search_paths()
+{
+    const QString user = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return {QDir(user).filePath(DataDir::FOLDER + u'/' + FILE_NAME), QDir(SYSTEM_DIR).filePath(FILE_NAME)};
+}
+
+BackendConfig BackendConfig::read_first(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        if (QFileInfo::exists(path))
+            return read(path);
+    }
+    return BackendConfig();
 }

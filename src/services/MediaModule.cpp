@@ -13,10 +13,13 @@ QStringList MediaModule::candidates()
 {
     const QString program_dir = QCoreApplication::applicationDirPath();
     QStringList paths{program_dir + QStringLiteral("/" ZENTORRA_MEDIA_FROM_BINDIR)};
+#ifdef ZENTORRA_MEDIA_BUILT
     // Code is loaded from the build tree only by programs of that build tree (benchmarks and tools
-    // in folders of their own): an installed game never runs a module from where it was built.
+    // in folders of their own), and only in a developer's build: an installed game never runs a
+    // module from where it was built.
     if (program_dir.startsWith(QStringLiteral(ZENTORRA_BUILD_TREE "/")))
         paths << QStringLiteral(ZENTORRA_MEDIA_BUILT);
+#endif
     return paths;
 }
 
@@ -37,7 +40,7 @@ QObject *MediaModule::backend()
             qCWarning(lc_media).noquote()
                 << "The media module" << file << "does not load:" << loader.errorString();
         }
-        qCWarning(lc_media) << "No media module: the game plays without sound and video";
+        qCWarning(lc_media) << "No media module: the game plays without sound";
         return nullptr;
     }();
     return loaded;

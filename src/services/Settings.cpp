@@ -20,7 +20,7 @@ const QList<std::pair<QString, QVariant>> &Settings::defaults()
 }
 
 Settings::Settings(const QString &storage_path, QObject *parent)
-    : QObject(parent), _storage_path(storage_path.isEmpty() ? DataDir::file(FILE_NAME) : storage_path)
+    : QObject(parent), _storage_path(storage_path.isEmpty() ? DataDir::config_file(FILE_NAME) : storage_path)
 {
     load_settings();
 }

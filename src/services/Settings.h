@@ -27,7 +27,7 @@ public:
     // In the order a reset announces them.
     static const QList<std::pair<QString, QVariant>> &defaults();
 
-    // Reads the file at the path (the data folder's settings.cfg when empty) once, as at start.
+    // Reads the file at the path (settings.cfg of the configuration folder when empty) once, as at start.
     explicit Settings(const QString &storage_path = QString(), QObject *parent = nullptr);
 
     QVariant get_value(const QString &key) const;

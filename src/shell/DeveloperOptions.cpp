@@ -19,7 +19,7 @@ constexpr int DEMO_POINTS = 245;
 
 void redirect_settings(Settings &settings, const QString &file, bool reset)
 {
-    settings.set_storage_path(DataDir::file(file));
+    settings.set_storage_path(DataDir::config_file(file));
     if (reset)
         settings.reset();
 }

@@ -51,8 +51,8 @@ Services::Options LaunchOptions::read(const QStringList &arguments, bool debug_b
     const Map given = parse(arguments);
     Services::Options options;
     options.content_root = ContentRoot::resolve(given.value(u"content"_s));
-    options.data_dir = DataDir::resolve(given.value(u"data-dir"_s));
-    options.backend = BackendConfig::read(options.content_root + u'/' + BackendConfig::CONFIG);
+    options.data_dir = DataDir::chosen(given.value(u"data-dir"_s));
+    options.backend = BackendConfig::read_first(BackendConfig::search_paths());
     if (debug_build) {
         // Taken unchanged: a slash at the end stays, unlike the file's.
         if (given.contains(u"backend"_s))

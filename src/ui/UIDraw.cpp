@@ -109,3 +109,14 @@ void UIDraw::lock(QPainter &p, const QPointF &centre, qreal size, const QColor &
     p.drawEllipse(centre + QPointF(0, 0.15 * size), 0.08 * size, 0.08 * size);
     p.restore();
 }
+
+QPainterPath UIDraw::twinkle(const QPointF &c, qreal r)
+{
+    QPainterPath path;
+    path.moveTo(c + QPointF(0, -r));
+    path.quadTo(c, c + QPointF(r, 0));
+    path.quadTo(c, c + QPointF(0, r));
+    path.quadTo(c, c + QPointF(-r, 0));
+    path.quadTo(c, c + QPointF(0, -r));
+    return path;
+}

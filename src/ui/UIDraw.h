@@ -2,11 +2,12 @@
 
 #include <QColor>
 #include <QList>
+#include <QPainterPath>
 #include <QPointF>
 
 class QPainter;
 
-// The game's own drawings of a star and a padlock, in the target's coordinates. Plain data in, a
+// The game's own drawings of a star, a twinkle and a padlock, in the target's coordinates. Plain data in, a
 // painter out, so that widgets, the figure renderer and tests all share them.
 class UIDraw {
 public:
@@ -20,6 +21,9 @@ public:
 
     // A white disc holding a check (right) or a cross (wrong), the shape that goes with a verdict's colour.
     static void verdict_glyph(QPainter &p, const QPointF &centre, qreal radius, bool right);
+
+    // A four-pointed twinkle of radius r.
+    static QPainterPath twinkle(const QPointF &centre, qreal r);
 
     static constexpr qreal MISSED_GAP = 9;
 

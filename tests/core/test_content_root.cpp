@@ -31,6 +31,35 @@ private Q_SLOTS:
         QCOMPARE(ContentRoot::resolve(QString()), QDir::cleanPath(env.path()));
     }
 
+    void a_folder_without_content_is_named_data()
+    {
+        QTest::addColumn<QString>("made");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("none found") << u""_s << u"--content=DIR"_s;
+        QTest::newRow("missing folder") << u"gone"_s << u"holds no data/"_s;
+        QTest::newRow("folder without data") << u"."_s << u"holds no data/"_s;
+        QTest::newRow("content") << u"data"_s << u""_s;
+    }
+
+    void a_folder_without_content_is_named()
+    {
+        QFETCH(QString, made);
+        QFETCH(QString, said);
+        QTemporaryDir dir;
+        QString root;
+        if (made == u"data"_s) {
+            QVERIFY(QDir(dir.path()).mkdir(u"data"_s));
+            root = dir.path();
+        } else if (!made.isEmpty()) {
+            root = QDir(dir.path()).filePath(made);
+        }
+        const QString problem = ContentRoot::problem(root);
+        if (said.isEmpty())
+            QCOMPARE(problem, QString());
+        else
+            QVERIFY2(problem.contains(said) && problem.contains(root), qPrintable(problem));
+    }
+
     void source_tree_is_the_last_resort()
     {
         // The test binary has no ../share/zentorra beside it.

@@ -21,11 +21,20 @@ expected="bin bin/zentorra bin/zentorra-content lib lib/zentorra share share/app
 share/icons share/man share/metainfo share/zentorra"
 actual="$(cd "$prefix" && find . -mindepth 1 -maxdepth 2 | sed 's|^\./||' | sort | xargs)"
 [ "$actual" = "$(echo $expected | xargs -n1 | sort | xargs)" ] || fail "installed top level is: $actual"
+# The content as it stands in the repository, but for the READMEs of its authors.
 for dir in data assets; do
-  diff -r "$source_root/$dir" "$content/$dir" >"$work/diff.log" || { head -20 "$work/diff.log"; fail "share/zentorra/$dir differs from $dir/"; }
+  diff -r -x README.md "$source_root/$dir" "$content/$dir" >"$work/diff.log" || { head -20 "$work/diff.log"; fail "share/zentorra/$dir differs from $dir/"; }
 done
-[ -f "$content/config/backend.cfg.example" ] || fail "config/ is not installed"
-[ ! -e "$content/config/backend.cfg" ] || fail "the developer's config/backend.cfg was installed"
+[ -z "$(find "$content" -name README.md)" ] || fail "a README was installed among the content"
+[ -z "$(find "$content" -name '*.ttf' -o -name '*.otf')" ] || fail "a font was installed among the content: it comes from fonts-lemonada"
+cmp -s "$source_root/config/game.cfg" "$content/config/game.cfg" || fail "config/game.cfg is not installed"
+# The service's configuration is the deployment's (/etc/zentorra, ~/.config/zentorra): only an example
+# is installed, as documentation.
+[ -z "$(find "$content" -name 'backend.cfg*')" ] || fail "a backend.cfg was installed among the content"
+cmp -s "$source_root/config/backend.cfg.example" "$prefix/share/doc/zentorra/examples/backend.cfg" || fail "the example backend.cfg is not in share/doc"
+for page in man6/zentorra.6.gz man1/zentorra-content.1.gz; do
+  [ -f "$prefix/share/man/$page" ] || fail "the manual page $page is not installed"
+done
 
 echo "== icons"
 shopt -s nullglob
@@ -44,7 +53,7 @@ desktop-file-validate "$desktop" || fail "desktop-file-validate"
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the icon $app_id"
 exec_name="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")"
 [ -x "$prefix/bin/$exec_name" ] || fail "Exec=$exec_name is not an installed program"
-appstreamcli validate --no-net --strict "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
+appstreamcli validate --no-net --strict --pedantic "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
 # The tree check also proves the metadata's launchable names the installed desktop entry.
 appstreamcli validate-tree --no-net --strict "$prefix" || fail "appstreamcli validate-tree"
 
@@ -54,6 +63,13 @@ tail -n1 "$work/validate.log" | grep -q " in $content\$" || fail "the content to
 
 echo "== installed game"
 "$source_root/packaging/start-installed" "$prefix/bin/zentorra" "$content" "$source_root"
+
+echo "== installed game without its content"
+status=0
+env -u ZENTORRA_CONTENT HOME="$work/bare-home" QT_QPA_PLATFORM=offscreen \
+  "$prefix/bin/zentorra" --content="$work/nowhere" --data-dir="$work/bare-data" >"$work/none.out" 2>"$work/none.log" || status=$?
+[ "$status" = 1 ] || { cat "$work/none.log"; fail "without content the installed game ended with $status"; }
+grep -q "no content folder at $work/nowhere" "$work/none.log" || { cat "$work/none.log"; fail "without content the installed game did not say so"; }
 
 echo "== installed game without its media module"
 # It starts silent, with the splash's still title, and never takes the module of the build tree.

@@ -39,9 +39,9 @@ private Q_SLOTS:
     void without_automatic_navigation_the_splash_stays();
     void the_splash_hands_over_once_data();
     void the_splash_hands_over_once();
-    void the_video_plays_to_its_end_and_hands_over();
-    void a_tap_while_the_video_plays_leaves_cleanly();
-    void the_video_keeps_its_last_picture();
+    void the_animation_plays_to_its_end_and_hands_over();
+    void a_tap_while_the_animation_plays_leaves_cleanly();
+    void the_animation_keeps_its_last_picture();
     void online_the_splash_waits_for_the_service();
     void title_lines_stay_in_their_own_languages();
     void nickname_is_checked_as_typed_data();
@@ -95,7 +95,7 @@ void TestFirstRun::without_automatic_navigation_the_splash_stays()
     auto *splash = s.open_as<SplashScreen>(u"splash"_s);
     QVERIFY(splash);
     QTest::mouseClick(splash, Qt::LeftButton);
-    splash->video_finished();
+    splash->animation_finished();
     QTest::qWait(0);
     QVERIFY(s.settle());
     QCOMPARE(s->router.current(), u"splash"_s);
@@ -105,7 +105,7 @@ void TestFirstRun::the_splash_hands_over_once_data()
 {
     QTest::addColumn<QString>("first");
     QTest::newRow("tap") << u"tap"_s;
-    QTest::newRow("video end") << u"video"_s;
+    QTest::newRow("animation end") << u"animation"_s;
     QTest::newRow("five seconds") << u"timer"_s;
 }
 
@@ -123,19 +123,19 @@ void TestFirstRun::the_splash_hands_over_once()
     QCOMPARE(s->router.current(), u"splash"_s); // nothing yet, just before the limit
 
     const auto tap = [&] { QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(30, 400)); };
-    const auto video_end = [&] { splash->video_finished(); };
+    const auto animation_end = [&] { splash->animation_finished(); };
     const auto timer = [&] { clock.advance(0.1); };
     if (first == u"tap"_s)
         tap();
-    else if (first == u"video"_s)
-        video_end();
+    else if (first == u"animation"_s)
+        animation_end();
     else
         timer();
     // The others come while the change runs: none starts a second one.
     QPointer<SplashScreen> alive(splash);
     if (alive) {
         tap();
-        video_end();
+        animation_end();
     }
     clock.advance(SplashScreen::MAX_SECONDS);
     QTRY_COMPARE(s->router.current(), u"language"_s);
@@ -145,28 +145,28 @@ void TestFirstRun::the_splash_hands_over_once()
     QCOMPARE(changed.count(), 1);
 }
 
-void TestFirstRun::the_video_plays_to_its_end_and_hands_over()
+void TestFirstRun::the_animation_plays_to_its_end_and_hands_over()
 {
-    // The clock is held: only the video's own end can hand over, a few seconds after it started.
+    // The clock is held: only the animation's own end can hand over, a few seconds after it started.
     TestServices s(with_clock(std::make_unique<HeldClock>()));
     auto *splash = s.open_as<SplashScreen>(u"splash"_s);
     QVERIFY(splash);
-    QTRY_VERIFY(splash->findChild<QWidget *>(u"VideoPlayer"_s));
-    QWidget *video = splash->findChild<QWidget *>(u"VideoPlayer"_s);
-    QCOMPARE(video->parentWidget(), splash->findChild<QWidget *>(u"Video"_s));
-    QVERIFY(video->isVisible());
+    QTRY_VERIFY(splash->findChild<QWidget *>(u"Animation"_s));
+    QWidget *animation = splash->findChild<QWidget *>(u"Animation"_s);
+    QCOMPARE(animation->parentWidget(), splash->findChild<QWidget *>(u"Video"_s));
+    QVERIFY(animation->isVisible());
     QCOMPARE(s->router.current(), u"splash"_s);
     QTRY_COMPARE_WITH_TIMEOUT(s->router.current(), u"language"_s, 15000);
 }
 
-void TestFirstRun::a_tap_while_the_video_plays_leaves_cleanly()
+void TestFirstRun::a_tap_while_the_animation_plays_leaves_cleanly()
 {
-    // The splash goes with its video mid-play: the player stops while the screen is taken down.
+    // The splash goes with its animation mid-play: its frames stop while the screen is taken down.
     TestServices s(with_clock(std::make_unique<HeldClock>()));
     auto *splash = s.open_as<SplashScreen>(u"splash"_s);
     QVERIFY(splash);
-    QTRY_VERIFY(splash->findChild<QWidget *>(u"VideoPlayer"_s));
-    QTest::qWait(600); // frames are arriving by now
+    QTRY_VERIFY(splash->findChild<QWidget *>(u"Animation"_s));
+    QTest::qWait(600); // frames are being painted by now
     QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(30, 400));
     QTRY_COMPARE(s->router.current(), u"language"_s);
     QVERIFY(s.settle());
@@ -175,24 +175,24 @@ void TestFirstRun::a_tap_while_the_video_plays_leaves_cleanly()
     QCOMPARE(s->router.current(), u"nickname"_s);
 }
 
-void TestFirstRun::the_video_keeps_its_last_picture()
+void TestFirstRun::the_animation_keeps_its_last_picture()
 {
-    // With automatic navigation off the splash stays after its video: the last picture stays too.
+    // With automatic navigation off the splash stays after its animation: the last picture stays too.
     TestServices s(with_clock(std::make_unique<HeldClock>()));
     s->router.auto_navigation_enabled = false;
     auto *splash = s.open_as<SplashScreen>(u"splash"_s);
     QVERIFY(splash);
-    QTRY_VERIFY(splash->findChild<QWidget *>(u"VideoPlayer"_s));
-    QWidget *video = splash->findChild<QWidget *>(u"VideoPlayer"_s);
+    QTRY_VERIFY(splash->findChild<QWidget *>(u"Animation"_s));
+    QWidget *animation = splash->findChild<QWidget *>(u"Animation"_s);
     // Drawn over a clear ground, the element shows a frame exactly where it painted something.
-    const auto painted = [video] {
-        QImage shot(video->size(), QImage::Format_ARGB32_Premultiplied);
+    const auto painted = [animation] {
+        QImage shot(animation->size(), QImage::Format_ARGB32_Premultiplied);
         shot.fill(Qt::transparent);
-        video->render(&shot, {}, {}, QWidget::DrawChildren);
+        animation->render(&shot, {}, {}, QWidget::DrawChildren);
         return qAlpha(shot.pixel(shot.width() / 2, shot.height() / 2)) == 255;
     };
     QTRY_VERIFY_WITH_TIMEOUT(painted(), 10000);
-    QTest::qWait(5000); // past the video's 3.5 s
+    QTest::qWait(5000); // past the animation's 3.5 s
     QVERIFY(painted());
 }
 

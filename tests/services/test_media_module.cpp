@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-// Sound and video come from a module loaded at run time; a build tree lays it out where the
+// Sound comes from a module loaded at run time; a build tree lays it out where the
 // installed game looks for it.
 class TestMediaModule : public QObject {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "core/ContentRoot.h"
 #include "services/Player.h"
+#include "ui/GameFonts.h"
 #include "ui/components/CharacterPictures.h"
 #include "ui/components/CharacterView.h"
 #include "ui/components/SectionProp.h"
@@ -7,17 +8,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMediaPlayer>
 #include <QRawFont>
-#include <QVideoFrame>
-#include <QVideoSink>
 #include <QtTest>
 
-// Every picture, font and video the game and its content name must exist in the repository and load.
+// Every picture and the font the game and its content name must exist and load.
 namespace {
 
 const QString ROOT = QStringLiteral(ZENTORRA_SOURCE_ROOT);
@@ -124,7 +123,8 @@ private Q_SLOTS:
     void sections_name_existing_art();
     void photo_questions_use_the_drawn_spots();
     void font_covers_the_languages();
-    void splash_video_plays();
+    void text_lines_keep_their_height_data();
+    void text_lines_keep_their_height();
 };
 
 void TestAssets::initTestCase()
@@ -289,10 +289,8 @@ void TestAssets::photo_questions_use_the_drawn_spots()
 
 void TestAssets::font_covers_the_languages()
 {
-    const QString path = asset(QStringLiteral("fonts/Cairo-Variable.ttf"));
-    QVERIFY(QFile::exists(path));
-    QVERIFY(QFile::exists(asset(QStringLiteral("fonts/OFL.txt"))));
-    QVERIFY(QFontDatabase::addApplicationFont(path) >= 0);
+    const QString path = GameFonts::font_file();
+    QVERIFY2(!path.isEmpty(), "fonts-lemonada is not installed");
     const QRawFont font(path, 32);
     QVERIFY(font.isValid());
     // Arabic letters and digits, and the Turkish letters an English font often lacks.
@@ -301,25 +299,25 @@ void TestAssets::font_covers_the_languages()
         QVERIFY2(font.supportsCharacter(c), qPrintable(QString::number(uint(c), 16)));
 }
 
-void TestAssets::splash_video_plays()
+void TestAssets::text_lines_keep_their_height_data()
 {
-    const QString path = asset(QStringLiteral("video/splash.webm"));
-    QVERIFY(QFile::exists(path));
-    QMediaPlayer player;
-    QVideoSink sink;
-    player.setVideoSink(&sink);
-    int frames = 0;
-    connect(&sink, &QVideoSink::videoFrameChanged, this,
-            [&frames](const QVideoFrame &frame) { frames += frame.isValid(); });
-    player.setSource(QUrl::fromLocalFile(path));
-    player.play();
-    QTRY_VERIFY_WITH_TIMEOUT(frames > 0 || player.error() != QMediaPlayer::NoError, 10000);
-    QCOMPARE(player.error(), QMediaPlayer::NoError);
-    // The duration may be learnt a moment after the first frame on a busy machine.
-    QTRY_VERIFY_WITH_TIMEOUT(player.duration() > 0, 10000);
-    QVERIFY2(player.duration() >= 3000 && player.duration() <= 4000,
-             qPrintable(QString::number(player.duration())));
-    QCOMPARE(sink.videoSize(), QSize(540, 960));
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("regular") << false;
+    QTest::newRow("bold") << true;
+}
+
+void TestAssets::text_lines_keep_their_height()
+{
+    // The font's files ask for their typo line metrics but store the descender with the wrong sign;
+    // a face taken as the system installs it would make every line a third of its height. Both of
+    // the game's weights come from the face it repaired, whatever else of the family is installed.
+    QFETCH(bool, bold);
+    QVERIFY(GameFonts::has_game_font());
+    const QFont font = bold ? GameFonts::bold(100) : GameFonts::regular(100);
+    const QFontMetricsF metrics(font);
+    QVERIFY2(metrics.descent() > 20, qPrintable(QString::number(metrics.descent())));
+    QVERIFY2(metrics.height() > 130, qPrintable(QString::number(metrics.height())));
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Zentorra Lemonada"));
 }
 
 QTEST_MAIN(TestAssets)

@@ -1,5 +1,4 @@
 #include "WidgetShot.h"
-#include "core/ContentRoot.h"
 #include "ui/GameFonts.h"
 #include "ui/ThemeBuilder.h"
 #include "ui/UITokens.h"
@@ -13,13 +12,12 @@
 
 using namespace Qt::StringLiterals;
 
-// A game installed without its font file. The font is looked for once per process, so this runs in
-// a process of its own whose content folder never had the file.
+// A game on a system without its font package. The font is looked for once per process, so this
+// runs in a process of its own whose data folders never had the file.
 class TestFallbackFont : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-    void cleanupTestCase() { ContentRoot::set_path(QString()); }
 
     void first_installed_family_serves_both_weights_data();
     void first_installed_family_serves_both_weights();
@@ -31,7 +29,8 @@ private:
 void TestFallbackFont::initTestCase()
 {
     QVERIFY(_empty.isValid());
-    ContentRoot::set_path(_empty.path());
+    qputenv("XDG_DATA_DIRS", _empty.path().toUtf8());
+    qputenv("XDG_DATA_HOME", _empty.path().toUtf8());
     ThemeBuilder::install(*qApp);
     QVERIFY(!GameFonts::has_game_font());
 }

@@ -5,6 +5,19 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A service configuration naming https://a.example/ with the key k1, its folder made as needed.
+bool write_service(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write("[supabase]\nurl=\"https://a.example/\"\nanon_key=\"k1\"\n") > 0;
+}
+
+} // namespace
+
 class TestLaunchOptions : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -14,6 +27,7 @@ private Q_SLOTS:
     void ui_scale();
     void service_options_only_in_debug_builds_data();
     void service_options_only_in_debug_builds();
+    void the_content_never_configures_the_service();
     void switches_and_folders();
     void window_size_data();
     void window_size();
@@ -90,19 +104,28 @@ void TestLaunchOptions::service_options_only_in_debug_builds()
     QFETCH(QString, url);
     QFETCH(QString, key);
     QFETCH(bool, developer);
-    QTemporaryDir content;
-    QVERIFY(QDir(content.path()).mkpath(u"config"_s));
-    QFile file(content.filePath(BackendConfig::CONFIG));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[supabase]\nurl=\"https://a.example/\"\nanon_key=\"k1\"\n");
-    file.close();
+    QTemporaryDir config_home;
+    qputenv("XDG_CONFIG_HOME", config_home.path().toUtf8());
+    QVERIFY(write_service(QDir(config_home.path()).filePath(u"zentorra/backend.cfg"_s)));
 
-    const Services::Options options =
-        LaunchOptions::read(QStringList{u"zentorra"_s, u"--content="_s + content.path()} + extra, debug);
-    QCOMPARE(options.content_root, QDir::cleanPath(content.path()));
+    const Services::Options options = LaunchOptions::read(QStringList{u"zentorra"_s} + extra, debug);
+    qunsetenv("XDG_CONFIG_HOME");
     QCOMPARE(options.backend.url, url);
     QCOMPARE(options.backend.anon_key, key);
     QCOMPARE(options.developer.value(u"screen"_s) == u"shop"_s, developer);
+}
+
+void TestLaunchOptions::the_content_never_configures_the_service()
+{
+    // A backend.cfg among the content (an installed share folder, say) is not the deployment's.
+    QTemporaryDir content, config_home;
+    qputenv("XDG_CONFIG_HOME", config_home.path().toUtf8());
+    QVERIFY(write_service(QDir(content.path()).filePath(u"config/backend.cfg"_s)));
+    const Services::Options options =
+        LaunchOptions::read({u"zentorra"_s, u"--content="_s + content.path()}, true);
+    qunsetenv("XDG_CONFIG_HOME");
+    QCOMPARE(options.content_root, QDir::cleanPath(content.path()));
+    QCOMPARE(options.backend.url, QString());
 }
 
 void TestLaunchOptions::switches_and_folders()
@@ -111,6 +134,7 @@ void TestLaunchOptions::switches_and_folders()
     QVERIFY(plain.ads_enabled);
     QVERIFY(!plain.demo_combo);
     QCOMPARE(plain.animation_speed, 1.0);
+    QCOMPARE(plain.data_dir, QString()); // the platform's folders, which DataDir decides
 
     const Services::Options set = LaunchOptions::read(
         {u"zentorra"_s, u"--no-ads"_s, u"--demo_combo"_s, u"--animation-speed=0"_s, u"--data-dir=/tmp/zt/"_s},

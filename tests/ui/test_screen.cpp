@@ -152,7 +152,7 @@ void TestScreen::test_services_never_read_the_repository_configuration()
     // A developer who plays online keeps a config/backend.cfg in the repository; the content root of
     // a test has data and assets but no config/, whatever the repository holds.
     TestServices s;
-    QVERIFY(!QFile::exists(ContentRoot::file(BackendConfig::CONFIG)));
+    QVERIFY(!QFile::exists(ContentRoot::file(u"config/backend.cfg"_s)));
     QVERIFY(QFile::exists(ContentRoot::file(u"data/sections.json"_s)));
     QVERIFY(QFile::exists(ContentRoot::file(u"assets/icons/cross.png"_s)));
     QVERIFY(!s->backend.is_configured());

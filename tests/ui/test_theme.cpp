@@ -42,6 +42,7 @@ private Q_SLOTS:
     void panels_paint_their_face_and_edge_data();
     void panels_paint_their_face_and_edge();
     void faulty_font_metrics_are_repaired();
+    void the_font_takes_a_family_name_of_its_own();
     void boxes_space_their_items_by_the_gap();
     void inert_button_keeps_its_look_and_takes_no_input();
 };
@@ -160,6 +161,44 @@ void TestTheme::faulty_font_metrics_are_repaired()
     // Damaged or truncated files do not crash the repair.
     QCOMPARE(GameFonts::repaired(data.left(20)), data.left(20));
     QCOMPARE(GameFonts::repaired(QByteArray()), QByteArray());
+}
+
+void TestTheme::the_font_takes_a_family_name_of_its_own()
+{
+    // A font header with one name table of two records: a Windows family name "Ab" (UTF-16) and a
+    // Macintosh style name "x", which is no family name and stays as it is.
+    const auto be16 = [](QByteArray &data, int value) {
+        data.append(char(value >> 8)).append(char(value & 0xFF));
+    };
+    QByteArray names;
+    for (int v : {0, 2, 6 + 24})
+        be16(names, v);
+    for (int v : {3, 1, 0x409, 1, 4, 0})
+        be16(names, v);
+    for (int v : {1, 0, 0, 2, 1, 4})
+        be16(names, v);
+    names.append(QByteArray("\0A\0b", 4)).append('x');
+    QByteArray font(12 + 16, '\0');
+    font[5] = 1;
+    font.replace(12, 4, "name");
+    font[12 + 11] = char(28);
+    font[12 + 15] = char(names.size());
+    font.append(names);
+
+    const QByteArray renamed = GameFonts::with_family_prefix(font, u"Z "_s);
+    const auto read16 = [&renamed](qsizetype at) {
+        return (quint8(renamed[at]) << 8) | quint8(renamed[at + 1]);
+    };
+    const qsizetype table = (qsizetype(read16(12 + 8)) << 16) | read16(12 + 10);
+    QCOMPARE(table % 4, 0);
+    const qsizetype strings = table + read16(table + 4);
+    QCOMPARE(read16(table + 2), 2);
+    QCOMPARE(renamed.mid(strings + read16(table + 6 + 10), read16(table + 6 + 8)),
+             QByteArray("\0Z\0 \0A\0b", 8));
+    QCOMPARE(renamed.mid(strings + read16(table + 18 + 10), read16(table + 18 + 8)), QByteArray("x"));
+    // Damaged or truncated files are left as they are.
+    QCOMPARE(GameFonts::with_family_prefix(font.left(40), u"Z "_s), font.left(40));
+    QCOMPARE(GameFonts::with_family_prefix(QByteArray(), u"Z "_s), QByteArray());
 }
 
 void TestTheme::button_box_margins_add_up_data()

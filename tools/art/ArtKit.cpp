@@ -14,14 +14,3 @@ double ArtKit::uniform(QRandomGenerator &random, double low, double high)
 {
     return low + (high - low) * random.generateDouble();
 }
-
-QPainterPath ArtKit::twinkle(QPointF c, double r)
-{
-    QPainterPath path;
-    path.moveTo(c + QPointF(0, -r));
-    path.quadTo(c, c + QPointF(r, 0));
-    path.quadTo(c, c + QPointF(0, r));
-    path.quadTo(c, c + QPointF(-r, 0));
-    path.quadTo(c, c + QPointF(0, -r));
-    return path;
-}

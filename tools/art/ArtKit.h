@@ -11,6 +11,4 @@ public:
     // A fixed hash (not qHash, which is salted per run), so that every run draws the same picture.
     static quint32 seed_of(const QString &text, int number = 0);
     static double uniform(QRandomGenerator &random, double low, double high);
-    // A four-pointed twinkle of radius r.
-    static QPainterPath twinkle(QPointF centre, double r);
 };

@@ -2,6 +2,7 @@
 #include "services/Player.h"
 
 #include "ArtKit.h"
+#include "ui/UIDraw.h"
 #include "ui/components/CharacterView.h"
 
 #include <QPainter>
@@ -183,7 +184,7 @@ QPainterPath rounded(QRectF r, double radius)
 // A four-pointed twinkle used for sparkles.
 void sparkle(QPainter &p, QPointF c, double r, const QColor &color)
 {
-    flat_shape(p, ArtKit::twinkle(c, r), color, 3.5);
+    flat_shape(p, UIDraw::twinkle(c, r), color, 3.5);
 }
 
 void five_star(QPainter &p, QPointF c, double r, const QColor &color, double outline)

@@ -1,17 +1,17 @@
 // zentorra-art: draws the game's pictures and writes them into the content root's assets/.
 //
-//   zentorra-art [--root DIR] all|characters|maps|backgrounds|differences|icons|splash|appicon
+//   zentorra-art [--root DIR] all|characters|maps|backgrounds|differences|icons|appicon
 //   zentorra-art sheet OUT.png
 //   zentorra-art [--root DIR] check     (draws everything afresh and compares it with the files in DIR)
 //
 // Every picture comes from code with fixed seeds, so running it again rewrites the same bytes.
 
+#include "AppIconArt.h"
 #include "CharacterArt.h"
 #include "ContactSheet.h"
 #include "DifferenceArt.h"
 #include "IconArt.h"
 #include "MapArt.h"
-#include "SplashArt.h"
 #include "ui/components/CharacterView.h"
 
 #include <QDir>
@@ -95,32 +95,19 @@ bool icons(const QDir &assets)
 bool appicon(const QDir &assets)
 {
     bool ok = true;
-    for (int size : SplashArt::ICON_SIZES)
+    for (int size : AppIconArt::ICON_SIZES)
         ok &=
-            save(SplashArt::app_icon(size), assets.filePath(u"appicon/zentorra_%1.png"_qs.arg(size)), "PNG");
+            save(AppIconArt::app_icon(size), assets.filePath(u"appicon/zentorra_%1.png"_qs.arg(size)), "PNG");
     return ok;
-}
-
-bool splash(const QDir &assets)
-{
-    QDir().mkpath(assets.filePath(u"video"_qs));
-    const QString error = SplashArt::encode(assets.filePath(u"video/splash.webm"_qs));
-    if (!error.isEmpty())
-        err() << "zentorra-art: " << error << Qt::endl;
-    return error.isEmpty();
 }
 
 using Step = bool (*)(const QDir &);
 
 const QList<std::pair<QString, Step>> &steps()
 {
-    static const QList<std::pair<QString, Step>> list = {{u"characters"_qs, characters},
-                                                         {u"maps"_qs, maps},
-                                                         {u"backgrounds"_qs, backgrounds},
-                                                         {u"differences"_qs, differences},
-                                                         {u"icons"_qs, icons},
-                                                         {u"appicon"_qs, appicon},
-                                                         {u"splash"_qs, splash}};
+    static const QList<std::pair<QString, Step>> list = {
+        {u"characters"_qs, characters},   {u"maps"_qs, maps},   {u"backgrounds"_qs, backgrounds},
+        {u"differences"_qs, differences}, {u"icons"_qs, icons}, {u"appicon"_qs, appicon}};
     return list;
 }
 

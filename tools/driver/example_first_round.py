@@ -25,7 +25,7 @@ ROUND_TIMEOUT_S = 180.0
 
 
 def first_start(game):
-    # The splash moves on by itself: on the video's end or after five seconds.
+    # The splash moves on by itself: at the end of its animation or after five seconds.
     game.wait_screen("language", timeout_ms=30000)
     game.click("Lang_en")
     game.wait_screen("nickname")
