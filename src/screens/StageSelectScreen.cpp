@@ -1,4 +1,5 @@
 #include "screens/StageSelectScreen.h"
+#include "ui/LayoutScale.h"
 
 #include "core/Locale.h"
 #include "core/QuestionBank.h"
@@ -138,7 +139,7 @@ void StageSelectScreen::place_column()
     const int height =
         _ui->Main->hasHeightForWidth() ? _ui->Main->heightForWidth(width) : _ui->Main->sizeHint().height();
     _ui->Main->setGeometry(m.left(), _ui->Scroll->verticalScrollBar()->value() + m.top(), width, height);
-    _map->set_top_room(m.top() + height + TOP_CLEARANCE);
+    _map->set_top_room(m.top() + height + LayoutScale::px(TOP_CLEARANCE));
 }
 
 void StageSelectScreen::fill_summary()

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void a_card_shows_the_section_progress();
     void a_card_opens_its_stage_map();
     void stage_map_height_and_centres();
+    void the_map_follows_the_window_scale();
     void amplitude_is_capped_data();
     void amplitude_is_capped();
     void a_new_player_has_the_avatar_left_and_no_dashes();
@@ -202,14 +203,30 @@ void TestMenuAndMaps::stage_map_height_and_centres()
     QCOMPARE(map->width(), screen->scroll_area()->viewport()->width());
 }
 
+void TestMenuAndMaps::the_map_follows_the_window_scale()
+{
+    // A phone sees the canvas's map at half size: its steps, margins and buttons.
+    TestServices s;
+    s.show_stage(QSize(360, 640));
+    auto *screen = s.open_as<StageSelectScreen>(u"stage_select"_s, {{u"section"_s, u"logic"_s}});
+    SagaMap *map = screen->map();
+    // Its top may give the floating header a little more room than half the canvas's.
+    QVERIFY(map->height() >= (190 + 260 + 29 * 150) / 2 && map->height() <= (190 + 260 + 29 * 150) / 2 + 40);
+    QCOMPARE(map->stage_y(1), map->height() - 95.0);
+    QCOMPARE(map->stage_y(2), map->height() - 95.0 - 75.0);
+    QCOMPARE(map->button(7)->size(), QSize(46, 51));
+    QVERIFY(QLineF(QRectF(map->button(2)->geometry()).center(), map->stage_point(2)).length() <= 1);
+}
+
 void TestMenuAndMaps::amplitude_is_capped_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<double>("amplitude");
     QTest::addColumn<QString>("language");
-    QTest::newRow("600") << 600 << 168.0 << u"en"_s;
+    // Windows of the canvas's height: the map at scale 1.
+    QTest::newRow("720") << 720 << 201.6 << u"en"_s;
     QTest::newRow("1000") << 1000 << 230.0 << u"en"_s;
-    QTest::newRow("600, right to left") << 600 << 168.0 << u"ar"_s;
+    QTest::newRow("720, right to left") << 720 << 201.6 << u"ar"_s;
 }
 
 void TestMenuAndMaps::amplitude_is_capped()
@@ -219,7 +236,7 @@ void TestMenuAndMaps::amplitude_is_capped()
     QFETCH(QString, language);
     TestServices s;
     s->locale.set_language(language);
-    s.show_stage(QSize(width, 900));
+    s.show_stage(QSize(width, 1280));
     auto *screen = s.open_as<StageSelectScreen>(u"stage_select"_s);
     SagaMap *map = screen->map();
     QCOMPARE(map->width(), width);

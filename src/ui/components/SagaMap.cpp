@@ -1,5 +1,8 @@
 #include "ui/components/SagaMap.h"
 
+#include "ui/LayoutScale.h"
+#include "ui/Scaled.h"
+
 #include "core/ContentRoot.h"
 #include "core/SectionCatalog.h"
 #include "services/Player.h"
@@ -61,7 +64,9 @@ void SagaMap::set_top_room(int room)
 void SagaMap::update_height()
 {
     // The last stage stands below whatever the screen keeps over the map's top.
-    setMinimumHeight(MARGIN_BOTTOM + std::max(MARGIN_TOP, _top_room) + STEP * std::max(_stages - 1, 0));
+    const double top = std::max(LayoutScale::pxf(MARGIN_TOP), double(_top_room));
+    setMinimumHeight(int(std::lround(LayoutScale::pxf(MARGIN_BOTTOM) + top +
+                                     LayoutScale::pxf(STEP) * std::max(_stages - 1, 0))));
 }
 
 void SagaMap::setup(const Section &section, const QStringList &images)
@@ -94,7 +99,7 @@ void SagaMap::setup(const Section &section, const QStringList &images)
         auto *button = new StageButton(this);
         button->setup(s, _player.is_unlocked(id, s), _player.stars(id, s), color);
         Scaled::set_minimum_size(button, QSize(0, 0));
-        button->setFixedSize(BUTTON_SIZE);
+        Scaled::set_fixed_size(button, BUTTON_SIZE);
         button->set_corner_radius(BUTTON_RADIUS);
         connect(button, &QPushButton::clicked, this, [this, s] { Q_EMIT stage_pressed(s); });
         button->show();
@@ -104,7 +109,7 @@ void SagaMap::setup(const Section &section, const QStringList &images)
     _avatar = new CharacterView(this);
     _avatar->setObjectName(u"Avatar"_s);
     Scaled::set_minimum_size(_avatar, QSize(0, 0));
-    _avatar->setFixedSize(AVATAR, AVATAR);
+    Scaled::set_fixed_size(_avatar, QSize(AVATAR, AVATAR));
     _avatar->use_section(section);
     _avatar->set_mood(u"idle"_s);
     _avatar->setVisible(_stages > 0);
@@ -165,7 +170,7 @@ const SagaMap::Tile &SagaMap::tile(int n, bool mirrored, bool fade)
 
 double SagaMap::amplitude() const
 {
-    return std::min(AMPLITUDE_SHARE * width(), AMPLITUDE_MAX);
+    return std::min(AMPLITUDE_SHARE * width(), LayoutScale::pxf(AMPLITUDE_MAX));
 }
 
 QPointF SagaMap::stage_point(int stage) const
@@ -186,6 +191,8 @@ StageButton *SagaMap::button(int stage) const
 void SagaMap::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // A resize is also how a change of the window's scale arrives: the map's steps follow it.
+    update_height();
     lay_out();
 }
 
@@ -196,20 +203,21 @@ void SagaMap::lay_out()
     const double a = amplitude();
     _points.clear();
     for (int i = 0; i < _stages; ++i)
-        _points << QPointF(w / 2 + std::sin(WAVE * i) * a, h - MARGIN_BOTTOM - STEP * i);
+        _points << QPointF(w / 2 + std::sin(WAVE * i) * a,
+                           h - LayoutScale::pxf(MARGIN_BOTTOM) - LayoutScale::pxf(STEP) * i);
     for (int i = 0; i < _buttons.size(); ++i) {
-        QRect box(QPoint(), BUTTON_SIZE);
-        box.moveCenter(_points[i].toPoint());
+        const QSize size = _buttons[i]->size();
         // Centred on the real point, not on its rounding toward the top-left.
-        box.moveTopLeft(QPoint(qRound(_points[i].x() - BUTTON_SIZE.width() / 2.0),
-                               qRound(_points[i].y() - BUTTON_SIZE.height() / 2.0)));
-        _buttons[i]->setGeometry(box);
+        _buttons[i]->move(qRound(_points[i].x() - size.width() / 2.0),
+                          qRound(_points[i].y() - size.height() / 2.0));
+        _buttons[i]->set_corner_radius(LayoutScale::pxf(BUTTON_RADIUS));
     }
     if (_avatar && _current_stage <= _points.size()) {
         const QPointF at = _points[_current_stage - 1];
         // Stage 1 stands exactly at the middle, which is not left of it: the avatar goes to its left.
         const int side = at.x() < w / 2 ? 1 : -1;
-        _avatar->move(qRound(at.x() + 74 * side - AVATAR / 2.0), qRound(at.y() - 150));
+        _avatar->move(qRound(at.x() + LayoutScale::pxf(74) * side - _avatar->width() / 2.0),
+                      qRound(at.y() - LayoutScale::pxf(150)));
     }
 
     _road = _points.size() >= 2 ? RoadCurve::flatten(RoadCurve::path(_points)) : QPolygonF();
@@ -218,7 +226,7 @@ void SagaMap::lay_out()
     double travelled = 0;
     for (qsizetype i = 1; i < _road.size(); ++i) {
         const QLineF segment(_road[i - 1], _road[i]);
-        if (segment.p2().y() >= current_y && int(travelled / DASH) % 2 == 0)
+        if (segment.p2().y() >= current_y && int(travelled / LayoutScale::pxf(DASH)) % 2 == 0)
             _dashes << segment;
         travelled += segment.length();
     }
@@ -248,7 +256,7 @@ const QPixmap &SagaMap::band(int index)
             -StageButton::SHADOW_SIZE, -StageButton::SHADOW_SIZE, StageButton::SHADOW_SIZE,
             StageButton::SHADOW_SIZE + StageButton::SHADOW_OFFSET_Y);
         if (shadow.intersects(area))
-            StageButton::paint_shadow(p, button->geometry(), BUTTON_RADIUS);
+            StageButton::paint_shadow(p, button->geometry(), LayoutScale::pxf(BUTTON_RADIUS));
     }
     p.end();
     ++_layer_builds;
@@ -299,7 +307,7 @@ void SagaMap::paint_road(QPainter &p, const QRectF &area) const
 {
     // The road only climbs, so the part crossing this band is one run of its points; the run reaches
     // past the band by more than half the road's width, so that its ends never show.
-    const double reach = ROAD_EDGE_WIDTH;
+    const double reach = LayoutScale::pxf(ROAD_EDGE_WIDTH);
     qsizetype first = 0;
     while (first + 1 < _road.size() && _road[first + 1].y() > area.bottom() + reach)
         ++first;
@@ -309,15 +317,15 @@ void SagaMap::paint_road(QPainter &p, const QRectF &area) const
     const QPolygonF run = _road.mid(first, last - first + 1);
     QList<QLineF> dashes;
     for (const QLineF &dash : _dashes) {
-        if (std::max(dash.p1().y(), dash.p2().y()) >= area.top() - DASH_WIDTH &&
-            std::min(dash.p1().y(), dash.p2().y()) <= area.bottom() + DASH_WIDTH)
+        if (std::max(dash.p1().y(), dash.p2().y()) >= area.top() - LayoutScale::pxf(DASH_WIDTH) &&
+            std::min(dash.p1().y(), dash.p2().y()) <= area.bottom() + LayoutScale::pxf(DASH_WIDTH))
             dashes << dash;
     }
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
     const auto stroke = [&](const QColor &color, double width) {
-        p.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(color, LayoutScale::pxf(width), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPolyline(run);
     };
     stroke(ROAD_EDGE, ROAD_EDGE_WIDTH);
@@ -325,7 +333,7 @@ void SagaMap::paint_road(QPainter &p, const QRectF &area) const
     stroke(ROAD_LINE, ROAD_LINE_WIDTH);
     QColor white = Qt::white;
     white.setAlphaF(0.9f);
-    p.setPen(QPen(white, DASH_WIDTH, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(white, LayoutScale::pxf(DASH_WIDTH), Qt::SolidLine, Qt::FlatCap));
     p.drawLines(dashes);
     p.restore();
 }

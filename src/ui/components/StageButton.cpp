@@ -1,5 +1,7 @@
 #include "ui/components/StageButton.h"
 
+#include "ui/LayoutScale.h"
+
 #include "core/Locale.h"
 #include "services/Translations.h"
 #include "ui/GameFonts.h"
@@ -97,8 +99,8 @@ void StageButton::paintEvent(QPaintEvent *)
 
     const qreal w = width();
     const qreal h = height();
-    const qreal sink = (look == Look::Pressed || look == Look::HoverPressed) ? SINK : 0;
-    const qreal face = h - UITokens::BUTTON_DEPTH;
+    const qreal sink = (look == Look::Pressed || look == Look::HoverPressed) ? LayoutScale::pxf(SINK) : 0;
+    const qreal face = h - LayoutScale::pxf(UITokens::BUTTON_DEPTH);
     if (!_unlocked) {
         QColor white = Qt::white;
         white.setAlphaF(0.9f);
@@ -106,13 +108,14 @@ void StageButton::paintEvent(QPaintEvent *)
         return;
     }
     // The game's one outlined text, placed so that its baseline falls where the number's must.
-    const QFont font = GameFonts::bold(NUMBER_SIZE);
+    // A number in a disc of fixed size: it follows the window's scale, not the player's text size.
+    const QFont font = GameFonts::bold(LayoutScale::px(NUMBER_SIZE));
     const QFontMetricsF fm(font);
-    const qreal baseline = sink + 0.5 * face + 9;
+    const qreal baseline = sink + 0.5 * face + LayoutScale::pxf(9);
     OutlinedLabel::draw(p, QRectF(0, baseline - fm.ascent(), w, fm.height()), Qt::AlignHCenter | Qt::AlignTop,
                         Locale::format_number(_stage), font, Qt::white, QColor::fromRgbF(0, 0, 0, 0.18),
-                        NUMBER_OUTLINE);
-    const qreal r = std::min(0.1 * w, 11.0);
+                        LayoutScale::pxf(NUMBER_OUTLINE));
+    const qreal r = std::min(0.1 * w, LayoutScale::pxf(11));
     for (int i = 0; i < 3; ++i)
         UIDraw::star(p, QPointF(w / 2 + (i - 1) * 2.3 * r, sink + 0.8 * face), r, i < _earned_stars);
 }
