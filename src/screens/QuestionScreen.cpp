@@ -11,11 +11,13 @@
 #include "ui/ScreenKit.h"
 #include "ui/UIFx.h"
 #include "ui/UITokens.h"
+#include "ui/Variation.h"
 #include "ui/answers/AnswerWidgets.h"
 #include "ui/components/CharacterView.h"
 #include "ui/components/FigureView.h"
 #include "ui/components/ProgressDots.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -49,7 +51,9 @@ QuestionScreen::QuestionScreen(Services &services, const QVariantMap &params, QW
     // The same request as the platform's back action: the screen decides whether to ask first.
     connect(_layout->quit(), &QPushButton::clicked, this, [this] { this->services().router.back(); });
     connect(_layout->hint(), &QPushButton::clicked, this, [this] { press_hint(); });
+    _layout->hint()->installEventFilter(this);
     connect(&services.player, &Player::changed, this, &QuestionScreen::refresh_hint_text);
+    connect(&services.router, &Router::modal_changed, this, &QuestionScreen::dialog_changed);
     refresh_hint_text();
     AutoText::set_final(_layout->question_text(), Translations::text(u"LOADING"_s));
     start(_section.id(), whole_param(u"stage"_s, 1));
@@ -185,8 +189,13 @@ void QuestionScreen::open_question(const Question &question)
         bar->show();
     }
     _started_ms = services().clock.monotonic_ms();
+    // A dialog still open from the pause holds the new question's clock from its start.
+    if (_paused_at_ms >= 0)
+        _paused_at_ms = _started_ms;
     _waiting = true;
     _layout->hint()->setEnabled(true);
+    connect(widget, &AnswerWidget::hint_use_changed, this, &QuestionScreen::refresh_hint_use);
+    refresh_hint_use();
     refresh_frames();
 
     QTimer::singleShot(0, this, [this, widget = QPointer<AnswerWidget>(widget)] {
@@ -214,6 +223,8 @@ void QuestionScreen::tick()
         refresh_frames();
         return;
     }
+    if (_paused_at_ms >= 0)
+        return;
     const double remaining = _time_limit - (now - _started_ms) / 1000.0;
     bar->setValue(bar_ms(remaining));
     if (remaining <= 0) {
@@ -240,6 +251,7 @@ QCoro::Task<> QuestionScreen::handle_answer(QJsonValue response, bool timed_out)
     _waiting = false;
     refresh_frames();
     _layout->hint()->setEnabled(false);
+    refresh_hint_use();
     const auto on_display = this->on_display();
     const double seconds = (services().clock.monotonic_ms() - _started_ms) / 1000.0;
     // The session moves on while the answer is judged; the record is the one the widget holds.
@@ -260,12 +272,14 @@ QCoro::Task<> QuestionScreen::handle_answer(QJsonValue response, bool timed_out)
     if (_widget)
         _widget->show_feedback(result.correct, response);
     show_verdict(result, timed_out);
+    if (round->is_finished())
+        record_finish(round);
 
     co_await services().clock.sleep(result.correct ? FEEDBACK_RIGHT_S : FEEDBACK_WRONG_S);
     if (!on_display || _leaving)
         co_return;
     if (round->is_finished())
-        finish_round();
+        ask_for_result();
     else
         show_question();
 }
@@ -309,22 +323,50 @@ void QuestionScreen::show_verdict(const AnswerResult &result, bool timed_out)
     _layout->dots()->set_state(int(session->questions().size()), session->results(), session->index());
 }
 
-QCoro::Task<> QuestionScreen::finish_round()
+QCoro::Task<> QuestionScreen::record_finish(std::shared_ptr<RoundSession> round)
 {
     const auto on_display = this->on_display();
-    // In the colour of the last verdict.
-    _layout->set_feedback(Translations::text(u"SAVING"_s));
-    const RoundSummary summary = co_await services().game.finish(session);
+    const RoundSummary summary = co_await services().game.finish(round);
     if (!on_display)
         co_return;
+    _summary = summary;
+    if (_result_asked)
+        ask_for_result();
+}
+
+void QuestionScreen::ask_for_result()
+{
+    _result_asked = true;
+    if (!_summary) {
+        // In the colour of the last verdict.
+        _layout->set_feedback(Translations::text(u"SAVING"_s));
+        return;
+    }
     // The result takes this screen's place, so that its way back leads to the screen that opened the round.
-    services().router.replace(u"result"_s, {{u"summary"_s, summary.to_json().toVariantMap()}});
+    services().router.replace(u"result"_s, {{u"summary"_s, _summary->to_json().toVariantMap()}});
+}
+
+void QuestionScreen::dialog_changed(bool open)
+{
+    const qint64 now = services().clock.monotonic_ms();
+    if (open && _paused_at_ms < 0) {
+        _paused_at_ms = now;
+    } else if (!open && _paused_at_ms >= 0) {
+        // The question resumes with the time it had left, and its answer time leaves the dialog out.
+        _started_ms += now - _paused_at_ms;
+        _paused_at_ms = -1;
+    }
 }
 
 bool QuestionScreen::handle_back()
 {
-    if (_leaving || !session || session->is_finished())
+    if (_leaving || !session)
         return false;
+    // A finished round is never thrown away: back, like the pause running out, leads to its result.
+    if (session->is_finished()) {
+        ask_for_result();
+        return true;
+    }
     QPointer<QuestionScreen> self(this);
     services().router.confirm(
         u"LEAVE_TITLE"_s, u"LEAVE_MESSAGE"_s, u"LEAVE_CONFIRM"_s,
@@ -422,4 +464,27 @@ QCoro::Task<> QuestionScreen::use_hint()
     _layout->hint()->setEnabled(true);
     if (!data.isEmpty() && _widget->apply_hint_data(data))
         services().sfx.play(u"unlock"_s);
+    refresh_hint_use();
+}
+
+void QuestionScreen::refresh_hint_use()
+{
+    QPushButton *hint = _layout->hint();
+    const bool useless = _waiting && _widget && !_widget->can_hint();
+    Variation::set_unavailable(hint, useless);
+    const QString why = useless ? Translations::text(u"HINT_NOT_USEFUL"_s) : QString();
+    hint->setToolTip(why);
+    hint->setAccessibleDescription(why);
+}
+
+bool QuestionScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    // Reached by keys, a hint button that cannot help says why at once, as a press would.
+    if (watched == _layout->hint() && event->type() == QEvent::FocusIn &&
+        Variation::is_unavailable(_layout->hint())) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            services().router.toast(u"HINT_NOT_USEFUL"_s);
+    }
+    return Screen::eventFilter(watched, event);
 }

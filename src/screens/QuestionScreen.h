@@ -3,6 +3,7 @@
 #include "core/AnswerResult.h"
 #include "core/Question.h"
 #include "core/RoundSession.h"
+#include "core/RoundSummary.h"
 #include "core/Section.h"
 #include "shell/Screen.h"
 #include "ui/answers/AnswerWidget.h"
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class QuestionLayout;
 
@@ -51,6 +53,7 @@ protected:
     // H presses the hint button. Keys the focused answer widget takes (digits, letters, typing) never
     // come this far, so H only asks for a hint where it is not an answer.
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QCoro::Task<> start(QString section_id, int stage);
@@ -59,12 +62,20 @@ private:
     void open_question(const Question &question);
     QCoro::Task<> handle_answer(QJsonValue response, bool timed_out);
     void show_verdict(const AnswerResult &result, bool timed_out);
-    QCoro::Task<> finish_round();
+    // Records the round the moment its last answer is judged, so that nothing done in the pause
+    // after the verdict can lose it.
+    QCoro::Task<> record_finish(std::shared_ptr<RoundSession> round);
+    // The result screen takes this one's place as soon as the finish is recorded.
+    void ask_for_result();
+    // The clock stands still while a dialog covers the question.
+    void dialog_changed(bool open);
 
     QCoro::Task<> press_hint();
     QCoro::Task<> buy_hint();
     QCoro::Task<> use_hint();
     void refresh_hint_text();
+    // Greys the hint button, and says why, while no hint could change the question's answer.
+    void refresh_hint_use();
     void refresh_frames();
 
     Section _section;
@@ -79,4 +90,7 @@ private:
     bool _waiting = false;
     bool _leaving = false;
     int _hint_step = 0;
+    std::optional<RoundSummary> _summary;
+    bool _result_asked = false;
+    qint64 _paused_at_ms = -1; // while a dialog is open: when it came up
 };

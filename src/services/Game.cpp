@@ -232,19 +232,22 @@ QCoro::Task<RoundSummary> Game::finish(std::shared_ptr<RoundSession> session)
     }
     QJsonObject args;
     args.insert(u"p_attempt"_s, session->attempt_id());
-    QPointer<Game> alive(this);
-    const RpcResult result = co_await _backend.call_rpc(u"finish_round"_s, args);
-    if (!alive)
-        co_return session->summary();
-    if (result.ok && result.data.isObject()) {
-        _player.apply_server_summary(result.data.toObject());
-        co_return RoundSummary::from_json(result.data.toObject());
-    }
-    // The server applies the queued call when it is replayed; the estimate is only shown, never applied,
-    // and travels with the call so that it outlives a call the server never takes.
+    // Queued before it is sent, so that a finish whose answer never comes back (the game closed, the
+    // connection dropped) still reaches the server, which applies a finish once however often it comes.
+    // The estimate is only shown, never applied, and travels with the call so that it outlives a call
+    // the server never takes.
     RoundSummary estimate = session->summary();
     estimate.pending = true;
     _backend.queue_action(u"finish_round"_s, args, estimate.to_json());
+    QPointer<Game> alive(this);
+    const RpcResult result = co_await _backend.call_rpc(u"finish_round"_s, args);
+    if (!alive)
+        co_return estimate;
+    if (result.ok && result.data.isObject()) {
+        _backend.unqueue_action(u"finish_round"_s, args);
+        _player.apply_server_summary(result.data.toObject());
+        co_return RoundSummary::from_json(result.data.toObject());
+    }
     co_return estimate;
 }
 

@@ -125,7 +125,8 @@ QFont GameStyle::fitted_font(QFont font, const QString &text, qreal room)
 void GameStyle::draw_push_button(const QStyleOptionButton &option, QPainter &p, const QWidget *widget) const
 {
     const auto look = ThemeBuilder::button_look(Variation::of(widget));
-    const auto state = button_state(option);
+    const auto state =
+        Variation::is_unavailable(widget) ? ThemeBuilder::ButtonState::Disabled : button_state(option);
     const ButtonBox box = ThemeBuilder::button_state_box(look, state);
     box.paint(p, option.rect);
     // Only a player moving by keys sees where the focus is; a tap moves it without a ring.

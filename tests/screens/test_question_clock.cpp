@@ -28,9 +28,9 @@ private Q_SLOTS:
     void memorised_figure_shows_for_its_seconds();
     void answer_and_time_out_in_one_frame_give_one_verdict_data();
     void answer_and_time_out_in_one_frame_give_one_verdict();
-    void time_out_beneath_the_leave_dialog();
-    void time_out_beneath_the_purchase_dialog_data();
-    void time_out_beneath_the_purchase_dialog();
+    void the_clock_stands_still_under_a_dialog_data();
+    void the_clock_stands_still_under_a_dialog();
+    void a_hint_bought_under_the_stopped_clock_helps_the_same_question();
 
 private:
     using Round = RoundFixture::Opened;
@@ -245,36 +245,46 @@ void TestQuestionClock::answer_and_time_out_in_one_frame_give_one_verdict()
     QCOMPARE(verdict_sounds(played), QStringList{answer_first ? u"correct"_s : u"wrong"_s});
 }
 
-void TestQuestionClock::time_out_beneath_the_leave_dialog()
+void TestQuestionClock::the_clock_stands_still_under_a_dialog_data()
 {
+    QTest::addColumn<QString>("opener");
+    QTest::newRow("the leave confirmation") << u"Quit"_s;
+    QTest::newRow("the hint purchase") << u"Hint"_s;
+}
+
+void TestQuestionClock::the_clock_stands_still_under_a_dialog()
+{
+    QFETCH(QString, opener);
     Round r = RoundFixture::open(RoundFixture::TIMED);
     QVERIFY(r.screen);
+    r.services().player.set_hints(0);
+    r.services().player.set_points(100);
     QVERIFY(RoundFixture::wait_answerable(*r.s));
-    QTest::mouseClick(r.screen->findChild<QPushButton *>(u"Quit"_s), Qt::LeftButton);
+    auto *bar = r.screen->findChild<QProgressBar *>();
+    frame_after(r, 4);
+    QTest::mouseClick(r.screen->findChild<QPushButton *>(opener), Qt::LeftButton);
     QVERIFY(r.services().router.has_modal());
-    frame_after(r, RoundFixture::TIME_LIMIT);
-    QVERIFY(r.services().router.has_modal());
-    QCOMPARE(text_of(r.screen, u"Feedback"_s),
-             Translations::text(u"FEEDBACK_TIMEOUT"_s) + u"  \u2066-2\u2069"_s);
-    QTest::mouseClick(r.services().router.modal()->findChild<QPushButton *>(u"Confirm"_s), Qt::LeftButton);
-    QVERIFY(r.s->settle());
-    QCOMPARE(r.services().router.current(), u"stage_select"_s);
-    // The pause ends on a screen that is gone: no next question, nothing applied.
-    r.pause(false);
-    QCOMPARE(r.services().player.points(), 0);
-    QVERIFY(r.services().player.scored_ids().isEmpty());
+    // Longer under the dialog than the question had left: nothing runs out.
+    frame_after(r, 2 * RoundFixture::TIME_LIMIT);
+    QVERIFY(r.screen->is_waiting());
+    QVERIFY(r.screen->session->results().isEmpty());
+    QCOMPARE(double(bar->value()) / bar->maximum(), 0.6);
+    QTest::mouseClick(r.services().router.modal()->findChild<QPushButton *>(u"Cancel"_s), Qt::LeftButton);
+    QVERIFY(!r.services().router.has_modal());
+
+    // Resumed with the six seconds that were left.
+    frame_after(r, 5.99);
+    QVERIFY(r.screen->is_waiting());
+    QCOMPARE(bar->value(), 10);
+    frame_after(r, 0.01);
+    QVERIFY(!r.screen->is_waiting());
+    const AnswerResult result = r.screen->session->results().last();
+    QVERIFY(result.timed_out);
+    QCOMPARE(result.seconds, double(RoundFixture::TIME_LIMIT));
 }
 
-void TestQuestionClock::time_out_beneath_the_purchase_dialog_data()
+void TestQuestionClock::a_hint_bought_under_the_stopped_clock_helps_the_same_question()
 {
-    QTest::addColumn<bool>("confirm_in_pause");
-    QTest::newRow("confirmed during the pause: kept in stock") << true;
-    QTest::newRow("confirmed once the next question is open: used on it") << false;
-}
-
-void TestQuestionClock::time_out_beneath_the_purchase_dialog()
-{
-    QFETCH(bool, confirm_in_pause);
     Round r = RoundFixture::open(RoundFixture::TIMED);
     QVERIFY(r.screen);
     r.services().player.set_hints(0);
@@ -282,27 +292,17 @@ void TestQuestionClock::time_out_beneath_the_purchase_dialog()
     QVERIFY(RoundFixture::wait_answerable(*r.s));
     QTest::mouseClick(r.screen->findChild<QPushButton *>(u"Hint"_s), Qt::LeftButton);
     QVERIFY(r.services().router.has_modal());
-    frame_after(r, RoundFixture::TIME_LIMIT);
-    QVERIFY(r.screen->session->results().last().timed_out);
-    if (!confirm_in_pause) {
-        r.pause(false);
-        QVERIFY(r.screen->is_waiting());
-    }
-    QVERIFY(r.services().router.has_modal());
+    frame_after(r, 2 * RoundFixture::TIME_LIMIT);
     QTest::mouseClick(r.services().router.modal()->findChild<QPushButton *>(u"Confirm"_s), Qt::LeftButton);
     QVERIFY(!r.services().router.has_modal());
-    QCOMPARE(r.services().player.points(), 100 - RoundFixture::HINT_PRICE);
-    QCOMPARE(r.services().player.hints(), confirm_in_pause ? 1 : 0);
-    if (confirm_in_pause) {
-        r.pause(false);
-        QVERIFY(r.screen->is_waiting());
-    }
-    QVERIFY(r.screen->widget());
-    // Only a hint used on the question now open takes options away, and only from it.
+    QVERIFY(QTest::qWaitFor([&r] { return r.services().player.points() == 100 - RoundFixture::HINT_PRICE; }));
+    QVERIFY(r.screen->is_waiting());
+    QCOMPARE(r.screen->session->index(), 0);
+    QCOMPARE(r.services().player.hints(), 0);
     int removed = 0;
     for (QPushButton *option : r.screen->widget()->findChildren<QPushButton *>())
         removed += option->isEnabled() ? 0 : 1;
-    QCOMPARE(removed, confirm_in_pause ? 0 : 2);
+    QCOMPARE(removed, 2);
 }
 
 QTEST_MAIN(TestQuestionClock)

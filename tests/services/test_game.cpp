@@ -1,5 +1,6 @@
 #include "GameDevice.h"
 #include "core/Locale.h"
+#include "services/PendingQueue.h"
 
 #include <QCoroTask>
 #include <QFile>
@@ -93,6 +94,7 @@ private Q_SLOTS:
     void answer_stops_at_first_other_error();
     void finish_applies_the_servers_summary();
     void finish_queues_once_when_unreachable();
+    void finish_is_queued_before_it_is_sent();
     void purchase_tries_three_times_with_one_id();
     void purchase_success_sets_totals();
     void purchase_answer_without_totals_changes_nothing_data();
@@ -430,6 +432,28 @@ void TestGame::finish_applies_the_servers_summary()
     QCOMPARE(g.device.backend->pending_count(), 0);
     QCOMPARE(g.device.net.sent_to(u"finish_round"_s).first().json(),
              (QJsonObject{{u"p_attempt"_s, u"att-1"_s}}));
+}
+
+void TestGame::finish_is_queued_before_it_is_sent()
+{
+    GameDevice g(CONTENT);
+    signed_in(g);
+    const auto session = start_online(g);
+    g.device.net.script(RPC + u"finish_round"_s, {ok(QJsonObject{{u"passed"_s, true}, {u"stars"_s, 1}})});
+    // What a game closed while the finish is under way would find on its next start.
+    int queued_on_disk = -1;
+    g.device.net.on_send = [&g, &queued_on_disk](const QString &url) {
+        if (!url.contains(u"finish_round"_s))
+            return;
+        PendingQueue queue(g.device.dir.filePath(Backend::PENDING_PATH));
+        queue.load();
+        queued_on_disk = queue.count();
+    };
+    const RoundSummary result = QCoro::waitFor(g.game.finish(session));
+    QCOMPARE(queued_on_disk, 1);
+    // Delivered: nothing is left to replay.
+    QVERIFY(!result.pending);
+    QCOMPARE(g.device.backend->pending_count(), 0);
 }
 
 void TestGame::finish_queues_once_when_unreachable()
