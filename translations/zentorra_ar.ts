@@ -39,9 +39,16 @@
         <source>On</source>
         <translation>مفعّل</translation>
     </message>
-    <message id="A11Y_POINTS">
-        <source>{n} points</source>
-        <translation>{n} نقطة</translation>
+    <message id="A11Y_POINTS" numerus="yes">
+        <source>%n point</source>
+        <translation>
+            <numerusform>%n نقطة</numerusform>
+            <numerusform>نقطة واحدة</numerusform>
+            <numerusform>نقطتان</numerusform>
+            <numerusform>%n نقاط</numerusform>
+            <numerusform>%n نقطة</numerusform>
+            <numerusform>%n نقطة</numerusform>
+        </translation>
     </message>
     <message id="A11Y_PROGRESS">
         <source>Question {n} of {total}</source>
@@ -51,9 +58,16 @@
         <source>Right answer</source>
         <translation>إجابة صحيحة</translation>
     </message>
-    <message id="A11Y_SECTION">
-        <source>{name}, {done} of {total} stages</source>
-        <translation>{name}، {done} من {total} مراحل</translation>
+    <message id="A11Y_SECTION" numerus="yes">
+        <source>{name}, {done} of %n stage</source>
+        <translation>
+            <numerusform>{name}، {done} من %n مرحلة</numerusform>
+            <numerusform>{name}، {done} من مرحلة واحدة</numerusform>
+            <numerusform>{name}، {done} من مرحلتين</numerusform>
+            <numerusform>{name}، {done} من %n مراحل</numerusform>
+            <numerusform>{name}، {done} من %n مرحلة</numerusform>
+            <numerusform>{name}، {done} من %n مرحلة</numerusform>
+        </translation>
     </message>
     <message id="A11Y_STAGE">
         <source>Stage {n}, {stars} of 3 stars</source>
@@ -139,9 +153,16 @@
         <source>Chosen</source>
         <translation>مُختارة</translation>
     </message>
-    <message id="CHARS_LOCKED">
-        <source>Complete {n} stages to unlock</source>
-        <translation>تُفتح بعد إكمال {n} من المراحل</translation>
+    <message id="CHARS_LOCKED" numerus="yes">
+        <source>Complete %n stage to unlock</source>
+        <translation>
+            <numerusform>تُفتح بعد إكمال %n مرحلة</numerusform>
+            <numerusform>تُفتح بعد إكمال مرحلة واحدة</numerusform>
+            <numerusform>تُفتح بعد إكمال مرحلتين</numerusform>
+            <numerusform>تُفتح بعد إكمال %n مراحل</numerusform>
+            <numerusform>تُفتح بعد إكمال %n مرحلة</numerusform>
+            <numerusform>تُفتح بعد إكمال %n مرحلة</numerusform>
+        </translation>
     </message>
     <message id="CHARS_LOCKED_SHORT">
         <source>This character is still locked</source>
@@ -215,6 +236,28 @@
         <source>Weak connection, trying again…</source>
         <translation>الاتصال ضعيف، نحاول مجددًا…</translation>
     </message>
+    <message id="COUNT_COMPLETED_STAGES" numerus="yes">
+        <source>%n completed stage</source>
+        <translation>
+            <numerusform>%n مرحلة مكتملة</numerusform>
+            <numerusform>مرحلة واحدة مكتملة</numerusform>
+            <numerusform>مرحلتان مكتملتان</numerusform>
+            <numerusform>%n مراحل مكتملة</numerusform>
+            <numerusform>%n مرحلة مكتملة</numerusform>
+            <numerusform>%n مرحلة مكتملة</numerusform>
+        </translation>
+    </message>
+    <message id="COUNT_POINTS" numerus="yes">
+        <source>%n point</source>
+        <translation>
+            <numerusform>%n نقطة</numerusform>
+            <numerusform>نقطة واحدة</numerusform>
+            <numerusform>نقطتان</numerusform>
+            <numerusform>%n نقاط</numerusform>
+            <numerusform>%n نقطة</numerusform>
+            <numerusform>%n نقطة</numerusform>
+        </translation>
+    </message>
     <message id="CREDITS">
         <source>Made with love for curious minds.</source>
         <translation>صُنعت بحبّ للعقول الفضولية.</translation>
@@ -259,9 +302,16 @@
         <source>Buy</source>
         <translation>اشترِ</translation>
     </message>
-    <message id="HINT_BUY_MESSAGE">
-        <source>You have no hints left. Buy one for {price} points?</source>
-        <translation>نفدت تلميحاتك. هل تشتري تلميحًا بـ{price} نقطة؟</translation>
+    <message id="HINT_BUY_MESSAGE" numerus="yes">
+        <source>You have no hints left. Buy one for %n point?</source>
+        <translation>
+            <numerusform>نفدت تلميحاتك. هل تشتري تلميحًا بـ%n نقطة؟</numerusform>
+            <numerusform>نفدت تلميحاتك. هل تشتري تلميحًا بنقطة واحدة؟</numerusform>
+            <numerusform>نفدت تلميحاتك. هل تشتري تلميحًا بنقطتين؟</numerusform>
+            <numerusform>نفدت تلميحاتك. هل تشتري تلميحًا بـ%n نقاط؟</numerusform>
+            <numerusform>نفدت تلميحاتك. هل تشتري تلميحًا بـ%n نقطة؟</numerusform>
+            <numerusform>نفدت تلميحاتك. هل تشتري تلميحًا بـ%n نقطة؟</numerusform>
+        </translation>
     </message>
     <message id="HINT_BUY_TITLE">
         <source>Buy a hint?</source>
@@ -327,9 +377,16 @@
         <source>Loading…</source>
         <translation>جارٍ التحميل…</translation>
     </message>
-    <message id="MAP_PROGRESS">
-        <source>{done} of {total} stages</source>
-        <translation>المراحل: {done} من {total}</translation>
+    <message id="MAP_PROGRESS" numerus="yes">
+        <source>{done} of %n stage</source>
+        <translation>
+            <numerusform>المراحل: {done} من %n</numerusform>
+            <numerusform>المراحل: {done} من %n</numerusform>
+            <numerusform>المراحل: {done} من %n</numerusform>
+            <numerusform>المراحل: {done} من %n</numerusform>
+            <numerusform>المراحل: {done} من %n</numerusform>
+            <numerusform>المراحل: {done} من %n</numerusform>
+        </translation>
     </message>
     <message id="MAP_TITLE">
         <source>Sections</source>
@@ -392,8 +449,8 @@
         <translation>تحقّق من الرمز</translation>
     </message>
     <message id="RESTORE_CONFIRM_MSG">
-        <source>Restore the profile of {name} with {points} points and {stages} completed stages?</source>
-        <translation>هل تستعيد ملف {name}؟ النقاط: {points}، المراحل المكتملة: {stages}.</translation>
+        <source>Restore the profile of {name} with {points} and {stages}?</source>
+        <translation>هل تستعيد ملف {name}؟ فيه {points} و{stages}.</translation>
     </message>
     <message id="RESTORE_DO">
         <source>Restore</source>

@@ -39,9 +39,12 @@
         <source>On</source>
         <translation>On</translation>
     </message>
-    <message id="A11Y_POINTS">
-        <source>{n} points</source>
-        <translation>{n} points</translation>
+    <message id="A11Y_POINTS" numerus="yes">
+        <source>%n point</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
     </message>
     <message id="A11Y_PROGRESS">
         <source>Question {n} of {total}</source>
@@ -51,9 +54,12 @@
         <source>Right answer</source>
         <translation>Right answer</translation>
     </message>
-    <message id="A11Y_SECTION">
-        <source>{name}, {done} of {total} stages</source>
-        <translation>{name}, {done} of {total} stages</translation>
+    <message id="A11Y_SECTION" numerus="yes">
+        <source>{name}, {done} of %n stage</source>
+        <translation>
+            <numerusform>{name}, {done} of %n stage</numerusform>
+            <numerusform>{name}, {done} of %n stages</numerusform>
+        </translation>
     </message>
     <message id="A11Y_STAGE">
         <source>Stage {n}, {stars} of 3 stars</source>
@@ -139,9 +145,12 @@
         <source>Chosen</source>
         <translation>Chosen</translation>
     </message>
-    <message id="CHARS_LOCKED">
-        <source>Complete {n} stages to unlock</source>
-        <translation>Complete {n} stages to unlock</translation>
+    <message id="CHARS_LOCKED" numerus="yes">
+        <source>Complete %n stage to unlock</source>
+        <translation>
+            <numerusform>Complete %n stage to unlock</numerusform>
+            <numerusform>Complete %n stages to unlock</numerusform>
+        </translation>
     </message>
     <message id="CHARS_LOCKED_SHORT">
         <source>This character is still locked</source>
@@ -215,6 +224,20 @@
         <source>Weak connection, trying again…</source>
         <translation>Weak connection, trying again…</translation>
     </message>
+    <message id="COUNT_COMPLETED_STAGES" numerus="yes">
+        <source>%n completed stage</source>
+        <translation>
+            <numerusform>%n completed stage</numerusform>
+            <numerusform>%n completed stages</numerusform>
+        </translation>
+    </message>
+    <message id="COUNT_POINTS" numerus="yes">
+        <source>%n point</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
     <message id="CREDITS">
         <source>Made with love for curious minds.</source>
         <translation>Made with love for curious minds.</translation>
@@ -259,9 +282,12 @@
         <source>Buy</source>
         <translation>Buy</translation>
     </message>
-    <message id="HINT_BUY_MESSAGE">
-        <source>You have no hints left. Buy one for {price} points?</source>
-        <translation>You have no hints left. Buy one for {price} points?</translation>
+    <message id="HINT_BUY_MESSAGE" numerus="yes">
+        <source>You have no hints left. Buy one for %n point?</source>
+        <translation>
+            <numerusform>You have no hints left. Buy one for %n point?</numerusform>
+            <numerusform>You have no hints left. Buy one for %n points?</numerusform>
+        </translation>
     </message>
     <message id="HINT_BUY_TITLE">
         <source>Buy a hint?</source>
@@ -327,9 +353,12 @@
         <source>Loading…</source>
         <translation>Loading…</translation>
     </message>
-    <message id="MAP_PROGRESS">
-        <source>{done} of {total} stages</source>
-        <translation>{done} of {total} stages</translation>
+    <message id="MAP_PROGRESS" numerus="yes">
+        <source>{done} of %n stage</source>
+        <translation>
+            <numerusform>{done} of %n stage</numerusform>
+            <numerusform>{done} of %n stages</numerusform>
+        </translation>
     </message>
     <message id="MAP_TITLE">
         <source>Sections</source>
@@ -392,8 +421,8 @@
         <translation>Check code</translation>
     </message>
     <message id="RESTORE_CONFIRM_MSG">
-        <source>Restore the profile of {name} with {points} points and {stages} completed stages?</source>
-        <translation>Restore the profile of {name} with {points} points and {stages} completed stages?</translation>
+        <source>Restore the profile of {name} with {points} and {stages}?</source>
+        <translation>Restore the profile of {name} with {points} and {stages}?</translation>
     </message>
     <message id="RESTORE_DO">
         <source>Restore</source>

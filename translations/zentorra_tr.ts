@@ -39,9 +39,11 @@
         <source>On</source>
         <translation>Açık</translation>
     </message>
-    <message id="A11Y_POINTS">
-        <source>{n} points</source>
-        <translation>{n} puan</translation>
+    <message id="A11Y_POINTS" numerus="yes">
+        <source>%n point</source>
+        <translation>
+            <numerusform>%n puan</numerusform>
+        </translation>
     </message>
     <message id="A11Y_PROGRESS">
         <source>Question {n} of {total}</source>
@@ -51,9 +53,11 @@
         <source>Right answer</source>
         <translation>Doğru cevap</translation>
     </message>
-    <message id="A11Y_SECTION">
-        <source>{name}, {done} of {total} stages</source>
-        <translation>{name}, {done}/{total} bölüm</translation>
+    <message id="A11Y_SECTION" numerus="yes">
+        <source>{name}, {done} of %n stage</source>
+        <translation>
+            <numerusform>{name}, {done}/%n bölüm</numerusform>
+        </translation>
     </message>
     <message id="A11Y_STAGE">
         <source>Stage {n}, {stars} of 3 stars</source>
@@ -139,9 +143,11 @@
         <source>Chosen</source>
         <translation>Seçili</translation>
     </message>
-    <message id="CHARS_LOCKED">
-        <source>Complete {n} stages to unlock</source>
-        <translation>Açmak için {n} bölüm tamamla</translation>
+    <message id="CHARS_LOCKED" numerus="yes">
+        <source>Complete %n stage to unlock</source>
+        <translation>
+            <numerusform>Açmak için %n bölüm tamamla</numerusform>
+        </translation>
     </message>
     <message id="CHARS_LOCKED_SHORT">
         <source>This character is still locked</source>
@@ -215,6 +221,18 @@
         <source>Weak connection, trying again…</source>
         <translation>Bağlantı zayıf, yeniden deneniyor…</translation>
     </message>
+    <message id="COUNT_COMPLETED_STAGES" numerus="yes">
+        <source>%n completed stage</source>
+        <translation>
+            <numerusform>%n tamamlanmış bölüm</numerusform>
+        </translation>
+    </message>
+    <message id="COUNT_POINTS" numerus="yes">
+        <source>%n point</source>
+        <translation>
+            <numerusform>%n puan</numerusform>
+        </translation>
+    </message>
     <message id="CREDITS">
         <source>Made with love for curious minds.</source>
         <translation>Meraklı zihinler için sevgiyle yapıldı.</translation>
@@ -259,9 +277,11 @@
         <source>Buy</source>
         <translation>Satın al</translation>
     </message>
-    <message id="HINT_BUY_MESSAGE">
-        <source>You have no hints left. Buy one for {price} points?</source>
-        <translation>Hiç ipucun kalmadı. {price} puana bir ipucu almak ister misin?</translation>
+    <message id="HINT_BUY_MESSAGE" numerus="yes">
+        <source>You have no hints left. Buy one for %n point?</source>
+        <translation>
+            <numerusform>Hiç ipucun kalmadı. %n puana bir ipucu almak ister misin?</numerusform>
+        </translation>
     </message>
     <message id="HINT_BUY_TITLE">
         <source>Buy a hint?</source>
@@ -327,9 +347,11 @@
         <source>Loading…</source>
         <translation>Yükleniyor…</translation>
     </message>
-    <message id="MAP_PROGRESS">
-        <source>{done} of {total} stages</source>
-        <translation>{done}/{total} bölüm</translation>
+    <message id="MAP_PROGRESS" numerus="yes">
+        <source>{done} of %n stage</source>
+        <translation>
+            <numerusform>{done}/%n bölüm</numerusform>
+        </translation>
     </message>
     <message id="MAP_TITLE">
         <source>Sections</source>
@@ -392,8 +414,8 @@
         <translation>Kodu kontrol et</translation>
     </message>
     <message id="RESTORE_CONFIRM_MSG">
-        <source>Restore the profile of {name} with {points} points and {stages} completed stages?</source>
-        <translation>{name} profili geri yüklensin mi? Puan: {points}, tamamlanan bölüm: {stages}.</translation>
+        <source>Restore the profile of {name} with {points} and {stages}?</source>
+        <translation>{name} profili geri yüklensin mi? {points}, {stages}.</translation>
     </message>
     <message id="RESTORE_DO">
         <source>Restore</source>

@@ -21,7 +21,21 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A saved figure in the words that count it; a figure beyond any real profile still reads as a number.
+QString counted(const QString &key, const QJsonValue &figure)
+{
+    const qint64 whole = std::clamp<qint64>(JsonValues::whole64(figure), 0, std::numeric_limits<int>::max());
+    return Translations::text(key, {{u"n"_s, int(whole)}});
+}
+
+} // namespace
 
 AccountScreen::AccountScreen(Services &services, QVariantMap params, QWidget *parent)
     : Screen(services, std::move(params), parent)
@@ -165,11 +179,11 @@ QCoro::Task<> AccountScreen::check_code()
         co_return;
     }
     const QJsonObject saved = preview.value(u"saved"_s).toObject();
-    const QString message = Translations::text(
-        u"RESTORE_CONFIRM_MSG"_s,
-        {{u"name"_s, JsonValues::string(saved.value(u"nickname"_s))},
-         {u"points"_s, Locale::format_number(JsonValues::whole64(saved.value(u"points"_s)))},
-         {u"stages"_s, Locale::format_number(JsonValues::whole64(saved.value(u"stages"_s)))}});
+    const QString message =
+        Translations::text(u"RESTORE_CONFIRM_MSG"_s,
+                           {{u"name"_s, JsonValues::string(saved.value(u"nickname"_s))},
+                            {u"points"_s, counted(u"COUNT_POINTS"_s, saved.value(u"points"_s))},
+                            {u"stages"_s, counted(u"COUNT_COMPLETED_STAGES"_s, saved.value(u"stages"_s))}});
     QPointer<AccountScreen> alive(this);
     services().router.confirm(
         u"RESTORE_TITLE"_s, message, u"RESTORE_DO"_s,

@@ -422,8 +422,7 @@ QCoro::Task<> QuestionScreen::press_hint()
     }
     QPointer<QuestionScreen> self(this);
     s.router.confirm(
-        u"HINT_BUY_TITLE"_s,
-        Translations::text(u"HINT_BUY_MESSAGE"_s, {{u"price"_s, Locale::format_number(price)}}),
+        u"HINT_BUY_TITLE"_s, Translations::text(u"HINT_BUY_MESSAGE"_s, {{u"n"_s, price}}),
         u"HINT_BUY_CONFIRM"_s,
         [self] {
             if (self)

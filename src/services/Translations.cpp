@@ -32,20 +32,37 @@ QTranslator *Translations::table(const QString &code)
     return translator;
 }
 
-QString Translations::lookup(const QString &key, const QString &code)
+QString Translations::lookup(const QString &key, const QString &code, int count)
 {
     QTranslator *translator = table(code);
     if (!translator)
         return {};
     // Id-based tables keep every message under the empty context, keyed by its id.
-    return translator->translate("", key.toUtf8().constData());
+    QString found = translator->translate("", key.toUtf8().constData(), nullptr, count);
+    // The translator leaves %n to its callers.
+    if (count >= 0)
+        found.replace(u"%n"_s, QString::number(count));
+    return found;
+}
+
+int Translations::count_of(const QVariantMap &args)
+{
+    const auto n = args.constFind(u"n"_s);
+    if (n == args.cend())
+        return -1;
+    bool whole = false;
+    const int count = n->toInt(&whole);
+    return whole && count >= 0 ? count : -1;
 }
 
 QString Translations::text(const QString &key, const QVariantMap &args)
 {
-    QString found = qtTrId(key.toUtf8().constData());
-    if (found == key) {
-        const QString english = lookup(key, Locale::DEFAULT);
+    const int count = count_of(args);
+    const QByteArray id = key.toUtf8();
+    QString found = qtTrId(id.constData(), count);
+    const QString untranslated = count >= 0 ? QString(key).replace(u"%n"_s, QString::number(count)) : key;
+    if (found == untranslated) {
+        const QString english = lookup(key, Locale::DEFAULT, count);
         if (!english.isEmpty())
             found = english;
     }
@@ -54,9 +71,10 @@ QString Translations::text(const QString &key, const QVariantMap &args)
 
 QString Translations::text_in(const QString &key, const QString &code, const QVariantMap &args)
 {
-    QString found = lookup(key, code);
+    const int count = count_of(args);
+    QString found = lookup(key, code, count);
     if (found.isEmpty())
-        found = lookup(key, Locale::DEFAULT);
+        found = lookup(key, Locale::DEFAULT, count);
     if (found.isEmpty())
         found = key;
     return fill(found, args);

@@ -90,7 +90,7 @@ void TestQuestionHints::buying_names_the_price_and_uses_the_hint()
     ModalDialog *dialog = r.services().router.modal();
     QVERIFY(dialog);
     QCOMPARE(dialog->findChild<QLabel *>(u"Message"_s)->text(),
-             Translations::text(u"HINT_BUY_MESSAGE"_s, {{u"price"_s, RoundFixture::HINT_PRICE}}));
+             Translations::text(u"HINT_BUY_MESSAGE"_s, {{u"n"_s, RoundFixture::HINT_PRICE}}));
     QCOMPARE(dialog->findChild<QLabel *>(u"Title"_s)->text(), Translations::text(u"HINT_BUY_TITLE"_s));
     QTest::mouseClick(dialog->findChild<QPushButton *>(u"Confirm"_s), Qt::LeftButton);
     QCOMPARE(r.services().player.points(), 40 - RoundFixture::HINT_PRICE);
