@@ -488,9 +488,21 @@
         <source>Correct answers</source>
         <translation>إجابات صحيحة</translation>
     </message>
+    <message id="RESULT_EARNED">
+        <source>Earned</source>
+        <translation>المكتسب</translation>
+    </message>
     <message id="RESULT_FAILED">
         <source>So close! Try again</source>
         <translation>اقتربت! حاول مرة أخرى</translation>
+    </message>
+    <message id="RESULT_FAILED_WHY">
+        <source>{need} — {had}</source>
+        <translation>{need}، {had}.</translation>
+    </message>
+    <message id="RESULT_FLOOR_NOTE">
+        <source>A round never takes points away: it counts at least 0.</source>
+        <translation>لا تُنقص الجولة نقاطك أبدًا: أقل ما تُحسب به صفر.</translation>
     </message>
     <message id="RESULT_NEXT">
         <source>Next</source>
@@ -499,6 +511,21 @@
     <message id="RESULT_PASSED">
         <source>Well done!</source>
         <translation>أحسنت!</translation>
+    </message>
+    <message id="RESULT_PASS_MARK" numerus="yes">
+        <source>%n right answer passes this stage</source>
+        <translation>
+            <numerusform>تجتاز هذه المرحلة بـ%n إجابة صحيحة</numerusform>
+            <numerusform>تجتاز هذه المرحلة بإجابة صحيحة واحدة</numerusform>
+            <numerusform>تجتاز هذه المرحلة بإجابتين صحيحتين</numerusform>
+            <numerusform>تجتاز هذه المرحلة بـ%n إجابات صحيحة</numerusform>
+            <numerusform>تجتاز هذه المرحلة بـ%n إجابة صحيحة</numerusform>
+            <numerusform>تجتاز هذه المرحلة بـ%n إجابة صحيحة</numerusform>
+        </translation>
+    </message>
+    <message id="RESULT_PENALTIES">
+        <source>Penalties</source>
+        <translation>الخصم</translation>
     </message>
     <message id="RESULT_PENDING">
         <source>Saved on this device; it will be sent when you are back online.</source>
@@ -523,6 +550,17 @@
     <message id="RESULT_WRONG">
         <source>Wrong answers</source>
         <translation>إجابات خاطئة</translation>
+    </message>
+    <message id="RESULT_YOU_HAD" numerus="yes">
+        <source>you had %n</source>
+        <translation>
+            <numerusform>ولم تُصب أي إجابة هذه المرة</numerusform>
+            <numerusform>وأصبت إجابة واحدة</numerusform>
+            <numerusform>وأصبت إجابتين</numerusform>
+            <numerusform>وأصبت %n إجابات</numerusform>
+            <numerusform>وأصبت %n إجابة</numerusform>
+            <numerusform>وأصبت %n إجابة</numerusform>
+        </translation>
     </message>
     <message id="SAVING">
         <source>Saving…</source>

@@ -460,9 +460,21 @@
         <source>Correct answers</source>
         <translation>Correct answers</translation>
     </message>
+    <message id="RESULT_EARNED">
+        <source>Earned</source>
+        <translation>Earned</translation>
+    </message>
     <message id="RESULT_FAILED">
         <source>So close! Try again</source>
         <translation>So close! Try again</translation>
+    </message>
+    <message id="RESULT_FAILED_WHY">
+        <source>{need} — {had}</source>
+        <translation>{need} — {had}</translation>
+    </message>
+    <message id="RESULT_FLOOR_NOTE">
+        <source>A round never takes points away: it counts at least 0.</source>
+        <translation>A round never takes points away: it counts at least 0.</translation>
     </message>
     <message id="RESULT_NEXT">
         <source>Next</source>
@@ -471,6 +483,17 @@
     <message id="RESULT_PASSED">
         <source>Well done!</source>
         <translation>Well done!</translation>
+    </message>
+    <message id="RESULT_PASS_MARK" numerus="yes">
+        <source>%n right answer passes this stage</source>
+        <translation>
+            <numerusform>%n right answer passes this stage</numerusform>
+            <numerusform>%n right answers pass this stage</numerusform>
+        </translation>
+    </message>
+    <message id="RESULT_PENALTIES">
+        <source>Penalties</source>
+        <translation>Penalties</translation>
     </message>
     <message id="RESULT_PENDING">
         <source>Saved on this device; it will be sent when you are back online.</source>
@@ -495,6 +518,13 @@
     <message id="RESULT_WRONG">
         <source>Wrong answers</source>
         <translation>Wrong answers</translation>
+    </message>
+    <message id="RESULT_YOU_HAD" numerus="yes">
+        <source>you had %n</source>
+        <translation>
+            <numerusform>you had %n</numerusform>
+            <numerusform>you had %n</numerusform>
+        </translation>
     </message>
     <message id="SAVING">
         <source>Saving…</source>

@@ -453,9 +453,21 @@
         <source>Correct answers</source>
         <translation>Doğru cevaplar</translation>
     </message>
+    <message id="RESULT_EARNED">
+        <source>Earned</source>
+        <translation>Kazanılan</translation>
+    </message>
     <message id="RESULT_FAILED">
         <source>So close! Try again</source>
         <translation>Az kaldı! Tekrar dene</translation>
+    </message>
+    <message id="RESULT_FAILED_WHY">
+        <source>{need} — {had}</source>
+        <translation>{need}; {had}.</translation>
+    </message>
+    <message id="RESULT_FLOOR_NOTE">
+        <source>A round never takes points away: it counts at least 0.</source>
+        <translation>Bir tur puanını hiç azaltmaz: en az 0 sayılır.</translation>
     </message>
     <message id="RESULT_NEXT">
         <source>Next</source>
@@ -464,6 +476,16 @@
     <message id="RESULT_PASSED">
         <source>Well done!</source>
         <translation>Harika!</translation>
+    </message>
+    <message id="RESULT_PASS_MARK" numerus="yes">
+        <source>%n right answer passes this stage</source>
+        <translation>
+            <numerusform>Bu bölümü %n doğru cevap geçirir</numerusform>
+        </translation>
+    </message>
+    <message id="RESULT_PENALTIES">
+        <source>Penalties</source>
+        <translation>Cezalar</translation>
     </message>
     <message id="RESULT_PENDING">
         <source>Saved on this device; it will be sent when you are back online.</source>
@@ -488,6 +510,12 @@
     <message id="RESULT_WRONG">
         <source>Wrong answers</source>
         <translation>Yanlış cevaplar</translation>
+    </message>
+    <message id="RESULT_YOU_HAD" numerus="yes">
+        <source>you had %n</source>
+        <translation>
+            <numerusform>sende %n doğru var</numerusform>
+        </translation>
     </message>
     <message id="SAVING">
         <source>Saving…</source>

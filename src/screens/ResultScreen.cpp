@@ -1,6 +1,7 @@
 #include "screens/ResultScreen.h"
 
 #include "core/Locale.h"
+#include "core/Scoring.h"
 #include "core/SectionCatalog.h"
 #include "screens/SectionFrame.h"
 #include "services/Translations.h"
@@ -67,6 +68,21 @@ QString plus(int number)
     return u"+"_s + Locale::format_number(number);
 }
 
+// A failed round says what would have passed it and how far this one got.
+QLabel *pass_mark_note(int correct)
+{
+    const int need = Scoring::pass_min_correct();
+    QLabel *note = ScreenKit::label(
+        Translations::text(u"RESULT_FAILED_WHY"_s,
+                           {{u"need"_s, Translations::text(u"RESULT_PASS_MARK"_s, {{u"n"_s, need}})},
+                            {u"had"_s, Translations::text(u"RESULT_YOU_HAD"_s, {{u"n"_s, correct}})}}),
+        QString(), false);
+    note->setObjectName(u"PassMark"_s);
+    note->setAlignment(Qt::AlignCenter);
+    note->setWordWrap(true);
+    return note;
+}
+
 } // namespace
 
 ResultScreen::ResultScreen(Services &services, const QVariantMap &params, QWidget *parent)
@@ -93,6 +109,8 @@ ResultScreen::ResultScreen(Services &services, const QVariantMap &params, QWidge
     font.setPixelSize(TITLE_SIZE);
     title->setFont(font);
     content->addWidget(title);
+    if (!_summary.passed)
+        content->addWidget(pass_mark_note(_summary.correct));
 
     build_stars(content);
 
@@ -166,7 +184,15 @@ void ResultScreen::build_card(QVBoxLayout *content)
     auto *lines = new QVBoxLayout(card);
     add_line(lines, u"RESULT_CORRECT"_s, Locale::format_number(_summary.correct), UITokens::SUCCESS_DARK);
     add_line(lines, u"RESULT_WRONG"_s, Locale::format_number(_summary.wrong), UITokens::DANGER_DARK);
+    // Where wrong answers cost something, the points line shows how it came about.
+    if (_summary.points_lost > 0) {
+        add_line(lines, u"RESULT_EARNED"_s, plus(_summary.points_won), UITokens::SUCCESS_DARK);
+        add_line(lines, u"RESULT_PENALTIES"_s, Locale::format_number(-_summary.points_lost),
+                 UITokens::DANGER_DARK);
+    }
     add_line(lines, u"RESULT_POINTS"_s, plus(_summary.answer_points), UITokens::PRIMARY);
+    if (_summary.points_won < _summary.points_lost)
+        add_note(lines, u"RESULT_FLOOR_NOTE"_s);
     if (_summary.stage_bonus > 0)
         add_line(lines, u"RESULT_BONUS"_s, plus(_summary.stage_bonus), UITokens::ACCENT_DARK);
     if (_summary.pending)

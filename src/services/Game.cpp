@@ -246,7 +246,9 @@ QCoro::Task<RoundSummary> Game::finish(std::shared_ptr<RoundSession> session)
     if (result.ok && result.data.isObject()) {
         _backend.unqueue_action(u"finish_round"_s, args);
         _player.apply_server_summary(result.data.toObject());
-        co_return RoundSummary::from_json(result.data.toObject());
+        RoundSummary summary = RoundSummary::from_json(result.data.toObject());
+        summary.count_points(session->results());
+        co_return summary;
     }
     co_return estimate;
 }
