@@ -448,6 +448,17 @@
         <source>Check code</source>
         <translation>تحقّق من الرمز</translation>
     </message>
+    <message id="RESTORE_CODE_SHORT" numerus="yes">
+        <source>Too short: a recovery code has at least %n character, like XXXX-XXXX-XXXX.</source>
+        <translation>
+            <numerusform>الرمز قصير جدًا: رمز الاستعادة %n حرف على الأقل، مثل XXXX-XXXX-XXXX.</numerusform>
+            <numerusform>الرمز قصير جدًا: رمز الاستعادة حرف واحد على الأقل، مثل XXXX-XXXX-XXXX.</numerusform>
+            <numerusform>الرمز قصير جدًا: رمز الاستعادة حرفان على الأقل، مثل XXXX-XXXX-XXXX.</numerusform>
+            <numerusform>الرمز قصير جدًا: رمز الاستعادة %n أحرف على الأقل، مثل XXXX-XXXX-XXXX.</numerusform>
+            <numerusform>الرمز قصير جدًا: رمز الاستعادة %n حرفًا على الأقل، مثل XXXX-XXXX-XXXX.</numerusform>
+            <numerusform>الرمز قصير جدًا: رمز الاستعادة %n حرف على الأقل، مثل XXXX-XXXX-XXXX.</numerusform>
+        </translation>
+    </message>
     <message id="RESTORE_CONFIRM_MSG">
         <source>Restore the profile of {name} with {points} and {stages}?</source>
         <translation>هل تستعيد ملف {name}؟ فيه {points} و{stages}.</translation>

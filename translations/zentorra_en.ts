@@ -420,6 +420,13 @@
         <source>Check code</source>
         <translation>Check code</translation>
     </message>
+    <message id="RESTORE_CODE_SHORT" numerus="yes">
+        <source>Too short: a recovery code has at least %n character, like XXXX-XXXX-XXXX.</source>
+        <translation>
+            <numerusform>Too short: a recovery code has at least %n character, like XXXX-XXXX-XXXX.</numerusform>
+            <numerusform>Too short: a recovery code has at least %n characters, like XXXX-XXXX-XXXX.</numerusform>
+        </translation>
+    </message>
     <message id="RESTORE_CONFIRM_MSG">
         <source>Restore the profile of {name} with {points} and {stages}?</source>
         <translation>Restore the profile of {name} with {points} and {stages}?</translation>

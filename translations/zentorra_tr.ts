@@ -413,6 +413,12 @@
         <source>Check code</source>
         <translation>Kodu kontrol et</translation>
     </message>
+    <message id="RESTORE_CODE_SHORT" numerus="yes">
+        <source>Too short: a recovery code has at least %n character, like XXXX-XXXX-XXXX.</source>
+        <translation>
+            <numerusform>Çok kısa: kurtarma kodu en az %n karakterdir, XXXX-XXXX-XXXX gibi.</numerusform>
+        </translation>
+    </message>
     <message id="RESTORE_CONFIRM_MSG">
         <source>Restore the profile of {name} with {points} and {stages}?</source>
         <translation>{name} profili geri yüklensin mi? {points}, {stages}.</translation>

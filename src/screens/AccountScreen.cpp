@@ -4,10 +4,12 @@
 #include "core/Locale.h"
 #include "services/Translations.h"
 #include "shell/Services.h"
+#include "ui/Announcer.h"
 #include "ui/AutoText.h"
 #include "ui/FirstFocus.h"
 #include "ui/ScreenKit.h"
 #include "ui/UIFx.h"
+#include "ui/UITokens.h"
 #include "ui/Variation.h"
 #include "ui/components/ScreenHeader.h"
 
@@ -123,6 +125,16 @@ void AccountScreen::build_restore_card(QBoxLayout *column)
     _input->setAlignment(Qt::AlignCenter);
     _input->setMaxLength(INPUT_MAX);
     inside->addWidget(_input);
+    _input_error = ScreenKit::label(Translations::text(u"RESTORE_CODE_SHORT"_s, {{u"n"_s, CODE_MIN}}),
+                                    u"SmallLabel"_s, false);
+    _input_error->setObjectName(u"RestoreError"_s);
+    _input_error->setAlignment(Qt::AlignCenter);
+    QPalette danger = _input_error->palette();
+    danger.setColor(QPalette::WindowText, UITokens::DANGER_DARK);
+    _input_error->setPalette(danger);
+    _input_error->hide();
+    inside->addWidget(_input_error);
+    connect(_input, &QLineEdit::textEdited, _input_error, &QWidget::hide);
     QPushButton *check = ScreenKit::button(u"Restore"_s, u"RESTORE_CHECK"_s);
     connect(check, &QPushButton::clicked, this, [this] { check_code(); });
     inside->addWidget(check);
@@ -160,9 +172,15 @@ QCoro::Task<> AccountScreen::check_code()
     // Sent as typed apart from the surrounding spaces: case and dashes are the service's business.
     const QString code = _input->text().trimmed();
     if (_busy || code.size() < CODE_MIN) {
+        // A shake alone does not say what is wrong; a code too short to be one says so under it.
+        if (!_busy) {
+            _input_error->show();
+            Announcer::instance().announce(_input_error, _input_error->text());
+        }
         UIFx::shake(_input);
         co_return;
     }
+    _input_error->hide();
     _busy = true;
     const auto on_display = this->on_display();
     const QJsonObject preview = co_await services().game.preview_recovery(code);

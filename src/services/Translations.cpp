@@ -37,8 +37,12 @@ QString Translations::lookup(const QString &key, const QString &code, int count)
     QTranslator *translator = table(code);
     if (!translator)
         return {};
-    // Id-based tables keep every message under the empty context, keyed by its id.
-    QString found = translator->translate("", key.toUtf8().constData(), nullptr, count);
+    // Id-based tables keep every message under the empty context, keyed by its id. A count picks a
+    // plural message's form; a message with one wording has no form for it and is looked up plainly.
+    const QByteArray id = key.toUtf8();
+    QString found = translator->translate("", id.constData(), nullptr, count);
+    if (found.isEmpty() && count >= 0)
+        found = translator->translate("", id.constData());
     // The translator leaves %n to its callers.
     if (count >= 0)
         found.replace(u"%n"_s, QString::number(count));
@@ -57,16 +61,7 @@ int Translations::count_of(const QVariantMap &args)
 
 QString Translations::text(const QString &key, const QVariantMap &args)
 {
-    const int count = count_of(args);
-    const QByteArray id = key.toUtf8();
-    QString found = qtTrId(id.constData(), count);
-    const QString untranslated = count >= 0 ? QString(key).replace(u"%n"_s, QString::number(count)) : key;
-    if (found == untranslated) {
-        const QString english = lookup(key, Locale::DEFAULT, count);
-        if (!english.isEmpty())
-            found = english;
-    }
-    return fill(found, args);
+    return text_in(key, _installed, args);
 }
 
 QString Translations::text_in(const QString &key, const QString &code, const QVariantMap &args)

@@ -326,6 +326,16 @@ void TestOnlineScreens::short_codes_are_not_sent()
         QVERIFY(!(*s)->router.has_modal());
         QCOMPARE(rows(u"public.restore_attempts"_s, u"player"_s, user), u"0"_s);
     }
+    // What is wrong with a code stands under its field, and goes once the player types again.
+    auto *why = screen->findChild<QLabel *>(u"RestoreError"_s);
+    QVERIFY(why);
+    QCOMPARE(why->isVisible(), !sent);
+    if (!sent) {
+        QCOMPARE(why->text(), Translations::text(u"RESTORE_CODE_SHORT"_s, {{u"n"_s, 12}}));
+        QVERIFY(why->geometry().top() >= input->geometry().bottom());
+        QTest::keyClick(input, Qt::Key_A);
+        QVERIFY(!why->isVisible());
+    }
 }
 
 void TestOnlineScreens::two_quick_checks_send_one_preview()
