@@ -141,6 +141,10 @@
         <source>Undo</source>
         <translation>تراجع</translation>
     </message>
+    <message id="ANSWER_YOURS_WAS">
+        <source>Your answer: {answer}</source>
+        <translation>إجابتك: {answer}</translation>
+    </message>
     <message id="APP_TITLE">
         <source>Zentorra</source>
         <translation>زنتورا</translation>
@@ -281,6 +285,10 @@
     <message id="FEEDBACK_ALREADY_SCORED">
         <source>Already scored</source>
         <translation>نلت نقاطه من قبل</translation>
+    </message>
+    <message id="FEEDBACK_CONTINUE">
+        <source>Continue</source>
+        <translation>متابعة</translation>
     </message>
     <message id="FEEDBACK_CORRECT">
         <source>Correct!</source>
@@ -692,6 +700,32 @@
     <message id="STAGE_SUMMARY">
         <source>{done}/{total} stages · {stars}/{max} stars</source>
         <translation>المراحل {done}/{total} · النجوم {stars}/{max}</translation>
+    </message>
+    <message id="TIMER_LEFT" numerus="yes">
+        <source>%n second left</source>
+        <translation>
+            <numerusform>لم يبقَ وقت</numerusform>
+            <numerusform>بقيت ثانية واحدة</numerusform>
+            <numerusform>بقيت ثانيتان</numerusform>
+            <numerusform>بقيت %n ثوانٍ</numerusform>
+            <numerusform>بقيت %n ثانية</numerusform>
+            <numerusform>بقيت %n ثانية</numerusform>
+        </translation>
+    </message>
+    <message id="TIMER_NAME">
+        <source>Time left</source>
+        <translation>الوقت المتبقي</translation>
+    </message>
+    <message id="TIMER_SECONDS" numerus="yes">
+        <source>%n s</source>
+        <translation>
+            <numerusform>%n ث</numerusform>
+            <numerusform>%n ث</numerusform>
+            <numerusform>%n ث</numerusform>
+            <numerusform>%n ث</numerusform>
+            <numerusform>%n ث</numerusform>
+            <numerusform>%n ث</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

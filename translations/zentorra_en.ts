@@ -133,6 +133,10 @@
         <source>Undo</source>
         <translation>Undo</translation>
     </message>
+    <message id="ANSWER_YOURS_WAS">
+        <source>Your answer: {answer}</source>
+        <translation>Your answer: {answer}</translation>
+    </message>
     <message id="APP_TITLE">
         <source>Zentorra</source>
         <translation>Zentorra</translation>
@@ -261,6 +265,10 @@
     <message id="FEEDBACK_ALREADY_SCORED">
         <source>Already scored</source>
         <translation>Already scored</translation>
+    </message>
+    <message id="FEEDBACK_CONTINUE">
+        <source>Continue</source>
+        <translation>Continue</translation>
     </message>
     <message id="FEEDBACK_CORRECT">
         <source>Correct!</source>
@@ -652,6 +660,24 @@
     <message id="STAGE_SUMMARY">
         <source>{done}/{total} stages · {stars}/{max} stars</source>
         <translation>{done}/{total} stages · {stars}/{max} stars</translation>
+    </message>
+    <message id="TIMER_LEFT" numerus="yes">
+        <source>%n second left</source>
+        <translation>
+            <numerusform>%n second left</numerusform>
+            <numerusform>%n seconds left</numerusform>
+        </translation>
+    </message>
+    <message id="TIMER_NAME">
+        <source>Time left</source>
+        <translation>Time left</translation>
+    </message>
+    <message id="TIMER_SECONDS" numerus="yes">
+        <source>%n s</source>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

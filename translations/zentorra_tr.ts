@@ -131,6 +131,10 @@
         <source>Undo</source>
         <translation>Geri al</translation>
     </message>
+    <message id="ANSWER_YOURS_WAS">
+        <source>Your answer: {answer}</source>
+        <translation>Senin cevabın: {answer}</translation>
+    </message>
     <message id="APP_TITLE">
         <source>Zentorra</source>
         <translation>Zentorra</translation>
@@ -256,6 +260,10 @@
     <message id="FEEDBACK_ALREADY_SCORED">
         <source>Already scored</source>
         <translation>Puanını zaten aldın</translation>
+    </message>
+    <message id="FEEDBACK_CONTINUE">
+        <source>Continue</source>
+        <translation>Devam</translation>
     </message>
     <message id="FEEDBACK_CORRECT">
         <source>Correct!</source>
@@ -642,6 +650,22 @@
     <message id="STAGE_SUMMARY">
         <source>{done}/{total} stages · {stars}/{max} stars</source>
         <translation>Bölüm {done}/{total} · Yıldız {stars}/{max}</translation>
+    </message>
+    <message id="TIMER_LEFT" numerus="yes">
+        <source>%n second left</source>
+        <translation>
+            <numerusform>%n saniye kaldı</numerusform>
+        </translation>
+    </message>
+    <message id="TIMER_NAME">
+        <source>Time left</source>
+        <translation>Kalan süre</translation>
+    </message>
+    <message id="TIMER_SECONDS" numerus="yes">
+        <source>%n s</source>
+        <translation>
+            <numerusform>%n sn</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -14,13 +14,14 @@
 #include "ui/Variation.h"
 #include "ui/answers/AnswerWidgets.h"
 #include "ui/components/CharacterView.h"
+#include "ui/components/CountdownBar.h"
 #include "ui/components/FigureView.h"
 #include "ui/components/ProgressDots.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 
 #include <cmath>
@@ -32,12 +33,6 @@ namespace {
 constexpr int MEMORISE_FIGURE_HEIGHT = 220;
 constexpr int QUESTION_FIGURE_HEIGHT = 200;
 constexpr double STAGGER_STEP_S = 0.04;
-
-// The timer bar counts milliseconds, so that it runs down smoothly.
-int bar_ms(double seconds)
-{
-    return int(std::llround(std::max(0.0, seconds) * 1000.0));
-}
 
 } // namespace
 
@@ -51,6 +46,11 @@ QuestionScreen::QuestionScreen(Services &services, const QVariantMap &params, QW
     // The same request as the platform's back action: the screen decides whether to ask first.
     connect(_layout->quit(), &QPushButton::clicked, this, [this] { this->services().router.back(); });
     connect(_layout->hint(), &QPushButton::clicked, this, [this] { press_hint(); });
+    connect(_layout->continue_button(), &QPushButton::clicked, this, &QuestionScreen::move_on);
+    connect(_layout->timer_bar(), &CountdownBar::second_passed, this, [this](int left) {
+        if (left > 0 && left <= TICKING_S)
+            this->services().sfx.play(u"tick"_s);
+    });
     _layout->hint()->installEventFilter(this);
     connect(&services.player, &Player::changed, this, &QuestionScreen::refresh_hint_text);
     connect(&services.router, &Router::modal_changed, this, &QuestionScreen::dialog_changed);
@@ -127,9 +127,8 @@ QCoro::Task<> QuestionScreen::memorise(Question question)
     content->show();
 
     _memorise_s = std::max(0.0, question.memorize_seconds()) * services().settings.time_limit_factor();
-    QProgressBar *bar = _layout->timer_bar();
-    bar->setRange(0, bar_ms(_memorise_s));
-    bar->setValue(bar_ms(_memorise_s));
+    CountdownBar *bar = _layout->timer_bar();
+    bar->start(_memorise_s, false);
     bar->show();
     _memorise_started_ms = services().clock.monotonic_ms();
     _memorising = true;
@@ -183,10 +182,8 @@ void QuestionScreen::open_question(const Question &question)
     // Relaxed limits stretch the clock only: points still count the seconds actually taken.
     _time_limit = std::max(0.0, question.time_limit()) * services().settings.time_limit_factor();
     if (_time_limit > 0) {
-        QProgressBar *bar = _layout->timer_bar();
-        bar->setRange(0, bar_ms(_time_limit));
-        bar->setValue(bar_ms(_time_limit));
-        bar->show();
+        _layout->timer_bar()->start(_time_limit);
+        _layout->timer_bar()->show();
     }
     _started_ms = services().clock.monotonic_ms();
     // A dialog still open from the pause holds the new question's clock from its start.
@@ -214,9 +211,9 @@ void QuestionScreen::open_question(const Question &question)
 void QuestionScreen::tick()
 {
     const qint64 now = services().clock.monotonic_ms();
-    QProgressBar *bar = _layout->timer_bar();
+    CountdownBar *bar = _layout->timer_bar();
     if (_memorising) {
-        bar->setValue(bar_ms(_memorise_s - (now - _memorise_started_ms) / 1000.0));
+        bar->set_remaining(_memorise_s - (now - _memorise_started_ms) / 1000.0);
         return;
     }
     if (!_waiting || _time_limit <= 0) {
@@ -226,7 +223,7 @@ void QuestionScreen::tick()
     if (_paused_at_ms >= 0)
         return;
     const double remaining = _time_limit - (now - _started_ms) / 1000.0;
-    bar->setValue(bar_ms(remaining));
+    bar->set_remaining(remaining);
     if (remaining <= 0) {
         if (_widget)
             _widget->disable();
@@ -274,11 +271,46 @@ QCoro::Task<> QuestionScreen::handle_answer(QJsonValue response, bool timed_out)
     show_verdict(result, timed_out);
     if (round->is_finished())
         record_finish(round);
-
-    co_await services().clock.sleep(result.correct ? FEEDBACK_RIGHT_S : FEEDBACK_WRONG_S);
+    if (!result.correct) {
+        hold_verdict();
+        co_return;
+    }
+    co_await services().clock.sleep(FEEDBACK_RIGHT_S);
     if (!on_display || _leaving)
         co_return;
-    if (round->is_finished())
+    move_on();
+}
+
+QCoro::Task<> QuestionScreen::hold_verdict()
+{
+    const auto on_display = this->on_display();
+    const int held = ++_held_verdicts;
+    _touched = false;
+    _holding = true;
+    QPushButton *go_on = _layout->continue_button();
+    go_on->show();
+    go_on->setFocus(Qt::OtherFocusReason);
+    qApp->installEventFilter(this);
+    // With relaxed limits the right answer stays until the player goes on; otherwise it goes by
+    // itself after a while, unless the player is busy with the screen meanwhile.
+    if (services().settings.relaxed_time_enabled())
+        co_return;
+    co_await services().clock.sleep(FEEDBACK_WRONG_S);
+    if (!on_display || _leaving || held != _held_verdicts || !_holding || _touched)
+        co_return;
+    move_on();
+}
+
+void QuestionScreen::move_on()
+{
+    if (_leaving)
+        return;
+    if (_holding) {
+        _holding = false;
+        _layout->continue_button()->hide();
+        qApp->removeEventFilter(this);
+    }
+    if (session->is_finished())
         ask_for_result();
     else
         show_question();
@@ -478,6 +510,14 @@ void QuestionScreen::refresh_hint_use()
 
 bool QuestionScreen::eventFilter(QObject *watched, QEvent *event)
 {
+    // While a wrong verdict is held, any press on this screen (but the way on) keeps it there.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::KeyPress || type == QEvent::TouchBegin) &&
+        watched != _layout->continue_button()) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && (widget == this || isAncestorOf(widget)))
+            _touched = true;
+    }
     // Reached by keys, a hint button that cannot help says why at once, as a press would.
     if (watched == _layout->hint() && event->type() == QEvent::FocusIn &&
         Variation::is_unavailable(_layout->hint())) {

@@ -26,7 +26,11 @@ class QuestionScreen : public Screen {
     Q_OBJECT
 public:
     static constexpr double FEEDBACK_RIGHT_S = 1.0;
-    static constexpr double FEEDBACK_WRONG_S = 1.9;
+    // The right answer after a wrong verdict stays until the player goes on, or this long without
+    // input (relaxed limits off).
+    static constexpr double FEEDBACK_WRONG_S = 4.0;
+    // The clock ticks softly over the last seconds of a timed question.
+    static constexpr int TICKING_S = 5;
     static constexpr int FRAME_MS = 16;
 
     QuestionScreen(Services &services, const QVariantMap &params, QWidget *parent = nullptr);
@@ -41,6 +45,7 @@ public:
     AnswerWidget *widget() const { return _widget; }
     bool is_waiting() const { return _waiting; }
     bool is_leaving() const { return _leaving; }
+    bool is_holding_verdict() const { return _holding; }
 
     // One frame of the clock: the memorise bar, or the countdown of a timed question and its time-out.
     // Read from the monotonic clock each time, so a slow frame never stretches a limit.
@@ -62,6 +67,9 @@ private:
     void open_question(const Question &question);
     QCoro::Task<> handle_answer(QJsonValue response, bool timed_out);
     void show_verdict(const AnswerResult &result, bool timed_out);
+    QCoro::Task<> hold_verdict();
+    // The next question, or the result after the last one.
+    void move_on();
     // Records the round the moment its last answer is judged, so that nothing done in the pause
     // after the verdict can lose it.
     QCoro::Task<> record_finish(std::shared_ptr<RoundSession> round);
@@ -93,4 +101,7 @@ private:
     std::optional<RoundSummary> _summary;
     bool _result_asked = false;
     qint64 _paused_at_ms = -1; // while a dialog is open: when it came up
+    int _held_verdicts = 0;    // wrong verdicts held so far, so that a late wait knows it is stale
+    bool _holding = false;     // a wrong verdict waits for the player to go on
+    bool _touched = false;     // input came while the verdict is held
 };

@@ -190,7 +190,9 @@ void GameStyle::draw_progress_bar(const QStyleOption *option, QPainter &p, const
         return;
     const bool on_color = Variation::of(widget) == u"OnColorProgressBar"_s;
     const QColor track = on_color ? QColor::fromRgbF(0, 0, 0, 0.2f) : SURFACE_EDGE;
-    const QColor fill = on_color ? QColor(Qt::white) : PRIMARY;
+    // A countdown in its last stretch turns the danger colour (no flashing: it just stays so).
+    const bool warning = Variation::of(widget) == u"WarningProgressBar"_s;
+    const QColor fill = on_color ? QColor(Qt::white) : warning ? DANGER_DARK : PRIMARY;
     const QRectF r = option->rect;
     constexpr qreal radius = 10;
     p.save();

@@ -37,6 +37,7 @@ InputAnswer::InputAnswer(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(GAP);
     _field->setObjectName(u"AnswerInput"_s);
+    _info->setObjectName(u"CorrectAnswer"_s);
     _field->setAlignment(Qt::AlignCenter);
     _field->setMaxLength(MAX_LENGTH);
     _field->setFont(GameFonts::regular(40));

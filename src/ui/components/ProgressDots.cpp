@@ -64,27 +64,42 @@ void ProgressDots::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
+    // Every dot has a dark rim, so that a white one stays seen on a pale map, and an answered one
+    // carries its verdict as a shape (a tick, a cross), not by its colour alone.
+    const QPen rim(UITokens::INK, RIM);
+    const QPen mark(Qt::white, MARK_WIDTH, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const qreal inner = RADIUS - RIM / 2;
     for (int i = 0; i < _total; ++i) {
         const QPointF c = dot_centre(i);
         if (i < _correct.size()) {
-            p.setBrush(_correct[i] ? UITokens::SUCCESS : UITokens::DANGER);
-            p.drawEllipse(c, 10, 10);
+            const bool right = _correct[i];
+            p.setPen(rim);
+            p.setBrush(right ? UITokens::SUCCESS_DARK : UITokens::DANGER_DARK);
+            p.drawEllipse(c, inner, inner);
+            p.setPen(mark);
+            if (right) {
+                p.drawPolyline(
+                    QPolygonF{c + QPointF(-5.5, 1.5), c + QPointF(-1.5, 5.5), c + QPointF(5.5, -2.5)});
+            } else {
+                p.drawLine(c + QPointF(-4.5, -4.5), c + QPointF(4.5, 4.5));
+                p.drawLine(c + QPointF(-4.5, 4.5), c + QPointF(4.5, -4.5));
+            }
         } else if (i == _current) {
+            p.setPen(Qt::NoPen);
             p.setBrush(Qt::white);
-            p.drawEllipse(c, 10, 10);
+            p.drawEllipse(c, RADIUS, RADIUS);
             QPolygonF ring;
             for (int k = 0; k <= 20; ++k) {
                 const qreal a = 2 * M_PI * k / 20;
-                ring.append(c + QPointF(std::cos(a) * 10, std::sin(a) * 10));
+                ring.append(c + QPointF(std::cos(a), std::sin(a)) * (RADIUS - CURRENT_RING / 2));
             }
-            p.setPen(QPen(UITokens::PRIMARY, 4));
+            p.setPen(QPen(UITokens::PRIMARY, CURRENT_RING));
             p.setBrush(Qt::NoBrush);
             p.drawPolyline(ring);
-            p.setPen(Qt::NoPen);
         } else {
-            p.setBrush(QColor::fromRgbF(1, 1, 1, 0.7f));
-            p.drawEllipse(c, 8, 8);
+            p.setPen(rim);
+            p.setBrush(QColor::fromRgbF(1, 1, 1, 0.85f));
+            p.drawEllipse(c, inner, inner);
         }
     }
 }
