@@ -349,6 +349,30 @@
         <source>Have you tried this one?</source>
         <translation>هل جرّبت هذا القسم؟</translation>
     </message>
+    <message id="ITEM_ACC_BILO_HAT">
+        <source>Party hat</source>
+        <translation>قبعة الحفلة</translation>
+    </message>
+    <message id="ITEM_ACC_MIRA_SCARF">
+        <source>Cosy scarf</source>
+        <translation>وشاح دافئ</translation>
+    </message>
+    <message id="ITEM_ACC_RAFI_GLASSES">
+        <source>Round glasses</source>
+        <translation>نظارة مستديرة</translation>
+    </message>
+    <message id="ITEM_ACC_SAMI_HAT">
+        <source>Explorer hat</source>
+        <translation>قبعة المستكشف</translation>
+    </message>
+    <message id="ITEM_THEME_NIGHT">
+        <source>Starry night map</source>
+        <translation>خريطة الليل المرصّع بالنجوم</translation>
+    </message>
+    <message id="ITEM_THEME_SUNSET">
+        <source>Sunset map</source>
+        <translation>خريطة الغروب</translation>
+    </message>
     <message id="LANG_AR">
         <source>العربية</source>
         <translation>العربية</translation>
@@ -677,13 +701,60 @@
         <source>Hint</source>
         <translation>تلميح</translation>
     </message>
+    <message id="SHOP_ITEMS_TITLE">
+        <source>Treats for your points</source>
+        <translation>مكافآت بنقاطك</translation>
+    </message>
+    <message id="SHOP_ITEM_BOUGHT">
+        <source>It's yours!</source>
+        <translation>أصبح لك!</translation>
+    </message>
+    <message id="SHOP_ITEM_IN_USE">
+        <source>In use</source>
+        <translation>قيد الاستخدام</translation>
+    </message>
+    <message id="SHOP_ITEM_OWNED">
+        <source>Owned</source>
+        <translation>مملوك</translation>
+    </message>
+    <message id="SHOP_ITEM_PRICE" numerus="yes">
+        <source>%n point</source>
+        <translation>
+            <numerusform>%n نقطة</numerusform>
+            <numerusform>نقطة واحدة</numerusform>
+            <numerusform>نقطتان</numerusform>
+            <numerusform>%n نقاط</numerusform>
+            <numerusform>%n نقطة</numerusform>
+            <numerusform>%n نقطة</numerusform>
+        </translation>
+    </message>
+    <message id="SHOP_ITEM_THEME">
+        <source>A new look for the stage map</source>
+        <translation>مظهر جديد لخريطة المراحل</translation>
+    </message>
+    <message id="SHOP_ITEM_USE">
+        <source>Use</source>
+        <translation>استخدم</translation>
+    </message>
+    <message id="SHOP_ITEM_WORN_BY">
+        <source>Worn by {name}</source>
+        <translation>يرتديه {name}</translation>
+    </message>
     <message id="SHOP_NOT_ENOUGH">
         <source>Not enough points</source>
         <translation>نقاطك لا تكفي</translation>
     </message>
+    <message id="SHOP_NOT_FOR_SALE">
+        <source>This is not for sale</source>
+        <translation>هذا ليس للبيع</translation>
+    </message>
     <message id="SHOP_OWNED">
         <source>You have: {n}</source>
         <translation>لديك: {n}</translation>
+    </message>
+    <message id="SHOP_OWNED_ALREADY">
+        <source>You own this already</source>
+        <translation>هذا لديك بالفعل</translation>
     </message>
     <message id="SPLASH_STUDIO">
         <source>Zentorra Studio</source>

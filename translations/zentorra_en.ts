@@ -325,6 +325,30 @@
         <source>Have you tried this one?</source>
         <translation>Have you tried this one?</translation>
     </message>
+    <message id="ITEM_ACC_BILO_HAT">
+        <source>Party hat</source>
+        <translation>Party hat</translation>
+    </message>
+    <message id="ITEM_ACC_MIRA_SCARF">
+        <source>Cosy scarf</source>
+        <translation>Cosy scarf</translation>
+    </message>
+    <message id="ITEM_ACC_RAFI_GLASSES">
+        <source>Round glasses</source>
+        <translation>Round glasses</translation>
+    </message>
+    <message id="ITEM_ACC_SAMI_HAT">
+        <source>Explorer hat</source>
+        <translation>Explorer hat</translation>
+    </message>
+    <message id="ITEM_THEME_NIGHT">
+        <source>Starry night map</source>
+        <translation>Starry night map</translation>
+    </message>
+    <message id="ITEM_THEME_SUNSET">
+        <source>Sunset map</source>
+        <translation>Sunset map</translation>
+    </message>
     <message id="LANG_AR">
         <source>العربية</source>
         <translation>العربية</translation>
@@ -637,13 +661,56 @@
         <source>Hint</source>
         <translation>Hint</translation>
     </message>
+    <message id="SHOP_ITEMS_TITLE">
+        <source>Treats for your points</source>
+        <translation>Treats for your points</translation>
+    </message>
+    <message id="SHOP_ITEM_BOUGHT">
+        <source>It's yours!</source>
+        <translation>It's yours!</translation>
+    </message>
+    <message id="SHOP_ITEM_IN_USE">
+        <source>In use</source>
+        <translation>In use</translation>
+    </message>
+    <message id="SHOP_ITEM_OWNED">
+        <source>Owned</source>
+        <translation>Owned</translation>
+    </message>
+    <message id="SHOP_ITEM_PRICE" numerus="yes">
+        <source>%n point</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message id="SHOP_ITEM_THEME">
+        <source>A new look for the stage map</source>
+        <translation>A new look for the stage map</translation>
+    </message>
+    <message id="SHOP_ITEM_USE">
+        <source>Use</source>
+        <translation>Use</translation>
+    </message>
+    <message id="SHOP_ITEM_WORN_BY">
+        <source>Worn by {name}</source>
+        <translation>Worn by {name}</translation>
+    </message>
     <message id="SHOP_NOT_ENOUGH">
         <source>Not enough points</source>
         <translation>Not enough points</translation>
     </message>
+    <message id="SHOP_NOT_FOR_SALE">
+        <source>This is not for sale</source>
+        <translation>This is not for sale</translation>
+    </message>
     <message id="SHOP_OWNED">
         <source>You have: {n}</source>
         <translation>You have: {n}</translation>
+    </message>
+    <message id="SHOP_OWNED_ALREADY">
+        <source>You own this already</source>
+        <translation>You own this already</translation>
     </message>
     <message id="SPLASH_STUDIO">
         <source>Zentorra Studio</source>

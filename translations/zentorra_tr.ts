@@ -319,6 +319,30 @@
         <source>Have you tried this one?</source>
         <translation>Bunu denedin mi?</translation>
     </message>
+    <message id="ITEM_ACC_BILO_HAT">
+        <source>Party hat</source>
+        <translation>Parti şapkası</translation>
+    </message>
+    <message id="ITEM_ACC_MIRA_SCARF">
+        <source>Cosy scarf</source>
+        <translation>Sıcak atkı</translation>
+    </message>
+    <message id="ITEM_ACC_RAFI_GLASSES">
+        <source>Round glasses</source>
+        <translation>Yuvarlak gözlük</translation>
+    </message>
+    <message id="ITEM_ACC_SAMI_HAT">
+        <source>Explorer hat</source>
+        <translation>Kaşif şapkası</translation>
+    </message>
+    <message id="ITEM_THEME_NIGHT">
+        <source>Starry night map</source>
+        <translation>Yıldızlı gece haritası</translation>
+    </message>
+    <message id="ITEM_THEME_SUNSET">
+        <source>Sunset map</source>
+        <translation>Gün batımı haritası</translation>
+    </message>
     <message id="LANG_AR">
         <source>العربية</source>
         <translation>العربية</translation>
@@ -627,13 +651,55 @@
         <source>Hint</source>
         <translation>İpucu</translation>
     </message>
+    <message id="SHOP_ITEMS_TITLE">
+        <source>Treats for your points</source>
+        <translation>Puanlarınla süslen</translation>
+    </message>
+    <message id="SHOP_ITEM_BOUGHT">
+        <source>It's yours!</source>
+        <translation>Artık senin!</translation>
+    </message>
+    <message id="SHOP_ITEM_IN_USE">
+        <source>In use</source>
+        <translation>Kullanılıyor</translation>
+    </message>
+    <message id="SHOP_ITEM_OWNED">
+        <source>Owned</source>
+        <translation>Sende var</translation>
+    </message>
+    <message id="SHOP_ITEM_PRICE" numerus="yes">
+        <source>%n point</source>
+        <translation>
+            <numerusform>%n puan</numerusform>
+        </translation>
+    </message>
+    <message id="SHOP_ITEM_THEME">
+        <source>A new look for the stage map</source>
+        <translation>Bölüm haritasına yeni bir görünüm</translation>
+    </message>
+    <message id="SHOP_ITEM_USE">
+        <source>Use</source>
+        <translation>Kullan</translation>
+    </message>
+    <message id="SHOP_ITEM_WORN_BY">
+        <source>Worn by {name}</source>
+        <translation>{name} takar</translation>
+    </message>
     <message id="SHOP_NOT_ENOUGH">
         <source>Not enough points</source>
         <translation>Yeterli puanın yok</translation>
     </message>
+    <message id="SHOP_NOT_FOR_SALE">
+        <source>This is not for sale</source>
+        <translation>Bu satılık değil</translation>
+    </message>
     <message id="SHOP_OWNED">
         <source>You have: {n}</source>
         <translation>Sahip olduğun: {n}</translation>
+    </message>
+    <message id="SHOP_OWNED_ALREADY">
+        <source>You own this already</source>
+        <translation>Bu zaten sende var</translation>
     </message>
     <message id="SPLASH_STUDIO">
         <source>Zentorra Studio</source>

@@ -120,6 +120,7 @@ QFrame *CharactersScreen::build_card(const QString &id)
 void CharactersScreen::refresh_card(QFrame *card, const QString &id)
 {
     auto *view = card->findChild<CharacterView *>(u"View"_s);
+    view->set_accessory(services().player.worn_accessory(id));
     const bool unlocked = services().player.is_character_unlocked(id);
     if (unlocked && view->graphicsEffect())
         view->setGraphicsEffect(nullptr);

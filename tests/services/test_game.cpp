@@ -97,6 +97,9 @@ private Q_SLOTS:
     void finish_is_queued_before_it_is_sent();
     void purchase_tries_three_times_with_one_id();
     void purchase_success_sets_totals();
+    void item_purchase_sends_the_item_with_one_id();
+    void item_purchase_answer_replaces_points_and_items_data();
+    void item_purchase_answer_replaces_points_and_items();
     void purchase_answer_without_totals_changes_nothing_data();
     void purchase_answer_without_totals_changes_nothing();
     void online_hint_takes_one_never_below_zero();
@@ -522,6 +525,51 @@ void TestGame::purchase_success_sets_totals()
     Player reloaded(g.player.storage_path());
     QCOMPARE(reloaded.points(), 85);
     QCOMPARE(reloaded.hints(), 4);
+}
+
+void TestGame::item_purchase_sends_the_item_with_one_id()
+{
+    GameDevice g(CONTENT);
+    signed_in(g);
+    g.device.net.script(RPC + u"buy_item"_s, {NO_RESPONSE, NO_RESPONSE, refusal(u"already_owned"_s)});
+    QCOMPARE(QCoro::waitFor(g.game.buy_item(u"acc_mira_scarf"_s)), u"SHOP_OWNED_ALREADY"_s);
+    const auto sent = g.device.net.sent_to(u"buy_item"_s);
+    QCOMPARE(sent.size(), 3);
+    const QString id = sent[0].json().value(u"p_purchase"_s).toString();
+    QCOMPARE(id.size(), 36);
+    for (const auto &request : sent)
+        QCOMPARE(request.json(), (QJsonObject{{u"p_item"_s, u"acc_mira_scarf"_s}, {u"p_purchase"_s, id}}));
+    g.device.net.script(RPC + u"buy_item"_s, {refusal(u"unknown_item"_s)});
+    QCOMPARE(QCoro::waitFor(g.game.buy_item(u"crown"_s)), u"SHOP_NOT_FOR_SALE"_s);
+}
+
+void TestGame::item_purchase_answer_replaces_points_and_items_data()
+{
+    QTest::addColumn<SendResult>("reply");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("the new totals")
+        << ok(QJsonObject{{u"points"_s, 40}, {u"items"_s, QJsonArray{u"acc_mira_scarf"_s, u"theme_night"_s}}})
+        << QString() << QStringList{u"acc_mira_scarf"_s, u"theme_night"_s};
+    QTest::newRow("no items") << ok(QJsonObject{{u"points"_s, 40}}) << u"SERVER_ERROR"_s << QStringList();
+    QTest::newRow("points as text") << ok(QJsonObject{{u"points"_s, u"40"_s},
+                                                      {u"items"_s, QJsonArray{u"theme_night"_s}}})
+                                    << u"SERVER_ERROR"_s << QStringList();
+}
+
+void TestGame::item_purchase_answer_replaces_points_and_items()
+{
+    QFETCH(SendResult, reply);
+    QFETCH(QString, outcome);
+    QFETCH(QStringList, items);
+    GameDevice g(CONTENT);
+    signed_in(g);
+    g.player.set_points(640);
+    g.device.net.script(RPC + u"buy_item"_s, {reply});
+    QCOMPARE(QCoro::waitFor(g.game.buy_item(u"theme_night"_s)), outcome);
+    QCOMPARE(g.player.points(), outcome.isEmpty() ? 40 : 640);
+    QCOMPARE(g.player.items(), items);
+    QCOMPARE(Player(g.player.storage_path()).items(), items);
 }
 
 void TestGame::purchase_answer_without_totals_changes_nothing_data()
