@@ -39,17 +39,6 @@
         <source>On</source>
         <translation>مفعّل</translation>
     </message>
-    <message id="A11Y_POINTS" numerus="yes">
-        <source>%n point</source>
-        <translation>
-            <numerusform>%n نقطة</numerusform>
-            <numerusform>نقطة واحدة</numerusform>
-            <numerusform>نقطتان</numerusform>
-            <numerusform>%n نقاط</numerusform>
-            <numerusform>%n نقطة</numerusform>
-            <numerusform>%n نقطة</numerusform>
-        </translation>
-    </message>
     <message id="A11Y_PROGRESS">
         <source>Question {n} of {total}</source>
         <translation>السؤال {n} من {total}</translation>
@@ -716,17 +705,6 @@
     <message id="SHOP_ITEM_OWNED">
         <source>Owned</source>
         <translation>مملوك</translation>
-    </message>
-    <message id="SHOP_ITEM_PRICE" numerus="yes">
-        <source>%n point</source>
-        <translation>
-            <numerusform>%n نقطة</numerusform>
-            <numerusform>نقطة واحدة</numerusform>
-            <numerusform>نقطتان</numerusform>
-            <numerusform>%n نقاط</numerusform>
-            <numerusform>%n نقطة</numerusform>
-            <numerusform>%n نقطة</numerusform>
-        </translation>
     </message>
     <message id="SHOP_ITEM_THEME">
         <source>A new look for the stage map</source>

@@ -39,13 +39,6 @@
         <source>On</source>
         <translation>On</translation>
     </message>
-    <message id="A11Y_POINTS" numerus="yes">
-        <source>%n point</source>
-        <translation>
-            <numerusform>%n point</numerusform>
-            <numerusform>%n points</numerusform>
-        </translation>
-    </message>
     <message id="A11Y_PROGRESS">
         <source>Question {n} of {total}</source>
         <translation>Question {n} of {total}</translation>
@@ -676,13 +669,6 @@
     <message id="SHOP_ITEM_OWNED">
         <source>Owned</source>
         <translation>Owned</translation>
-    </message>
-    <message id="SHOP_ITEM_PRICE" numerus="yes">
-        <source>%n point</source>
-        <translation>
-            <numerusform>%n point</numerusform>
-            <numerusform>%n points</numerusform>
-        </translation>
     </message>
     <message id="SHOP_ITEM_THEME">
         <source>A new look for the stage map</source>

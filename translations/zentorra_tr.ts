@@ -39,12 +39,6 @@
         <source>On</source>
         <translation>Açık</translation>
     </message>
-    <message id="A11Y_POINTS" numerus="yes">
-        <source>%n point</source>
-        <translation>
-            <numerusform>%n puan</numerusform>
-        </translation>
-    </message>
     <message id="A11Y_PROGRESS">
         <source>Question {n} of {total}</source>
         <translation>Soru {n} / {total}</translation>
@@ -666,12 +660,6 @@
     <message id="SHOP_ITEM_OWNED">
         <source>Owned</source>
         <translation>Sende var</translation>
-    </message>
-    <message id="SHOP_ITEM_PRICE" numerus="yes">
-        <source>%n point</source>
-        <translation>
-            <numerusform>%n puan</numerusform>
-        </translation>
     </message>
     <message id="SHOP_ITEM_THEME">
         <source>A new look for the stage map</source>

@@ -48,7 +48,7 @@ void ShopItemCard::refresh(const Player &player, bool buying)
 {
     const bool owned = player.owns(_item.id);
     AutoText::set_final(_state, owned ? Translations::text(u"SHOP_ITEM_OWNED"_s)
-                                      : Translations::text(u"SHOP_ITEM_PRICE"_s, {{u"n"_s, _item.price}}));
+                                      : Translations::text(u"COUNT_POINTS"_s, {{u"n"_s, _item.price}}));
     _action->setProperty("buys", !owned);
     Variation::set_inert(_action, false);
     if (!owned) {

@@ -263,12 +263,10 @@ QCoro::Task<QString> Game::buy_hint()
     QJsonObject args;
     args.insert(u"p_purchase"_s, id);
     QPointer<Game> alive(this);
-    const RpcResult result = co_await purchase(u"buy_hint"_s, args);
-    if (!alive)
-        co_return CONNECTION_LOST;
-    if (!result.ok)
-        co_return error_key(result.error);
-    const QJsonObject totals = result.data.toObject();
+    const Bought bought = co_await purchase(u"buy_hint"_s, args);
+    if (!alive || !bought.error.isEmpty())
+        co_return alive ? bought.error : CONNECTION_LOST;
+    const QJsonObject &totals = bought.totals;
     const QJsonValue points = totals.value(u"points"_s);
     const QJsonValue hints = totals.value(u"hints"_s);
     // The totals replace the local ones: an answer without them would zero the profile.
@@ -288,12 +286,10 @@ QCoro::Task<QString> Game::buy_item(QString item)
     args.insert(u"p_item"_s, item);
     args.insert(u"p_purchase"_s, id);
     QPointer<Game> alive(this);
-    const RpcResult result = co_await purchase(u"buy_item"_s, args);
-    if (!alive)
-        co_return CONNECTION_LOST;
-    if (!result.ok)
-        co_return error_key(result.error);
-    const QJsonObject totals = result.data.toObject();
+    const Bought bought = co_await purchase(u"buy_item"_s, args);
+    if (!alive || !bought.error.isEmpty())
+        co_return alive ? bought.error : CONNECTION_LOST;
+    const QJsonObject &totals = bought.totals;
     const QJsonValue points = totals.value(u"points"_s);
     const QJsonValue items = totals.value(u"items"_s);
     if (!points.isDouble() || !items.isArray())
@@ -308,7 +304,7 @@ QCoro::Task<QString> Game::buy_item(QString item)
     co_return QString();
 }
 
-QCoro::Task<RpcResult> Game::purchase(QString function, QJsonObject args)
+QCoro::Task<Game::Bought> Game::purchase(QString function, QJsonObject args)
 {
     // Tried again at once while the connection fails, each time with the same purchase id, which the
     // service charges once.
@@ -317,9 +313,11 @@ QCoro::Task<RpcResult> Game::purchase(QString function, QJsonObject args)
     for (int i = 0; i < PURCHASE_TRIES; ++i) {
         result = co_await _backend.call_rpc(function, args);
         if (!alive || result.ok || result.error != OFFLINE)
-            co_return result;
+            break;
     }
-    co_return result;
+    if (!result.ok)
+        co_return Bought{error_key(result.error), {}};
+    co_return Bought{QString(), result.data.toObject()};
 }
 
 QCoro::Task<HintData> Game::use_hint(std::shared_ptr<RoundSession> session, int step, HintState state)

@@ -4,7 +4,6 @@
 #include "core/Hints.h"
 #include "core/RoundSession.h"
 #include "core/RoundSummary.h"
-#include "services/RpcResult.h"
 
 #include <QCoroTask>
 #include <QJsonObject>
@@ -75,8 +74,14 @@ Q_SIGNALS:
     void toast(const QString &key);
 
 private:
+    // What a purchase's call gave: the mapped error, or the service's totals (an empty record when
+    // its answer was none).
+    struct Bought {
+        QString error;
+        QJsonObject totals;
+    };
     // A purchase's call, tried up to PURCHASE_TRIES times in a row while the connection fails.
-    QCoro::Task<RpcResult> purchase(QString function, QJsonObject args);
+    QCoro::Task<Bought> purchase(QString function, QJsonObject args);
 
     Backend &_backend;
     Player &_player;

@@ -142,7 +142,7 @@ void TestShopScreen::every_item_shows_its_price_or_that_it_is_owned()
             QCOMPARE(state, Translations::text(u"SHOP_ITEM_OWNED"_s));
             QVERIFY(!action->isVisible()); // an accessory is simply worn
         } else {
-            QCOMPARE(state, Translations::text(u"SHOP_ITEM_PRICE"_s, {{u"n"_s, item.price}}));
+            QCOMPARE(state, Translations::text(u"COUNT_POINTS"_s, {{u"n"_s, item.price}}));
             QCOMPARE(action->text(), Translations::text(u"SHOP_BUY"_s, {{u"price"_s, item.price}}));
             QCOMPARE(action->isEnabled(), s->player.points() >= item.price);
         }
