@@ -520,9 +520,13 @@
         <source>Correct answers</source>
         <translation>إجابات صحيحة</translation>
     </message>
-    <message id="RESULT_EARNED">
-        <source>Earned</source>
-        <translation>المكتسب</translation>
+    <message id="RESULT_COUNTED">
+        <source>{won} earned, {lost} taken by wrong answers</source>
+        <translation>كسبت {won}، وخصمت الإجابات الخاطئة {lost}</translation>
+    </message>
+    <message id="RESULT_COUNTED_FLOOR">
+        <source>{won} earned, {lost} taken by wrong answers — a round never counts below 0</source>
+        <translation>كسبت {won}، وخصمت الإجابات الخاطئة {lost}، ولا تقلّ الجولة عن صفر أبدًا</translation>
     </message>
     <message id="RESULT_FAILED">
         <source>So close! Try again</source>
@@ -531,10 +535,6 @@
     <message id="RESULT_FAILED_WHY">
         <source>{need} — {had}</source>
         <translation>{need}، {had}.</translation>
-    </message>
-    <message id="RESULT_FLOOR_NOTE">
-        <source>A round never takes points away: it counts at least 0.</source>
-        <translation>لا تُنقص الجولة نقاطك أبدًا: أقل ما تُحسب به صفر.</translation>
     </message>
     <message id="RESULT_NEXT">
         <source>Next</source>
@@ -554,10 +554,6 @@
             <numerusform>تجتاز هذه المرحلة بـ%n إجابة صحيحة</numerusform>
             <numerusform>تجتاز هذه المرحلة بـ%n إجابة صحيحة</numerusform>
         </translation>
-    </message>
-    <message id="RESULT_PENALTIES">
-        <source>Penalties</source>
-        <translation>الخصم</translation>
     </message>
     <message id="RESULT_PENDING">
         <source>Saved on this device; it will be sent when you are back online.</source>

@@ -492,9 +492,13 @@
         <source>Correct answers</source>
         <translation>Correct answers</translation>
     </message>
-    <message id="RESULT_EARNED">
-        <source>Earned</source>
-        <translation>Earned</translation>
+    <message id="RESULT_COUNTED">
+        <source>{won} earned, {lost} taken by wrong answers</source>
+        <translation>{won} earned, {lost} taken by wrong answers</translation>
+    </message>
+    <message id="RESULT_COUNTED_FLOOR">
+        <source>{won} earned, {lost} taken by wrong answers — a round never counts below 0</source>
+        <translation>{won} earned, {lost} taken by wrong answers — a round never counts below 0</translation>
     </message>
     <message id="RESULT_FAILED">
         <source>So close! Try again</source>
@@ -503,10 +507,6 @@
     <message id="RESULT_FAILED_WHY">
         <source>{need} — {had}</source>
         <translation>{need} — {had}</translation>
-    </message>
-    <message id="RESULT_FLOOR_NOTE">
-        <source>A round never takes points away: it counts at least 0.</source>
-        <translation>A round never takes points away: it counts at least 0.</translation>
     </message>
     <message id="RESULT_NEXT">
         <source>Next</source>
@@ -522,10 +522,6 @@
             <numerusform>%n right answer passes this stage</numerusform>
             <numerusform>%n right answers pass this stage</numerusform>
         </translation>
-    </message>
-    <message id="RESULT_PENALTIES">
-        <source>Penalties</source>
-        <translation>Penalties</translation>
     </message>
     <message id="RESULT_PENDING">
         <source>Saved on this device; it will be sent when you are back online.</source>

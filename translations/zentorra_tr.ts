@@ -485,9 +485,13 @@
         <source>Correct answers</source>
         <translation>Doğru cevaplar</translation>
     </message>
-    <message id="RESULT_EARNED">
-        <source>Earned</source>
-        <translation>Kazanılan</translation>
+    <message id="RESULT_COUNTED">
+        <source>{won} earned, {lost} taken by wrong answers</source>
+        <translation>{won} kazanıldı, yanlış cevaplar {lost} götürdü</translation>
+    </message>
+    <message id="RESULT_COUNTED_FLOOR">
+        <source>{won} earned, {lost} taken by wrong answers — a round never counts below 0</source>
+        <translation>{won} kazanıldı, yanlış cevaplar {lost} götürdü — bir tur 0'ın altına inmez</translation>
     </message>
     <message id="RESULT_FAILED">
         <source>So close! Try again</source>
@@ -496,10 +500,6 @@
     <message id="RESULT_FAILED_WHY">
         <source>{need} — {had}</source>
         <translation>{need}; {had}.</translation>
-    </message>
-    <message id="RESULT_FLOOR_NOTE">
-        <source>A round never takes points away: it counts at least 0.</source>
-        <translation>Bir tur puanını hiç azaltmaz: en az 0 sayılır.</translation>
     </message>
     <message id="RESULT_NEXT">
         <source>Next</source>
@@ -514,10 +514,6 @@
         <translation>
             <numerusform>Bu bölümü %n doğru cevap geçirir</numerusform>
         </translation>
-    </message>
-    <message id="RESULT_PENALTIES">
-        <source>Penalties</source>
-        <translation>Cezalar</translation>
     </message>
     <message id="RESULT_PENDING">
         <source>Saved on this device; it will be sent when you are back online.</source>

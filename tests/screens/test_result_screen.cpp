@@ -306,13 +306,19 @@ void TestResultScreen::a_failed_round_says_why_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("correct");
     QTest::addColumn<QString>("why");
-    QTest::newRow("en, two right") << u"en"_s << 2 << u"3 right answers pass this stage — you had 2"_s;
-    QTest::newRow("en, one right") << u"en"_s << 1 << u"3 right answers pass this stage — you had 1"_s;
-    QTest::newRow("tr, two right") << u"tr"_s << 2
-                                   << u"Bu bölümü 3 doğru cevap geçirir; sende 2 doğru var."_s;
-    QTest::newRow("ar, two right") << u"ar"_s << 2 << u"تجتاز هذه المرحلة بـ3 إجابات صحيحة، وأصبت إجابتين."_s;
-    QTest::newRow("ar, none right") << u"ar"_s << 0
-                                    << u"تجتاز هذه المرحلة بـ3 إجابات صحيحة، ولم تُصب أي إجابة هذه المرة."_s;
+    QTest::addColumn<QString>("counted");
+    QTest::newRow("en, two right") << u"en"_s << 2 << u"3 right answers pass this stage — you had 2"_s
+                                   << u"14 points earned, 9 points taken by wrong answers"_s;
+    QTest::newRow("en, one right")
+        << u"en"_s << 1 << u"3 right answers pass this stage — you had 1"_s
+        << u"7 points earned, 12 points taken by wrong answers — a round never counts below 0"_s;
+    QTest::newRow("tr, two right") << u"tr"_s << 2 << u"Bu bölümü 3 doğru cevap geçirir; sende 2 doğru var."_s
+                                   << u"14 puan kazanıldı, yanlış cevaplar 9 puan götürdü"_s;
+    QTest::newRow("ar, two right") << u"ar"_s << 2 << u"تجتاز هذه المرحلة بـ3 إجابات صحيحة، وأصبت إجابتين."_s
+                                   << u"كسبت 14 نقطة، وخصمت الإجابات الخاطئة 9 نقاط"_s;
+    QTest::newRow("ar, none right")
+        << u"ar"_s << 0 << u"تجتاز هذه المرحلة بـ3 إجابات صحيحة، ولم تُصب أي إجابة هذه المرة."_s
+        << u"كسبت 0 نقطة، وخصمت الإجابات الخاطئة 15 نقطة، ولا تقلّ الجولة عن صفر أبدًا"_s;
 }
 
 void TestResultScreen::a_failed_round_says_why()
@@ -320,6 +326,7 @@ void TestResultScreen::a_failed_round_says_why()
     QFETCH(QString, language);
     QFETCH(int, correct);
     QFETCH(QString, why);
+    QFETCH(QString, counted);
     // Five wrong answers at minus three: the points as counted, and the floor that kept them at 0.
     const QJsonObject summary{{u"section_id"_s, u"x"_s},      {u"stage"_s, 2},
                               {u"passed"_s, false},           {u"correct"_s, correct},
@@ -330,10 +337,8 @@ void TestResultScreen::a_failed_round_says_why()
     auto *note = o.screen->findChild<QLabel *>(u"PassMark"_s);
     QVERIFY(note);
     QCOMPARE(note->text(), why);
-    QCOMPARE(o.screen->findChild<QLabel *>(u"RESULT_EARNED"_s)->text(), u"+%1"_s.arg(7 * correct));
-    QCOMPARE(o.screen->findChild<QLabel *>(u"RESULT_PENALTIES"_s)->text(), u"-%1"_s.arg(3 * (5 - correct)));
     QCOMPARE(o.screen->findChild<QLabel *>(u"RESULT_POINTS"_s)->text(), u"+0"_s);
-    QCOMPARE(bool(o.screen->findChild<QLabel *>(u"RESULT_FLOOR_NOTE"_s)), 7 * correct < 3 * (5 - correct));
+    QCOMPARE(o.screen->findChild<QLabel *>(u"PointsCounted"_s)->text(), counted);
 }
 
 void TestResultScreen::a_played_round_counts_its_penalties()
@@ -349,11 +354,11 @@ void TestResultScreen::a_played_round_counts_its_penalties()
     QVERIFY(r.s->settle());
     auto *result = qobject_cast<ResultScreen *>(r.services().router.screen());
     QVERIFY(result);
-    QCOMPARE(result->findChild<QLabel *>(u"RESULT_EARNED"_s)->text(), u"+%1"_s.arg(RoundFixture::POINTS));
-    QCOMPARE(result->findChild<QLabel *>(u"RESULT_PENALTIES"_s)->text(),
-             u"-%1"_s.arg(4 * RoundFixture::PENALTY));
     QCOMPARE(result->findChild<QLabel *>(u"RESULT_POINTS"_s)->text(), u"+0"_s);
-    QVERIFY(result->findChild<QLabel *>(u"RESULT_FLOOR_NOTE"_s));
+    auto *counted = result->findChild<QLabel *>(u"PointsCounted"_s);
+    QVERIFY(counted);
+    QCOMPARE(counted->text(),
+             u"7 points earned, 8 points taken by wrong answers — a round never counts below 0"_s);
     QVERIFY(result->findChild<QLabel *>(u"PassMark"_s));
 }
 
