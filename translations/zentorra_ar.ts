@@ -39,10 +39,6 @@
         <source>On</source>
         <translation>مفعّل</translation>
     </message>
-    <message id="A11Y_POINTS">
-        <source>{n} points</source>
-        <translation>{n} نقطة</translation>
-    </message>
     <message id="A11Y_PROGRESS">
         <source>Question {n} of {total}</source>
         <translation>السؤال {n} من {total}</translation>
@@ -51,9 +47,16 @@
         <source>Right answer</source>
         <translation>إجابة صحيحة</translation>
     </message>
-    <message id="A11Y_SECTION">
-        <source>{name}, {done} of {total} stages</source>
-        <translation>{name}، {done} من {total} مراحل</translation>
+    <message id="A11Y_SECTION" numerus="yes">
+        <source>{name}, {done} of %n stage</source>
+        <translation>
+            <numerusform>{name}، {done} من %n مرحلة</numerusform>
+            <numerusform>{name}، {done} من مرحلة واحدة</numerusform>
+            <numerusform>{name}، {done} من مرحلتين</numerusform>
+            <numerusform>{name}، {done} من %n مراحل</numerusform>
+            <numerusform>{name}، {done} من %n مرحلة</numerusform>
+            <numerusform>{name}، {done} من %n مرحلة</numerusform>
+        </translation>
     </message>
     <message id="A11Y_STAGE">
         <source>Stage {n}, {stars} of 3 stars</source>
@@ -127,6 +130,10 @@
         <source>Undo</source>
         <translation>تراجع</translation>
     </message>
+    <message id="ANSWER_YOURS_WAS">
+        <source>Your answer: {answer}</source>
+        <translation>إجابتك: {answer}</translation>
+    </message>
     <message id="APP_TITLE">
         <source>Zentorra</source>
         <translation>زنتورا</translation>
@@ -139,9 +146,16 @@
         <source>Chosen</source>
         <translation>مُختارة</translation>
     </message>
-    <message id="CHARS_LOCKED">
-        <source>Complete {n} stages to unlock</source>
-        <translation>تُفتح بعد إكمال {n} من المراحل</translation>
+    <message id="CHARS_LOCKED" numerus="yes">
+        <source>Complete %n stage to unlock</source>
+        <translation>
+            <numerusform>تُفتح بعد إكمال %n مرحلة</numerusform>
+            <numerusform>تُفتح بعد إكمال مرحلة واحدة</numerusform>
+            <numerusform>تُفتح بعد إكمال مرحلتين</numerusform>
+            <numerusform>تُفتح بعد إكمال %n مراحل</numerusform>
+            <numerusform>تُفتح بعد إكمال %n مرحلة</numerusform>
+            <numerusform>تُفتح بعد إكمال %n مرحلة</numerusform>
+        </translation>
     </message>
     <message id="CHARS_LOCKED_SHORT">
         <source>This character is still locked</source>
@@ -215,6 +229,28 @@
         <source>Weak connection, trying again…</source>
         <translation>الاتصال ضعيف، نحاول مجددًا…</translation>
     </message>
+    <message id="COUNT_COMPLETED_STAGES" numerus="yes">
+        <source>%n completed stage</source>
+        <translation>
+            <numerusform>%n مرحلة مكتملة</numerusform>
+            <numerusform>مرحلة واحدة مكتملة</numerusform>
+            <numerusform>مرحلتان مكتملتان</numerusform>
+            <numerusform>%n مراحل مكتملة</numerusform>
+            <numerusform>%n مرحلة مكتملة</numerusform>
+            <numerusform>%n مرحلة مكتملة</numerusform>
+        </translation>
+    </message>
+    <message id="COUNT_POINTS" numerus="yes">
+        <source>%n point</source>
+        <translation>
+            <numerusform>%n نقطة</numerusform>
+            <numerusform>نقطة واحدة</numerusform>
+            <numerusform>نقطتان</numerusform>
+            <numerusform>%n نقاط</numerusform>
+            <numerusform>%n نقطة</numerusform>
+            <numerusform>%n نقطة</numerusform>
+        </translation>
+    </message>
     <message id="CREDITS">
         <source>Made with love for curious minds.</source>
         <translation>صُنعت بحبّ للعقول الفضولية.</translation>
@@ -239,6 +275,10 @@
         <source>Already scored</source>
         <translation>نلت نقاطه من قبل</translation>
     </message>
+    <message id="FEEDBACK_CONTINUE">
+        <source>Continue</source>
+        <translation>متابعة</translation>
+    </message>
     <message id="FEEDBACK_CORRECT">
         <source>Correct!</source>
         <translation>إجابة صحيحة!</translation>
@@ -259,9 +299,16 @@
         <source>Buy</source>
         <translation>اشترِ</translation>
     </message>
-    <message id="HINT_BUY_MESSAGE">
-        <source>You have no hints left. Buy one for {price} points?</source>
-        <translation>نفدت تلميحاتك. هل تشتري تلميحًا بـ{price} نقطة؟</translation>
+    <message id="HINT_BUY_MESSAGE" numerus="yes">
+        <source>You have no hints left. Buy one for %n point?</source>
+        <translation>
+            <numerusform>نفدت تلميحاتك. هل تشتري تلميحًا بـ%n نقطة؟</numerusform>
+            <numerusform>نفدت تلميحاتك. هل تشتري تلميحًا بنقطة واحدة؟</numerusform>
+            <numerusform>نفدت تلميحاتك. هل تشتري تلميحًا بنقطتين؟</numerusform>
+            <numerusform>نفدت تلميحاتك. هل تشتري تلميحًا بـ%n نقاط؟</numerusform>
+            <numerusform>نفدت تلميحاتك. هل تشتري تلميحًا بـ%n نقطة؟</numerusform>
+            <numerusform>نفدت تلميحاتك. هل تشتري تلميحًا بـ%n نقطة؟</numerusform>
+        </translation>
     </message>
     <message id="HINT_BUY_TITLE">
         <source>Buy a hint?</source>
@@ -290,6 +337,30 @@
     <message id="HOUSE_AD_TITLE">
         <source>Have you tried this one?</source>
         <translation>هل جرّبت هذا القسم؟</translation>
+    </message>
+    <message id="ITEM_ACC_BILO_HAT">
+        <source>Party hat</source>
+        <translation>قبعة الحفلة</translation>
+    </message>
+    <message id="ITEM_ACC_MIRA_SCARF">
+        <source>Cosy scarf</source>
+        <translation>وشاح دافئ</translation>
+    </message>
+    <message id="ITEM_ACC_RAFI_GLASSES">
+        <source>Round glasses</source>
+        <translation>نظارة مستديرة</translation>
+    </message>
+    <message id="ITEM_ACC_SAMI_HAT">
+        <source>Explorer hat</source>
+        <translation>قبعة المستكشف</translation>
+    </message>
+    <message id="ITEM_THEME_NIGHT">
+        <source>Starry night map</source>
+        <translation>خريطة الليل المرصّع بالنجوم</translation>
+    </message>
+    <message id="ITEM_THEME_SUNSET">
+        <source>Sunset map</source>
+        <translation>خريطة الغروب</translation>
     </message>
     <message id="LANG_AR">
         <source>العربية</source>
@@ -327,9 +398,16 @@
         <source>Loading…</source>
         <translation>جارٍ التحميل…</translation>
     </message>
-    <message id="MAP_PROGRESS">
-        <source>{done} of {total} stages</source>
-        <translation>المراحل: {done} من {total}</translation>
+    <message id="MAP_PROGRESS" numerus="yes">
+        <source>{done} of %n stage</source>
+        <translation>
+            <numerusform>المراحل: {done} من %n</numerusform>
+            <numerusform>المراحل: {done} من %n</numerusform>
+            <numerusform>المراحل: {done} من %n</numerusform>
+            <numerusform>المراحل: {done} من %n</numerusform>
+            <numerusform>المراحل: {done} من %n</numerusform>
+            <numerusform>المراحل: {done} من %n</numerusform>
+        </translation>
     </message>
     <message id="MAP_TITLE">
         <source>Sections</source>
@@ -391,9 +469,20 @@
         <source>Check code</source>
         <translation>تحقّق من الرمز</translation>
     </message>
+    <message id="RESTORE_CODE_SHORT" numerus="yes">
+        <source>Too short: a recovery code has at least %n character, like XXXX-XXXX-XXXX.</source>
+        <translation>
+            <numerusform>الرمز قصير جدًا: رمز الاستعادة %n حرف على الأقل، مثل XXXX-XXXX-XXXX.</numerusform>
+            <numerusform>الرمز قصير جدًا: رمز الاستعادة حرف واحد على الأقل، مثل XXXX-XXXX-XXXX.</numerusform>
+            <numerusform>الرمز قصير جدًا: رمز الاستعادة حرفان على الأقل، مثل XXXX-XXXX-XXXX.</numerusform>
+            <numerusform>الرمز قصير جدًا: رمز الاستعادة %n أحرف على الأقل، مثل XXXX-XXXX-XXXX.</numerusform>
+            <numerusform>الرمز قصير جدًا: رمز الاستعادة %n حرفًا على الأقل، مثل XXXX-XXXX-XXXX.</numerusform>
+            <numerusform>الرمز قصير جدًا: رمز الاستعادة %n حرف على الأقل، مثل XXXX-XXXX-XXXX.</numerusform>
+        </translation>
+    </message>
     <message id="RESTORE_CONFIRM_MSG">
-        <source>Restore the profile of {name} with {points} points and {stages} completed stages?</source>
-        <translation>هل تستعيد ملف {name}؟ النقاط: {points}، المراحل المكتملة: {stages}.</translation>
+        <source>Restore the profile of {name} with {points} and {stages}?</source>
+        <translation>هل تستعيد ملف {name}؟ فيه {points} و{stages}.</translation>
     </message>
     <message id="RESTORE_DO">
         <source>Restore</source>
@@ -431,9 +520,21 @@
         <source>Correct answers</source>
         <translation>إجابات صحيحة</translation>
     </message>
+    <message id="RESULT_COUNTED">
+        <source>{won} earned, {lost} taken by wrong answers</source>
+        <translation>كسبت {won}، وخصمت الإجابات الخاطئة {lost}</translation>
+    </message>
+    <message id="RESULT_COUNTED_FLOOR">
+        <source>{won} earned, {lost} taken by wrong answers — a round never counts below 0</source>
+        <translation>كسبت {won}، وخصمت الإجابات الخاطئة {lost}، ولا تقلّ الجولة عن صفر أبدًا</translation>
+    </message>
     <message id="RESULT_FAILED">
         <source>So close! Try again</source>
         <translation>اقتربت! حاول مرة أخرى</translation>
+    </message>
+    <message id="RESULT_FAILED_WHY">
+        <source>{need} — {had}</source>
+        <translation>{need}، {had}.</translation>
     </message>
     <message id="RESULT_NEXT">
         <source>Next</source>
@@ -442,6 +543,17 @@
     <message id="RESULT_PASSED">
         <source>Well done!</source>
         <translation>أحسنت!</translation>
+    </message>
+    <message id="RESULT_PASS_MARK" numerus="yes">
+        <source>%n right answer passes this stage</source>
+        <translation>
+            <numerusform>تجتاز هذه المرحلة بـ%n إجابة صحيحة</numerusform>
+            <numerusform>تجتاز هذه المرحلة بإجابة صحيحة واحدة</numerusform>
+            <numerusform>تجتاز هذه المرحلة بإجابتين صحيحتين</numerusform>
+            <numerusform>تجتاز هذه المرحلة بـ%n إجابات صحيحة</numerusform>
+            <numerusform>تجتاز هذه المرحلة بـ%n إجابة صحيحة</numerusform>
+            <numerusform>تجتاز هذه المرحلة بـ%n إجابة صحيحة</numerusform>
+        </translation>
     </message>
     <message id="RESULT_PENDING">
         <source>Saved on this device; it will be sent when you are back online.</source>
@@ -466,6 +578,17 @@
     <message id="RESULT_WRONG">
         <source>Wrong answers</source>
         <translation>إجابات خاطئة</translation>
+    </message>
+    <message id="RESULT_YOU_HAD" numerus="yes">
+        <source>you had %n</source>
+        <translation>
+            <numerusform>ولم تُصب أي إجابة هذه المرة</numerusform>
+            <numerusform>وأصبت إجابة واحدة</numerusform>
+            <numerusform>وأصبت إجابتين</numerusform>
+            <numerusform>وأصبت %n إجابات</numerusform>
+            <numerusform>وأصبت %n إجابة</numerusform>
+            <numerusform>وأصبت %n إجابة</numerusform>
+        </translation>
     </message>
     <message id="SAVING">
         <source>Saving…</source>
@@ -563,13 +686,49 @@
         <source>Hint</source>
         <translation>تلميح</translation>
     </message>
+    <message id="SHOP_ITEMS_TITLE">
+        <source>Treats for your points</source>
+        <translation>مكافآت بنقاطك</translation>
+    </message>
+    <message id="SHOP_ITEM_BOUGHT">
+        <source>It's yours!</source>
+        <translation>أصبح لك!</translation>
+    </message>
+    <message id="SHOP_ITEM_IN_USE">
+        <source>In use</source>
+        <translation>قيد الاستخدام</translation>
+    </message>
+    <message id="SHOP_ITEM_OWNED">
+        <source>Owned</source>
+        <translation>مملوك</translation>
+    </message>
+    <message id="SHOP_ITEM_THEME">
+        <source>A new look for the stage map</source>
+        <translation>مظهر جديد لخريطة المراحل</translation>
+    </message>
+    <message id="SHOP_ITEM_USE">
+        <source>Use</source>
+        <translation>استخدم</translation>
+    </message>
+    <message id="SHOP_ITEM_WORN_BY">
+        <source>Worn by {name}</source>
+        <translation>يرتديه {name}</translation>
+    </message>
     <message id="SHOP_NOT_ENOUGH">
         <source>Not enough points</source>
         <translation>نقاطك لا تكفي</translation>
     </message>
+    <message id="SHOP_NOT_FOR_SALE">
+        <source>This is not for sale</source>
+        <translation>هذا ليس للبيع</translation>
+    </message>
     <message id="SHOP_OWNED">
         <source>You have: {n}</source>
         <translation>لديك: {n}</translation>
+    </message>
+    <message id="SHOP_OWNED_ALREADY">
+        <source>You own this already</source>
+        <translation>هذا لديك بالفعل</translation>
     </message>
     <message id="SPLASH_STUDIO">
         <source>Zentorra Studio</source>
@@ -594,6 +753,32 @@
     <message id="TEXT_SIZE_OPTION">
         <source>Text size {n} percent</source>
         <translation>حجم النص {n} بالمئة</translation>
+    </message>
+    <message id="TIMER_LEFT" numerus="yes">
+        <source>%n second left</source>
+        <translation>
+            <numerusform>لم يبقَ وقت</numerusform>
+            <numerusform>بقيت ثانية واحدة</numerusform>
+            <numerusform>بقيت ثانيتان</numerusform>
+            <numerusform>بقيت %n ثوانٍ</numerusform>
+            <numerusform>بقيت %n ثانية</numerusform>
+            <numerusform>بقيت %n ثانية</numerusform>
+        </translation>
+    </message>
+    <message id="TIMER_NAME">
+        <source>Time left</source>
+        <translation>الوقت المتبقي</translation>
+    </message>
+    <message id="TIMER_SECONDS" numerus="yes">
+        <source>%n s</source>
+        <translation>
+            <numerusform>%n ث</numerusform>
+            <numerusform>%n ث</numerusform>
+            <numerusform>%n ث</numerusform>
+            <numerusform>%n ث</numerusform>
+            <numerusform>%n ث</numerusform>
+            <numerusform>%n ث</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

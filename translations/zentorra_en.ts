@@ -39,10 +39,6 @@
         <source>On</source>
         <translation>On</translation>
     </message>
-    <message id="A11Y_POINTS">
-        <source>{n} points</source>
-        <translation>{n} points</translation>
-    </message>
     <message id="A11Y_PROGRESS">
         <source>Question {n} of {total}</source>
         <translation>Question {n} of {total}</translation>
@@ -51,9 +47,12 @@
         <source>Right answer</source>
         <translation>Right answer</translation>
     </message>
-    <message id="A11Y_SECTION">
-        <source>{name}, {done} of {total} stages</source>
-        <translation>{name}, {done} of {total} stages</translation>
+    <message id="A11Y_SECTION" numerus="yes">
+        <source>{name}, {done} of %n stage</source>
+        <translation>
+            <numerusform>{name}, {done} of %n stage</numerusform>
+            <numerusform>{name}, {done} of %n stages</numerusform>
+        </translation>
     </message>
     <message id="A11Y_STAGE">
         <source>Stage {n}, {stars} of 3 stars</source>
@@ -127,6 +126,10 @@
         <source>Undo</source>
         <translation>Undo</translation>
     </message>
+    <message id="ANSWER_YOURS_WAS">
+        <source>Your answer: {answer}</source>
+        <translation>Your answer: {answer}</translation>
+    </message>
     <message id="APP_TITLE">
         <source>Zentorra</source>
         <translation>Zentorra</translation>
@@ -139,9 +142,12 @@
         <source>Chosen</source>
         <translation>Chosen</translation>
     </message>
-    <message id="CHARS_LOCKED">
-        <source>Complete {n} stages to unlock</source>
-        <translation>Complete {n} stages to unlock</translation>
+    <message id="CHARS_LOCKED" numerus="yes">
+        <source>Complete %n stage to unlock</source>
+        <translation>
+            <numerusform>Complete %n stage to unlock</numerusform>
+            <numerusform>Complete %n stages to unlock</numerusform>
+        </translation>
     </message>
     <message id="CHARS_LOCKED_SHORT">
         <source>This character is still locked</source>
@@ -215,6 +221,20 @@
         <source>Weak connection, trying again…</source>
         <translation>Weak connection, trying again…</translation>
     </message>
+    <message id="COUNT_COMPLETED_STAGES" numerus="yes">
+        <source>%n completed stage</source>
+        <translation>
+            <numerusform>%n completed stage</numerusform>
+            <numerusform>%n completed stages</numerusform>
+        </translation>
+    </message>
+    <message id="COUNT_POINTS" numerus="yes">
+        <source>%n point</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
     <message id="CREDITS">
         <source>Made with love for curious minds.</source>
         <translation>Made with love for curious minds.</translation>
@@ -239,6 +259,10 @@
         <source>Already scored</source>
         <translation>Already scored</translation>
     </message>
+    <message id="FEEDBACK_CONTINUE">
+        <source>Continue</source>
+        <translation>Continue</translation>
+    </message>
     <message id="FEEDBACK_CORRECT">
         <source>Correct!</source>
         <translation>Correct!</translation>
@@ -259,9 +283,12 @@
         <source>Buy</source>
         <translation>Buy</translation>
     </message>
-    <message id="HINT_BUY_MESSAGE">
-        <source>You have no hints left. Buy one for {price} points?</source>
-        <translation>You have no hints left. Buy one for {price} points?</translation>
+    <message id="HINT_BUY_MESSAGE" numerus="yes">
+        <source>You have no hints left. Buy one for %n point?</source>
+        <translation>
+            <numerusform>You have no hints left. Buy one for %n point?</numerusform>
+            <numerusform>You have no hints left. Buy one for %n points?</numerusform>
+        </translation>
     </message>
     <message id="HINT_BUY_TITLE">
         <source>Buy a hint?</source>
@@ -290,6 +317,30 @@
     <message id="HOUSE_AD_TITLE">
         <source>Have you tried this one?</source>
         <translation>Have you tried this one?</translation>
+    </message>
+    <message id="ITEM_ACC_BILO_HAT">
+        <source>Party hat</source>
+        <translation>Party hat</translation>
+    </message>
+    <message id="ITEM_ACC_MIRA_SCARF">
+        <source>Cosy scarf</source>
+        <translation>Cosy scarf</translation>
+    </message>
+    <message id="ITEM_ACC_RAFI_GLASSES">
+        <source>Round glasses</source>
+        <translation>Round glasses</translation>
+    </message>
+    <message id="ITEM_ACC_SAMI_HAT">
+        <source>Explorer hat</source>
+        <translation>Explorer hat</translation>
+    </message>
+    <message id="ITEM_THEME_NIGHT">
+        <source>Starry night map</source>
+        <translation>Starry night map</translation>
+    </message>
+    <message id="ITEM_THEME_SUNSET">
+        <source>Sunset map</source>
+        <translation>Sunset map</translation>
     </message>
     <message id="LANG_AR">
         <source>العربية</source>
@@ -327,9 +378,12 @@
         <source>Loading…</source>
         <translation>Loading…</translation>
     </message>
-    <message id="MAP_PROGRESS">
-        <source>{done} of {total} stages</source>
-        <translation>{done} of {total} stages</translation>
+    <message id="MAP_PROGRESS" numerus="yes">
+        <source>{done} of %n stage</source>
+        <translation>
+            <numerusform>{done} of %n stage</numerusform>
+            <numerusform>{done} of %n stages</numerusform>
+        </translation>
     </message>
     <message id="MAP_TITLE">
         <source>Sections</source>
@@ -391,9 +445,16 @@
         <source>Check code</source>
         <translation>Check code</translation>
     </message>
+    <message id="RESTORE_CODE_SHORT" numerus="yes">
+        <source>Too short: a recovery code has at least %n character, like XXXX-XXXX-XXXX.</source>
+        <translation>
+            <numerusform>Too short: a recovery code has at least %n character, like XXXX-XXXX-XXXX.</numerusform>
+            <numerusform>Too short: a recovery code has at least %n characters, like XXXX-XXXX-XXXX.</numerusform>
+        </translation>
+    </message>
     <message id="RESTORE_CONFIRM_MSG">
-        <source>Restore the profile of {name} with {points} points and {stages} completed stages?</source>
-        <translation>Restore the profile of {name} with {points} points and {stages} completed stages?</translation>
+        <source>Restore the profile of {name} with {points} and {stages}?</source>
+        <translation>Restore the profile of {name} with {points} and {stages}?</translation>
     </message>
     <message id="RESTORE_DO">
         <source>Restore</source>
@@ -431,9 +492,21 @@
         <source>Correct answers</source>
         <translation>Correct answers</translation>
     </message>
+    <message id="RESULT_COUNTED">
+        <source>{won} earned, {lost} taken by wrong answers</source>
+        <translation>{won} earned, {lost} taken by wrong answers</translation>
+    </message>
+    <message id="RESULT_COUNTED_FLOOR">
+        <source>{won} earned, {lost} taken by wrong answers — a round never counts below 0</source>
+        <translation>{won} earned, {lost} taken by wrong answers — a round never counts below 0</translation>
+    </message>
     <message id="RESULT_FAILED">
         <source>So close! Try again</source>
         <translation>So close! Try again</translation>
+    </message>
+    <message id="RESULT_FAILED_WHY">
+        <source>{need} — {had}</source>
+        <translation>{need} — {had}</translation>
     </message>
     <message id="RESULT_NEXT">
         <source>Next</source>
@@ -442,6 +515,13 @@
     <message id="RESULT_PASSED">
         <source>Well done!</source>
         <translation>Well done!</translation>
+    </message>
+    <message id="RESULT_PASS_MARK" numerus="yes">
+        <source>%n right answer passes this stage</source>
+        <translation>
+            <numerusform>%n right answer passes this stage</numerusform>
+            <numerusform>%n right answers pass this stage</numerusform>
+        </translation>
     </message>
     <message id="RESULT_PENDING">
         <source>Saved on this device; it will be sent when you are back online.</source>
@@ -466,6 +546,13 @@
     <message id="RESULT_WRONG">
         <source>Wrong answers</source>
         <translation>Wrong answers</translation>
+    </message>
+    <message id="RESULT_YOU_HAD" numerus="yes">
+        <source>you had %n</source>
+        <translation>
+            <numerusform>you had %n</numerusform>
+            <numerusform>you had %n</numerusform>
+        </translation>
     </message>
     <message id="SAVING">
         <source>Saving…</source>
@@ -563,13 +650,49 @@
         <source>Hint</source>
         <translation>Hint</translation>
     </message>
+    <message id="SHOP_ITEMS_TITLE">
+        <source>Treats for your points</source>
+        <translation>Treats for your points</translation>
+    </message>
+    <message id="SHOP_ITEM_BOUGHT">
+        <source>It's yours!</source>
+        <translation>It's yours!</translation>
+    </message>
+    <message id="SHOP_ITEM_IN_USE">
+        <source>In use</source>
+        <translation>In use</translation>
+    </message>
+    <message id="SHOP_ITEM_OWNED">
+        <source>Owned</source>
+        <translation>Owned</translation>
+    </message>
+    <message id="SHOP_ITEM_THEME">
+        <source>A new look for the stage map</source>
+        <translation>A new look for the stage map</translation>
+    </message>
+    <message id="SHOP_ITEM_USE">
+        <source>Use</source>
+        <translation>Use</translation>
+    </message>
+    <message id="SHOP_ITEM_WORN_BY">
+        <source>Worn by {name}</source>
+        <translation>Worn by {name}</translation>
+    </message>
     <message id="SHOP_NOT_ENOUGH">
         <source>Not enough points</source>
         <translation>Not enough points</translation>
     </message>
+    <message id="SHOP_NOT_FOR_SALE">
+        <source>This is not for sale</source>
+        <translation>This is not for sale</translation>
+    </message>
     <message id="SHOP_OWNED">
         <source>You have: {n}</source>
         <translation>You have: {n}</translation>
+    </message>
+    <message id="SHOP_OWNED_ALREADY">
+        <source>You own this already</source>
+        <translation>You own this already</translation>
     </message>
     <message id="SPLASH_STUDIO">
         <source>Zentorra Studio</source>
@@ -594,6 +717,24 @@
     <message id="TEXT_SIZE_OPTION">
         <source>Text size {n} percent</source>
         <translation>Text size {n} percent</translation>
+    </message>
+    <message id="TIMER_LEFT" numerus="yes">
+        <source>%n second left</source>
+        <translation>
+            <numerusform>%n second left</numerusform>
+            <numerusform>%n seconds left</numerusform>
+        </translation>
+    </message>
+    <message id="TIMER_NAME">
+        <source>Time left</source>
+        <translation>Time left</translation>
+    </message>
+    <message id="TIMER_SECONDS" numerus="yes">
+        <source>%n s</source>
+        <translation>
+            <numerusform>%n s</numerusform>
+            <numerusform>%n s</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -39,10 +39,6 @@
         <source>On</source>
         <translation>Açık</translation>
     </message>
-    <message id="A11Y_POINTS">
-        <source>{n} points</source>
-        <translation>{n} puan</translation>
-    </message>
     <message id="A11Y_PROGRESS">
         <source>Question {n} of {total}</source>
         <translation>Soru {n} / {total}</translation>
@@ -51,9 +47,11 @@
         <source>Right answer</source>
         <translation>Doğru cevap</translation>
     </message>
-    <message id="A11Y_SECTION">
-        <source>{name}, {done} of {total} stages</source>
-        <translation>{name}, {done}/{total} bölüm</translation>
+    <message id="A11Y_SECTION" numerus="yes">
+        <source>{name}, {done} of %n stage</source>
+        <translation>
+            <numerusform>{name}, {done}/%n bölüm</numerusform>
+        </translation>
     </message>
     <message id="A11Y_STAGE">
         <source>Stage {n}, {stars} of 3 stars</source>
@@ -127,6 +125,10 @@
         <source>Undo</source>
         <translation>Geri al</translation>
     </message>
+    <message id="ANSWER_YOURS_WAS">
+        <source>Your answer: {answer}</source>
+        <translation>Senin cevabın: {answer}</translation>
+    </message>
     <message id="APP_TITLE">
         <source>Zentorra</source>
         <translation>Zentorra</translation>
@@ -139,9 +141,11 @@
         <source>Chosen</source>
         <translation>Seçili</translation>
     </message>
-    <message id="CHARS_LOCKED">
-        <source>Complete {n} stages to unlock</source>
-        <translation>Açmak için {n} bölüm tamamla</translation>
+    <message id="CHARS_LOCKED" numerus="yes">
+        <source>Complete %n stage to unlock</source>
+        <translation>
+            <numerusform>Açmak için %n bölüm tamamla</numerusform>
+        </translation>
     </message>
     <message id="CHARS_LOCKED_SHORT">
         <source>This character is still locked</source>
@@ -215,6 +219,18 @@
         <source>Weak connection, trying again…</source>
         <translation>Bağlantı zayıf, yeniden deneniyor…</translation>
     </message>
+    <message id="COUNT_COMPLETED_STAGES" numerus="yes">
+        <source>%n completed stage</source>
+        <translation>
+            <numerusform>%n tamamlanmış bölüm</numerusform>
+        </translation>
+    </message>
+    <message id="COUNT_POINTS" numerus="yes">
+        <source>%n point</source>
+        <translation>
+            <numerusform>%n puan</numerusform>
+        </translation>
+    </message>
     <message id="CREDITS">
         <source>Made with love for curious minds.</source>
         <translation>Meraklı zihinler için sevgiyle yapıldı.</translation>
@@ -239,6 +255,10 @@
         <source>Already scored</source>
         <translation>Puanını zaten aldın</translation>
     </message>
+    <message id="FEEDBACK_CONTINUE">
+        <source>Continue</source>
+        <translation>Devam</translation>
+    </message>
     <message id="FEEDBACK_CORRECT">
         <source>Correct!</source>
         <translation>Doğru!</translation>
@@ -259,9 +279,11 @@
         <source>Buy</source>
         <translation>Satın al</translation>
     </message>
-    <message id="HINT_BUY_MESSAGE">
-        <source>You have no hints left. Buy one for {price} points?</source>
-        <translation>Hiç ipucun kalmadı. {price} puana bir ipucu almak ister misin?</translation>
+    <message id="HINT_BUY_MESSAGE" numerus="yes">
+        <source>You have no hints left. Buy one for %n point?</source>
+        <translation>
+            <numerusform>Hiç ipucun kalmadı. %n puana bir ipucu almak ister misin?</numerusform>
+        </translation>
     </message>
     <message id="HINT_BUY_TITLE">
         <source>Buy a hint?</source>
@@ -290,6 +312,30 @@
     <message id="HOUSE_AD_TITLE">
         <source>Have you tried this one?</source>
         <translation>Bunu denedin mi?</translation>
+    </message>
+    <message id="ITEM_ACC_BILO_HAT">
+        <source>Party hat</source>
+        <translation>Parti şapkası</translation>
+    </message>
+    <message id="ITEM_ACC_MIRA_SCARF">
+        <source>Cosy scarf</source>
+        <translation>Sıcak atkı</translation>
+    </message>
+    <message id="ITEM_ACC_RAFI_GLASSES">
+        <source>Round glasses</source>
+        <translation>Yuvarlak gözlük</translation>
+    </message>
+    <message id="ITEM_ACC_SAMI_HAT">
+        <source>Explorer hat</source>
+        <translation>Kaşif şapkası</translation>
+    </message>
+    <message id="ITEM_THEME_NIGHT">
+        <source>Starry night map</source>
+        <translation>Yıldızlı gece haritası</translation>
+    </message>
+    <message id="ITEM_THEME_SUNSET">
+        <source>Sunset map</source>
+        <translation>Gün batımı haritası</translation>
     </message>
     <message id="LANG_AR">
         <source>العربية</source>
@@ -327,9 +373,11 @@
         <source>Loading…</source>
         <translation>Yükleniyor…</translation>
     </message>
-    <message id="MAP_PROGRESS">
-        <source>{done} of {total} stages</source>
-        <translation>{done}/{total} bölüm</translation>
+    <message id="MAP_PROGRESS" numerus="yes">
+        <source>{done} of %n stage</source>
+        <translation>
+            <numerusform>{done}/%n bölüm</numerusform>
+        </translation>
     </message>
     <message id="MAP_TITLE">
         <source>Sections</source>
@@ -391,9 +439,15 @@
         <source>Check code</source>
         <translation>Kodu kontrol et</translation>
     </message>
+    <message id="RESTORE_CODE_SHORT" numerus="yes">
+        <source>Too short: a recovery code has at least %n character, like XXXX-XXXX-XXXX.</source>
+        <translation>
+            <numerusform>Çok kısa: kurtarma kodu en az %n karakterdir, XXXX-XXXX-XXXX gibi.</numerusform>
+        </translation>
+    </message>
     <message id="RESTORE_CONFIRM_MSG">
-        <source>Restore the profile of {name} with {points} points and {stages} completed stages?</source>
-        <translation>{name} profili geri yüklensin mi? Puan: {points}, tamamlanan bölüm: {stages}.</translation>
+        <source>Restore the profile of {name} with {points} and {stages}?</source>
+        <translation>{name} profili geri yüklensin mi? {points}, {stages}.</translation>
     </message>
     <message id="RESTORE_DO">
         <source>Restore</source>
@@ -431,9 +485,21 @@
         <source>Correct answers</source>
         <translation>Doğru cevaplar</translation>
     </message>
+    <message id="RESULT_COUNTED">
+        <source>{won} earned, {lost} taken by wrong answers</source>
+        <translation>{won} kazanıldı, yanlış cevaplar {lost} götürdü</translation>
+    </message>
+    <message id="RESULT_COUNTED_FLOOR">
+        <source>{won} earned, {lost} taken by wrong answers — a round never counts below 0</source>
+        <translation>{won} kazanıldı, yanlış cevaplar {lost} götürdü — bir tur 0'ın altına inmez</translation>
+    </message>
     <message id="RESULT_FAILED">
         <source>So close! Try again</source>
         <translation>Az kaldı! Tekrar dene</translation>
+    </message>
+    <message id="RESULT_FAILED_WHY">
+        <source>{need} — {had}</source>
+        <translation>{need}; {had}.</translation>
     </message>
     <message id="RESULT_NEXT">
         <source>Next</source>
@@ -442,6 +508,12 @@
     <message id="RESULT_PASSED">
         <source>Well done!</source>
         <translation>Harika!</translation>
+    </message>
+    <message id="RESULT_PASS_MARK" numerus="yes">
+        <source>%n right answer passes this stage</source>
+        <translation>
+            <numerusform>Bu bölümü %n doğru cevap geçirir</numerusform>
+        </translation>
     </message>
     <message id="RESULT_PENDING">
         <source>Saved on this device; it will be sent when you are back online.</source>
@@ -466,6 +538,12 @@
     <message id="RESULT_WRONG">
         <source>Wrong answers</source>
         <translation>Yanlış cevaplar</translation>
+    </message>
+    <message id="RESULT_YOU_HAD" numerus="yes">
+        <source>you had %n</source>
+        <translation>
+            <numerusform>sende %n doğru var</numerusform>
+        </translation>
     </message>
     <message id="SAVING">
         <source>Saving…</source>
@@ -563,13 +641,49 @@
         <source>Hint</source>
         <translation>İpucu</translation>
     </message>
+    <message id="SHOP_ITEMS_TITLE">
+        <source>Treats for your points</source>
+        <translation>Puanlarınla süslen</translation>
+    </message>
+    <message id="SHOP_ITEM_BOUGHT">
+        <source>It's yours!</source>
+        <translation>Artık senin!</translation>
+    </message>
+    <message id="SHOP_ITEM_IN_USE">
+        <source>In use</source>
+        <translation>Kullanılıyor</translation>
+    </message>
+    <message id="SHOP_ITEM_OWNED">
+        <source>Owned</source>
+        <translation>Sende var</translation>
+    </message>
+    <message id="SHOP_ITEM_THEME">
+        <source>A new look for the stage map</source>
+        <translation>Bölüm haritasına yeni bir görünüm</translation>
+    </message>
+    <message id="SHOP_ITEM_USE">
+        <source>Use</source>
+        <translation>Kullan</translation>
+    </message>
+    <message id="SHOP_ITEM_WORN_BY">
+        <source>Worn by {name}</source>
+        <translation>{name} takar</translation>
+    </message>
     <message id="SHOP_NOT_ENOUGH">
         <source>Not enough points</source>
         <translation>Yeterli puanın yok</translation>
     </message>
+    <message id="SHOP_NOT_FOR_SALE">
+        <source>This is not for sale</source>
+        <translation>Bu satılık değil</translation>
+    </message>
     <message id="SHOP_OWNED">
         <source>You have: {n}</source>
         <translation>Sahip olduğun: {n}</translation>
+    </message>
+    <message id="SHOP_OWNED_ALREADY">
+        <source>You own this already</source>
+        <translation>Bu zaten sende var</translation>
     </message>
     <message id="SPLASH_STUDIO">
         <source>Zentorra Studio</source>
@@ -594,6 +708,22 @@
     <message id="TEXT_SIZE_OPTION">
         <source>Text size {n} percent</source>
         <translation>Yazı boyutu yüzde {n}</translation>
+    </message>
+    <message id="TIMER_LEFT" numerus="yes">
+        <source>%n second left</source>
+        <translation>
+            <numerusform>%n saniye kaldı</numerusform>
+        </translation>
+    </message>
+    <message id="TIMER_NAME">
+        <source>Time left</source>
+        <translation>Kalan süre</translation>
+    </message>
+    <message id="TIMER_SECONDS" numerus="yes">
+        <source>%n s</source>
+        <translation>
+            <numerusform>%n sn</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -97,6 +97,7 @@ RoundSummary RoundSession::summary() const
             summary.newly_scored.append(result.question_id);
     }
     summary.answer_points = int(std::clamp<qint64>(sum, 0, std::numeric_limits<int>::max()));
+    summary.count_points(_results);
     summary.passed = Scoring::passed(summary.correct);
     summary.stars = summary.passed ? Scoring::stars_for(summary.correct) : 0;
     summary.old_stars = _player.stars(_section_id, _stage);

@@ -4,6 +4,9 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 RoundSummary RoundSummary::from_json(const QJsonObject &record)
@@ -18,6 +21,8 @@ RoundSummary RoundSummary::from_json(const QJsonObject &record)
     summary.stars = JsonValues::whole(record.value(u"stars"));
     summary.old_stars = JsonValues::whole(record.value(u"old_stars"));
     summary.answer_points = JsonValues::whole(record.value(u"answer_points"));
+    summary.points_won = JsonValues::whole(record.value(u"points_won"));
+    summary.points_lost = JsonValues::whole(record.value(u"points_lost"));
     summary.stage_bonus = JsonValues::whole(record.value(u"stage_bonus"));
     summary.total_points = JsonValues::whole(record.value(u"total_points"));
     const QJsonArray scored = record.value(u"newly_scored").toArray();
@@ -33,6 +38,20 @@ RoundSummary RoundSummary::from_json(const QJsonObject &record)
     return summary;
 }
 
+void RoundSummary::count_points(const QList<AnswerResult> &results)
+{
+    qint64 won = 0;
+    qint64 lost = 0;
+    for (const AnswerResult &result : results) {
+        if (result.points.total > 0)
+            won += result.points.total;
+        else
+            lost -= result.points.total;
+    }
+    points_won = int(std::min<qint64>(won, std::numeric_limits<int>::max()));
+    points_lost = int(std::min<qint64>(lost, std::numeric_limits<int>::max()));
+}
+
 QJsonObject RoundSummary::to_json() const
 {
     QJsonObject record{{u"attempt_id"_s, attempt_id},
@@ -44,6 +63,8 @@ QJsonObject RoundSummary::to_json() const
                        {u"stars"_s, stars},
                        {u"old_stars"_s, old_stars},
                        {u"answer_points"_s, answer_points},
+                       {u"points_won"_s, points_won},
+                       {u"points_lost"_s, points_lost},
                        {u"stage_bonus"_s, stage_bonus},
                        {u"total_points"_s, total_points},
                        {u"newly_scored"_s, QJsonArray::fromStringList(newly_scored)},

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/AnswerResult.h"
+
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -17,12 +20,19 @@ struct RoundSummary {
     int stars = 0; // 0 unless passed
     int old_stars = 0;
     int answer_points = 0; // never below 0
+    // The answers' totals as they were counted, before the round's floor at 0: what right answers
+    // earned and what wrong ones cost (a positive number). Filled from the round's own results.
+    int points_won = 0;
+    int points_lost = 0;
     int stage_bonus = 0;
     int total_points = 0;
     QStringList newly_scored; // in answer order
     int hints_used = 0;
     bool pending = false;             // a local estimate of an online round that could not be finished
     std::optional<qint64> points_now; // only in the service's summary
+
+    // Fills points_won and points_lost from the round's answers.
+    void count_points(const QList<AnswerResult> &results);
 
     static RoundSummary from_json(const QJsonObject &record);
     // `pending` and `points_now` are written only when they apply.

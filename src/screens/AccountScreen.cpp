@@ -4,11 +4,13 @@
 #include "core/Locale.h"
 #include "services/Translations.h"
 #include "shell/Services.h"
+#include "ui/Announcer.h"
 #include "ui/AutoText.h"
 #include "ui/FirstFocus.h"
 #include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
 #include "ui/UIFx.h"
+#include "ui/UITokens.h"
 #include "ui/Variation.h"
 #include "ui/components/ScreenHeader.h"
 
@@ -22,7 +24,21 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A saved figure in the words that count it; a figure beyond any real profile still reads as a number.
+QString counted(const QString &key, const QJsonValue &figure)
+{
+    const qint64 whole = std::clamp<qint64>(JsonValues::whole64(figure), 0, std::numeric_limits<int>::max());
+    return Translations::text(key, {{u"n"_s, int(whole)}});
+}
+
+} // namespace
 
 AccountScreen::AccountScreen(Services &services, QVariantMap params, QWidget *parent)
     : Screen(services, std::move(params), parent)
@@ -108,6 +124,16 @@ void AccountScreen::build_restore_card(QBoxLayout *column)
     _input->setAlignment(Qt::AlignCenter);
     _input->setMaxLength(INPUT_MAX);
     inside->addWidget(_input);
+    _input_error = ScreenKit::label(Translations::text(u"RESTORE_CODE_SHORT"_s, {{u"n"_s, CODE_MIN}}),
+                                    u"SmallLabel"_s, false);
+    _input_error->setObjectName(u"RestoreError"_s);
+    _input_error->setAlignment(Qt::AlignCenter);
+    QPalette danger = _input_error->palette();
+    danger.setColor(QPalette::WindowText, UITokens::DANGER_DARK);
+    _input_error->setPalette(danger);
+    _input_error->hide();
+    inside->addWidget(_input_error);
+    connect(_input, &QLineEdit::textEdited, _input_error, &QWidget::hide);
     QPushButton *check = ScreenKit::button(u"Restore"_s, u"RESTORE_CHECK"_s);
     connect(check, &QPushButton::clicked, this, [this] { check_code(); });
     inside->addWidget(check);
@@ -145,9 +171,15 @@ QCoro::Task<> AccountScreen::check_code()
     // Sent as typed apart from the surrounding spaces: case and dashes are the service's business.
     const QString code = _input->text().trimmed();
     if (_busy || code.size() < CODE_MIN) {
+        // A shake alone does not say what is wrong; a code too short to be one says so under it.
+        if (!_busy) {
+            _input_error->show();
+            Announcer::instance().announce(_input_error, _input_error->text());
+        }
         UIFx::shake(_input);
         co_return;
     }
+    _input_error->hide();
     _busy = true;
     const auto on_display = this->on_display();
     const QJsonObject preview = co_await services().game.preview_recovery(code);
@@ -164,11 +196,11 @@ QCoro::Task<> AccountScreen::check_code()
         co_return;
     }
     const QJsonObject saved = preview.value(u"saved"_s).toObject();
-    const QString message = Translations::text(
-        u"RESTORE_CONFIRM_MSG"_s,
-        {{u"name"_s, JsonValues::string(saved.value(u"nickname"_s))},
-         {u"points"_s, Locale::format_number(JsonValues::whole64(saved.value(u"points"_s)))},
-         {u"stages"_s, Locale::format_number(JsonValues::whole64(saved.value(u"stages"_s)))}});
+    const QString message =
+        Translations::text(u"RESTORE_CONFIRM_MSG"_s,
+                           {{u"name"_s, JsonValues::string(saved.value(u"nickname"_s))},
+                            {u"points"_s, counted(u"COUNT_POINTS"_s, saved.value(u"points"_s))},
+                            {u"stages"_s, counted(u"COUNT_COMPLETED_STAGES"_s, saved.value(u"stages"_s))}});
     QPointer<AccountScreen> alive(this);
     services().router.confirm(
         u"RESTORE_TITLE"_s, message, u"RESTORE_DO"_s,

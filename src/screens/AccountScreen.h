@@ -37,5 +37,6 @@ private:
     QLabel *_code = nullptr;
     QPushButton *_copy = nullptr;
     QLineEdit *_input = nullptr;
+    QLabel *_input_error = nullptr;
     bool _busy = false; // while a code is being created or previewed
 };

@@ -1,4 +1,5 @@
 #include "screens/CharactersScreen.h"
+#include "ui/LayoutScale.h"
 
 #include "core/Scoring.h"
 #include "services/Translations.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -44,8 +46,11 @@ CharactersScreen::CharactersScreen(Services &services, QVariantMap params, QWidg
     static_cast<QVBoxLayout *>(main->layout())->addWidget(scroll, 1);
 
     _columns = columns_for(int(services.screen_info.visible_canvas().width()));
-    rebuild();
-    connect(&services.player, &Player::changed, this, &CharactersScreen::rebuild);
+    for (const QString &id : Player::CHARACTERS)
+        _cards << build_card(id);
+    place_cards();
+    refresh();
+    connect(&services.player, &Player::changed, this, &CharactersScreen::refresh);
     // The companion's own card first, where the player stands before choosing another. Its button
     // takes no input, so it is no Tab stop: the first Tab goes on to the others.
     FirstFocus::set(this, grid_holder->findChild<QPushButton *>(u"Chosen"_s));
@@ -66,22 +71,12 @@ void CharactersScreen::resizeEvent(QResizeEvent *event)
     place_cards();
 }
 
-void CharactersScreen::rebuild()
+void CharactersScreen::refresh()
 {
-    // The old cards may hold the button whose press led here: they leave the screen at once and are
-    // deleted once that press has been handled.
-    for (const QPointer<QFrame> &card : std::as_const(_cards)) {
-        if (!card)
-            continue;
-        _grid->removeWidget(card);
-        card->hide();
-        card->setParent(nullptr);
-        card->deleteLater();
+    for (int i = 0; i < _cards.size(); ++i) {
+        if (_cards[i])
+            refresh_card(_cards[i], Player::CHARACTERS.at(i));
     }
-    _cards.clear();
-    for (const QString &id : Player::CHARACTERS)
-        _cards << build_card(id);
-    place_cards();
 }
 
 void CharactersScreen::place_cards()
@@ -107,8 +102,6 @@ QFrame *CharactersScreen::build_card(const QString &id)
     view->setObjectName(u"View"_s);
     Scaled::set_minimum_size(view, VIEW_MIN);
     view->set_character_id(id);
-    if (!services().player.is_character_unlocked(id))
-        view->setGraphicsEffect(new TintEffect(LOCKED_TINT, view));
     column->addWidget(view, 0, Qt::AlignHCenter);
 
     const QString key = u"CHAR_"_s + id.toUpper();
@@ -119,8 +112,49 @@ QFrame *CharactersScreen::build_card(const QString &id)
     description->setObjectName(u"Description"_s);
     column->addWidget(description);
     column->addStretch(1);
-    column->addWidget(build_action(id));
+    auto *slot = new QWidget;
+    slot->setObjectName(u"Action"_s);
+    auto *inside = new QVBoxLayout(slot);
+    inside->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(slot);
     return card;
+}
+
+void CharactersScreen::refresh_card(QFrame *card, const QString &id)
+{
+    auto *view = card->findChild<CharacterView *>(u"View"_s);
+    view->set_accessory(services().player.worn_accessory(id));
+    const bool unlocked = services().player.is_character_unlocked(id);
+    if (unlocked && view->graphicsEffect())
+        view->setGraphicsEffect(nullptr);
+    else if (!unlocked && !view->graphicsEffect())
+        view->setGraphicsEffect(new TintEffect(LOCKED_TINT, view));
+
+    auto *slot = card->findChild<QWidget *>(u"Action"_s);
+    QLayout *inside = slot->layout();
+    QLayoutItem *previous = inside->takeAt(0);
+    QWidget *old = previous ? previous->widget() : nullptr;
+    delete previous;
+    QWidget *action = build_action(id);
+    // A caption too wide for its card is set smaller by the style; it never widens its column.
+    action->setSizePolicy(QSizePolicy::Ignored, action->sizePolicy().verticalPolicy());
+    inside->addWidget(action);
+    if (slot->isVisible())
+        action->show();
+    // The focus stays on this card: handed on by the widget going, it would wander off and scroll
+    // the grid to wherever it lands.
+    if (old && old->hasFocus())
+        action->setFocus(Qt::OtherFocusReason);
+    if (old) {
+        // It may be the button whose press led here: it is deleted once that press has been handled.
+        old->hide();
+        old->setParent(nullptr);
+        old->deleteLater();
+    }
+    // The slot keeps the height of the tallest action it held, so that a row never shrinks or grows.
+    const double scale = LayoutScale::factor();
+    Scaled::set_minimum_height(
+        slot, int(std::ceil(std::max(slot->minimumHeight(), action->sizeHint().height()) / scale)));
 }
 
 QWidget *CharactersScreen::build_action(const QString &id)

@@ -12,7 +12,8 @@ class QFrame;
 class QGridLayout;
 
 // The mascots as a grid of cards: who is the companion, who can be picked and what the locked ones
-// still need. The cards are rebuilt from the player whenever it announces a change.
+// still need. The cards are made once and brought up to date in place whenever the player announces
+// a change, so that choosing a companion moves nothing on the screen.
 class CharactersScreen : public Screen {
     Q_OBJECT
 public:
@@ -31,8 +32,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void rebuild();
+    void refresh();
     QFrame *build_card(const QString &id);
+    // The card's look and its one action (chosen, pick, or what unlocks it) as the player stands now.
+    void refresh_card(QFrame *card, const QString &id);
     QWidget *build_action(const QString &id);
     void place_cards();
     QCoro::Task<> pick(QString id);

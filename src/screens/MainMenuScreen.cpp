@@ -50,6 +50,7 @@ MainMenuScreen::MainMenuScreen(Services &services, const QVariantMap &params, QW
     QWidget::setTabOrder(_ui->Mascot, _ui->Play);
     _ui->Mascot->installEventFilter(this);
     _ui->Mascot->set_character_id(services.player.companion());
+    _ui->Mascot->set_accessory(services.player.worn_accessory(services.player.companion()));
     QTimer::singleShot(0, _ui->Mascot, [mascot = _ui->Mascot] { mascot->set_mood(u"welcome"_s); });
 
     connect(&services.locale, &LocaleManager::language_changed, this, &MainMenuScreen::refresh_greeting);

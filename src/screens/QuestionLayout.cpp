@@ -14,6 +14,7 @@
 #include "ui/Variation.h"
 #include "ui/answers/AnswerWidget.h"
 #include "ui/components/CharacterView.h"
+#include "ui/components/CountdownBar.h"
 #include "ui/components/ProgressDots.h"
 #include "ui/components/StarIcon.h"
 
@@ -21,7 +22,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -48,10 +48,8 @@ QuestionLayout::QuestionLayout(QWidget *root, ScreenInfo &info, const Section &s
     auto *column = qobject_cast<QVBoxLayout *>(main->layout());
     build_top_row(column);
 
-    _timer_bar = new QProgressBar(main);
-    _timer_bar->setObjectName(u"TimerBar"_s);
-    _timer_bar->setTextVisible(false);
-    Scaled::set_fixed_height(_timer_bar, TIMER_HEIGHT);
+    _timer_bar = new CountdownBar(main);
+    _timer_bar->setObjectName(u"Timer"_s);
     _timer_bar->hide();
     column->addWidget(_timer_bar);
 
@@ -145,6 +143,8 @@ void QuestionLayout::build_body(QVBoxLayout *main, ScreenInfo &info, const Secti
     inside->addLayout(_media);
     inside->addStretch(1);
 
+    _lead = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    _answer_column->addItem(_lead);
     auto *area = new QWidget;
     area->setObjectName(u"AnswerArea"_s);
     _answers = new QVBoxLayout(area);
@@ -160,6 +160,11 @@ void QuestionLayout::build_body(QVBoxLayout *main, ScreenInfo &info, const Secti
     AutoText::set_final(_hint, QString());
     _hint->hide();
     _answer_column->addWidget(_hint);
+    _continue = ScreenKit::button(u"Continue"_s, u"FEEDBACK_CONTINUE"_s, u"SuccessButton"_s, u"next"_s);
+    _continue->hide();
+    _answer_column->addWidget(_continue);
+    _trail = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    _answer_column->addItem(_trail);
 
     connect(&info, &ScreenInfo::orientation_changed, this, &QuestionLayout::apply_stretch);
     _body->installEventFilter(this);
@@ -194,15 +199,17 @@ void QuestionLayout::arrange(const Placement &placement)
     _placement = placement;
     fit_character();
     Scaled::set_minimum_height(_card, placement.side);
-    _question_column->removeWidget(_feedback);
-    _question_column->removeWidget(_hint);
-    _answer_column->removeWidget(_feedback);
-    _answer_column->removeWidget(_hint);
-    // Under the card (before the column's closing stretch), or under the widget's area.
+    for (QWidget *w : {static_cast<QWidget *>(_feedback), static_cast<QWidget *>(_hint),
+                       static_cast<QWidget *>(_continue)}) {
+        _question_column->removeWidget(w);
+        _answer_column->removeWidget(w);
+    }
+    // Under the card (before the column's closing stretch), or right under the widget's area.
     QVBoxLayout *to = placement.wide ? _question_column : _answer_column;
-    const int at = placement.wide ? 1 : to->count();
+    const int at = placement.wide ? 1 : _answer_column->indexOf(_answers->parentWidget()) + 1;
     to->insertWidget(at, _feedback);
     to->insertWidget(at + 1, _hint);
+    to->insertWidget(at + 2, _continue);
     apply_stretch();
 }
 
@@ -262,14 +269,14 @@ void QuestionLayout::add_media(QWidget *element)
 
 void QuestionLayout::place_answers(AnswerWidget *widget, bool fill)
 {
-    if (fill) {
-        _answers->addWidget(widget, 1);
-        return;
-    }
-    if (_placement.centred)
-        _answers->addStretch(1);
-    _answers->addWidget(widget);
-    _answers->addStretch(1);
+    _answers->addWidget(widget, fill ? 1 : 0);
+    // A widget that fills the area takes the free height; any other takes what it needs, and the
+    // free height goes after its verdict line (and before the answers too, when they stand centred).
+    _answer_column->setStretchFactor(_answers->parentWidget(), fill ? 1 : 0);
+    const auto grow = [](bool grows) { return grows ? QSizePolicy::Expanding : QSizePolicy::Fixed; };
+    _lead->changeSize(0, 0, QSizePolicy::Minimum, grow(!fill && _placement.centred));
+    _trail->changeSize(0, 0, QSizePolicy::Minimum, grow(!fill));
+    _answer_column->invalidate();
 }
 
 void QuestionLayout::set_feedback(const QString &line, const std::optional<QColor> &colour)

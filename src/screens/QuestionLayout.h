@@ -11,13 +11,14 @@ class ProgressDots;
 class QBoxLayout;
 class QFrame;
 class QLabel;
-class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
 class ScreenInfo;
 class Section;
 class AdaptiveBox;
+class CountdownBar;
+class QSpacerItem;
 
 // The question screen's elements, built in their order on the screen's root, and where each question
 // puts them: the character's size, where the answers stand in their area, and which column holds the
@@ -58,19 +59,20 @@ public:
     ProgressDots *dots() const { return _dots; }
     QLabel *combo() const { return _combo; }
     QLabel *round_points() const { return _round_points; }
-    QProgressBar *timer_bar() const { return _timer_bar; }
+    CountdownBar *timer_bar() const { return _timer_bar; }
     CharacterView *character() const { return _character; }
     QFrame *card() const { return _card; }
     QLabel *question_text() const { return _question_text; }
     QLabel *feedback() const { return _feedback; }
     QPushButton *hint() const { return _hint; }
+    // Ends the pause after a wrong verdict, under the line that says what the right answer was.
+    QPushButton *continue_button() const { return _continue; }
 
     static constexpr double MAX_WIDTH = 1100;
     static constexpr int BUBBLE_SEED = 31;
     static constexpr int BODY_GAP = 18;
     static constexpr int COLUMN_GAP = 12;
     static constexpr int ROW_GAP = 10;
-    static constexpr int TIMER_HEIGHT = 14;
     static constexpr int PICTURE_SIDE = 120;
     static constexpr int TALL_SIDE = 310;
     static constexpr int NORMAL_SIDE = 170;
@@ -92,7 +94,7 @@ private:
     ProgressDots *_dots;
     QLabel *_combo;
     QLabel *_round_points;
-    QProgressBar *_timer_bar;
+    CountdownBar *_timer_bar;
     AdaptiveBox *_body;
     QVBoxLayout *_question_column;
     QVBoxLayout *_answer_column;
@@ -103,5 +105,10 @@ private:
     QVBoxLayout *_answers;
     QLabel *_feedback;
     QPushButton *_hint;
+    QPushButton *_continue;
+    // Around the answers: they, their verdict line and the buttons under it stand together, at the
+    // top of the column or in its middle, so that the verdict is read beside the answer it judges.
+    QSpacerItem *_lead;
+    QSpacerItem *_trail;
     Placement _placement;
 };

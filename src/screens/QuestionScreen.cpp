@@ -12,14 +12,17 @@
 #include "ui/ScreenKit.h"
 #include "ui/UIFx.h"
 #include "ui/UITokens.h"
+#include "ui/Variation.h"
 #include "ui/answers/AnswerWidgets.h"
 #include "ui/components/CharacterView.h"
+#include "ui/components/CountdownBar.h"
 #include "ui/components/FigureView.h"
 #include "ui/components/ProgressDots.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 
 #include <cmath>
@@ -31,12 +34,6 @@ namespace {
 constexpr int MEMORISE_FIGURE_HEIGHT = 220;
 constexpr int QUESTION_FIGURE_HEIGHT = 200;
 constexpr double STAGGER_STEP_S = 0.04;
-
-// The timer bar counts milliseconds, so that it runs down smoothly.
-int bar_ms(double seconds)
-{
-    return int(std::llround(std::max(0.0, seconds) * 1000.0));
-}
 
 } // namespace
 
@@ -50,7 +47,14 @@ QuestionScreen::QuestionScreen(Services &services, const QVariantMap &params, QW
     // The same request as the platform's back action: the screen decides whether to ask first.
     connect(_layout->quit(), &QPushButton::clicked, this, [this] { this->services().router.back(); });
     connect(_layout->hint(), &QPushButton::clicked, this, [this] { press_hint(); });
+    connect(_layout->continue_button(), &QPushButton::clicked, this, &QuestionScreen::move_on);
+    connect(_layout->timer_bar(), &CountdownBar::second_passed, this, [this](int left) {
+        if (left > 0 && left <= TICKING_S)
+            this->services().sfx.play(u"tick"_s);
+    });
+    _layout->hint()->installEventFilter(this);
     connect(&services.player, &Player::changed, this, &QuestionScreen::refresh_hint_text);
+    connect(&services.router, &Router::modal_changed, this, &QuestionScreen::dialog_changed);
     refresh_hint_text();
     AutoText::set_final(_layout->question_text(), Translations::text(u"LOADING"_s));
     start(_section.id(), whole_param(u"stage"_s, 1));
@@ -125,9 +129,8 @@ QCoro::Task<> QuestionScreen::memorise(Question question)
     content->show();
 
     _memorise_s = std::max(0.0, question.memorize_seconds()) * services().settings.time_limit_factor();
-    QProgressBar *bar = _layout->timer_bar();
-    bar->setRange(0, bar_ms(_memorise_s));
-    bar->setValue(bar_ms(_memorise_s));
+    CountdownBar *bar = _layout->timer_bar();
+    bar->start(_memorise_s, false);
     bar->show();
     _memorise_started_ms = services().clock.monotonic_ms();
     _memorising = true;
@@ -182,14 +185,17 @@ void QuestionScreen::open_question(const Question &question)
     // Relaxed limits stretch the clock only: points still count the seconds actually taken.
     _time_limit = std::max(0.0, question.time_limit()) * services().settings.time_limit_factor();
     if (_time_limit > 0) {
-        QProgressBar *bar = _layout->timer_bar();
-        bar->setRange(0, bar_ms(_time_limit));
-        bar->setValue(bar_ms(_time_limit));
-        bar->show();
+        _layout->timer_bar()->start(_time_limit);
+        _layout->timer_bar()->show();
     }
     _started_ms = services().clock.monotonic_ms();
+    // A dialog still open from the pause holds the new question's clock from its start.
+    if (_paused_at_ms >= 0)
+        _paused_at_ms = _started_ms;
     _waiting = true;
     _layout->hint()->setEnabled(true);
+    connect(widget, &AnswerWidget::hint_use_changed, this, &QuestionScreen::refresh_hint_use);
+    refresh_hint_use();
     refresh_frames();
 
     QTimer::singleShot(0, this, [this, widget = QPointer<AnswerWidget>(widget)] {
@@ -208,17 +214,19 @@ void QuestionScreen::open_question(const Question &question)
 void QuestionScreen::tick()
 {
     const qint64 now = services().clock.monotonic_ms();
-    QProgressBar *bar = _layout->timer_bar();
+    CountdownBar *bar = _layout->timer_bar();
     if (_memorising) {
-        bar->setValue(bar_ms(_memorise_s - (now - _memorise_started_ms) / 1000.0));
+        bar->set_remaining(_memorise_s - (now - _memorise_started_ms) / 1000.0);
         return;
     }
     if (!_waiting || _time_limit <= 0) {
         refresh_frames();
         return;
     }
+    if (_paused_at_ms >= 0)
+        return;
     const double remaining = _time_limit - (now - _started_ms) / 1000.0;
-    bar->setValue(bar_ms(remaining));
+    bar->set_remaining(remaining);
     if (remaining <= 0) {
         if (_widget)
             _widget->disable();
@@ -243,6 +251,7 @@ QCoro::Task<> QuestionScreen::handle_answer(QJsonValue response, bool timed_out)
     _waiting = false;
     refresh_frames();
     _layout->hint()->setEnabled(false);
+    refresh_hint_use();
     const auto on_display = this->on_display();
     const double seconds = (services().clock.monotonic_ms() - _started_ms) / 1000.0;
     // The session moves on while the answer is judged; the record is the one the widget holds.
@@ -263,12 +272,49 @@ QCoro::Task<> QuestionScreen::handle_answer(QJsonValue response, bool timed_out)
     if (_widget)
         _widget->show_feedback(result.correct, response);
     show_verdict(result, timed_out);
-
-    co_await services().clock.sleep(result.correct ? FEEDBACK_RIGHT_S : FEEDBACK_WRONG_S);
+    if (round->is_finished())
+        record_finish(round);
+    if (!result.correct) {
+        hold_verdict();
+        co_return;
+    }
+    co_await services().clock.sleep(FEEDBACK_RIGHT_S);
     if (!on_display || _leaving)
         co_return;
-    if (round->is_finished())
-        finish_round();
+    move_on();
+}
+
+QCoro::Task<> QuestionScreen::hold_verdict()
+{
+    const auto on_display = this->on_display();
+    const int held = ++_held_verdicts;
+    _touched = false;
+    _holding = true;
+    QPushButton *go_on = _layout->continue_button();
+    go_on->show();
+    go_on->setFocus(Qt::OtherFocusReason);
+    qApp->installEventFilter(this);
+    // With relaxed limits the right answer stays until the player goes on; otherwise it goes by
+    // itself after a while, unless the player is busy with the screen meanwhile.
+    if (services().settings.relaxed_time_enabled())
+        co_return;
+    co_await services().clock.sleep(FEEDBACK_WRONG_S);
+    if (!on_display || _leaving || held != _held_verdicts || !_holding || _touched)
+        co_return;
+    move_on();
+}
+
+void QuestionScreen::move_on()
+{
+    if (_leaving)
+        return;
+    if (_holding) {
+        _holding = false;
+        _layout->continue_button()->hide();
+        qApp->removeEventFilter(this);
+    }
+    if (session->is_finished())
+        ask_for_result();
     else
         show_question();
 }
@@ -312,22 +358,50 @@ void QuestionScreen::show_verdict(const AnswerResult &result, bool timed_out)
     _layout->dots()->set_state(int(session->questions().size()), session->results(), session->index());
 }
 
-QCoro::Task<> QuestionScreen::finish_round()
+QCoro::Task<> QuestionScreen::record_finish(std::shared_ptr<RoundSession> round)
 {
     const auto on_display = this->on_display();
-    // In the colour of the last verdict.
-    _layout->set_feedback(Translations::text(u"SAVING"_s));
-    const RoundSummary summary = co_await services().game.finish(session);
+    const RoundSummary summary = co_await services().game.finish(round);
     if (!on_display)
         co_return;
+    _summary = summary;
+    if (_result_asked)
+        ask_for_result();
+}
+
+void QuestionScreen::ask_for_result()
+{
+    _result_asked = true;
+    if (!_summary) {
+        // In the colour of the last verdict.
+        _layout->set_feedback(Translations::text(u"SAVING"_s));
+        return;
+    }
     // The result takes this screen's place, so that its way back leads to the screen that opened the round.
-    services().router.replace(u"result"_s, {{u"summary"_s, summary.to_json().toVariantMap()}});
+    services().router.replace(u"result"_s, {{u"summary"_s, _summary->to_json().toVariantMap()}});
+}
+
+void QuestionScreen::dialog_changed(bool open)
+{
+    const qint64 now = services().clock.monotonic_ms();
+    if (open && _paused_at_ms < 0) {
+        _paused_at_ms = now;
+    } else if (!open && _paused_at_ms >= 0) {
+        // The question resumes with the time it had left, and its answer time leaves the dialog out.
+        _started_ms += now - _paused_at_ms;
+        _paused_at_ms = -1;
+    }
 }
 
 bool QuestionScreen::handle_back()
 {
-    if (_leaving || !session || session->is_finished())
+    if (_leaving || !session)
         return false;
+    // A finished round is never thrown away: back, like the pause running out, leads to its result.
+    if (session->is_finished()) {
+        ask_for_result();
+        return true;
+    }
     QPointer<QuestionScreen> self(this);
     services().router.confirm(
         u"LEAVE_TITLE"_s, u"LEAVE_MESSAGE"_s, u"LEAVE_CONFIRM"_s,
@@ -383,8 +457,7 @@ QCoro::Task<> QuestionScreen::press_hint()
     }
     QPointer<QuestionScreen> self(this);
     s.router.confirm(
-        u"HINT_BUY_TITLE"_s,
-        Translations::text(u"HINT_BUY_MESSAGE"_s, {{u"price"_s, Locale::format_number(price)}}),
+        u"HINT_BUY_TITLE"_s, Translations::text(u"HINT_BUY_MESSAGE"_s, {{u"n"_s, price}}),
         u"HINT_BUY_CONFIRM"_s,
         [self] {
             if (self)
@@ -425,4 +498,35 @@ QCoro::Task<> QuestionScreen::use_hint()
     _layout->hint()->setEnabled(true);
     if (!data.isEmpty() && _widget->apply_hint_data(data))
         services().sfx.play(u"unlock"_s);
+    refresh_hint_use();
+}
+
+void QuestionScreen::refresh_hint_use()
+{
+    QPushButton *hint = _layout->hint();
+    const bool useless = _waiting && _widget && !_widget->can_hint();
+    Variation::set_unavailable(hint, useless);
+    const QString why = useless ? Translations::text(u"HINT_NOT_USEFUL"_s) : QString();
+    hint->setToolTip(why);
+    hint->setAccessibleDescription(why);
+}
+
+bool QuestionScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    // While a wrong verdict is held, any press on this screen (but the way on) keeps it there.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::MouseButtonPress || type == QEvent::KeyPress || type == QEvent::TouchBegin) &&
+        watched != _layout->continue_button()) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && (widget == this || isAncestorOf(widget)))
+            _touched = true;
+    }
+    // Reached by keys, a hint button that cannot help says why at once, as a press would.
+    if (watched == _layout->hint() && event->type() == QEvent::FocusIn &&
+        Variation::is_unavailable(_layout->hint())) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            services().router.toast(u"HINT_NOT_USEFUL"_s);
+    }
+    return Screen::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #include "core/AnswerResult.h"
 #include "core/Question.h"
 #include "core/RoundSession.h"
+#include "core/RoundSummary.h"
 #include "core/Section.h"
 #include "shell/Screen.h"
 #include "ui/answers/AnswerWidget.h"
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class QuestionLayout;
 
@@ -24,7 +26,11 @@ class QuestionScreen : public Screen {
     Q_OBJECT
 public:
     static constexpr double FEEDBACK_RIGHT_S = 1.0;
-    static constexpr double FEEDBACK_WRONG_S = 1.9;
+    // The right answer after a wrong verdict stays until the player goes on, or this long without
+    // input (relaxed limits off).
+    static constexpr double FEEDBACK_WRONG_S = 4.0;
+    // The clock ticks softly over the last seconds of a timed question.
+    static constexpr int TICKING_S = 5;
     static constexpr int FRAME_MS = 16;
 
     QuestionScreen(Services &services, const QVariantMap &params, QWidget *parent = nullptr);
@@ -39,6 +45,7 @@ public:
     AnswerWidget *widget() const { return _widget; }
     bool is_waiting() const { return _waiting; }
     bool is_leaving() const { return _leaving; }
+    bool is_holding_verdict() const { return _holding; }
 
     // One frame of the clock: the memorise bar, or the countdown of a timed question and its time-out.
     // Read from the monotonic clock each time, so a slow frame never stretches a limit.
@@ -51,6 +58,7 @@ protected:
     // H presses the hint button. Keys the focused answer widget takes (digits, letters, typing) never
     // come this far, so H only asks for a hint where it is not an answer.
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QCoro::Task<> start(QString section_id, int stage);
@@ -59,12 +67,23 @@ private:
     void open_question(const Question &question);
     QCoro::Task<> handle_answer(QJsonValue response, bool timed_out);
     void show_verdict(const AnswerResult &result, bool timed_out);
-    QCoro::Task<> finish_round();
+    QCoro::Task<> hold_verdict();
+    // The next question, or the result after the last one.
+    void move_on();
+    // Records the round the moment its last answer is judged, so that nothing done in the pause
+    // after the verdict can lose it.
+    QCoro::Task<> record_finish(std::shared_ptr<RoundSession> round);
+    // The result screen takes this one's place as soon as the finish is recorded.
+    void ask_for_result();
+    // The clock stands still while a dialog covers the question.
+    void dialog_changed(bool open);
 
     QCoro::Task<> press_hint();
     QCoro::Task<> buy_hint();
     QCoro::Task<> use_hint();
     void refresh_hint_text();
+    // Greys the hint button, and says why, while no hint could change the question's answer.
+    void refresh_hint_use();
     void refresh_frames();
 
     Section _section;
@@ -79,4 +98,10 @@ private:
     bool _waiting = false;
     bool _leaving = false;
     int _hint_step = 0;
+    std::optional<RoundSummary> _summary;
+    bool _result_asked = false;
+    qint64 _paused_at_ms = -1; // while a dialog is open: when it came up
+    int _held_verdicts = 0;    // wrong verdicts held so far, so that a late wait knows it is stale
+    bool _holding = false;     // a wrong verdict waits for the player to go on
+    bool _touched = false;     // input came while the verdict is held
 };

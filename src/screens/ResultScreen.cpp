@@ -6,6 +6,7 @@
 #include "ui/TextSize.h"
 
 #include "core/Locale.h"
+#include "core/Scoring.h"
 #include "core/SectionCatalog.h"
 #include "screens/SectionFrame.h"
 #include "services/Translations.h"
@@ -73,6 +74,36 @@ QString plus(int number)
     return u"+"_s + Locale::format_number(number);
 }
 
+// What right answers earned and wrong ones took, and, when they took more, that a round never
+// goes below 0.
+QLabel *points_counted_note(const RoundSummary &summary)
+{
+    const QString key =
+        summary.points_won < summary.points_lost ? u"RESULT_COUNTED_FLOOR"_s : u"RESULT_COUNTED"_s;
+    QLabel *note = ScreenKit::label(
+        Translations::text(
+            key, {{u"won"_s, Translations::text(u"COUNT_POINTS"_s, {{u"n"_s, summary.points_won}})},
+                  {u"lost"_s, Translations::text(u"COUNT_POINTS"_s, {{u"n"_s, summary.points_lost}})}}),
+        u"SmallLabel"_s, false);
+    note->setObjectName(u"PointsCounted"_s);
+    return note;
+}
+
+// A failed round says what would have passed it and how far this one got.
+QLabel *pass_mark_note(int correct)
+{
+    const int need = Scoring::pass_min_correct();
+    QLabel *note = ScreenKit::label(
+        Translations::text(u"RESULT_FAILED_WHY"_s,
+                           {{u"need"_s, Translations::text(u"RESULT_PASS_MARK"_s, {{u"n"_s, need}})},
+                            {u"had"_s, Translations::text(u"RESULT_YOU_HAD"_s, {{u"n"_s, correct}})}}),
+        u"SmallLabel"_s, false);
+    note->setObjectName(u"PassMark"_s);
+    note->setAlignment(Qt::AlignCenter);
+    note->setWordWrap(true);
+    return note;
+}
+
 } // namespace
 
 ResultScreen::ResultScreen(Services &services, const QVariantMap &params, QWidget *parent)
@@ -113,6 +144,8 @@ ResultScreen::ResultScreen(Services &services, const QVariantMap &params, QWidge
     title->setObjectName(u"Title"_s);
     Scaled::set_font_size(title, TITLE_SIZE);
     verdict->addWidget(title);
+    if (!_summary.passed)
+        verdict->addWidget(pass_mark_note(_summary.correct));
 
     build_stars(verdict);
 
@@ -198,6 +231,9 @@ void ResultScreen::build_card(QVBoxLayout *content)
     add_line(lines, u"RESULT_CORRECT"_s, Locale::format_number(_summary.correct), UITokens::SUCCESS_DARK);
     add_line(lines, u"RESULT_WRONG"_s, Locale::format_number(_summary.wrong), UITokens::DANGER_DARK);
     add_line(lines, u"RESULT_POINTS"_s, plus(_summary.answer_points), UITokens::PRIMARY);
+    // Where wrong answers cost something, a line under the points says how they came about.
+    if (_summary.points_lost > 0)
+        lines->addWidget(points_counted_note(_summary));
     if (_summary.stage_bonus > 0)
         add_line(lines, u"RESULT_BONUS"_s, plus(_summary.stage_bonus), UITokens::ACCENT_DARK);
     if (_summary.pending)

@@ -1,6 +1,8 @@
 #include "screens/ShopScreen.h"
 
+#include "core/Cosmetics.h"
 #include "core/Scoring.h"
+#include "screens/ShopItemCard.h"
 #include "services/Translations.h"
 #include "shell/Services.h"
 #include "ui/AdaptiveBox.h"
@@ -16,6 +18,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -38,18 +41,36 @@ ShopScreen::ShopScreen(Services &services, QVariantMap params, QWidget *parent)
     QBoxLayout *box = body->box_layout();
     box->setContentsMargins(0, 0, 0, 0);
     Scaled::set_spacing(box, COLUMN_GAP);
-    auto *companion = new CharacterView;
-    companion->setObjectName(u"Companion"_s);
-    Scaled::set_fixed_size(companion, QSize(COMPANION_SIZE, COMPANION_SIZE));
-    companion->set_character_id(services.player.companion());
-    companion->set_mood(u"welcome"_s);
-    box->addWidget(companion, 0, Qt::AlignCenter);
+    _companion = new CharacterView;
+    _companion->setObjectName(u"Companion"_s);
+    Scaled::set_fixed_size(_companion, QSize(COMPANION_SIZE, COMPANION_SIZE));
+    _companion->set_character_id(services.player.companion());
+    _companion->set_mood(u"welcome"_s);
+    box->addWidget(_companion, 0, Qt::AlignCenter);
+    // The hint card, then what else points buy; the list scrolls where the window is short.
+    QScrollArea *scroll = ScreenKit::vertical_scroll();
+    auto *page = new QWidget;
+    auto *items = new QVBoxLayout(page);
+    items->setContentsMargins(0, 0, 0, 0);
+    Scaled::set_spacing(items, CARD_GAP);
     QFrame *card = build_card();
-    box->addWidget(card, 1);
+    items->addWidget(card);
+    QLabel *title = ScreenKit::label(u"SHOP_ITEMS_TITLE"_s, u"SubtitleLabel"_s);
+    title->setObjectName(u"ItemsTitle"_s);
+    items->addWidget(title);
+    for (const Cosmetics::Item &item : Cosmetics::items()) {
+        auto *item_card = new ShopItemCard(item);
+        connect(item_card, &ShopItemCard::buy_asked, this, [this](const QString &id) { buy_item(id); });
+        connect(item_card, &ShopItemCard::use_asked, this, &ShopScreen::use_theme);
+        items->addWidget(item_card);
+        _item_cards << item_card;
+    }
+    items->addStretch(1);
+    scroll->setWidget(page);
+    page->setAutoFillBackground(false); // the scroll area turned it on; the backdrop shows through
+    box->addWidget(scroll, 1);
     auto *column = static_cast<QBoxLayout *>(main->layout());
-    column->addStretch(1);
-    column->addWidget(body);
-    column->addStretch(1);
+    column->addWidget(body, 1);
 
     refresh();
     connect(&services.player, &Player::changed, this, &ShopScreen::refresh);
@@ -92,24 +113,54 @@ void ShopScreen::refresh()
     const bool affordable = player.points() >= price;
     _buy->setEnabled(affordable && !_buying);
     AutoText::set_final(_note, affordable ? QString() : Translations::text(u"SHOP_NOT_ENOUGH"_s));
+    for (ShopItemCard *card : std::as_const(_item_cards))
+        card->refresh(player, _buying);
+    _companion->set_accessory(player.worn_accessory(player.companion()));
 }
 
 QCoro::Task<> ShopScreen::buy()
 {
-    if (_buying)
+    if (!start_purchase())
         co_return;
-    _buying = true;
-    _buy->setEnabled(false);
     const auto on_display = this->on_display();
     const QString error = co_await services().game.buy_hint();
-    if (!on_display)
-        co_return; // the player left; the game has applied the outcome
+    if (on_display) // else the player left; the game has applied the outcome
+        end_purchase(error, u"SHOP_BOUGHT"_s);
+}
+
+QCoro::Task<> ShopScreen::buy_item(QString item)
+{
+    if (!start_purchase())
+        co_return;
+    const auto on_display = this->on_display();
+    const QString error = co_await services().game.buy_item(item);
+    if (on_display)
+        end_purchase(error, u"SHOP_ITEM_BOUGHT"_s);
+}
+
+bool ShopScreen::start_purchase()
+{
+    if (_buying)
+        return false;
+    _buying = true;
+    refresh();
+    return true;
+}
+
+void ShopScreen::end_purchase(const QString &error, const QString &done)
+{
     _buying = false;
     refresh();
     if (!error.isEmpty()) {
         services().router.toast(error);
-        co_return;
+        return;
     }
     services().sfx.play(u"unlock"_s);
-    services().router.toast(u"SHOP_BOUGHT"_s);
+    services().router.toast(done);
+}
+
+void ShopScreen::use_theme(const QString &theme)
+{
+    Player &player = services().player;
+    player.set_map_theme(player.map_theme() == theme ? QString() : theme);
 }

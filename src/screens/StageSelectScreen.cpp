@@ -1,6 +1,7 @@
 #include "screens/StageSelectScreen.h"
 #include "ui/LayoutScale.h"
 
+#include "core/Cosmetics.h"
 #include "core/Locale.h"
 #include "core/QuestionBank.h"
 #include "core/SectionCatalog.h"
@@ -28,6 +29,18 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The section's own tint, with the player's map theme laid over it: both multiply the map.
+QColor map_tint(const Section &section, const Player &player)
+{
+    QColor tint(section.map_tint().isEmpty() ? u"#FFFFFF"_s : section.map_tint());
+    const std::optional<Cosmetics::Item> theme = Cosmetics::find(player.map_theme());
+    const QColor over(theme ? theme->tint : QString());
+    if (!over.isValid())
+        return tint;
+    return QColor::fromRgbF(tint.redF() * over.redF(), tint.greenF() * over.greenF(),
+                            tint.blueF() * over.blueF());
+}
 
 constexpr int HEADER_OUTLINE = 10;
 constexpr int WHEEL_STEP = 40;
@@ -63,7 +76,7 @@ StageSelectScreen::StageSelectScreen(Services &services, const QVariantMap &para
     take_over_scroll_area();
 
     _map = new SagaMap(services.player);
-    _map->set_tint(QColor(_section.map_tint().isEmpty() ? u"#FFFFFF"_s : _section.map_tint()));
+    _map->set_tint(map_tint(_section, services.player));
     const QString set = _section.map().isEmpty() ? _section.id() : _section.map();
     _map->setup(_section, SagaMap::images_for(set));
     _ui->Scroll->setWidget(_map);

@@ -289,6 +289,14 @@ void Backend::queue_action(const QString &name, const QJsonObject &params, const
         qCInfo(lc_backend) << "queued" << name << "- now" << _pending.count() << "waiting";
 }
 
+void Backend::unqueue_action(const QString &name, const QJsonObject &params)
+{
+    PendingAction action;
+    action.name = name;
+    action.params = params;
+    _pending.remove(action);
+}
+
 QCoro::Task<> Backend::flush_pending()
 {
     if (_flushing || _pending.is_empty() || !is_configured())

@@ -56,6 +56,8 @@ public:
 
     // The estimate is what the player was shown instead of the server's answer; it is kept, not sent.
     void queue_action(const QString &name, const QJsonObject &params, const QJsonObject &estimate = {});
+    // Takes a queued call out once it was delivered by other means.
+    void unqueue_action(const QString &name, const QJsonObject &params);
     // Sends the queued calls in order; one the server fails stays for the next replay while those behind
     // it go on. Callers start it and do not wait.
     QCoro::Task<> flush_pending();

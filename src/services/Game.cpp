@@ -55,6 +55,8 @@ QString Game::error_key(const QString &code)
         {u"bad_code"_s, u"RESTORE_BAD_CODE"_s},
         {u"locked"_s, u"CHARS_LOCKED_SHORT"_s},
         {u"no_hints"_s, u"HINT_NONE"_s},
+        {u"already_owned"_s, u"SHOP_OWNED_ALREADY"_s},
+        {u"unknown_item"_s, u"SHOP_NOT_FOR_SALE"_s},
     };
     return keys.value(code, SERVER_ERROR);
 }
@@ -232,19 +234,24 @@ QCoro::Task<RoundSummary> Game::finish(std::shared_ptr<RoundSession> session)
     }
     QJsonObject args;
     args.insert(u"p_attempt"_s, session->attempt_id());
-    QPointer<Game> alive(this);
-    const RpcResult result = co_await _backend.call_rpc(u"finish_round"_s, args);
-    if (!alive)
-        co_return session->summary();
-    if (result.ok && result.data.isObject()) {
-        _player.apply_server_summary(result.data.toObject());
-        co_return RoundSummary::from_json(result.data.toObject());
-    }
-    // The server applies the queued call when it is replayed; the estimate is only shown, never applied,
-    // and travels with the call so that it outlives a call the server never takes.
+    // Queued before it is sent, so that a finish whose answer never comes back (the game closed, the
+    // connection dropped) still reaches the server, which applies a finish once however often it comes.
+    // The estimate is only shown, never applied, and travels with the call so that it outlives a call
+    // the server never takes.
     RoundSummary estimate = session->summary();
     estimate.pending = true;
     _backend.queue_action(u"finish_round"_s, args, estimate.to_json());
+    QPointer<Game> alive(this);
+    const RpcResult result = co_await _backend.call_rpc(u"finish_round"_s, args);
+    if (!alive)
+        co_return estimate;
+    if (result.ok && result.data.isObject()) {
+        _backend.unqueue_action(u"finish_round"_s, args);
+        _player.apply_server_summary(result.data.toObject());
+        RoundSummary summary = RoundSummary::from_json(result.data.toObject());
+        summary.count_points(session->results());
+        co_return summary;
+    }
     co_return estimate;
 }
 
@@ -256,25 +263,61 @@ QCoro::Task<QString> Game::buy_hint()
     QJsonObject args;
     args.insert(u"p_purchase"_s, id);
     QPointer<Game> alive(this);
-    for (int i = 0; i < PURCHASE_TRIES; ++i) {
-        const RpcResult result = co_await _backend.call_rpc(u"buy_hint"_s, args);
-        if (!alive)
-            co_return CONNECTION_LOST;
-        if (result.ok) {
-            const QJsonObject totals = result.data.toObject();
-            const QJsonValue points = totals.value(u"points"_s);
-            const QJsonValue hints = totals.value(u"hints"_s);
-            // The totals replace the local ones: an answer without them would zero the profile.
-            if (!points.isDouble() || !hints.isDouble())
-                co_return SERVER_ERROR;
-            _player.set_points(JsonValues::whole(points));
-            _player.set_hints(JsonValues::whole(hints));
-            co_return QString();
-        }
-        if (result.error != OFFLINE)
-            co_return error_key(result.error);
+    const Bought bought = co_await purchase(u"buy_hint"_s, args);
+    if (!alive || !bought.error.isEmpty())
+        co_return alive ? bought.error : CONNECTION_LOST;
+    const QJsonObject &totals = bought.totals;
+    const QJsonValue points = totals.value(u"points"_s);
+    const QJsonValue hints = totals.value(u"hints"_s);
+    // The totals replace the local ones: an answer without them would zero the profile.
+    if (!points.isDouble() || !hints.isDouble())
+        co_return SERVER_ERROR;
+    _player.set_points(JsonValues::whole(points));
+    _player.set_hints(JsonValues::whole(hints));
+    co_return QString();
+}
+
+QCoro::Task<QString> Game::buy_item(QString item)
+{
+    const QString id = purchase_id();
+    if (!remote())
+        co_return _player.buy_item(item, id);
+    QJsonObject args;
+    args.insert(u"p_item"_s, item);
+    args.insert(u"p_purchase"_s, id);
+    QPointer<Game> alive(this);
+    const Bought bought = co_await purchase(u"buy_item"_s, args);
+    if (!alive || !bought.error.isEmpty())
+        co_return alive ? bought.error : CONNECTION_LOST;
+    const QJsonObject &totals = bought.totals;
+    const QJsonValue points = totals.value(u"points"_s);
+    const QJsonValue items = totals.value(u"items"_s);
+    if (!points.isDouble() || !items.isArray())
+        co_return SERVER_ERROR;
+    QStringList owned;
+    for (const QJsonValue &each : items.toArray()) {
+        if (each.isString())
+            owned << each.toString();
     }
-    co_return CONNECTION_LOST;
+    _player.set_points(JsonValues::whole(points));
+    _player.set_items(owned);
+    co_return QString();
+}
+
+QCoro::Task<Game::Bought> Game::purchase(QString function, QJsonObject args)
+{
+    // Tried again at once while the connection fails, each time with the same purchase id, which the
+    // service charges once.
+    QPointer<Game> alive(this);
+    RpcResult result;
+    for (int i = 0; i < PURCHASE_TRIES; ++i) {
+        result = co_await _backend.call_rpc(function, args);
+        if (!alive || result.ok || result.error != OFFLINE)
+            break;
+    }
+    if (!result.ok)
+        co_return Bought{error_key(result.error), {}};
+    co_return Bought{QString(), result.data.toObject()};
 }
 
 QCoro::Task<HintData> Game::use_hint(std::shared_ptr<RoundSession> session, int step, HintState state)

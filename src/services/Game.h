@@ -53,6 +53,8 @@ public:
     QCoro::Task<RoundSummary> finish(std::shared_ptr<RoundSession> session);
 
     QCoro::Task<QString> buy_hint();
+    // One cosmetic item of the rules' catalogue, for its price in points.
+    QCoro::Task<QString> buy_item(QString item);
     // An empty record when no hint is given.
     QCoro::Task<HintData> use_hint(std::shared_ptr<RoundSession> session, int step, HintState state);
     static HintData local_hint(const Question &question, const HintState &state, const QString &lang);
@@ -72,6 +74,15 @@ Q_SIGNALS:
     void toast(const QString &key);
 
 private:
+    // What a purchase's call gave: the mapped error, or the service's totals (an empty record when
+    // its answer was none).
+    struct Bought {
+        QString error;
+        QJsonObject totals;
+    };
+    // A purchase's call, tried up to PURCHASE_TRIES times in a row while the connection fails.
+    QCoro::Task<Bought> purchase(QString function, QJsonObject args);
+
     Backend &_backend;
     Player &_player;
     Settings &_settings;

@@ -1,5 +1,6 @@
 #include "services/Player.h"
 
+#include "core/Cosmetics.h"
 #include "core/JsonValues.h"
 #include "core/QuestionBank.h"
 #include "core/RoundSummary.h"
@@ -163,6 +164,8 @@ void Player::set_defaults()
     _stars.clear();
     _scored.clear();
     _purchases.clear();
+    _items.clear();
+    _map_theme.clear();
 }
 
 void Player::load_data()
@@ -183,6 +186,10 @@ void Player::load_data()
             *it = stored_whole(*it, 0); // a completed stage stays completed whatever its value
         _scored = stored_map(file.value(PROGRESS, u"scored"_s));
         _purchases = stored_map(file.value(SHOP, u"purchases"_s));
+        _items = stored_map(file.value(SHOP, u"items"_s));
+        const QVariant theme = file.value(SHOP, u"map_theme"_s);
+        if (ConfigFile::kind(theme) == ConfigFile::Kind::Text && _items.contains(theme.toString()))
+            _map_theme = theme.toString();
     }
     Q_EMIT changed();
 }
@@ -202,6 +209,8 @@ ConfigFile Player::to_config() const
     file.set_value(PROGRESS, u"stars"_s, _stars);
     file.set_value(PROGRESS, u"scored"_s, _scored);
     file.set_value(SHOP, u"purchases"_s, _purchases);
+    file.set_value(SHOP, u"items"_s, _items);
+    file.set_value(SHOP, u"map_theme"_s, _map_theme);
     return file;
 }
 
@@ -268,6 +277,13 @@ void Player::apply_server_profile(const QJsonObject &profile)
     const QJsonArray scored = profile.value(u"scored").toArray();
     for (const QJsonValue &id : scored)
         _scored.insert(id.toVariant().toString(), true);
+    _items.clear();
+    for (const QJsonValue &item : profile.value(u"items").toArray()) {
+        if (item.isString())
+            _items.insert(item.toString(), true);
+    }
+    if (!_items.contains(_map_theme))
+        _map_theme.clear();
     commit();
 }
 
@@ -298,6 +314,51 @@ QString Player::buy_hint(const QString &purchase_id)
     _purchases.insert(purchase_id, true);
     commit();
     return {};
+}
+
+QString Player::buy_item(const QString &item, const QString &purchase_id)
+{
+    if (_purchases.contains(purchase_id))
+        return {};
+    const std::optional<Cosmetics::Item> sold = Cosmetics::find(item);
+    if (!sold)
+        return u"SHOP_NOT_FOR_SALE"_s;
+    if (_items.contains(item))
+        return u"SHOP_OWNED_ALREADY"_s;
+    if (_points < sold->price)
+        return u"SHOP_NOT_ENOUGH"_s;
+    _points = Saturating::to_int(qint64(_points) - sold->price);
+    _items.insert(item, true);
+    _purchases.insert(purchase_id, true);
+    commit();
+    return {};
+}
+
+void Player::set_items(const QStringList &items)
+{
+    _items.clear();
+    for (const QString &item : items)
+        _items.insert(item, true);
+    if (!_items.contains(_map_theme))
+        _map_theme.clear();
+    commit();
+}
+
+QString Player::worn_accessory(const QString &character_id) const
+{
+    const QString accessory = Cosmetics::accessory_for(character_id);
+    return _items.contains(accessory) ? accessory : QString();
+}
+
+bool Player::set_map_theme(const QString &theme)
+{
+    if (!theme.isEmpty() && !_items.contains(theme))
+        return false;
+    if (theme != _map_theme) {
+        _map_theme = theme;
+        commit();
+    }
+    return true;
 }
 
 bool Player::use_hint()

@@ -53,6 +53,14 @@ public:
     QVariantMap stars_map() const { return _stars; }
     QStringList scored_ids() const { return _scored.keys(); }
     bool has_purchase(const QString &purchase_id) const { return _purchases.contains(purchase_id); }
+    // Cosmetic items owned (Cosmetics), in the order of their ids.
+    QStringList items() const { return _items.keys(); }
+    bool owns(const QString &item) const { return _items.contains(item); }
+    // The accessory the character wears: its own one, once bought.
+    QString worn_accessory(const QString &character_id) const;
+    // The stage map's theme in use, empty for the plain map; only an owned theme can be used.
+    QString map_theme() const { return _map_theme; }
+    bool set_map_theme(const QString &theme);
 
     void load_data();
     bool save() const;
@@ -65,6 +73,11 @@ public:
     // The service's round summary record as received.
     void apply_server_summary(const QJsonObject &summary);
     QString buy_hint(const QString &purchase_id);
+    // "" once bought (or when the purchase id was applied before), else "SHOP_NOT_ENOUGH",
+    // "SHOP_OWNED_ALREADY" or "SHOP_NOT_FOR_SALE".
+    QString buy_item(const QString &item, const QString &purchase_id);
+    // The service's totals after one of its purchases.
+    void set_items(const QStringList &items);
     bool use_hint();
     bool set_companion(const QString &character_id);
     void reset_all();
@@ -91,6 +104,8 @@ private:
     int _points = 0;
     int _hints = 0;
     QString _companion;
+    QVariantMap _items; // owned item id -> true
+    QString _map_theme;
     QVariantMap _stars;
     QVariantMap _scored;
     QVariantMap _purchases;

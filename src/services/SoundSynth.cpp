@@ -28,6 +28,9 @@ SoundSynth::Sound SoundSynth::recipe(const QString &name)
                 0.4};
     if (name == u"unlock"_s)
         return {{{0, 1174.7}, {0.1, 1760.0}}, BELL, 0.9, 0.28};
+    // The clock's last seconds: a soft, short knock, quieter than a click.
+    if (name == u"tick"_s)
+        return {{{0, 880}}, WOOD, 0.07, 0.18};
     return {};
 }
 

@@ -16,9 +16,9 @@ public:
     static constexpr double RELEASE_S = 0.06;
     // Partials above this share of the rate would alias; they are left out.
     static constexpr double HIGHEST_PARTIAL = 0.45;
-    static inline const QStringList NAMES{QStringLiteral("click"), QStringLiteral("correct"),
-                                          QStringLiteral("wrong"), QStringLiteral("complete"),
-                                          QStringLiteral("unlock")};
+    static inline const QStringList NAMES{QStringLiteral("click"),  QStringLiteral("correct"),
+                                          QStringLiteral("wrong"),  QStringLiteral("complete"),
+                                          QStringLiteral("unlock"), QStringLiteral("tick")};
 
     struct Partial {
         double ratio;

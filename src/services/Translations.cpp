@@ -32,31 +32,44 @@ QTranslator *Translations::table(const QString &code)
     return translator;
 }
 
-QString Translations::lookup(const QString &key, const QString &code)
+QString Translations::lookup(const QString &key, const QString &code, int count)
 {
     QTranslator *translator = table(code);
     if (!translator)
         return {};
-    // Id-based tables keep every message under the empty context, keyed by its id.
-    return translator->translate("", key.toUtf8().constData());
+    // Id-based tables keep every message under the empty context, keyed by its id. A count picks a
+    // plural message's form; a message with one wording has no form for it and is looked up plainly.
+    const QByteArray id = key.toUtf8();
+    QString found = translator->translate("", id.constData(), nullptr, count);
+    if (found.isEmpty() && count >= 0)
+        found = translator->translate("", id.constData());
+    // The translator leaves %n to its callers.
+    if (count >= 0)
+        found.replace(u"%n"_s, QString::number(count));
+    return found;
+}
+
+int Translations::count_of(const QVariantMap &args)
+{
+    const auto n = args.constFind(u"n"_s);
+    if (n == args.cend())
+        return -1;
+    bool whole = false;
+    const int count = n->toInt(&whole);
+    return whole && count >= 0 ? count : -1;
 }
 
 QString Translations::text(const QString &key, const QVariantMap &args)
 {
-    QString found = qtTrId(key.toUtf8().constData());
-    if (found == key) {
-        const QString english = lookup(key, Locale::DEFAULT);
-        if (!english.isEmpty())
-            found = english;
-    }
-    return fill(found, args);
+    return text_in(key, _installed, args);
 }
 
 QString Translations::text_in(const QString &key, const QString &code, const QVariantMap &args)
 {
-    QString found = lookup(key, code);
+    const int count = count_of(args);
+    QString found = lookup(key, code, count);
     if (found.isEmpty())
-        found = lookup(key, Locale::DEFAULT);
+        found = lookup(key, Locale::DEFAULT, count);
     if (found.isEmpty())
         found = key;
     return fill(found, args);

@@ -241,6 +241,7 @@ void Router::confirm(const QString &title_key, const QString &message, const QSt
     if (!_focus_before_modal)
         _focus_before_modal = QApplication::focusWidget();
     dialog->take_focus();
+    Q_EMIT modal_changed(true);
     connect(dialog, &ModalDialog::confirmed, this, [this, action = std::move(action)] {
         close_modal();
         if (action)
@@ -261,6 +262,7 @@ void Router::close_modal()
     if (_focus_before_modal && _focus_before_modal->isVisible())
         _focus_before_modal->setFocus(Qt::OtherFocusReason);
     _focus_before_modal = nullptr;
+    Q_EMIT modal_changed(false);
 }
 
 void Router::show_cover(QWidget *cover)

@@ -68,6 +68,8 @@ Q_SIGNALS:
     void screen_changed(const QString &name);
     // The change to that screen is complete: faded in, input let through, no longer busy.
     void change_finished(const QString &name);
+    // A confirmation dialog came up (true) or went (false).
+    void modal_changed(bool open);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

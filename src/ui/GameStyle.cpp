@@ -128,7 +128,8 @@ QFont GameStyle::fitted_font(QFont font, const QString &text, qreal room)
 void GameStyle::draw_push_button(const QStyleOptionButton &option, QPainter &p, const QWidget *widget) const
 {
     const auto look = ThemeBuilder::button_look(Variation::of(widget));
-    const auto state = button_state(option);
+    const auto state =
+        Variation::is_unavailable(widget) ? ThemeBuilder::ButtonState::Disabled : button_state(option);
     const ButtonBox box = ThemeBuilder::button_state_box(look, state);
     box.paint(p, option.rect);
     // Only a player moving by keys sees where the focus is; a tap moves it without a ring.
@@ -193,7 +194,9 @@ void GameStyle::draw_progress_bar(const QStyleOption *option, QPainter &p, const
         return;
     const bool on_color = Variation::of(widget) == u"OnColorProgressBar"_s;
     const QColor track = on_color ? QColor::fromRgbF(0, 0, 0, 0.2f) : SURFACE_EDGE;
-    const QColor fill = on_color ? QColor(Qt::white) : PRIMARY;
+    // A countdown in its last stretch turns the danger colour (no flashing: it just stays so).
+    const bool warning = Variation::of(widget) == u"WarningProgressBar"_s;
+    const QColor fill = on_color ? QColor(Qt::white) : warning ? DANGER_DARK : PRIMARY;
     const QRectF r = option->rect;
     const qreal radius = LayoutScale::pxf(10);
     p.save();

@@ -33,3 +33,16 @@ void Variation::set_inert(QWidget *widget, bool inert)
     widget->setAttribute(Qt::WA_TransparentForMouseEvents, inert);
     widget->setFocusPolicy(inert ? Qt::NoFocus : Qt::StrongFocus);
 }
+
+void Variation::set_unavailable(QWidget *widget, bool unavailable)
+{
+    if (!widget || is_unavailable(widget) == unavailable)
+        return;
+    widget->setProperty(UNAVAILABLE, unavailable);
+    widget->update();
+}
+
+bool Variation::is_unavailable(const QWidget *widget)
+{
+    return widget && widget->property(UNAVAILABLE).toBool();
+}

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void every_stage_ready();
     void named_pictures_exist();
     void letters_tiles_spell_their_words();
+    void every_board_has_a_decoy();
     void spelling_problem_finds_faults_data();
     void spelling_problem_finds_faults();
     void texts_are_final();
@@ -213,6 +214,23 @@ void TestContent::letters_tiles_spell_their_words()
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     QVERIFY2(checked > 0, "the content has no letters questions to check");
+}
+
+void TestContent::every_board_has_a_decoy()
+{
+    // With the word's letters alone the last tiles place themselves: at least one tile of every board,
+    // from the first stage on, belongs to no letter of the word.
+    QStringList bare;
+    for (const Question &q : QuestionBank::all_questions()) {
+        if (q.type() != u"letters"_s)
+            continue;
+        for (const QString &lang : Locale::SUPPORTED) {
+            const qsizetype letters = AnswerChecker::characters(AnswerChecker::letters_word(q, lang)).size();
+            if (LetterTiles::tiles(q, lang).size() <= letters)
+                bare << u"%1 (%2, stage %3)"_s.arg(q.id(), lang).arg(q.stage());
+        }
+    }
+    QVERIFY2(bare.isEmpty(), qPrintable(u"boards without a decoy: "_s + bare.join(u", ")));
 }
 
 void TestContent::spelling_problem_finds_faults_data()

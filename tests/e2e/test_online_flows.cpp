@@ -1,4 +1,5 @@
 #include "OnlinePlay.h"
+#include "core/Cosmetics.h"
 #include "core/SectionCatalog.h"
 
 #include <QCoroTask>
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void a_finish_the_server_fails_lets_the_next_through();
     void recovery_moves_progress_to_another_device();
     void delete_everything_removes_the_player();
+    void an_item_is_bought_once_and_kept_with_the_profile();
 
 private:
     // The next synchronisation starts the replay; once the queue is empty a second one catches up.
@@ -325,6 +327,33 @@ void TestOnlineFlows::delete_everything_removes_the_player()
     QCOMPARE(QCoro::waitFor(g->game.sync_profile()), QString());
     QVERIFY(!g->device.backend->user_id().isEmpty());
     QVERIFY(g->device.backend->user_id() != user);
+}
+
+void TestOnlineFlows::an_item_is_bought_once_and_kept_with_the_profile()
+{
+    auto g = OnlinePlay::device(*_stack);
+    QCOMPARE(QCoro::waitFor(g->game.create_profile(u"Shopper"_s)), QString());
+    const QString user = g->device.backend->user_id();
+    _stack->sql(u"update public.players set points = 1000 where id = '%1'"_s.arg(user));
+    QCOMPARE(QCoro::waitFor(g->game.sync_profile()), QString());
+    QCOMPARE(g->player.points(), 1000);
+    const std::optional<Cosmetics::Item> hat = Cosmetics::find(u"acc_bilo_hat"_s);
+    QVERIFY(hat);
+
+    QCOMPARE(QCoro::waitFor(g->game.buy_item(hat->id)), QString());
+    QCOMPARE(g->player.points(), 1000 - hat->price);
+    QCOMPARE(g->player.worn_accessory(u"bilo"_s), hat->id);
+    QCOMPARE(_stack->sql(u"select points from public.players where id = '%1'"_s.arg(user)),
+             QString::number(1000 - hat->price));
+    QCOMPARE(QCoro::waitFor(g->game.buy_item(hat->id)), u"SHOP_OWNED_ALREADY"_s);
+    QCOMPARE(QCoro::waitFor(g->game.buy_item(u"theme_of_nothing"_s)), u"SHOP_NOT_FOR_SALE"_s);
+    QCOMPARE(user_rows(u"public.purchases"_s, u"player"_s, user), u"1"_s);
+
+    // What the server holds comes back with the profile, on this device and on a fresh start.
+    g->player.set_items({});
+    QCOMPARE(QCoro::waitFor(g->game.sync_profile()), QString());
+    QCOMPARE(g->player.items(), QStringList{hat->id});
+    QCOMPARE(g->player.points(), 1000 - hat->price);
 }
 
 QTEST_MAIN(TestOnlineFlows)

@@ -255,9 +255,11 @@ void TestOnlineScreens::restore_moves_progress_to_a_second_device()
     QTest::mouseClick(check, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT((*b)->router.has_modal(), 15000);
     const QString message = (*b)->router.modal()->findChild<QLabel *>(u"Message"_s)->text();
-    QCOMPARE(message,
-             Translations::text(u"RESTORE_CONFIRM_MSG"_s,
-                                {{u"name"_s, u"Alice"_s}, {u"points"_s, u"120"_s}, {u"stages"_s, u"3"_s}}));
+    QCOMPARE(message, Translations::text(
+                          u"RESTORE_CONFIRM_MSG"_s,
+                          {{u"name"_s, u"Alice"_s},
+                           {u"points"_s, Translations::text(u"COUNT_POINTS"_s, {{u"n"_s, 120}})},
+                           {u"stages"_s, Translations::text(u"COUNT_COMPLETED_STAGES"_s, {{u"n"_s, 3}})}}));
     QCOMPARE(Variation::of(dialog_button(*b, u"Confirm"_s)), QString()); // the ordinary look
 
     // Cancelling keeps Bob's own progress and the code in the field.
@@ -323,6 +325,16 @@ void TestOnlineScreens::short_codes_are_not_sent()
         QCOMPARE(toast_key(*s), QString());
         QVERIFY(!(*s)->router.has_modal());
         QCOMPARE(rows(u"public.restore_attempts"_s, u"player"_s, user), u"0"_s);
+    }
+    // What is wrong with a code stands under its field, and goes once the player types again.
+    auto *why = screen->findChild<QLabel *>(u"RestoreError"_s);
+    QVERIFY(why);
+    QCOMPARE(why->isVisible(), !sent);
+    if (!sent) {
+        QCOMPARE(why->text(), Translations::text(u"RESTORE_CODE_SHORT"_s, {{u"n"_s, 12}}));
+        QVERIFY(why->geometry().top() >= input->geometry().bottom());
+        QTest::keyClick(input, Qt::Key_A);
+        QVERIFY(!why->isVisible());
     }
 }
 

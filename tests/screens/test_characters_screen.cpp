@@ -9,6 +9,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -24,6 +26,8 @@ private Q_SLOTS:
     void default_companion_is_chosen_from_the_start();
     void picking_moves_the_chosen_button();
     void locked_cards_tell_what_the_rules_ask();
+    void choosing_moves_no_card_data();
+    void choosing_moves_no_card();
 
 private:
     static QFrame *card(Screen *screen, const QString &id)
@@ -148,6 +152,56 @@ void TestCharactersScreen::locked_cards_tell_what_the_rules_ask()
     QVERIFY(sami);
     QCOMPARE(sami->text(), Translations::text(u"CHARS_LOCKED_SHORT"_s));
     QVERIFY(!sami->text().contains(u"0"_s));
+}
+
+void TestCharactersScreen::choosing_moves_no_card_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("portrait, en") << QSize(720, 1280) << u"en"_s;
+    QTest::newRow("portrait, ar") << QSize(720, 1280) << u"ar"_s;
+    QTest::newRow("landscape, en") << QSize(1280, 720) << u"en"_s;
+    QTest::newRow("landscape, ar") << QSize(1280, 720) << u"ar"_s;
+    QTest::newRow("small, en") << QSize(480, 800) << u"en"_s;
+    QTest::newRow("small, tr") << QSize(480, 800) << u"tr"_s;
+}
+
+void TestCharactersScreen::choosing_moves_no_card()
+{
+    QFETCH(QSize, window);
+    QFETCH(QString, language);
+    TestServices::Setup setup;
+    setup.system_language = language;
+    TestServices s(std::move(setup));
+    // Two characters open, two still locked: every kind of card at once.
+    complete_stages(s->player, 5);
+    s.show_stage(window);
+    Screen *screen = s.open(u"characters"_s);
+    QVERIFY(screen);
+    const auto places = [screen] {
+        QList<QRect> found;
+        for (const QString &id : Player::CHARACTERS) {
+            const QFrame *each = card(screen, id);
+            // Where the player sees them: a scroll that jumps moves them as much as a card that grows.
+            found << (each ? QRect(each->mapTo(screen, QPoint()), each->size()) : QRect());
+            const QWidget *view = each ? each->findChild<CharacterView *>() : nullptr;
+            found << (view ? QRect(view->mapTo(screen, QPoint()), view->size()) : QRect());
+        }
+        return found;
+    };
+    QTest::qWait(50);
+    // The player scrolled down to the card they choose.
+    auto *scroll = screen->findChild<QScrollArea *>();
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    const QList<QRect> before = places();
+    auto *pick = screen->findChild<QPushButton *>(u"Pick_mira"_s);
+    QVERIFY(pick);
+    QTest::mouseClick(pick, Qt::LeftButton);
+    QTRY_COMPARE(s->player.companion(), u"mira"_s);
+    QTest::qWait(50);
+    QCOMPARE(places(), before);
+    // Chosen where the player stands: the moved button is on the card they picked.
+    QVERIFY(card(screen, u"mira"_s)->findChild<QPushButton *>(u"Chosen"_s));
 }
 
 QTEST_MAIN(TestCharactersScreen)

@@ -239,8 +239,12 @@ void TestKeyboardAndMotion::tab_follows_the_reading_order_data()
     for (const QString &language : {u"en"_s, u"ar"_s}) {
         QTest::addRow("settings %s", qPrintable(language)) << u"settings"_s << language << settings;
         QTest::addRow("characters %s", qPrintable(language)) << u"characters"_s << language << characters;
-        QTest::addRow("shop %s", qPrintable(language))
-            << u"shop"_s << language << QStringList{u"Back"_s, u"Buy"_s};
+        // The hint, then every item of the catalogue, in its order.
+        QStringList shop{u"Back"_s, u"Buy"_s};
+        for (const QString &item : {u"acc_bilo_hat"_s, u"acc_mira_scarf"_s, u"acc_rafi_glasses"_s,
+                                    u"acc_sami_hat"_s, u"theme_night"_s, u"theme_sunset"_s})
+            shop << u"ItemAction_"_s + item;
+        QTest::addRow("shop %s", qPrintable(language)) << u"shop"_s << language << shop;
         // Two cards a row: the first at the reading start, the next beside it, then the row below.
         QStringList sections{u"Back"_s};
         for (const QString &id : {u"logic"_s, u"general"_s, u"math"_s, u"colors"_s, u"memory"_s,

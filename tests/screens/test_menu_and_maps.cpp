@@ -1,5 +1,6 @@
 #include "FakeClock.h"
 #include "TestServices.h"
+#include "core/Cosmetics.h"
 #include "core/SectionCatalog.h"
 #include "screens/SectionMapScreen.h"
 #include "screens/StageSelectScreen.h"
@@ -64,6 +65,8 @@ private Q_SLOTS:
     void a_new_player_has_the_avatar_left_and_no_dashes();
     void dashes_run_up_to_the_current_stage();
     void the_map_opens_at_the_current_stage();
+    void a_map_theme_in_use_tints_the_map_data();
+    void a_map_theme_in_use_tints_the_map();
     void a_drag_of_more_than_14_px_is_no_tap_data();
     void a_drag_of_more_than_14_px_is_no_tap();
     void a_fling_glides_as_far_as_expected_data();
@@ -305,6 +308,36 @@ void TestMenuAndMaps::the_map_opens_at_the_current_stage()
         else
             QCOMPARE(bar->value(), wanted);
     }
+}
+
+void TestMenuAndMaps::a_map_theme_in_use_tints_the_map_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::newRow("the plain map") << QString();
+    QTest::newRow("night") << u"theme_night"_s;
+    QTest::newRow("sunset") << u"theme_sunset"_s;
+}
+
+void TestMenuAndMaps::a_map_theme_in_use_tints_the_map()
+{
+    QFETCH(QString, theme);
+    TestServices s;
+    s->player.set_points(5000);
+    if (!theme.isEmpty()) {
+        QCOMPARE(s->player.buy_item(theme, u"p-1"_s), QString());
+        QVERIFY(s->player.set_map_theme(theme));
+    }
+    auto *screen = s.open_as<StageSelectScreen>(u"stage_select"_s);
+    QVERIFY(screen);
+    const Section section = SectionCatalog::get_section(u"logic"_s);
+    const QColor own(section.map_tint().isEmpty() ? u"#FFFFFF"_s : section.map_tint());
+    const QColor over(theme.isEmpty() ? u"#FFFFFF"_s : Cosmetics::find(theme)->tint);
+    const QColor tint = screen->map()->tint();
+    // The theme multiplies the section's own tint.
+    QVERIFY(qAbs(tint.redF() - own.redF() * over.redF()) < 0.01);
+    QVERIFY(qAbs(tint.greenF() - own.greenF() * over.greenF()) < 0.01);
+    QVERIFY(qAbs(tint.blueF() - own.blueF() * over.blueF()) < 0.01);
+    QCOMPARE(tint == own, theme.isEmpty());
 }
 
 void TestMenuAndMaps::a_drag_of_more_than_14_px_is_no_tap_data()

@@ -1,14 +1,19 @@
 #include "RoundFixture.h"
 #include "screens/QuestionScreen.h"
 #include "services/Translations.h"
+#include "ui/Announcer.h"
+#include "ui/Motion.h"
 #include "ui/ThemeBuilder.h"
+#include "ui/Variation.h"
 #include "ui/answers/AnswerWidget.h"
+#include "ui/components/CountdownBar.h"
 #include "ui/components/FigureView.h"
 #include "ui/components/ModalDialog.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -28,9 +33,14 @@ private Q_SLOTS:
     void memorised_figure_shows_for_its_seconds();
     void answer_and_time_out_in_one_frame_give_one_verdict_data();
     void answer_and_time_out_in_one_frame_give_one_verdict();
-    void time_out_beneath_the_leave_dialog();
-    void time_out_beneath_the_purchase_dialog_data();
-    void time_out_beneath_the_purchase_dialog();
+    void the_clock_stands_still_under_a_dialog_data();
+    void the_clock_stands_still_under_a_dialog();
+    void a_hint_bought_under_the_stopped_clock_helps_the_same_question();
+    void the_clock_shows_its_seconds_and_warns_in_the_last_fifth();
+    void the_last_seconds_tick_softly_data();
+    void the_last_seconds_tick_softly();
+    void reduced_motion_keeps_the_bar_still();
+    void the_last_ten_seconds_are_spoken_once();
 
 private:
     using Round = RoundFixture::Opened;
@@ -245,36 +255,46 @@ void TestQuestionClock::answer_and_time_out_in_one_frame_give_one_verdict()
     QCOMPARE(verdict_sounds(played), QStringList{answer_first ? u"correct"_s : u"wrong"_s});
 }
 
-void TestQuestionClock::time_out_beneath_the_leave_dialog()
+void TestQuestionClock::the_clock_stands_still_under_a_dialog_data()
 {
+    QTest::addColumn<QString>("opener");
+    QTest::newRow("the leave confirmation") << u"Quit"_s;
+    QTest::newRow("the hint purchase") << u"Hint"_s;
+}
+
+void TestQuestionClock::the_clock_stands_still_under_a_dialog()
+{
+    QFETCH(QString, opener);
     Round r = RoundFixture::open(RoundFixture::TIMED);
     QVERIFY(r.screen);
+    r.services().player.set_hints(0);
+    r.services().player.set_points(100);
     QVERIFY(RoundFixture::wait_answerable(*r.s));
-    QTest::mouseClick(r.screen->findChild<QPushButton *>(u"Quit"_s), Qt::LeftButton);
+    auto *bar = r.screen->findChild<QProgressBar *>();
+    frame_after(r, 4);
+    QTest::mouseClick(r.screen->findChild<QPushButton *>(opener), Qt::LeftButton);
     QVERIFY(r.services().router.has_modal());
-    frame_after(r, RoundFixture::TIME_LIMIT);
-    QVERIFY(r.services().router.has_modal());
-    QCOMPARE(text_of(r.screen, u"Feedback"_s),
-             Translations::text(u"FEEDBACK_TIMEOUT"_s) + u"  \u2066-2\u2069"_s);
-    QTest::mouseClick(r.services().router.modal()->findChild<QPushButton *>(u"Confirm"_s), Qt::LeftButton);
-    QVERIFY(r.s->settle());
-    QCOMPARE(r.services().router.current(), u"stage_select"_s);
-    // The pause ends on a screen that is gone: no next question, nothing applied.
-    r.pause(false);
-    QCOMPARE(r.services().player.points(), 0);
-    QVERIFY(r.services().player.scored_ids().isEmpty());
+    // Longer under the dialog than the question had left: nothing runs out.
+    frame_after(r, 2 * RoundFixture::TIME_LIMIT);
+    QVERIFY(r.screen->is_waiting());
+    QVERIFY(r.screen->session->results().isEmpty());
+    QCOMPARE(double(bar->value()) / bar->maximum(), 0.6);
+    QTest::mouseClick(r.services().router.modal()->findChild<QPushButton *>(u"Cancel"_s), Qt::LeftButton);
+    QVERIFY(!r.services().router.has_modal());
+
+    // Resumed with the six seconds that were left.
+    frame_after(r, 5.99);
+    QVERIFY(r.screen->is_waiting());
+    QCOMPARE(bar->value(), 10);
+    frame_after(r, 0.01);
+    QVERIFY(!r.screen->is_waiting());
+    const AnswerResult result = r.screen->session->results().last();
+    QVERIFY(result.timed_out);
+    QCOMPARE(result.seconds, double(RoundFixture::TIME_LIMIT));
 }
 
-void TestQuestionClock::time_out_beneath_the_purchase_dialog_data()
+void TestQuestionClock::a_hint_bought_under_the_stopped_clock_helps_the_same_question()
 {
-    QTest::addColumn<bool>("confirm_in_pause");
-    QTest::newRow("confirmed during the pause: kept in stock") << true;
-    QTest::newRow("confirmed once the next question is open: used on it") << false;
-}
-
-void TestQuestionClock::time_out_beneath_the_purchase_dialog()
-{
-    QFETCH(bool, confirm_in_pause);
     Round r = RoundFixture::open(RoundFixture::TIMED);
     QVERIFY(r.screen);
     r.services().player.set_hints(0);
@@ -282,27 +302,114 @@ void TestQuestionClock::time_out_beneath_the_purchase_dialog()
     QVERIFY(RoundFixture::wait_answerable(*r.s));
     QTest::mouseClick(r.screen->findChild<QPushButton *>(u"Hint"_s), Qt::LeftButton);
     QVERIFY(r.services().router.has_modal());
-    frame_after(r, RoundFixture::TIME_LIMIT);
-    QVERIFY(r.screen->session->results().last().timed_out);
-    if (!confirm_in_pause) {
-        r.pause(false);
-        QVERIFY(r.screen->is_waiting());
-    }
-    QVERIFY(r.services().router.has_modal());
+    frame_after(r, 2 * RoundFixture::TIME_LIMIT);
     QTest::mouseClick(r.services().router.modal()->findChild<QPushButton *>(u"Confirm"_s), Qt::LeftButton);
     QVERIFY(!r.services().router.has_modal());
-    QCOMPARE(r.services().player.points(), 100 - RoundFixture::HINT_PRICE);
-    QCOMPARE(r.services().player.hints(), confirm_in_pause ? 1 : 0);
-    if (confirm_in_pause) {
-        r.pause(false);
-        QVERIFY(r.screen->is_waiting());
-    }
-    QVERIFY(r.screen->widget());
-    // Only a hint used on the question now open takes options away, and only from it.
+    QVERIFY(QTest::qWaitFor([&r] { return r.services().player.points() == 100 - RoundFixture::HINT_PRICE; }));
+    QVERIFY(r.screen->is_waiting());
+    QCOMPARE(r.screen->session->index(), 0);
+    QCOMPARE(r.services().player.hints(), 0);
     int removed = 0;
     for (QPushButton *option : r.screen->widget()->findChildren<QPushButton *>())
         removed += option->isEnabled() ? 0 : 1;
-    QCOMPARE(removed, confirm_in_pause ? 0 : 2);
+    QCOMPARE(removed, 2);
+}
+
+void TestQuestionClock::the_clock_shows_its_seconds_and_warns_in_the_last_fifth()
+{
+    Round r = RoundFixture::open(RoundFixture::TIMED);
+    QVERIFY(r.screen);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    auto *timer = r.screen->findChild<CountdownBar *>();
+    QVERIFY(timer && timer->isVisible());
+    const auto shown = [&r] { return text_of(r.screen, u"TimeLeft"_s); };
+    const auto seconds = [](int n) { return Translations::text(u"TIMER_SECONDS"_s, {{u"n"_s, n}}); };
+    QCOMPARE(shown(), seconds(10));
+    QCOMPARE(timer->bar()->accessibleName(), Translations::text(u"TIMER_NAME"_s));
+    frame_after(r, 4.5);
+    QCOMPARE(shown(), seconds(6)); // 5.5 s left: the second under way counts
+    QCOMPARE(timer->bar()->accessibleDescription(), Translations::text(u"TIMER_LEFT"_s, {{u"n"_s, 6}}));
+    frame_after(r, 3.49);
+    QVERIFY(!timer->is_warning());
+    QCOMPARE(Variation::of(timer->bar()), QString());
+    // The last fifth of ten seconds: two left.
+    frame_after(r, 0.01);
+    QVERIFY(timer->is_warning());
+    QCOMPARE(Variation::of(timer->bar()), u"WarningProgressBar"_s);
+    QCOMPARE(shown(), seconds(2));
+    // The next question starts plain again.
+    frame_after(r, 2);
+    r.pause(false);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QVERIFY(!timer->is_warning());
+    QCOMPARE(shown(), seconds(10));
+}
+
+void TestQuestionClock::the_last_seconds_tick_softly_data()
+{
+    QTest::addColumn<bool>("sound");
+    QTest::newRow("sound on") << true;
+    QTest::newRow("sound off") << false;
+}
+
+void TestQuestionClock::the_last_seconds_tick_softly()
+{
+    QFETCH(bool, sound);
+    Round r = RoundFixture::open(RoundFixture::TIMED);
+    QVERIFY(r.screen);
+    r.services().settings.set_value(Settings::SFX_ENABLED, sound);
+    wait_for_sounds(r.services());
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QSignalSpy played(&r.services().sfx, &Sfx::started);
+    QList<double> ticks_at; // seconds into the question
+    double now = 0;
+    while (r.screen->is_waiting()) {
+        frame_after(r, 0.25);
+        now += 0.25;
+        for (; !played.isEmpty(); played.removeFirst()) {
+            if (played.first().at(0).toString() == u"tick"_s)
+                ticks_at << now;
+        }
+    }
+    // One soft tick as each of the last five seconds begins; none before, none without sound.
+    QCOMPARE(ticks_at, sound ? (QList<double>{5, 6, 7, 8, 9}) : QList<double>());
+}
+
+void TestQuestionClock::reduced_motion_keeps_the_bar_still()
+{
+    Round r = RoundFixture::open(RoundFixture::TIMED);
+    QVERIFY(r.screen);
+    r.services().settings.set_value(Settings::REDUCED_MOTION_ENABLED, true);
+    const auto restore = qScopeGuard([] { Motion::set_reduced(false); });
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    auto *bar = r.screen->findChild<QProgressBar *>();
+    const int full = bar->value();
+    frame_after(r, 0.3);
+    QCOMPARE(bar->value(), full);
+    frame_after(r, 0.6);
+    QCOMPARE(bar->value(), full);
+    // It moves once a whole second is gone, by a whole second.
+    frame_after(r, 0.2);
+    QCOMPARE(bar->value(), full - 1000);
+}
+
+void TestQuestionClock::the_last_ten_seconds_are_spoken_once()
+{
+    QSignalSpy said(&Announcer::instance(), &Announcer::announced);
+    Round r = RoundFixture::open(RoundFixture::TIMED);
+    QVERIFY(r.screen);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    for (int i = 0; i < 40 && r.screen->is_waiting(); ++i)
+        frame_after(r, 0.25);
+    QStringList about_time;
+    for (const auto &call : said) {
+        const QString text = call.at(1).toString();
+        for (int n = 0; n <= 10; ++n) {
+            if (text == Translations::text(u"TIMER_LEFT"_s, {{u"n"_s, n}}))
+                about_time << text;
+        }
+    }
+    QCOMPARE(about_time, QStringList{Translations::text(u"TIMER_LEFT"_s, {{u"n"_s, 10}})});
 }
 
 QTEST_MAIN(TestQuestionClock)

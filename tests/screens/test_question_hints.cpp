@@ -2,6 +2,7 @@
 #include "screens/QuestionScreen.h"
 #include "services/Translations.h"
 #include "ui/ThemeBuilder.h"
+#include "ui/Variation.h"
 #include "ui/answers/AnswerWidget.h"
 #include "ui/components/ModalDialog.h"
 #include "ui/components/Toast.h"
@@ -28,6 +29,8 @@ private Q_SLOTS:
     void letter_hints_reveal_one_letter_after_another();
     void a_failed_purchase_uses_nothing();
     void h_asks_for_a_hint_where_it_is_not_an_answer();
+    void a_hint_button_that_cannot_help_says_why_data();
+    void a_hint_button_that_cannot_help_says_why();
 
 private:
     using Round = RoundFixture::Opened;
@@ -87,7 +90,7 @@ void TestQuestionHints::buying_names_the_price_and_uses_the_hint()
     ModalDialog *dialog = r.services().router.modal();
     QVERIFY(dialog);
     QCOMPARE(dialog->findChild<QLabel *>(u"Message"_s)->text(),
-             Translations::text(u"HINT_BUY_MESSAGE"_s, {{u"price"_s, RoundFixture::HINT_PRICE}}));
+             Translations::text(u"HINT_BUY_MESSAGE"_s, {{u"n"_s, RoundFixture::HINT_PRICE}}));
     QCOMPARE(dialog->findChild<QLabel *>(u"Title"_s)->text(), Translations::text(u"HINT_BUY_TITLE"_s));
     QTest::mouseClick(dialog->findChild<QPushButton *>(u"Confirm"_s), Qt::LeftButton);
     QCOMPARE(r.services().player.points(), 40 - RoundFixture::HINT_PRICE);
@@ -199,6 +202,46 @@ void TestQuestionHints::h_asks_for_a_hint_where_it_is_not_an_answer()
         RoundFixture::answer(r.screen, true);
         r.pause(true);
     }
+}
+
+void TestQuestionHints::a_hint_button_that_cannot_help_says_why_data()
+{
+    QTest::addColumn<int>("stage");
+    QTest::addColumn<int>("question");
+    QTest::addColumn<int>("hints_used");
+    QTest::addColumn<bool>("useless");
+    QTest::newRow("a choice, before its hint") << RoundFixture::CHOICES << 0 << 0 << false;
+    QTest::newRow("a choice, after its one removal") << RoundFixture::CHOICES << 0 << 1 << true;
+    QTest::newRow("a word of three letters, one given") << RoundFixture::MIXED << 2 << 1 << false;
+    QTest::newRow("a word of three letters, two given") << RoundFixture::MIXED << 2 << 2 << true;
+    QTest::newRow("a single difference, from the start") << RoundFixture::MIXED << 3 << 0 << true;
+    QTest::newRow("five differences, from the start") << RoundFixture::MIXED << 4 << 0 << false;
+}
+
+void TestQuestionHints::a_hint_button_that_cannot_help_says_why()
+{
+    QFETCH(int, stage);
+    QFETCH(int, question);
+    QFETCH(int, hints_used);
+    QFETCH(bool, useless);
+    Round r = open_with(stage, 5, 0);
+    QVERIFY(r.screen);
+    for (int i = 0; i < question; ++i) {
+        RoundFixture::answer(r.screen, true);
+        r.pause(true);
+        QVERIFY(RoundFixture::wait_answerable(*r.s));
+    }
+    for (int i = 0; i < hints_used; ++i)
+        press_hint(r);
+    auto *hint = r.screen->findChild<QPushButton *>(u"Hint"_s);
+    QCOMPARE(Variation::is_unavailable(hint), useless);
+    QCOMPARE(hint->accessibleDescription(), useless ? Translations::text(u"HINT_NOT_USEFUL"_s) : QString());
+    // Still a stop for keys, and reached by them it says why.
+    QVERIFY(hint->isEnabled());
+    hint->setFocus(Qt::TabFocusReason);
+    QCOMPARE(toast_text(r), useless ? Translations::text(u"HINT_NOT_USEFUL"_s) : QString());
+    press_hint(r);
+    QCOMPARE(r.services().player.hints(), 5 - hints_used - (useless ? 0 : 1));
 }
 
 QTEST_MAIN(TestQuestionHints)

@@ -21,7 +21,8 @@ private Q_SLOTS:
     void leaving_asks_first();
     void cancelling_the_leave_keeps_the_round();
     void leaving_confirmed_mid_round_applies_nothing();
-    void back_during_the_last_pause_finishes_nothing();
+    void back_during_the_last_pause_shows_the_result_data();
+    void back_during_the_last_pause_shows_the_result();
     void a_finished_round_replaces_the_screen_by_its_result();
 
 private:
@@ -104,8 +105,16 @@ void TestQuestionLeaving::leaving_confirmed_mid_round_applies_nothing()
     QVERIFY(untouched(r.services()));
 }
 
-void TestQuestionLeaving::back_during_the_last_pause_finishes_nothing()
+void TestQuestionLeaving::back_during_the_last_pause_shows_the_result_data()
 {
+    QTest::addColumn<bool>("quit_button");
+    QTest::newRow("the quit button") << true;
+    QTest::newRow("the platform's back") << false;
+}
+
+void TestQuestionLeaving::back_during_the_last_pause_shows_the_result()
+{
+    QFETCH(bool, quit_button);
     Round r = RoundFixture::open(RoundFixture::CHOICES);
     QVERIFY(r.screen);
     for (int i = 0; i < 4; ++i)
@@ -113,15 +122,23 @@ void TestQuestionLeaving::back_during_the_last_pause_finishes_nothing()
     QVERIFY(RoundFixture::wait_answerable(*r.s));
     RoundFixture::answer(r.screen, true);
     QVERIFY(r.screen->session->is_finished());
-    // The round is over: back goes without asking, and the pause then ends on a screen that is gone.
-    QVERIFY(r.services().router.back());
+    // Recorded the moment the last answer is judged, before the pause has run at all.
+    QCOMPARE(r.services().player.points(), 5 * RoundFixture::POINTS + 3 * 5);
+    QCOMPARE(r.services().player.stars(RoundFixture::SECTION, RoundFixture::CHOICES), 3);
+    // The round is over: no confirmation, and the way out leads through its result.
+    if (quit_button)
+        QTest::mouseClick(r.screen->findChild<QPushButton *>(u"Quit"_s), Qt::LeftButton);
+    else
+        QVERIFY(r.services().router.back());
     QVERIFY(!r.services().router.has_modal());
     QVERIFY(r.s->settle());
-    QCOMPARE(r.services().router.current(), u"stage_select"_s);
+    QCOMPARE(r.services().router.current(), u"result"_s);
     r.pause(true);
     QVERIFY(r.s->settle());
-    QCOMPARE(r.services().router.current(), u"stage_select"_s);
-    QVERIFY(untouched(r.services()));
+    QCOMPARE(r.services().router.current(), u"result"_s);
+    QCOMPARE(r.services().player.scored_ids().size(), 5);
+    QCOMPARE(r.services().ads.rounds_total(), 1);
+    QCOMPARE(r.services().router.history_size(), 1);
 }
 
 void TestQuestionLeaving::a_finished_round_replaces_the_screen_by_its_result()

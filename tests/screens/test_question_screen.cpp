@@ -42,6 +42,11 @@ private Q_SLOTS:
     void demo_combo_opens_every_question();
     void landscape_photo_difference_is_wide();
     void a_whole_round_of_every_kind_reaches_the_result();
+    void the_verdict_stands_beside_its_answer_data();
+    void the_verdict_stands_beside_its_answer();
+    void a_wrong_verdict_waits_for_the_player_data();
+    void a_wrong_verdict_waits_for_the_player();
+    void a_wrong_word_stays_crossed_beside_the_right_one();
 
 private:
     using Round = RoundFixture::Opened;
@@ -107,7 +112,7 @@ void TestQuestionScreen::verdict_pauses_before_the_next_question_data()
 {
     QTest::addColumn<bool>("right");
     QTest::newRow("right: 1.0 s") << true;
-    QTest::newRow("wrong: 1.9 s") << false;
+    QTest::newRow("wrong: 4 s without input") << false;
 }
 
 void TestQuestionScreen::verdict_pauses_before_the_next_question()
@@ -359,6 +364,111 @@ void TestQuestionScreen::a_whole_round_of_every_kind_reaches_the_result()
     QCOMPARE(r.screen->session->stage(), RoundFixture::MIXED);
     QCOMPARE(answer(r, true), Translations::text(u"FEEDBACK_CORRECT"_s) + u"  "_s +
                                   Translations::text(u"FEEDBACK_ALREADY_SCORED"_s));
+}
+
+void TestQuestionScreen::the_verdict_stands_beside_its_answer_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<int>("question");
+    QTest::newRow("choice, portrait") << QSize(720, 1280) << 0;
+    QTest::newRow("typed, portrait") << QSize(720, 1280) << 1;
+    QTest::newRow("letters, portrait") << QSize(720, 1280) << 2;
+    QTest::newRow("choice, landscape") << QSize(1280, 720) << 0;
+    QTest::newRow("letters, landscape") << QSize(1280, 720) << 2;
+}
+
+void TestQuestionScreen::the_verdict_stands_beside_its_answer()
+{
+    QFETCH(QSize, window);
+    QFETCH(int, question);
+    RoundFixture::Options options;
+    options.window = window;
+    Round r = RoundFixture::open(RoundFixture::MIXED, options);
+    QVERIFY(r.screen);
+    for (int i = 0; i < question; ++i) {
+        answer(r, true);
+        r.pause(true);
+    }
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QWidget *widget = r.screen->widget();
+    answer(r, false);
+    QTest::qWait(20);
+    auto *feedback = r.screen->findChild<QLabel *>(u"Feedback"_s);
+    QVERIFY(!feedback->text().isEmpty());
+    // Right under the answers, not at the far end of their column.
+    const int answers_end = widget->mapTo(r.screen, QPoint(0, widget->height())).y();
+    const int verdict_top = feedback->mapTo(r.screen, QPoint()).y();
+    QVERIFY2(verdict_top >= answers_end && verdict_top - answers_end <= 2 * QuestionLayout::COLUMN_GAP,
+             qPrintable(u"answers end at %1, the verdict starts at %2"_s.arg(answers_end).arg(verdict_top)));
+}
+
+void TestQuestionScreen::a_wrong_verdict_waits_for_the_player_data()
+{
+    QTest::addColumn<bool>("relaxed");
+    QTest::addColumn<bool>("input");
+    QTest::addColumn<bool>("goes_by_itself");
+    QTest::newRow("no input: it goes after 4 s") << false << false << true;
+    QTest::newRow("a tap meanwhile: it waits") << false << true << false;
+    QTest::newRow("relaxed limits: it waits") << true << false << false;
+}
+
+void TestQuestionScreen::a_wrong_verdict_waits_for_the_player()
+{
+    QFETCH(bool, relaxed);
+    QFETCH(bool, input);
+    QFETCH(bool, goes_by_itself);
+    RoundFixture::Options options;
+    options.relaxed_time = relaxed;
+    Round r = RoundFixture::open(RoundFixture::MIXED, options);
+    QVERIFY(r.screen);
+    answer(r, true);
+    r.pause(true);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    answer(r, false); // the typed question: the right answer shows under the field
+    auto *go_on = r.screen->findChild<QPushButton *>(u"Continue"_s);
+    QVERIFY(go_on->isVisible());
+    QCOMPARE(go_on->text(), Translations::text(u"FEEDBACK_CONTINUE"_s));
+    const QString shown = text_of(r.screen->widget(), u"CorrectAnswer"_s);
+    QVERIFY(!shown.isEmpty());
+    if (input)
+        QTest::mouseClick(r.screen->findChild<QWidget *>(u"Card"_s), Qt::LeftButton);
+    r.clock->advance(QuestionScreen::FEEDBACK_WRONG_S - 0.01);
+    QCOMPARE(r.screen->session->index(), 2);
+    QVERIFY(!r.screen->is_waiting());
+    r.clock->advance(0.01);
+    QCOMPARE(r.screen->is_waiting(), goes_by_itself);
+    if (!goes_by_itself) {
+        // The right answer stays as long as the player wants to read it.
+        r.clock->advance(60);
+        QVERIFY(!r.screen->is_waiting());
+        QCOMPARE(text_of(r.screen->widget(), u"CorrectAnswer"_s), shown);
+        QTest::mouseClick(go_on, Qt::LeftButton);
+        QVERIFY(RoundFixture::wait_answerable(*r.s));
+    }
+    QVERIFY(!go_on->isVisible());
+    QCOMPARE(r.screen->session->current().type(), u"letters"_s);
+}
+
+void TestQuestionScreen::a_wrong_word_stays_crossed_beside_the_right_one()
+{
+    Round r = RoundFixture::open(RoundFixture::MIXED);
+    QVERIFY(r.screen);
+    for (int i = 0; i < 2; ++i) {
+        answer(r, true);
+        r.pause(true);
+    }
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    answer(r, false);
+    auto *given = r.screen->widget()->findChild<QLabel *>(u"GivenWord"_s);
+    auto *word = r.screen->widget()->findChild<QLabel *>(u"Word"_s);
+    QVERIFY(given && given->isVisible());
+    QCOMPARE(given->text(), u"TAC"_s);
+    QVERIFY(given->font().strikeOut());
+    QCOMPARE(word->text(), u"CAT"_s);
+    QCOMPARE(word->palette().color(QPalette::WindowText), UITokens::SUCCESS_DARK);
+    // Side by side on one line, the player's own word first in reading order.
+    QCOMPARE(given->y(), word->y());
+    QVERIFY(given->x() < word->x());
 }
 
 QTEST_MAIN(TestQuestionScreen)

@@ -34,6 +34,9 @@ private Q_SLOTS:
     void every_opening_counts_one_finished_round();
     void next_and_replay_keep_the_stage_map_below();
     void stages_goes_back_to_the_stage_map();
+    void a_failed_round_says_why_data();
+    void a_failed_round_says_why();
+    void a_played_round_counts_its_penalties();
 
 private:
     struct Opened {
@@ -42,7 +45,8 @@ private:
         ResultScreen *screen = nullptr;
         Services &services() { return **s; }
     };
-    static Opened open(const QJsonObject &summary, double animation_speed = 0);
+    static Opened open(const QJsonObject &summary, double animation_speed = 0,
+                       const QString &language = QStringLiteral("en"));
     static QVariantMap params(const QJsonObject &summary);
     static void wait_for_sounds(Services &s);
 };
@@ -60,13 +64,15 @@ void TestResultScreen::wait_for_sounds(Services &s)
     }
 }
 
-TestResultScreen::Opened TestResultScreen::open(const QJsonObject &summary, double animation_speed)
+TestResultScreen::Opened TestResultScreen::open(const QJsonObject &summary, double animation_speed,
+                                                const QString &language)
 {
     Opened o;
     auto clock = std::make_unique<ManualClock>();
     o.clock = clock.get();
     TestServices::Setup setup = RoundFixture::setup(std::move(clock));
     setup.animation_speed = animation_speed;
+    setup.system_language = language;
     o.s = std::make_unique<TestServices>(std::move(setup));
     RoundFixture::write(o.s->content());
     o.services().router.screens().add<Screen>(u"stage_select"_s);
@@ -293,6 +299,67 @@ void TestResultScreen::stages_goes_back_to_the_stage_map()
     QTest::mouseClick(o.screen->findChild<QPushButton *>(u"Stages"_s), Qt::LeftButton);
     QVERIFY(o.s->settle());
     QCOMPARE(o.services().router.current(), u"stage_select"_s);
+}
+
+void TestResultScreen::a_failed_round_says_why_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<QString>("why");
+    QTest::addColumn<QString>("counted");
+    QTest::newRow("en, two right") << u"en"_s << 2 << u"3 right answers pass this stage — you had 2"_s
+                                   << u"14 points earned, 9 points taken by wrong answers"_s;
+    QTest::newRow("en, one right")
+        << u"en"_s << 1 << u"3 right answers pass this stage — you had 1"_s
+        << u"7 points earned, 12 points taken by wrong answers — a round never counts below 0"_s;
+    QTest::newRow("tr, two right") << u"tr"_s << 2 << u"Bu bölümü 3 doğru cevap geçirir; sende 2 doğru var."_s
+                                   << u"14 puan kazanıldı, yanlış cevaplar 9 puan götürdü"_s;
+    QTest::newRow("ar, two right") << u"ar"_s << 2 << u"تجتاز هذه المرحلة بـ3 إجابات صحيحة، وأصبت إجابتين."_s
+                                   << u"كسبت 14 نقطة، وخصمت الإجابات الخاطئة 9 نقاط"_s;
+    QTest::newRow("ar, none right")
+        << u"ar"_s << 0 << u"تجتاز هذه المرحلة بـ3 إجابات صحيحة، ولم تُصب أي إجابة هذه المرة."_s
+        << u"كسبت 0 نقطة، وخصمت الإجابات الخاطئة 15 نقطة، ولا تقلّ الجولة عن صفر أبدًا"_s;
+}
+
+void TestResultScreen::a_failed_round_says_why()
+{
+    QFETCH(QString, language);
+    QFETCH(int, correct);
+    QFETCH(QString, why);
+    QFETCH(QString, counted);
+    // Five wrong answers at minus three: the points as counted, and the floor that kept them at 0.
+    const QJsonObject summary{{u"section_id"_s, u"x"_s},      {u"stage"_s, 2},
+                              {u"passed"_s, false},           {u"correct"_s, correct},
+                              {u"wrong"_s, 5 - correct},      {u"answer_points"_s, 0},
+                              {u"points_won"_s, 7 * correct}, {u"points_lost"_s, 3 * (5 - correct)}};
+    Opened o = open(summary, 0, language);
+    QVERIFY(o.screen);
+    auto *note = o.screen->findChild<QLabel *>(u"PassMark"_s);
+    QVERIFY(note);
+    QCOMPARE(note->text(), why);
+    QCOMPARE(o.screen->findChild<QLabel *>(u"RESULT_POINTS"_s)->text(), u"+0"_s);
+    QCOMPARE(o.screen->findChild<QLabel *>(u"PointsCounted"_s)->text(), counted);
+}
+
+void TestResultScreen::a_played_round_counts_its_penalties()
+{
+    RoundFixture::Opened r = RoundFixture::open(RoundFixture::CHOICES);
+    QVERIFY(r.screen);
+    const bool answers[] = {true, false, false, false, false};
+    for (bool right : answers) {
+        QVERIFY(RoundFixture::wait_answerable(*r.s));
+        RoundFixture::answer(r.screen, right);
+        r.pause(right);
+    }
+    QVERIFY(r.s->settle());
+    auto *result = qobject_cast<ResultScreen *>(r.services().router.screen());
+    QVERIFY(result);
+    QCOMPARE(result->findChild<QLabel *>(u"RESULT_POINTS"_s)->text(), u"+0"_s);
+    auto *counted = result->findChild<QLabel *>(u"PointsCounted"_s);
+    QVERIFY(counted);
+    QCOMPARE(counted->text(),
+             u"7 points earned, 8 points taken by wrong answers — a round never counts below 0"_s);
+    QVERIFY(result->findChild<QLabel *>(u"PassMark"_s));
 }
 
 QTEST_MAIN(TestResultScreen)

@@ -35,7 +35,7 @@ void TestSpokenScreens::elements_are_named_data()
         QTest::newRow(title) << screen << element << language << name;
     };
     row("section card en", u"level_map"_s, u"Section_logic"_s, u"en"_s, u"Logic, 2 of 30 stages"_s);
-    row("section card ar", u"level_map"_s, u"Section_logic"_s, u"ar"_s, u"المنطق، 2 من 30 مراحل"_s);
+    row("section card ar", u"level_map"_s, u"Section_logic"_s, u"ar"_s, u"المنطق، 2 من 30 مرحلة"_s);
     row("section card tr", u"level_map"_s, u"Section_logic"_s, u"tr"_s, u"Mantık, 2/30 bölüm"_s);
     row("all stars en", u"stage_select"_s, u"Stage_1"_s, u"en"_s, u"Stage 1, 3 of 3 stars"_s);
     row("one star en", u"stage_select"_s, u"Stage_2"_s, u"en"_s, u"Stage 2, 1 of 3 stars"_s);

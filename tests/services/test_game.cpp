@@ -1,5 +1,6 @@
 #include "GameDevice.h"
 #include "core/Locale.h"
+#include "services/PendingQueue.h"
 
 #include <QCoroTask>
 #include <QFile>
@@ -93,8 +94,12 @@ private Q_SLOTS:
     void answer_stops_at_first_other_error();
     void finish_applies_the_servers_summary();
     void finish_queues_once_when_unreachable();
+    void finish_is_queued_before_it_is_sent();
     void purchase_tries_three_times_with_one_id();
     void purchase_success_sets_totals();
+    void item_purchase_sends_the_item_with_one_id();
+    void item_purchase_answer_replaces_points_and_items_data();
+    void item_purchase_answer_replaces_points_and_items();
     void purchase_answer_without_totals_changes_nothing_data();
     void purchase_answer_without_totals_changes_nothing();
     void online_hint_takes_one_never_below_zero();
@@ -432,6 +437,28 @@ void TestGame::finish_applies_the_servers_summary()
              (QJsonObject{{u"p_attempt"_s, u"att-1"_s}}));
 }
 
+void TestGame::finish_is_queued_before_it_is_sent()
+{
+    GameDevice g(CONTENT);
+    signed_in(g);
+    const auto session = start_online(g);
+    g.device.net.script(RPC + u"finish_round"_s, {ok(QJsonObject{{u"passed"_s, true}, {u"stars"_s, 1}})});
+    // What a game closed while the finish is under way would find on its next start.
+    int queued_on_disk = -1;
+    g.device.net.on_send = [&g, &queued_on_disk](const QString &url) {
+        if (!url.contains(u"finish_round"_s))
+            return;
+        PendingQueue queue(g.device.dir.filePath(Backend::PENDING_PATH));
+        queue.load();
+        queued_on_disk = queue.count();
+    };
+    const RoundSummary result = QCoro::waitFor(g.game.finish(session));
+    QCOMPARE(queued_on_disk, 1);
+    // Delivered: nothing is left to replay.
+    QVERIFY(!result.pending);
+    QCOMPARE(g.device.backend->pending_count(), 0);
+}
+
 void TestGame::finish_queues_once_when_unreachable()
 {
     GameDevice g(CONTENT);
@@ -498,6 +525,51 @@ void TestGame::purchase_success_sets_totals()
     Player reloaded(g.player.storage_path());
     QCOMPARE(reloaded.points(), 85);
     QCOMPARE(reloaded.hints(), 4);
+}
+
+void TestGame::item_purchase_sends_the_item_with_one_id()
+{
+    GameDevice g(CONTENT);
+    signed_in(g);
+    g.device.net.script(RPC + u"buy_item"_s, {NO_RESPONSE, NO_RESPONSE, refusal(u"already_owned"_s)});
+    QCOMPARE(QCoro::waitFor(g.game.buy_item(u"acc_mira_scarf"_s)), u"SHOP_OWNED_ALREADY"_s);
+    const auto sent = g.device.net.sent_to(u"buy_item"_s);
+    QCOMPARE(sent.size(), 3);
+    const QString id = sent[0].json().value(u"p_purchase"_s).toString();
+    QCOMPARE(id.size(), 36);
+    for (const auto &request : sent)
+        QCOMPARE(request.json(), (QJsonObject{{u"p_item"_s, u"acc_mira_scarf"_s}, {u"p_purchase"_s, id}}));
+    g.device.net.script(RPC + u"buy_item"_s, {refusal(u"unknown_item"_s)});
+    QCOMPARE(QCoro::waitFor(g.game.buy_item(u"crown"_s)), u"SHOP_NOT_FOR_SALE"_s);
+}
+
+void TestGame::item_purchase_answer_replaces_points_and_items_data()
+{
+    QTest::addColumn<SendResult>("reply");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("the new totals")
+        << ok(QJsonObject{{u"points"_s, 40}, {u"items"_s, QJsonArray{u"acc_mira_scarf"_s, u"theme_night"_s}}})
+        << QString() << QStringList{u"acc_mira_scarf"_s, u"theme_night"_s};
+    QTest::newRow("no items") << ok(QJsonObject{{u"points"_s, 40}}) << u"SERVER_ERROR"_s << QStringList();
+    QTest::newRow("points as text") << ok(QJsonObject{{u"points"_s, u"40"_s},
+                                                      {u"items"_s, QJsonArray{u"theme_night"_s}}})
+                                    << u"SERVER_ERROR"_s << QStringList();
+}
+
+void TestGame::item_purchase_answer_replaces_points_and_items()
+{
+    QFETCH(SendResult, reply);
+    QFETCH(QString, outcome);
+    QFETCH(QStringList, items);
+    GameDevice g(CONTENT);
+    signed_in(g);
+    g.player.set_points(640);
+    g.device.net.script(RPC + u"buy_item"_s, {reply});
+    QCOMPARE(QCoro::waitFor(g.game.buy_item(u"theme_night"_s)), outcome);
+    QCOMPARE(g.player.points(), outcome.isEmpty() ? 40 : 640);
+    QCOMPARE(g.player.items(), items);
+    QCOMPARE(Player(g.player.storage_path()).items(), items);
 }
 
 void TestGame::purchase_answer_without_totals_changes_nothing_data()

@@ -16,10 +16,18 @@ namespace {
 
 QJsonObject rules(int hint_price = 15, int starting_hints = 3)
 {
-    return QJsonObject{{u"hint_price"_s, hint_price},
-                       {u"starting_hints"_s, starting_hints},
-                       {u"characters_unlock_at_completed_stages"_s,
-                        QJsonObject{{u"bilo"_s, 0}, {u"mira"_s, 2}, {u"rafi"_s, 3}}}};
+    return QJsonObject{
+        {u"hint_price"_s, hint_price},
+        {u"starting_hints"_s, starting_hints},
+        {u"characters_unlock_at_completed_stages"_s,
+         QJsonObject{{u"bilo"_s, 0}, {u"mira"_s, 2}, {u"rafi"_s, 3}}},
+        {u"cosmetics"_s,
+         QJsonObject{
+             {u"acc_mira_scarf"_s,
+              QJsonObject{{u"kind"_s, u"accessory"_s}, {u"character"_s, u"mira"_s}, {u"price"_s, 30}}},
+             {u"theme_night"_s,
+              QJsonObject{{u"kind"_s, u"theme"_s}, {u"price"_s, 20}, {u"tint"_s, u"#7479C8"_s}}},
+             {u"hat_without_owner"_s, QJsonObject{{u"kind"_s, u"accessory"_s}, {u"price"_s, 1}}}}}};
 }
 
 RoundSummary round_of(const QString &section, int stage, bool passed, int stars, int total_points,
@@ -72,7 +80,7 @@ private Q_SLOTS:
     void validate_nickname_data();
     void validate_nickname();
     void set_nickname_stores_trimmed_text();
-    void every_save_writes_all_seven_keys();
+    void every_save_writes_every_key();
     void hand_damaged_file_loads_clamped_data();
     void hand_damaged_file_loads_clamped();
     void unreadable_file_gives_a_fresh_profile();
@@ -88,6 +96,9 @@ private Q_SLOTS:
     void set_companion_checks_id_and_lock();
     void buy_hint_is_idempotent_and_priced();
     void buy_hint_without_enough_points_writes_nothing();
+    void buy_item_charges_once_and_keeps_the_item_data();
+    void buy_item_charges_once_and_keeps_the_item();
+    void items_and_theme_follow_the_servers_profile();
     void use_hint();
     void online_totals_are_saved_and_announced();
     void server_profile_replaces_progress_but_keeps_purchases();
@@ -173,7 +184,7 @@ void TestPlayer::set_nickname_stores_trimmed_text()
     QVERIFY(reread.has_profile());
 }
 
-void TestPlayer::every_save_writes_all_seven_keys()
+void TestPlayer::every_save_writes_every_key()
 {
     Player player(path());
     QVERIFY(player.use_hint());
@@ -181,7 +192,7 @@ void TestPlayer::every_save_writes_all_seven_keys()
     QVERIFY(file.load(path()));
     QCOMPARE(file.keys(u"profile"_s), (QStringList{u"companion"_s, u"hints"_s, u"nickname"_s, u"points"_s}));
     QCOMPARE(file.keys(u"progress"_s), (QStringList{u"scored"_s, u"stars"_s}));
-    QCOMPARE(file.keys(u"shop"_s), QStringList{u"purchases"_s});
+    QCOMPARE(file.keys(u"shop"_s), (QStringList{u"items"_s, u"map_theme"_s, u"purchases"_s}));
     QCOMPARE(ConfigFile::kind(file.value(u"profile"_s, u"points"_s)), ConfigFile::Kind::Whole);
     QCOMPARE(ConfigFile::kind(file.value(u"progress"_s, u"stars"_s)), ConfigFile::Kind::Map);
     QCOMPARE(file.value(u"profile"_s, u"hints"_s).toInt(), 2);
@@ -433,6 +444,64 @@ void TestPlayer::buy_hint_is_idempotent_and_priced()
     QVERIFY(reread.has_purchase(u"p-1"_s));
     QCOMPARE(reread.buy_hint(u"p-1"_s), QString()); // remembered across runs
     QCOMPARE(reread.points(), 10);
+}
+
+void TestPlayer::buy_item_charges_once_and_keeps_the_item_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<int>("left");
+    QTest::newRow("an accessory") << u"acc_mira_scarf"_s << 45 << QString() << 15;
+    QTest::newRow("a theme at exactly its price") << u"theme_night"_s << 20 << QString() << 0;
+    QTest::newRow("too few points") << u"acc_mira_scarf"_s << 29 << u"SHOP_NOT_ENOUGH"_s << 29;
+    QTest::newRow("not in the catalogue") << u"crown"_s << 99 << u"SHOP_NOT_FOR_SALE"_s << 99;
+    QTest::newRow("an accessory of nobody") << u"hat_without_owner"_s << 99 << u"SHOP_NOT_FOR_SALE"_s << 99;
+}
+
+void TestPlayer::buy_item_charges_once_and_keeps_the_item()
+{
+    QFETCH(QString, item);
+    QFETCH(int, points);
+    QFETCH(QString, outcome);
+    QFETCH(int, left);
+    Player player(path());
+    player.set_points(points);
+    QCOMPARE(player.buy_item(item, u"p-1"_s), outcome);
+    QCOMPARE(player.points(), left);
+    QCOMPARE(player.owns(item), outcome.isEmpty());
+    // The same purchase again charges nothing; another purchase of an owned item is refused.
+    QCOMPARE(player.buy_item(item, u"p-1"_s), outcome);
+    QCOMPARE(player.points(), left);
+    if (outcome.isEmpty()) {
+        player.set_points(100);
+        QCOMPARE(player.buy_item(item, u"p-2"_s), u"SHOP_OWNED_ALREADY"_s);
+        QCOMPARE(player.points(), 100);
+    }
+    Player reread(path());
+    QCOMPARE(reread.owns(item), outcome.isEmpty());
+    QCOMPARE(reread.has_purchase(u"p-1"_s), outcome.isEmpty());
+}
+
+void TestPlayer::items_and_theme_follow_the_servers_profile()
+{
+    Player player(path());
+    player.set_points(100);
+    QCOMPARE(player.buy_item(u"theme_night"_s, u"p-1"_s), QString());
+    QVERIFY(!player.set_map_theme(u"theme_sunset"_s)); // not owned
+    QVERIFY(player.set_map_theme(u"theme_night"_s));
+    QCOMPARE(Player(path()).map_theme(), u"theme_night"_s);
+    QCOMPARE(player.worn_accessory(u"mira"_s), QString());
+    player.apply_server_profile(
+        QJsonObject{{u"nickname"_s, u"Ada"_s}, {u"items"_s, QJsonArray{u"acc_mira_scarf"_s, 7}}});
+    QCOMPARE(player.items(), QStringList{u"acc_mira_scarf"_s});
+    QCOMPARE(player.worn_accessory(u"mira"_s), u"acc_mira_scarf"_s);
+    QCOMPARE(player.worn_accessory(u"rafi"_s), QString());
+    // A theme no longer owned is no longer in use.
+    QCOMPARE(player.map_theme(), QString());
+    Player reread(path());
+    QCOMPARE(reread.items(), QStringList{u"acc_mira_scarf"_s});
+    QCOMPARE(reread.map_theme(), QString());
 }
 
 void TestPlayer::buy_hint_without_enough_points_writes_nothing()

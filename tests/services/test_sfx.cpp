@@ -64,9 +64,9 @@ void TestSfx::sounds_arrive_all_at_once()
     QSignalSpy started(&sfx, &Sfx::started);
     QVERIFY(ready.wait(10000));
     QCOMPARE(ready.count(), 1);
-    for (const QString &name : {u"click"_s, u"correct"_s, u"wrong"_s, u"complete"_s, u"unlock"_s})
+    for (const QString &name : {u"click"_s, u"correct"_s, u"wrong"_s, u"complete"_s, u"unlock"_s, u"tick"_s})
         sfx.play(name);
-    QCOMPARE(started.count(), 5);
+    QCOMPARE(started.count(), 6);
     QCOMPARE(started[3][0].toString(), u"complete"_s);
 }
 

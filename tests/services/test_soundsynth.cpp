@@ -163,7 +163,7 @@ void TestSoundSynth::silence_is_not_amplified()
 void TestSoundSynth::render_all_gives_every_name()
 {
     const auto sounds = SoundSynth::render_all();
-    QCOMPARE(sounds.size(), 5);
+    QCOMPARE(sounds.size(), 6);
     for (const QString &name : SoundSynth::NAMES)
         QCOMPARE(sounds.value(name), SoundSynth::render(SoundSynth::recipe(name)));
 }

@@ -18,8 +18,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 struct Entry {
-    QString translation;
-    QString type; // "unfinished", "vanished", "obsolete" or empty
+    QString translation; // a plural message's first form
+    QString type;        // "unfinished", "vanished", "obsolete" or empty
+    QStringList forms;   // a plural message's forms, in the language's order; empty for any other
+    QString source;
 };
 using Table = QMap<QString, Entry>;
 
@@ -31,20 +33,32 @@ Table read_table(const QString &code)
         return table;
     QXmlStreamReader xml(&file);
     QString id;
+    QString source;
+    bool plural = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
             continue;
         if (xml.name() == "message"_L1) {
             id = xml.attributes().value("id"_L1).toString();
+            plural = xml.attributes().value("numerus"_L1) == "yes"_L1;
+        } else if (xml.name() == "source"_L1) {
+            source = xml.readElementText();
         } else if (xml.name() == "translation"_L1 && !id.isEmpty()) {
-            const QString type = xml.attributes().value("type"_L1).toString();
-            table.insert(id, {xml.readElementText(), type});
+            Entry entry{QString(), xml.attributes().value("type"_L1).toString(), {}, source};
+            if (plural) {
+                while (xml.readNextStartElement())
+                    entry.forms << xml.readElementText();
+                entry.translation = entry.forms.value(0);
+            } else {
+                entry.translation = xml.readElementText();
+            }
+            table.insert(id, entry);
             id.clear();
         }
     }
     if (xml.hasError())
-        table.insert(u"<xml error>"_s, {xml.errorString(), u"broken"_s});
+        table.insert(u"<xml error>"_s, {xml.errorString(), u"broken"_s, {}, {}});
     return table;
 }
 
@@ -116,6 +130,11 @@ private Q_SLOTS:
     void fill_replaces_placeholders_by_name_data();
     void fill_replaces_placeholders_by_name();
     void text_follows_the_installed_table();
+    void plural_messages_have_the_languages_forms_data();
+    void plural_messages_have_the_languages_forms();
+    void counts_take_the_arabic_forms_data();
+    void counts_take_the_arabic_forms();
+    void counts_take_the_english_forms();
     void unknown_keys_and_languages_fall_back();
 };
 
@@ -157,8 +176,11 @@ void TestTranslations::tables_hold_the_same_keys_and_placeholders()
             faults << it.key() + u": missing"_s;
             continue;
         }
-        const QStringList expected = placeholders(it->translation);
-        const QStringList actual = placeholders(table[it.key()].translation);
+        const QStringList expected =
+            placeholders(it->forms.isEmpty() ? it->translation : it->forms.join(u' '));
+        const Entry &other = table[it.key()];
+        const QStringList actual =
+            placeholders(other.forms.isEmpty() ? other.translation : other.forms.join(u' '));
         if (expected != actual)
             faults << it.key() + u": {" + actual.join(u',') + u"} instead of {" + expected.join(u',') + u'}';
     }
@@ -256,6 +278,90 @@ void TestTranslations::text_follows_the_installed_table()
     QVERIFY(Translations::install(u"en"_s));
     QCOMPARE(Translations::text(u"MENU_SHOP"_s), english[u"MENU_SHOP"_s].translation);
     QVERIFY(english[u"MENU_SHOP"_s].translation != arabic[u"MENU_SHOP"_s].translation);
+}
+
+void TestTranslations::plural_messages_have_the_languages_forms_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("forms");
+    // Qt's rules: Arabic tells six counts apart (0, 1, 2, 3-10, 11-99, 100-102), English two; for
+    // Turkish it keeps one form, the noun after a number being singular whatever the count.
+    QTest::newRow("ar") << u"ar"_s << 6;
+    QTest::newRow("tr") << u"tr"_s << 1;
+    QTest::newRow("en") << u"en"_s << 2;
+}
+
+void TestTranslations::plural_messages_have_the_languages_forms()
+{
+    QFETCH(QString, code);
+    QFETCH(int, forms);
+    const Table table = read_table(code);
+    QStringList faults;
+    int plurals = 0;
+    for (auto it = table.cbegin(); it != table.cend(); ++it) {
+        const bool counts = it->source.contains(u"%n"_s);
+        if (counts != !it->forms.isEmpty())
+            faults << it.key() +
+                          (counts ? u": counts but has no plural forms"_s : u": plural forms without %n"_s);
+        if (it->forms.isEmpty())
+            continue;
+        ++plurals;
+        if (it->forms.size() != forms)
+            faults << it.key() + u": %1 forms"_s.arg(it->forms.size());
+        for (const QString &form : it->forms) {
+            if (form.trimmed().isEmpty())
+                faults << it.key() + u": an empty form"_s;
+        }
+    }
+    QVERIFY2(plurals >= 5, "hardly any counted texts");
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; ")));
+}
+
+void TestTranslations::counts_take_the_arabic_forms_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<QString>("stages");
+    QTest::newRow("0") << 0 << u"0 نقطة"_s << u"0 مرحلة مكتملة"_s;
+    QTest::newRow("1") << 1 << u"نقطة واحدة"_s << u"مرحلة واحدة مكتملة"_s;
+    QTest::newRow("2") << 2 << u"نقطتان"_s << u"مرحلتان مكتملتان"_s;
+    QTest::newRow("3") << 3 << u"3 نقاط"_s << u"3 مراحل مكتملة"_s;
+    QTest::newRow("11") << 11 << u"11 نقطة"_s << u"11 مرحلة مكتملة"_s;
+    QTest::newRow("100") << 100 << u"100 نقطة"_s << u"100 مرحلة مكتملة"_s;
+}
+
+void TestTranslations::counts_take_the_arabic_forms()
+{
+    QFETCH(int, n);
+    QFETCH(QString, points);
+    QFETCH(QString, stages);
+    // Through the installed table and through a lookup in a language not installed alike.
+    QVERIFY(Translations::install(u"ar"_s));
+    QCOMPARE(Translations::text(u"COUNT_POINTS"_s, {{u"n"_s, n}}), points);
+    QCOMPARE(Translations::text(u"COUNT_COMPLETED_STAGES"_s, {{u"n"_s, n}}), stages);
+    QVERIFY(Translations::install(u"en"_s));
+    QCOMPARE(Translations::text_in(u"COUNT_POINTS"_s, u"ar"_s, {{u"n"_s, n}}), points);
+    // A count given as the text the screens format it to picks the same form.
+    QCOMPARE(Translations::text_in(u"COUNT_COMPLETED_STAGES"_s, u"ar"_s, {{u"n"_s, QString::number(n)}}),
+             stages);
+}
+
+void TestTranslations::counts_take_the_english_forms()
+{
+    QVERIFY(Translations::install(u"en"_s));
+    const auto restore = [](int points, int stages) {
+        return Translations::text(
+            u"RESTORE_CONFIRM_MSG"_s,
+            {{u"name"_s, u"Ada"_s},
+             {u"points"_s, Translations::text(u"COUNT_POINTS"_s, {{u"n"_s, points}})},
+             {u"stages"_s, Translations::text(u"COUNT_COMPLETED_STAGES"_s, {{u"n"_s, stages}})}});
+    };
+    QCOMPARE(restore(1, 1), u"Restore the profile of Ada with 1 point and 1 completed stage?"_s);
+    QCOMPARE(restore(0, 2), u"Restore the profile of Ada with 0 points and 2 completed stages?"_s);
+    QCOMPARE(Translations::text(u"CHARS_LOCKED"_s, {{u"n"_s, 1}}), u"Complete 1 stage to unlock"_s);
+    QCOMPARE(Translations::text(u"CHARS_LOCKED"_s, {{u"n"_s, 7}}), u"Complete 7 stages to unlock"_s);
+    // A text that only shows a number keeps its one wording.
+    QCOMPARE(Translations::text(u"HINT_BUTTON"_s, {{u"n"_s, 1}}), u"Hint (1)"_s);
 }
 
 void TestTranslations::unknown_keys_and_languages_fall_back()

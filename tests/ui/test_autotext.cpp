@@ -74,7 +74,7 @@ void TestAutoText::placeholders_are_filled_after_lookup()
 {
     TestServices s;
     QLabel label;
-    const QVariantMap args{{u"done"_s, 3}, {u"total"_s, 30}};
+    const QVariantMap args{{u"done"_s, 3}, {u"n"_s, 30}};
     AutoText::set(&label, u"MAP_PROGRESS"_s, args);
     QCOMPARE(label.text(), Translations::text(u"MAP_PROGRESS"_s, args));
     QVERIFY(label.text().contains(u"3"_s) && label.text().contains(u"30"_s));

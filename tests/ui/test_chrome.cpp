@@ -89,15 +89,23 @@ void TestChrome::dots_read_from_the_reading_start()
         return QPoint(30 + 60 * slot, 15);
     };
     QCOMPARE(dots.dot_centre(0), QPointF(centre_of(0)));
-    QVERIFY(WidgetShot::near(shot.pixelColor(centre_of(0)), UITokens::SUCCESS));
-    QVERIFY(WidgetShot::near(shot.pixelColor(centre_of(1)), UITokens::DANGER));
-    // The open question: white inside, a ring of 4 px around radius 10 in the primary colour.
+    // Answered: the verdict's colour, and its shape too, in white: the tick leaves the centre
+    // coloured and passes below it, the cross crosses the centre.
+    QVERIFY(WidgetShot::near(shot.pixelColor(centre_of(0) + QPoint(0, -8)), UITokens::SUCCESS_DARK, 8));
+    QVERIFY(WidgetShot::near(shot.pixelColor(centre_of(0) + QPoint(-2, 5)), Qt::white, 40));
+    QVERIFY(WidgetShot::near(shot.pixelColor(centre_of(0)), UITokens::SUCCESS_DARK, 40));
+    QVERIFY(WidgetShot::near(shot.pixelColor(centre_of(1) + QPoint(0, -8)), UITokens::DANGER_DARK, 8));
+    QVERIFY(WidgetShot::near(shot.pixelColor(centre_of(1)), Qt::white, 40));
+    // The open question: white inside, a ring of 4 px inside radius 12 in the primary colour.
     QVERIFY(WidgetShot::near(shot.pixelColor(centre_of(2)), Qt::white));
     QVERIFY(WidgetShot::near(shot.pixelColor(centre_of(2) + QPoint(10, 0)), UITokens::PRIMARY, 40));
-    // The rest: white at 70 % over the ground, 8 px in radius, so nothing at 9 px from the centre.
+    // The rest: near white inside a dark rim, 12 px in radius, so that it shows on a pale ground.
     const QColor faint = shot.pixelColor(centre_of(3));
     QVERIFY(faint.red() > UITokens::BG_MAIN.red() && faint.red() < 255);
-    QVERIFY(WidgetShot::near(shot.pixelColor(centre_of(4) + QPoint(0, 9)), UITokens::BG_MAIN, 2));
+    for (int i : {0, 1, 3, 4})
+        QVERIFY2(WidgetShot::near(shot.pixelColor(centre_of(i) + QPoint(0, 11)), UITokens::INK, 60),
+                 qPrintable(u"dot %1 has no dark rim"_s.arg(i)));
+    QVERIFY(WidgetShot::near(shot.pixelColor(centre_of(4) + QPoint(0, 13)), UITokens::BG_MAIN, 2));
 }
 
 void TestChrome::dots_without_total_need_no_width()

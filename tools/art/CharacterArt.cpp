@@ -14,7 +14,7 @@ const QStringList CharacterArt::SECTION_CAST = {u"owlo"_qs, u"numo"_qs, u"lexi"_
 
 QStringList CharacterArt::all_ids()
 {
-    return Player::CHARACTERS + SECTION_CAST;
+    return Player::CHARACTERS + SECTION_CAST + ACCESSORIES.keys();
 }
 
 namespace {
@@ -642,13 +642,82 @@ void draw_extras(QPainter &p, const Look &l, const QString &mood)
     }
 }
 
+// --- Accessories the shop sells: drawn on the rig last, so that they sit over face and body ----
+
+void draw_party_hat(QPainter &p, double top)
+{
+    const QPainterPath cone = polygon({{-46, top + 22}, {46, top + 22}, {6, top - 84}});
+    fill_shape(p, cone, QColor(0xFF, 0x5A, 0x6E));
+    p.save();
+    p.setClipPath(cone);
+    p.setPen(QPen(QColor(0xFF, 0xC2, 0x33), 12));
+    for (double y = top + 4; y > top - 84; y -= 30)
+        p.drawLine(QPointF(-60, y + 14), QPointF(60, y - 14));
+    p.restore();
+    p.setPen(ink());
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(cone);
+    flat_shape(p, ellipse(QPointF(6, top - 88), 14, 14), Qt::white);
+}
+
+void draw_explorer_hat(QPainter &p, double top)
+{
+    const QColor khaki(0xC9, 0xA2, 0x6B);
+    fill_shape(p, ellipse(QPointF(0, top + 14), 108, 24), khaki.darker(108));
+    fill_shape(p, rounded(QRectF(-62, top - 52, 124, 70), 34), khaki);
+    flat_shape(p, rounded(QRectF(-62, top - 4, 124, 16), 6), QColor(0x7B, 0x5C, 0xFF), 5);
+}
+
+void draw_scarf(QPainter &p, const Look &l)
+{
+    const double y = l.mouth_y + 40;
+    const QColor wool(0x2D, 0xBE, 0x63);
+    fill_shape(p, rounded(QRectF(-96, y - 20, 192, 40), 20), wool);
+    fill_shape(p, rounded(QRectF(34, y - 6, 38, 92), 16), wool.darker(106));
+    p.setPen(QPen(QColor(0xFF, 0xC2, 0x33), 8, Qt::SolidLine, Qt::RoundCap));
+    for (double x = -70; x <= 70; x += 35)
+        p.drawLine(QPointF(x, y - 10), QPointF(x, y + 10));
+}
+
+void draw_glasses(QPainter &p, const Look &l)
+{
+    const double r = l.eye_r + 12;
+    p.setPen(QPen(INK, 8, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(QColor::fromRgbF(0.75, 0.9, 1.0, 0.35));
+    p.drawEllipse(QPointF(-l.eye_dx, l.eye_y), r, r);
+    p.drawEllipse(QPointF(l.eye_dx, l.eye_y), r, r);
+    p.drawLine(QPointF(-l.eye_dx + r, l.eye_y), QPointF(l.eye_dx - r, l.eye_y));
+}
+
+void draw_accessory(QPainter &p, const Look &l, const QString &accessory)
+{
+    const double top = body_path(l).boundingRect().top();
+    if (accessory == u"hat")
+        draw_party_hat(p, top);
+    else if (accessory == u"explorer_hat")
+        draw_explorer_hat(p, top);
+    else if (accessory == u"scarf")
+        draw_scarf(p, l);
+    else if (accessory == u"glasses")
+        draw_glasses(p, l);
+}
+
 } // namespace
+
+// Each item of the shop's catalogue that a companion wears: whose it is and what it is.
+const QHash<QString, std::pair<QString, QString>> CharacterArt::ACCESSORIES{
+    {QStringLiteral("acc_bilo_hat"), {QStringLiteral("bilo"), QStringLiteral("hat")}},
+    {QStringLiteral("acc_mira_scarf"), {QStringLiteral("mira"), QStringLiteral("scarf")}},
+    {QStringLiteral("acc_rafi_glasses"), {QStringLiteral("rafi"), QStringLiteral("glasses")}},
+    {QStringLiteral("acc_sami_hat"), {QStringLiteral("sami"), QStringLiteral("explorer_hat")}},
+};
 
 QImage CharacterArt::render(const QString &id, const QString &mood)
 {
     QImage image(WIDTH, HEIGHT, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    const Look l = look_of(id);
+    const auto worn = ACCESSORIES.constFind(id);
+    const Look l = look_of(worn == ACCESSORIES.cend() ? id : worn->first);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(WIDTH / 2.0, HEIGHT - 6.0);
@@ -669,6 +738,8 @@ QImage CharacterArt::render(const QString &id, const QString &mood)
     draw_mouth(p, l, mood);
     draw_arms(p, l, mood);
     draw_extras(p, l, mood);
+    if (worn != ACCESSORIES.cend())
+        draw_accessory(p, l, worn->second);
     p.end();
     return image.convertToFormat(QImage::Format_ARGB32);
 }

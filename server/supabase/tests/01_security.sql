@@ -42,7 +42,7 @@ select is(
 select is(
   (select array_agg(function order by function) from api_functions where rolname = 'authenticated'),
   array['auth.jwt', 'auth.role', 'auth.uid', 'extensions.pg_stat_statements',
-        'extensions.pg_stat_statements_info', 'public.buy_hint', 'public.create_recovery_code',
+        'extensions.pg_stat_statements_info', 'public.buy_hint', 'public.buy_item', 'public.create_recovery_code',
         'public.delete_my_data', 'public.ensure_player', 'public.finish_round', 'public.get_profile',
         'public.preview_recovery', 'public.restore_with_code', 'public.set_companion',
         'public.start_round', 'public.submit_answer', 'public.use_hint'],

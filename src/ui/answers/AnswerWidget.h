@@ -31,4 +31,6 @@ public:
 Q_SIGNALS:
     // At most once in a widget's life, and only after it has disabled itself.
     void answered(const QJsonValue &response);
+    // The player's own play changed whether a hint could still help (a difference found by a tap).
+    void hint_use_changed();
 };

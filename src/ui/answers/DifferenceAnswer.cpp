@@ -262,6 +262,8 @@ void DifferenceAnswer::mark_found(int index)
     show_markers();
     if (_found.size() == _answer.size())
         finish();
+    else
+        Q_EMIT hint_use_changed();
 }
 
 void DifferenceAnswer::show_markers()

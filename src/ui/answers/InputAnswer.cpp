@@ -38,6 +38,7 @@ InputAnswer::InputAnswer(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     Scaled::set_spacing(column, GAP);
     _field->setObjectName(u"AnswerInput"_s);
+    _info->setObjectName(u"CorrectAnswer"_s);
     _field->setAlignment(Qt::AlignCenter);
     _field->setMaxLength(MAX_LENGTH);
     Scaled::set_font(_field, GameFonts::regular(40));

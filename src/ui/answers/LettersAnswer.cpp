@@ -3,6 +3,7 @@
 #include "core/AnswerChecker.h"
 #include "core/JsonValues.h"
 #include "core/Locale.h"
+#include "services/Translations.h"
 #include "ui/AutoText.h"
 #include "ui/FxEffect.h"
 #include "ui/GameFonts.h"
@@ -16,6 +17,7 @@
 #include "ui/answers/TileFlow.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -47,7 +49,8 @@ QString map_text(const QJsonValue &value, const QString &lang)
 
 LettersAnswer::LettersAnswer(QWidget *parent)
     : AnswerWidget(parent), _display(ScreenKit::label(QString(), u"TitleLabel"_s, false)),
-      _tile_area(new QWidget(this)), _undo(ScreenKit::button(u"Undo"_s, u"ANSWER_UNDO"_s, u"GhostButton"_s))
+      _given(ScreenKit::label(QString(), u"TitleLabel"_s, false)), _tile_area(new QWidget(this)),
+      _undo(ScreenKit::button(u"Undo"_s, u"ANSWER_UNDO"_s, u"GhostButton"_s))
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -62,7 +65,22 @@ LettersAnswer::LettersAnswer(QWidget *parent)
     // A title's white outline would vanish on the white board anyway, and stroking the outline of a
     // row of dotted circles is the dearest part of painting the widget.
     OutlinedLabel::set_outline(_display, 0);
-    inside->addWidget(_display);
+    // After a wrong answer the player's own word stays beside the right one, crossed out, so that
+    // the two can be compared; the row puts it first in reading order.
+    auto *words = new QHBoxLayout;
+    _given->setObjectName(u"GivenWord"_s);
+    QFont crossed = GameFonts::bold(46);
+    crossed.setStrikeOut(true);
+    Scaled::set_font(_given, crossed);
+    _given->setAlignment(Qt::AlignCenter);
+    OutlinedLabel::set_outline(_given, 0);
+    QPalette danger = _given->palette();
+    danger.setColor(QPalette::WindowText, UITokens::DANGER_DARK);
+    _given->setPalette(danger);
+    _given->hide();
+    words->addWidget(_given, 1);
+    words->addWidget(_display, 1);
+    inside->addLayout(words);
     column->addWidget(board);
     Scaled::set_spacing(new TileFlow(_tile_area), TILE_GAP);
     column->addWidget(_tile_area);
@@ -174,13 +192,20 @@ void LettersAnswer::disable()
         tile->setEnabled(false);
 }
 
-void LettersAnswer::show_feedback(bool correct, const QJsonValue &)
+void LettersAnswer::show_feedback(bool correct, const QJsonValue &response)
 {
     Spoken::verdict(this, correct);
     QPalette palette = _display->palette();
     if (correct) {
         palette.setColor(QPalette::WindowText, UITokens::SUCCESS);
     } else {
+        // After a time-out, whatever was picked by then.
+        const QString given = response.isString() ? response.toString() : picked_text();
+        if (!given.isEmpty()) {
+            AutoText::set_final(_given, given);
+            _given->setAccessibleName(Translations::text(u"ANSWER_YOURS_WAS"_s, {{u"answer"_s, given}}));
+            _given->show();
+        }
         // Read now: online, the record holds the service's word by this time.
         AutoText::set_final(_display, AnswerChecker::letters_word(_question, _lang));
         palette.setColor(QPalette::WindowText, UITokens::SUCCESS_DARK);

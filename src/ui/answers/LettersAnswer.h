@@ -48,6 +48,7 @@ private:
     Question _question; // the screen's own record: its answer may change before feedback
     QString _lang;
     QLabel *_display;
+    QLabel *_given;
     QWidget *_tile_area;
     QPushButton *_undo;
     QList<QPushButton *> _tiles;

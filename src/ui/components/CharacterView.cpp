@@ -1,5 +1,6 @@
 #include "ui/components/CharacterView.h"
 
+#include "core/Cosmetics.h"
 #include "core/Locale.h"
 #include "core/Section.h"
 #include "services/Translations.h"
@@ -87,6 +88,28 @@ void CharacterView::set_character_id(const QString &id)
     _character_id = id;
     Spoken::refresh(this);
     update();
+}
+
+void CharacterView::set_accessory(const QString &item)
+{
+    if (item == _accessory)
+        return;
+    _accessory = item;
+    update();
+}
+
+QImage CharacterView::shown_picture() const
+{
+    // An accessory's pictures show its own character wearing it: never put on another one.
+    if (!_accessory.isEmpty()) {
+        const std::optional<Cosmetics::Item> worn = Cosmetics::find(_accessory);
+        if (worn && worn->character == _character_id) {
+            const QImage wearing = CharacterPictures::picture(_accessory, _mood);
+            if (!wearing.isNull())
+                return wearing;
+        }
+    }
+    return CharacterPictures::picture(_character_id, _mood);
 }
 
 void CharacterView::set_prop(const QString &prop)
@@ -239,8 +262,7 @@ void CharacterView::showEvent(QShowEvent *event)
 void CharacterView::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    CharacterPainter::paint(p, size(), CharacterPictures::picture(_character_id, _mood), _pose, _prop,
-                            _confetti);
+    CharacterPainter::paint(p, size(), shown_picture(), _pose, _prop, _confetti);
     // A character that takes the focus (one that opens something) shows it to a player on the keys.
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange))
         ButtonBox::paint_focus_ring(p, rect(), std::min(width(), height()) / 2.0);

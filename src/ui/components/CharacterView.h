@@ -27,6 +27,12 @@ public:
 
     const QString &character_id() const { return _character_id; }
     void set_character_id(const QString &id);
+    // The shop's accessory the character wears (an item id), empty for none; one made for another
+    // character is not shown.
+    const QString &accessory() const { return _accessory; }
+    void set_accessory(const QString &item);
+    // The picture drawn now: the character in its mood, wearing its accessory when it has one.
+    QImage shown_picture() const;
     const QString &prop() const { return _prop; }
     void set_prop(const QString &prop);
     const QString &mood() const { return _mood; }
@@ -62,6 +68,7 @@ private:
 
     QString _character_id = Player::DEFAULT_COMPANION;
     QString _prop;
+    QString _accessory;
     QString _mood = QStringLiteral("idle");
     CharacterPainter::Pose _pose;
     QList<CharacterPainter::Piece> _confetti;

@@ -42,6 +42,6 @@ void PointsBadge::refresh()
     const int points = _player->points();
     _label->setText(Locale::format_number(points));
     Spoken::name(this, [points] {
-        return Translations::text(u"A11Y_POINTS"_s, {{u"n"_s, Locale::format_number(points)}});
+        return Translations::text(u"COUNT_POINTS"_s, {{u"n"_s, Locale::format_number(points)}});
     });
 }

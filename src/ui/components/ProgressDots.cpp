@@ -1,4 +1,6 @@
 #include "ui/components/ProgressDots.h"
+#include "ui/LayoutScale.h"
+#include "ui/Scaled.h"
 
 #include "core/Locale.h"
 #include "services/Translations.h"
@@ -14,7 +16,7 @@ using namespace Qt::StringLiterals;
 ProgressDots::ProgressDots(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setMinimumSize(150, 30);
+    Scaled::set_minimum_size(this, QSize(MIN_WIDTH, HEIGHT));
 }
 
 void ProgressDots::set_state(int total, const QList<AnswerResult> &results, int current)
@@ -37,19 +39,19 @@ void ProgressDots::set_state(int total, const QList<bool> &correct, int current)
         return Translations::text(u"A11Y_PROGRESS"_s, {{u"n"_s, Locale::format_number(shown)},
                                                        {u"total"_s, Locale::format_number(all)}});
     });
-    setMinimumWidth(_total * SLOT);
+    Scaled::set_minimum_width(this, _total * SLOT);
     updateGeometry();
     update();
 }
 
 QSize ProgressDots::sizeHint() const
 {
-    return QSize(std::max(150, _total * SLOT), 30);
+    return LayoutScale::size(QSize(std::max(MIN_WIDTH, _total * SLOT), HEIGHT));
 }
 
 QSize ProgressDots::minimumSizeHint() const
 {
-    return QSize(_total * SLOT, 30);
+    return LayoutScale::size(QSize(_total * SLOT, HEIGHT));
 }
 
 QPointF ProgressDots::dot_centre(int i) const
@@ -64,27 +66,47 @@ void ProgressDots::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
+    // Every dot has a dark rim, so that a white one stays seen on a pale map, and an answered one
+    // carries its verdict as a shape (a tick, a cross), not by its colour alone.
+    const QPen rim(UITokens::INK, RIM);
+    const QPen mark(Qt::white, MARK_WIDTH, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const qreal inner = RADIUS - RIM / 2;
     for (int i = 0; i < _total; ++i) {
-        const QPointF c = dot_centre(i);
+        // Each dot is drawn in canvas pixels about its centre, at the window's scale.
+        p.save();
+        p.translate(dot_centre(i));
+        p.scale(LayoutScale::factor(), LayoutScale::factor());
+        const QPointF c;
         if (i < _correct.size()) {
-            p.setBrush(_correct[i] ? UITokens::SUCCESS : UITokens::DANGER);
-            p.drawEllipse(c, 10, 10);
+            const bool right = _correct[i];
+            p.setPen(rim);
+            p.setBrush(right ? UITokens::SUCCESS_DARK : UITokens::DANGER_DARK);
+            p.drawEllipse(c, inner, inner);
+            p.setPen(mark);
+            if (right) {
+                p.drawPolyline(
+                    QPolygonF{c + QPointF(-5.5, 1.5), c + QPointF(-1.5, 5.5), c + QPointF(5.5, -2.5)});
+            } else {
+                p.drawLine(c + QPointF(-4.5, -4.5), c + QPointF(4.5, 4.5));
+                p.drawLine(c + QPointF(-4.5, 4.5), c + QPointF(4.5, -4.5));
+            }
         } else if (i == _current) {
+            p.setPen(Qt::NoPen);
             p.setBrush(Qt::white);
-            p.drawEllipse(c, 10, 10);
+            p.drawEllipse(c, RADIUS, RADIUS);
             QPolygonF ring;
             for (int k = 0; k <= 20; ++k) {
                 const qreal a = 2 * M_PI * k / 20;
-                ring.append(c + QPointF(std::cos(a) * 10, std::sin(a) * 10));
+                ring.append(c + QPointF(std::cos(a), std::sin(a)) * (RADIUS - CURRENT_RING / 2));
             }
-            p.setPen(QPen(UITokens::PRIMARY, 4));
+            p.setPen(QPen(UITokens::PRIMARY, CURRENT_RING));
             p.setBrush(Qt::NoBrush);
             p.drawPolyline(ring);
-            p.setPen(Qt::NoPen);
         } else {
-            p.setBrush(QColor::fromRgbF(1, 1, 1, 0.7f));
-            p.drawEllipse(c, 8, 8);
+            p.setPen(rim);
+            p.setBrush(QColor::fromRgbF(1, 1, 1, 0.85f));
+            p.drawEllipse(c, inner, inner);
         }
+        p.restore();
     }
 }

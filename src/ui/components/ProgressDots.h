@@ -25,6 +25,12 @@ public:
     QSize minimumSizeHint() const override;
 
     static constexpr int SLOT = 30;
+    static constexpr int MIN_WIDTH = 150;
+    static constexpr int HEIGHT = 30;
+    static constexpr qreal RADIUS = 12;      // every dot, answered or not
+    static constexpr qreal RIM = 2.5;        // the dark edge around it
+    static constexpr qreal MARK_WIDTH = 3;   // the tick or cross of an answered one
+    static constexpr qreal CURRENT_RING = 4; // the open question's ring
 
 protected:
     void paintEvent(QPaintEvent *event) override;

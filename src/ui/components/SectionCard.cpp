@@ -71,13 +71,13 @@ void SectionCard::setup(const Section &section)
     const int done = std::min(_player.completed_count(_section_id), total);
     _progress->setMaximum(std::max(total, 1));
     _progress->setValue(done);
-    AutoText::set_final(_line,
-                        Translations::text(u"MAP_PROGRESS"_s, {{u"done"_s, Locale::format_number(done)},
-                                                               {u"total"_s, Locale::format_number(total)}}));
+    AutoText::set_final(
+        _line,
+        Translations::text(u"MAP_PROGRESS"_s, {{u"done"_s, Locale::format_number(done)}, {u"n"_s, total}}));
     Spoken::name(this, [name = section.name_key(), done, total] {
         return Translations::text(u"A11Y_SECTION"_s, {{u"name"_s, Translations::text(name)},
                                                       {u"done"_s, Locale::format_number(done)},
-                                                      {u"total"_s, Locale::format_number(total)}});
+                                                      {u"n"_s, total}});
     });
     update();
 }

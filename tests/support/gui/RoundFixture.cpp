@@ -182,6 +182,10 @@ RoundFixture::Opened RoundFixture::open(int stage, const Options &options)
 void RoundFixture::Opened::pause(bool was_right)
 {
     clock->advance(was_right ? QuestionScreen::FEEDBACK_RIGHT_S : QuestionScreen::FEEDBACK_WRONG_S);
+    // With relaxed limits a wrong verdict waits for the player to go on.
+    QuestionScreen *now = question_screen(*s);
+    if (now && now->is_holding_verdict())
+        QTest::mouseClick(now->findChild<QPushButton *>(QStringLiteral("Continue")), Qt::LeftButton);
 }
 
 QuestionScreen *RoundFixture::question_screen(TestServices &s)

@@ -32,6 +32,8 @@ void ScriptedTransport::script(const QString &route, const QList<SendResult> &re
 Transport ScriptedTransport::transport()
 {
     return [this](QString method, QString url, QStringList headers, QString body) -> QCoro::Task<SendResult> {
+        if (on_send)
+            on_send(url);
         const SendResult answer = _next(url);
         _sent.append({std::move(method), std::move(url), std::move(headers), std::move(body)});
         co_return answer;

@@ -7,6 +7,8 @@
 #include <QMap>
 #include <QString>
 
+#include <functional>
+
 // Plays the online service from a script: for each route (a fragment of the address) a list of
 // answers given in order, the last one repeated. A request no route matches gets no response.
 // Every request is recorded as it was sent.
@@ -29,6 +31,9 @@ public:
     // The requests whose address holds the fragment.
     QList<Request> sent_to(const QString &fragment) const;
     void forget_sent() { _sent.clear(); }
+    // Called with each request's address as it goes out, before it is answered: what the device holds
+    // at the moment a call is under way.
+    std::function<void(const QString &url)> on_send;
 
     static SendResult json(int code, const QJsonObject &body);
     // An auth answer as the service gives it.
