@@ -151,10 +151,13 @@ void CharactersScreen::refresh_card(QFrame *card, const QString &id)
         old->setParent(nullptr);
         old->deleteLater();
     }
-    // The slot keeps the height of the tallest action it held, so that a row never shrinks or grows.
-    const double scale = LayoutScale::factor();
-    Scaled::set_minimum_height(
-        slot, int(std::ceil(std::max(slot->minimumHeight(), action->sizeHint().height()) / scale)));
+    // The slot keeps the height of the tallest button it held, so that a row never shrinks or grows
+    // as the companion changes; a locked character's note wraps to whatever height it needs.
+    if (qobject_cast<QAbstractButton *>(action)) {
+        const double scale = LayoutScale::factor();
+        Scaled::set_minimum_height(
+            slot, int(std::ceil(std::max(slot->minimumHeight(), action->sizeHint().height()) / scale)));
+    }
 }
 
 QWidget *CharactersScreen::build_action(const QString &id)
@@ -177,6 +180,8 @@ QWidget *CharactersScreen::build_action(const QString &id)
                                     : Translations::text(u"CHARS_LOCKED"_s, {{u"n"_s, needed}});
     QLabel *locked = ScreenKit::label(text, u"SmallLabel"_s, false);
     locked->setObjectName(u"Locked"_s);
+    // Room for the note's two lines, whatever the card beside it asks of the row.
+    Scaled::set_minimum_height(locked, LOCKED_HEIGHT);
     return locked;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/UITokens.h"
+
 #include "shell/Screen.h"
 
 #include <QColor>
@@ -26,6 +28,7 @@ public:
     static constexpr int GAP = 14;
     static constexpr int WIDE = 1000;
     static constexpr QSize VIEW_MIN{190, 210};
+    static constexpr int LOCKED_HEIGHT = 2 * 2 * UITokens::FONT_SMALL; // two lines of the small label
     static inline const QColor LOCKED_TINT = QColor::fromRgbF(0.25f, 0.22f, 0.35f, 0.55f);
 
 protected:

@@ -179,7 +179,8 @@ QuestionLayout::Placement QuestionLayout::placement_for(bool picture, bool lette
         p.side = TALL_SIDE;
     // A tall window leaves room above and below the answers, in either orientation.
     p.centred = !picture && tall;
-    p.wide = (picture || letters) && landscape;
+    p.wide = picture && landscape;
+    p.hint_under_card = landscape;
     return p;
 }
 
@@ -208,8 +209,13 @@ void QuestionLayout::arrange(const Placement &placement)
     QVBoxLayout *to = placement.wide ? _question_column : _answer_column;
     const int at = placement.wide ? 1 : _answer_column->indexOf(_answers->parentWidget()) + 1;
     to->insertWidget(at, _feedback);
-    to->insertWidget(at + 1, _hint);
-    to->insertWidget(at + 2, _continue);
+    if (placement.hint_under_card && !placement.wide) {
+        _question_column->insertWidget(1, _hint);
+        _question_column->insertWidget(2, _continue);
+    } else {
+        to->insertWidget(at + 1, _hint);
+        to->insertWidget(at + 2, _continue);
+    }
     apply_stretch();
 }
 

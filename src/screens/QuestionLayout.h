@@ -31,12 +31,13 @@ public:
         int side = NORMAL_SIDE; // the character's square and the card's least height
         bool centred = false;   // the answers stand in the middle of their area, not at its top
         bool wide = false;      // answers twice as wide as the question; feedback and hint under the card
+        bool hint_under_card = false; // hint and Continue under the card: the answers keep their column
     };
 
     QuestionLayout(QWidget *root, ScreenInfo &info, const Section &section);
 
     // Tall: the visible area is at least the tall height in canvas pixels (ScreenInfo::is_tall).
-    // Letters want the width of a whole row of tiles: in landscape they are wide like a picture.
+    // In landscape the answers need their column's whole height: hint and Continue stand under the card.
     static Placement placement_for(bool picture, bool letters, bool tall, bool landscape);
     // The question text's size: by length only for a plain question (no picture, no figure) where the
     // window is roomy (portrait, or a tall landscape).

@@ -290,6 +290,8 @@ QCoro::Task<> QuestionScreen::hold_verdict()
     const int held = ++_held_verdicts;
     _touched = false;
     _holding = true;
+    // The way on takes the hint's place: after an answer the hint has nothing left to help with.
+    _layout->hint()->hide();
     QPushButton *go_on = _layout->continue_button();
     go_on->show();
     go_on->setFocus(Qt::OtherFocusReason);
@@ -311,6 +313,7 @@ void QuestionScreen::move_on()
     if (_holding) {
         _holding = false;
         _layout->continue_button()->hide();
+        _layout->hint()->show();
         qApp->removeEventFilter(this);
     }
     if (session->is_finished())
