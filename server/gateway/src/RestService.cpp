@@ -163,7 +163,9 @@ Database::Statement RestService::settings(const HttpCall &call, const RequestAut
         if (name != "authorization" && name != "apikey")
             headers.insert(name, QString::fromUtf8(value));
     }
-    return {QStringLiteral("select pg_catalog.set_config('role', $1, true), "
+    // A player's token counts only while its session lasts: checked first, as the login role.
+    return {QStringLiteral("select auth.gateway_require_session($7::uuid), "
+                           "pg_catalog.set_config('role', $1, true), "
                            "pg_catalog.set_config('request.jwt.claims', $2, true), "
                            "pg_catalog.set_config('request.method', $3, true), "
                            "pg_catalog.set_config('request.path', $4, true), "
@@ -172,20 +174,15 @@ Database::Statement RestService::settings(const HttpCall &call, const RequestAut
             {caller.role, QString::fromUtf8(QJsonDocument(caller.claims).toJson(QJsonDocument::Compact)),
              QString::fromLatin1(call.method), call.path,
              QString::fromUtf8(QJsonDocument(headers).toJson(QJsonDocument::Compact)),
-             read_only ? QStringLiteral("on") : QStringLiteral("off")}};
+             read_only ? QStringLiteral("on") : QStringLiteral("off"),
+             caller.session.isEmpty() ? QString() : caller.session}};
 }
 
 SqlOutcome RestService::run(Database::Transaction &tx, const HttpCall &call,
                             const RequestAuth::Caller &caller, const Database::Statement &statement,
                             bool read_only, bool commit)
 {
-    QList<Database::Statement> statements;
-    // A player's token counts only while its session lasts.
-    if (!caller.session.isEmpty())
-        statements.append(
-            {QStringLiteral("select auth.gateway_require_session($1::uuid)"), {caller.session}});
-    statements.append(settings(call, caller, read_only));
-    statements.append(statement);
+    const QList<Database::Statement> statements{settings(call, caller, read_only), statement};
     if (commit)
         return tx.commit_after(statements);
     SqlOutcome outcome;
