@@ -18,6 +18,7 @@
 #include <functional>
 #include <libpq-fe.h>
 
+#include "GatewayCalls.h"
 #include "Jwt.h"
 #include "LocalStack.h"
 
@@ -65,18 +66,8 @@ private:
 Answer send(const QString &url, const QByteArray &method, const QByteArray &body,
             const QList<QPair<QByteArray, QByteArray>> &headers)
 {
-    QNetworkAccessManager manager;
-    QNetworkRequest request{QUrl(url)};
-    request.setTransferTimeout(15000);
-    for (const auto &[key, value] : headers)
-        request.setRawHeader(key, value);
-    QNetworkReply *reply = manager.sendCustomRequest(request, method, body);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-    Answer answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
-    reply->deleteLater();
-    return answer;
+    const Reply reply = http(url, method, body, headers);
+    return {reply.status, reply.body};
 }
 
 // The resident memory of a process, from /proc/<pid>/status, in KiB.

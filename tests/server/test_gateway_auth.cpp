@@ -234,6 +234,12 @@ void TestGatewayAuth::metadata_is_capped_and_kept_out_of_the_token()
     const Reply too_much = _stack->call("POST", "/auth/v1/signup", body_of(4097));
     QCOMPARE(too_much.status, 400);
     QCOMPARE(too_much.json()["error_code"].toString(), QString("validation_failed"));
+
+    // Kept as written.
+    const Player exact = _stack->sign_up({}, R"({"data":{"n":12345678901234567890}})");
+    QCOMPARE(_stack->local().sql(
+                 QString("select raw_user_meta_data ->> 'n' from auth.users where id = '%1'").arg(exact.id)),
+             QString("12345678901234567890"));
 }
 
 void TestGatewayAuth::refreshes_of_one_session_are_limited()

@@ -83,9 +83,10 @@ HttpReply AuthService::signup(const HttpCall &call, qint64 now)
         return refuse(call, 400, "validation_failed",
                       QString("User metadata must not exceed %1 bytes").arg(MAX_METADATA_BYTES));
 
+    // The metadata is stored as it was written (its numbers as exact as jsonb keeps them).
     const std::optional<QJsonObject> issued =
-        run(_db, QStringLiteral("select auth.gateway_signup($1::jsonb)::text"), {QString::fromUtf8(metadata)},
-            "sign-up");
+        run(_db, QStringLiteral("select auth.gateway_signup($1::jsonb -> 'data')::text"),
+            {QString::fromUtf8(call.body)}, "sign-up");
     if (!issued)
         return unavailable(call);
     return session(*issued, call, now);

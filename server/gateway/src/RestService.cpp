@@ -52,18 +52,9 @@ HttpReply not_single(qint64 rows)
                                  QString("The result contains %1 rows").arg(rows));
 }
 
-// What the client accepts and prefers.
-struct Wishes {
-    bool object = false;         // one row as an object, not an array
-    bool strip_nulls = false;    // keys whose value is null left out
-    QString returns = "minimal"; // representation, minimal or headers-only
-    bool count = false;
-    QString resolution; // merge-duplicates or ignore-duplicates (upserts)
-};
-
-std::optional<Wishes> wishes_of(const HttpCall &call, HttpReply *refusal)
+std::optional<RestService::Wishes> wishes_of(const HttpCall &call, HttpReply *refusal)
 {
-    Wishes wishes;
+    RestService::Wishes wishes;
     const QByteArray accept = call.header("accept").trimmed();
     bool understood = accept.isEmpty();
     for (const QByteArray &entry : accept.split(',')) {
@@ -104,6 +95,13 @@ std::optional<HttpReply> check_profile(const HttpCall &call)
         return std::nullopt;
     return HttpReply::rest_error(406, "PGRST106",
                                  "The schema must be one of the following: " + EXPOSED_SCHEMA);
+}
+
+// A row of the answer as JSON, without its null values when the client asked so.
+QString row_json(bool strip_nulls)
+{
+    return strip_nulls ? QStringLiteral("pg_catalog.json_strip_nulls(pg_catalog.to_json(_o))")
+                       : QStringLiteral("_o");
 }
 
 // A JSON array of exactly one element, as its element.
@@ -315,6 +313,10 @@ HttpReply RestService::table(const QString &name, const HttpCall &call, const Re
                                      "Unsupported HTTP method: " + QString::fromLatin1(call.method));
     if (!IDENTIFIER.match(name).hasMatch())
         return no_table();
+    HttpReply refusal;
+    const std::optional<Wishes> wishes = wishes_of(call, &refusal);
+    if (!wishes)
+        return refusal;
 
     Database::Transaction tx(_db, Database::Login::REST);
     if (!tx.started())
@@ -322,33 +324,26 @@ HttpReply RestService::table(const QString &name, const HttpCall &call, const Re
     const std::optional<SchemaCache::Table> shape = _schema.table(tx, name);
     if (!shape)
         return no_table();
-    HttpReply refusal;
     const std::optional<RestQuery> query = RestQuery::parse(call, name, *shape, &refusal);
     if (!query)
         return refusal;
     if (call.method == "GET" || call.method == "HEAD")
-        return read(name, *shape, *query, tx, call, caller);
-    return write(name, *shape, *query, tx, call, caller);
+        return read(name, *query, *wishes, tx, call, caller);
+    return write(name, *shape, *query, *wishes, tx, call, caller);
 }
 
-HttpReply RestService::read(const QString &name, const SchemaCache::Table &, const RestQuery &query,
+HttpReply RestService::read(const QString &name, const RestQuery &query, const Wishes &wishes,
                             Database::Transaction &tx, const HttpCall &call,
                             const RequestAuth::Caller &caller)
 {
-    HttpReply refusal;
-    const std::optional<Wishes> wishes = wishes_of(call, &refusal);
-    if (!wishes)
-        return refusal;
     QStringList params;
     const QString target = "public." + quote_ident(name) + " _t";
     const QString where = query.where("_t", &params);
     const QString source = "select " + query.columns("_t") + " from " + target + where +
                            query.order_by("_t") + query.window(&params);
     const QString total =
-        wishes->count ? "(select count(*) from " + target + where + ")::text" : QStringLiteral("'*'");
-    const QString row = wishes->strip_nulls
-                            ? QStringLiteral("pg_catalog.json_strip_nulls(pg_catalog.to_json(_o))")
-                            : QStringLiteral("_o");
+        wishes.count ? "(select count(*) from " + target + where + ")::text" : QStringLiteral("'*'");
+    const QString row = row_json(wishes.strip_nulls);
     const QString sql = "select " +
                         ROWS_HEAD.arg(total, "coalesce(pg_catalog.json_agg(" + row + ")::text, '[]')") +
                         " from (" + source + ") _o";
@@ -367,12 +362,12 @@ HttpReply RestService::read(const QString &name, const SchemaCache::Table &, con
     }
     if (rows.total && rows.count < *rows.total)
         status = 206;
-    if (wishes->object && rows.count != 1)
+    if (wishes.object && rows.count != 1)
         return not_single(rows.count);
     HttpReply reply = HttpReply::json(status, call.method == "HEAD" ? QByteArray()
-                                              : wishes->object      ? only_element(rows.json)
+                                              : wishes.object       ? only_element(rows.json)
                                                                     : rows.json);
-    if (wishes->object)
+    if (wishes.object)
         reply.headers.first().second = OBJECT_TYPE + "; charset=utf-8";
     const QString range = rows.count > 0 && rows.total != 0
                               ? QString("%1-%2").arg(lower).arg(lower + rows.count - 1)
@@ -384,13 +379,9 @@ HttpReply RestService::read(const QString &name, const SchemaCache::Table &, con
 }
 
 HttpReply RestService::write(const QString &name, const SchemaCache::Table &shape, const RestQuery &query,
-                             Database::Transaction &tx, const HttpCall &call,
+                             const Wishes &wishes, Database::Transaction &tx, const HttpCall &call,
                              const RequestAuth::Caller &caller)
 {
-    HttpReply refusal;
-    const std::optional<Wishes> wishes = wishes_of(call, &refusal);
-    if (!wishes)
-        return refusal;
     const bool inserting = call.method == "POST";
     const bool deleting = call.method == "DELETE";
     QByteArray body = call.body.trimmed();
@@ -433,7 +424,7 @@ HttpReply RestService::write(const QString &name, const SchemaCache::Table &shap
         if (!named.isEmpty())
             conflict = named.split(',');
         QString upsert;
-        if (!wishes->resolution.isEmpty()) {
+        if (!wishes.resolution.isEmpty()) {
             QStringList conflict_quoted;
             for (const QString &column : conflict) {
                 if (!shape.columns.contains(column.trimmed()))
@@ -445,7 +436,7 @@ HttpReply RestService::write(const QString &name, const SchemaCache::Table &shap
             for (const QString &column : quoted)
                 merged.append(column + " = excluded." + column);
             upsert = " on conflict (" + conflict_quoted.join(", ") + ") " +
-                     (wishes->resolution == "merge-duplicates" && !merged.isEmpty()
+                     (wishes.resolution == "merge-duplicates" && !merged.isEmpty()
                           ? "do update set " + merged.join(", ")
                           : QStringLiteral("do nothing"));
         }
@@ -471,26 +462,24 @@ HttpReply RestService::write(const QString &name, const SchemaCache::Table &shap
                      ", $1::jsonb)) _b" + query.where("_t", &params);
         }
     }
-    const bool representation = wishes->returns == "representation";
+    const bool representation = wishes.returns == "representation";
     const bool is_select = change.startsWith("select");
     const QString returning = representation ? query.columns("_t") : QStringLiteral("1 as one");
     const QString rows_sql = is_select ? QString("select " + returning + " from (" + change + ") _t")
                                        : QString(change + " returning " + returning);
-    const QString row = wishes->strip_nulls
-                            ? QStringLiteral("pg_catalog.json_strip_nulls(pg_catalog.to_json(_o))")
-                            : QStringLiteral("_o");
+    const QString row = row_json(wishes.strip_nulls);
     const QString sql =
         "with _r as (" + rows_sql + ") select " +
-        ROWS_HEAD.arg(wishes->count ? QStringLiteral("count(*)::text") : QStringLiteral("'*'"),
+        ROWS_HEAD.arg(wishes.count ? QStringLiteral("count(*)::text") : QStringLiteral("'*'"),
                       representation ? "coalesce(pg_catalog.json_agg(" + row + ")::text, '[]')"
                                      : QStringLiteral("'[]'")) +
         " from _r _o";
     // A change asked for as one object is kept only when it touched exactly one row.
-    const SqlOutcome outcome = run(tx, call, caller, {sql, params}, false, !wishes->object);
+    const SqlOutcome outcome = run(tx, call, caller, {sql, params}, false, !wishes.object);
     if (!outcome.ok)
         return error_reply(outcome, caller.role);
     const Rows rows = Rows::from(outcome.value);
-    if (wishes->object) {
+    if (wishes.object) {
         if (rows.count != 1)
             return not_single(rows.count);
         const SqlOutcome committed = tx.commit_after({{QStringLiteral("select 1"), {}}});
@@ -499,9 +488,9 @@ HttpReply RestService::write(const QString &name, const SchemaCache::Table &shap
     }
     const int status = inserting ? 201 : representation ? 200 : 204;
     HttpReply reply = representation
-                          ? HttpReply::json(status, wishes->object ? only_element(rows.json) : rows.json)
+                          ? HttpReply::json(status, wishes.object ? only_element(rows.json) : rows.json)
                           : HttpReply::empty(status);
-    if (representation && wishes->object)
+    if (representation && wishes.object)
         reply.headers.first().second = OBJECT_TYPE + "; charset=utf-8";
     reply.headers.append(qMakePair(QByteArray("Content-Range"),
                                    ("*/" + (rows.total ? QString::number(*rows.total) : "*")).toLatin1()));

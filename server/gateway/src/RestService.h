@@ -20,15 +20,25 @@ public:
 
     static HttpReply error_reply(const SqlOutcome &outcome, const QString &role);
 
+    // What the client accepts and prefers, read from its Accept and Prefer headers.
+    struct Wishes {
+        bool object = false;         // one row as an object, not an array
+        bool strip_nulls = false;    // keys whose value is null left out
+        QString returns = "minimal"; // representation, minimal or headers-only
+        bool count = false;
+        QString resolution; // merge-duplicates or ignore-duplicates (upserts)
+    };
+
 private:
     struct Rows;
 
     HttpReply rpc(const QString &name, const HttpCall &call, const RequestAuth::Caller &caller);
     HttpReply table(const QString &name, const HttpCall &call, const RequestAuth::Caller &caller);
-    HttpReply read(const QString &name, const SchemaCache::Table &shape, const RestQuery &query,
+    HttpReply read(const QString &name, const RestQuery &query, const Wishes &wishes,
                    Database::Transaction &tx, const HttpCall &call, const RequestAuth::Caller &caller);
     HttpReply write(const QString &name, const SchemaCache::Table &shape, const RestQuery &query,
-                    Database::Transaction &tx, const HttpCall &call, const RequestAuth::Caller &caller);
+                    const Wishes &wishes, Database::Transaction &tx, const HttpCall &call,
+                    const RequestAuth::Caller &caller);
     // The statement in the caller's role and settings; committed unless told otherwise (then
     // the transaction is left open for the caller to commit). Its outcome or the first failure.
     SqlOutcome run(Database::Transaction &tx, const HttpCall &call, const RequestAuth::Caller &caller,
