@@ -297,8 +297,7 @@ HttpReply RestService::rpc(const QString &name, const HttpCall &call, const Requ
             return not_single(rows.count);
         body = wishes->object ? only_element(rows.json) : rows.json;
     }
-    HttpReply reply = HttpReply::json(200, call.method == "HEAD" ? QByteArray() : body);
-    return reply;
+    return HttpReply::json(200, call.method == "HEAD" ? QByteArray() : body);
 }
 
 HttpReply RestService::table(const QString &name, const HttpCall &call, const RequestAuth::Caller &caller)
