@@ -109,42 +109,45 @@ private:
         return true;
     }
 
-    // A string at the cursor; its decoded text into out when asked.
+    // A string at the cursor; its decoded text into out when asked. Escaped UTF-16 units go
+    // into the text as units, so that a surrogate pair makes its one character.
     bool string(QString *out)
     {
-        ++_p; // the opening quote
-        QByteArray plain;
+        ++_p;                 // the opening quote
+        const char *run = _p; // the start of the bytes not yet decoded
+        auto flush = [&](const char *until) {
+            if (out)
+                out->append(QString::fromUtf8(run, until - run));
+        };
+        if (out)
+            out->clear();
         while (!at_end() && *_p != '"') {
             const auto c = static_cast<unsigned char>(*_p);
             if (c < 0x20)
                 return false;
             if (c != '\\') {
-                if (out)
-                    plain.append(char(c));
                 ++_p;
                 continue;
             }
+            flush(_p);
             if (++_p == _end)
                 return false;
             const char escape = *_p++;
             static const QByteArray SIMPLE = "\"\\/bfnrt";
             static const QByteArray MEANS = "\"\\/\b\f\n\r\t";
-            if (const qsizetype at = SIMPLE.indexOf(escape); at >= 0) {
-                if (out)
-                    plain.append(MEANS[at]);
-                continue;
-            }
             char16_t unit = 0;
-            if (escape != 'u' || !code_unit(&unit))
+            if (const qsizetype at = SIMPLE.indexOf(escape); at >= 0)
+                unit = char16_t(MEANS[at]);
+            else if (escape != 'u' || !code_unit(&unit))
                 return false;
             if (out)
-                plain.append(QString(QChar(unit)).toUtf8());
+                out->append(QChar(unit));
+            run = _p;
         }
         if (at_end())
             return false;
+        flush(_p);
         ++_p;
-        if (out)
-            *out = QString::fromUtf8(plain);
         return true;
     }
 
