@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTcpSocket>
 #include <QtTest>
 
 #include "GatewayCalls.h"
@@ -30,6 +31,7 @@ private Q_SLOTS:
     void json_numbers_reach_the_database_as_written_data();
     void json_numbers_reach_the_database_as_written();
     void reading_functions_are_called_by_get();
+    void a_head_is_answered_without_a_body_even_when_refused();
 
 private:
     std::unique_ptr<FixtureStack> _stack;
@@ -43,7 +45,7 @@ void TestGatewayRest::initTestCase()
     QVERIFY2(_stack->start(), qPrintable(_stack->failure()));
     _player = _stack->sign_up("Reader");
     _nicknames = {"Reader"};
-    for (const QString &nickname : {"Ada", "Cem", "Bora", "Dina"}) {
+    for (const char *nickname : {"Ada", "Cem", "Bora", "Dina"}) {
         _stack->sign_up(nickname);
         _nicknames.append(nickname);
     }
@@ -349,6 +351,34 @@ void TestGatewayRest::reading_functions_are_called_by_get()
     QCOMPARE(
         _stack->call("GET", "/rest/v1/rpc/halve?p_value=many", {}, _player.access).json()["code"].toString(),
         QString("22P02"));
+}
+
+void TestGatewayRest::a_head_is_answered_without_a_body_even_when_refused()
+{
+    const QUrl url(_stack->url());
+    QTcpSocket socket;
+    socket.connectToHost(url.host(), quint16(url.port()));
+    QVERIFY(socket.waitForConnected(5000));
+    const QByteArray head = "Host: " + url.authority().toUtf8() + "\r\napikey: " + _stack->key() +
+                            "\r\nAuthorization: Bearer " + _player.access + "\r\n";
+    auto answer = [&]() -> QByteArray {
+        QByteArray received;
+        while (!received.contains("\r\n\r\n") && socket.waitForReadyRead(10000))
+            received += socket.readAll();
+        // Whatever else came is counted as the body.
+        socket.waitForReadyRead(300);
+        return received + socket.readAll();
+    };
+    for (const QByteArray target :
+         {"/rest/v1/no_such_table", "/rest/v1/players?points=about.1", "/rest/v1/players?select=*"}) {
+        socket.write("HEAD " + target + " HTTP/1.1\r\n" + head + "\r\n");
+        const QByteArray reply = answer();
+        QVERIFY2(reply.endsWith("\r\n\r\n"), reply.constData());
+    }
+    // The connection is still in step: the next answer is the next request's.
+    socket.write("GET /rest/v1/rpc/get_profile HTTP/1.1\r\n" + head + "\r\n");
+    const QByteArray profile = answer();
+    QVERIFY2(profile.startsWith("HTTP/1.1 200") && profile.contains("Reader"), profile.constData());
 }
 
 QTEST_GUILESS_MAIN(TestGatewayRest)

@@ -135,6 +135,16 @@ RestService::RestService(Database &db) : _db(db) {}
 
 HttpReply RestService::handle(const HttpCall &call, const RequestAuth::Caller &caller)
 {
+    HttpReply reply = answer(call, caller);
+    // The answer to a HEAD is its head alone, refusals included: a body would be read by the
+    // client as the start of the next answer on the connection.
+    if (call.method == "HEAD")
+        reply.body.clear();
+    return reply;
+}
+
+HttpReply RestService::answer(const HttpCall &call, const RequestAuth::Caller &caller)
+{
     static const QString RPC = QStringLiteral("/rest/v1/rpc/");
     static const QString REST = QStringLiteral("/rest/v1/");
     if (const std::optional<HttpReply> refusal = check_profile(call))
@@ -297,7 +307,7 @@ HttpReply RestService::rpc(const QString &name, const HttpCall &call, const Requ
             return not_single(rows.count);
         body = wishes->object ? only_element(rows.json) : rows.json;
     }
-    return HttpReply::json(200, call.method == "HEAD" ? QByteArray() : body);
+    return HttpReply::json(200, body);
 }
 
 HttpReply RestService::table(const QString &name, const HttpCall &call, const RequestAuth::Caller &caller)
@@ -363,9 +373,7 @@ HttpReply RestService::read(const QString &name, const RestQuery &query, const W
         status = 206;
     if (wishes.object && rows.count != 1)
         return not_single(rows.count);
-    HttpReply reply = HttpReply::json(status, call.method == "HEAD" ? QByteArray()
-                                              : wishes.object       ? only_element(rows.json)
-                                                                    : rows.json);
+    HttpReply reply = HttpReply::json(status, wishes.object ? only_element(rows.json) : rows.json);
     if (wishes.object)
         reply.headers.first().second = OBJECT_TYPE + "; charset=utf-8";
     const QString range = rows.count > 0 && rows.total != 0
