@@ -27,6 +27,7 @@ private Q_SLOTS:
     void a_settings_change_answers_what_was_asked_data();
     void a_settings_change_answers_what_was_asked();
     void a_change_asked_as_one_object_is_undone_unless_one_row_changed();
+    void a_change_of_no_columns_is_served();
     void a_new_grant_is_served_without_the_gateway_knowing();
     void json_numbers_reach_the_database_as_written_data();
     void json_numbers_reach_the_database_as_written();
@@ -270,6 +271,21 @@ void TestGatewayRest::a_change_asked_as_one_object_is_undone_unless_one_row_chan
                  .size(),
              2);
     QCOMPARE(_stack->local().sql("select count(*) from players where not sfx_enabled"), QString("2"));
+}
+
+void TestGatewayRest::a_change_of_no_columns_is_served()
+{
+    // An update of nothing answers the rows as they are; an insert of nothing is a row of defaults.
+    const Reply same = _stack->call("PATCH", "/rest/v1/players?select=nickname&id=eq." + _player.id, "{}",
+                                    _player.access, {{"Prefer", "return=representation"}});
+    QCOMPARE(same.status, 200);
+    QCOMPARE(same.json().toArray(), (QJsonArray{QJsonObject{{"nickname", "Reader"}}}));
+    _stack->local().sql("create table public.defaults (id bigserial primary key, made timestamptz "
+                        "not null default now()); "
+                        "grant select, insert on public.defaults to authenticated; "
+                        "grant usage on sequence public.defaults_id_seq to authenticated");
+    QCOMPARE(_stack->call("POST", "/rest/v1/defaults", "{}", _player.access).status, 201);
+    QCOMPARE(_stack->local().sql("select count(*) from public.defaults"), QString("1"));
 }
 
 void TestGatewayRest::a_new_grant_is_served_without_the_gateway_knowing()

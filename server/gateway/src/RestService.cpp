@@ -451,7 +451,9 @@ HttpReply RestService::write(const QString &name, const SchemaCache::Table &shap
                           ? "do update set " + merged.join(", ")
                           : QStringLiteral("do nothing"));
         }
-        params.append(QString::fromUtf8(body));
+        // A statement is sent only the parameters it names.
+        if (!keys.isEmpty())
+            params.append(QString::fromUtf8(body));
         change = keys.isEmpty()
                      ? QString("insert into " + target + " as _t default values" + upsert)
                      : "insert into " + target + " as _t (" + quoted.join(", ") + ") select " +
@@ -460,11 +462,11 @@ HttpReply RestService::write(const QString &name, const SchemaCache::Table &shap
     } else if (deleting) {
         change = "delete from " + target + " as _t" + query.where("_t", &params);
     } else {
-        params.append(QString::fromUtf8(body));
         if (keys.isEmpty()) {
             // Nothing to change: the rows as they are.
             change = "select * from " + target + " _t" + query.where("_t", &params) + " for update";
         } else {
+            params.append(QString::fromUtf8(body));
             QStringList sets;
             for (const QString &column : quoted)
                 sets.append(column + " = _b." + column);
