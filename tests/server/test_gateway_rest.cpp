@@ -33,6 +33,8 @@ private Q_SLOTS:
     void json_numbers_reach_the_database_as_written();
     void reading_functions_are_called_by_get();
     void a_head_is_answered_without_a_body_even_when_refused();
+    void statuses_carry_their_reason_phrases_data();
+    void statuses_carry_their_reason_phrases();
 
 private:
     std::unique_ptr<FixtureStack> _stack;
@@ -391,10 +393,63 @@ void TestGatewayRest::a_head_is_answered_without_a_body_even_when_refused()
         const QByteArray reply = answer();
         QVERIFY2(reply.endsWith("\r\n\r\n"), reply.constData());
     }
+    // Refused before the REST surface: no key, a token that is not the project's, an unknown path.
+    const QByteArray host = "Host: " + url.authority().toUtf8() + "\r\n";
+    const QByteArray key = "apikey: " + _stack->key() + "\r\n";
+    for (const QByteArray &request : QByteArrayList{"HEAD /rest/v1/players HTTP/1.1\r\n" + host + "\r\n",
+                                                    "HEAD /rest/v1/players HTTP/1.1\r\n" + host + key +
+                                                        "Authorization: Bearer not.a.token\r\n\r\n",
+                                                    "HEAD /elsewhere HTTP/1.1\r\n" + host + key + "\r\n"}) {
+        socket.write(request);
+        const QByteArray reply = answer();
+        QVERIFY2(reply.startsWith("HTTP/1.1 4"), reply.constData());
+        QVERIFY2(reply.endsWith("\r\n\r\n"), reply.constData());
+    }
     // The connection is still in step: the next answer is the next request's.
     socket.write("GET /rest/v1/rpc/get_profile HTTP/1.1\r\n" + head + "\r\n");
     const QByteArray profile = answer();
     QVERIFY2(profile.startsWith("HTTP/1.1 200") && profile.contains("Reader"), profile.constData());
+}
+
+void TestGatewayRest::statuses_carry_their_reason_phrases_data()
+{
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("status_line");
+    const QByteArray count = "Prefer: count=exact\r\n";
+    QTest::newRow("created") << QByteArray(
+                                    "POST /rest/v1/marks HTTP/1.1\r\nContent-Type: application/json\r\n"
+                                    "Content-Length: 2\r\n\r\n{}")
+                             << QByteArray("HTTP/1.1 201 Created\r\n");
+    QTest::newRow("partial") << "GET /rest/v1/players?select=nickname&limit=1 HTTP/1.1\r\n" + count + "\r\n"
+                             << QByteArray("HTTP/1.1 206 Partial Content\r\n");
+    QTest::newRow("not acceptable") << QByteArray("GET /rest/v1/players HTTP/1.1\r\nAccept: text/csv\r\n\r\n")
+                                    << QByteArray("HTTP/1.1 406 Not Acceptable\r\n");
+    QTest::newRow("range not satisfiable")
+        << "GET /rest/v1/players?select=nickname&offset=1000 HTTP/1.1\r\n" + count + "\r\n"
+        << QByteArray("HTTP/1.1 416 Range Not Satisfiable\r\n");
+}
+
+void TestGatewayRest::statuses_carry_their_reason_phrases()
+{
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, status_line);
+    _stack->local().sql("create table if not exists public.marks (id bigserial primary key, mark text); "
+                        "grant select, insert on public.marks to service_role; "
+                        "grant usage on sequence public.marks_id_seq to service_role");
+    const QUrl url(_stack->url());
+    QTcpSocket socket;
+    socket.connectToHost(url.host(), quint16(url.port()));
+    QVERIFY(socket.waitForConnected(5000));
+    // The request line, then the fields every request here shares (every row seen, past row-level
+    // security), then its own.
+    const qsizetype line_end = request.indexOf("\r\n") + 2;
+    socket.write(request.left(line_end) + "Host: " + url.authority().toUtf8() +
+                 "\r\napikey: " + _stack->key() + "\r\nAuthorization: Bearer " + _stack->service_key() +
+                 "\r\n" + request.mid(line_end));
+    QByteArray received;
+    while (!received.contains("\r\n") && socket.waitForReadyRead(10000))
+        received += socket.readAll();
+    QCOMPARE(received.left(received.indexOf("\r\n") + 2), status_line);
 }
 
 QTEST_GUILESS_MAIN(TestGatewayRest)

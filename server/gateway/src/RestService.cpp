@@ -135,16 +135,6 @@ RestService::RestService(Database &db) : _db(db) {}
 
 HttpReply RestService::handle(const HttpCall &call, const RequestAuth::Caller &caller)
 {
-    HttpReply reply = answer(call, caller);
-    // The answer to a HEAD is its head alone, refusals included: a body would be read by the
-    // client as the start of the next answer on the connection.
-    if (call.method == "HEAD")
-        reply.body.clear();
-    return reply;
-}
-
-HttpReply RestService::answer(const HttpCall &call, const RequestAuth::Caller &caller)
-{
     static const QString RPC = QStringLiteral("/rest/v1/rpc/");
     static const QString REST = QStringLiteral("/rest/v1/");
     if (const std::optional<HttpReply> refusal = check_profile(call))

@@ -32,8 +32,6 @@ public:
 private:
     struct Rows;
 
-    HttpReply answer(const HttpCall &call, const RequestAuth::Caller &caller);
-
     HttpReply rpc(const QString &name, const HttpCall &call, const RequestAuth::Caller &caller);
     HttpReply table(const QString &name, const HttpCall &call, const RequestAuth::Caller &caller);
     HttpReply read(const QString &name, const RestQuery &query, const Wishes &wishes,
