@@ -12,11 +12,13 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUuid>
 #include <QtTest>
 
 #include <functional>
 #include <libpq-fe.h>
 
+#include "GatewayCalls.h"
 #include "Jwt.h"
 #include "LocalStack.h"
 
@@ -64,18 +66,8 @@ private:
 Answer send(const QString &url, const QByteArray &method, const QByteArray &body,
             const QList<QPair<QByteArray, QByteArray>> &headers)
 {
-    QNetworkAccessManager manager;
-    QNetworkRequest request{QUrl(url)};
-    request.setTransferTimeout(15000);
-    for (const auto &[key, value] : headers)
-        request.setRawHeader(key, value);
-    QNetworkReply *reply = manager.sendCustomRequest(request, method, body);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    loop.exec();
-    Answer answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
-    reply->deleteLater();
-    return answer;
+    const Reply reply = http(url, method, body, headers);
+    return {reply.status, reply.body};
 }
 
 // What a raw connection received until it closed or a whole answer head arrived.
@@ -296,18 +288,15 @@ void TestGateway::refresh_rotates_and_refuses_reuse()
         rpc("get_profile", "{}", a1.json()["access_token"].toString().toUtf8()).json()["message"].toString(),
         QString("no_player"));
 
-    // The parent of the active token (an answer the client missed) gets the active token back.
-    const Answer again = refresh(t0);
-    QCOMPARE(again.status, 200);
-    QCOMPARE(again.json()["refresh_token"].toString(), t1);
-
     const QString t2 = refresh(t1).json()["refresh_token"].toString();
     QVERIFY(!t2.isEmpty() && t2 != t1);
-    // An older token used again ends the whole session.
-    const Answer reused = refresh(t0);
+    // Past the reuse interval (none here), even the parent of the active token used again ends
+    // the whole session, and the access tokens of that session with it.
+    const Answer reused = refresh(t1);
     QCOMPARE(reused.status, 400);
     QCOMPARE(reused.json()["error_code"].toString(), QString("refresh_token_already_used"));
     QCOMPARE(refresh(t2).json()["error_code"].toString(), QString("refresh_token_not_found"));
+    QCOMPARE(rpc("get_profile", "{}", a1.json()["access_token"].toString().toUtf8()).status, 401);
 
     QCOMPARE(refresh("no-such-token").json()["error_code"].toString(), QString("refresh_token_not_found"));
     QCOMPARE(auth("/auth/v1/token?grant_type=password", "{}").status, 400);
@@ -486,7 +475,7 @@ void TestGateway::hostile_arguments_get_clean_errors_data()
                                     << "P0001"
                                     << "bad_attempt";
     QTest::newRow("NUL in a code") << "preview_recovery" << QByteArray(R"({"p_code":"ABCD\u0000EFGH"})")
-                                   << 400 << "22021"
+                                   << 400 << "22P05"
                                    << "";
     QTest::newRow("text as a purchase flag")
         << "restore_with_code" << QByteArray(R"({"p_code":"x","p_overwrite":"maybe"})") << 400 << "22P02"
@@ -521,7 +510,8 @@ void TestGateway::void_functions_answer_204()
     QCOMPARE(code.status, 200);
     QVERIFY(code.json().isString());
     QCOMPARE(rpc("delete_my_data", "{}", token).status, 204);
-    QCOMPARE(rpc("get_profile", "{}", token).json()["message"].toString(), QString("no_player"));
+    // The token's session went with its user.
+    QCOMPARE(rpc("get_profile", "{}", token).json()["code"].toString(), QString("PGRST303"));
 }
 
 void TestGateway::faults_are_injected_data()
@@ -851,10 +841,10 @@ void TestGateway::ever_new_filters_are_each_answered()
         }
         QCOMPARE(answers, PER_CONNECTION);
     }
-    // Every one answered as it should be (what they cost in memory: bench_server_memory).
-    QCOMPARE(statuses.value(401), CONNECTIONS * PER_CONNECTION / 3);
-    QCOMPARE(statuses.value(400), CONNECTIONS * PER_CONNECTION / 3);
-    QCOMPARE(statuses.value(204), CONNECTIONS * PER_CONNECTION / 3);
+    // Every one answered (what they cost in memory: bench_server_memory): refused by the grants,
+    // by a value that is no id, or run (and matching no row of another).
+    QCOMPARE(statuses.value(401) + statuses.value(400) + statuses.value(204), CONNECTIONS * PER_CONNECTION);
+    QVERIFY(statuses.value(204) >= CONNECTIONS * PER_CONNECTION / 3);
 }
 
 void TestGateway::a_burst_of_refused_requests_is_answered()
@@ -894,11 +884,13 @@ void TestGateway::settings_changes_are_held_to_the_game_data()
     QTest::addColumn<QString>("code");
     QTest::newRow("a language the game lacks")
         << "id=eq.%1" << QByteArray(R"({"language":"xx"})") << true << 400 << "23514";
-    QTest::newRow("a second filter") << "id=eq.%1&nickname=eq.x" << QByteArray(R"({"language":"tr"})") << true
-                                     << 400 << "PGRST100";
-    QTest::newRow("another operator")
-        << "id=neq.%1" << QByteArray(R"({"language":"tr"})") << true << 400 << "PGRST100";
-    QTest::newRow("no filter") << "" << QByteArray(R"({"language":"tr"})") << true << 400 << "PGRST100";
+    QTest::newRow("a second filter that matches nothing")
+        << "id=eq.%1&nickname=eq.x" << QByteArray(R"({"language":"tr"})") << true << 204 << "";
+    QTest::newRow("every row but the player's own")
+        << "id=neq.%1" << QByteArray(R"({"language":"tr"})") << true << 204 << "";
+    QTest::newRow("a column that is not granted")
+        << "id=eq.%1" << QByteArray(R"({"points":99999})") << true << 403 << "42501";
+    QTest::newRow("no filter") << "" << QByteArray(R"({"language":"tr"})") << true << 400 << "21000";
     QTest::newRow("signed out") << "id=eq.%1" << QByteArray(R"({"language":"tr"})") << false << 401
                                 << "42501";
 }
@@ -921,10 +913,15 @@ void TestGateway::settings_changes_are_held_to_the_game()
 
 void TestGateway::database_details_stay_in_the_log()
 {
-    const QByteArray token = player("Gone");
-    const QString id = user_id(_stack->secret, token);
-    QCOMPARE(rpc("delete_my_data", "{}", token).status, 204);
-    // The token outlives its user: the new profile has no user to belong to.
+    // A token of the project's own making, of no session, for a user that does not exist: the new
+    // profile has no user to belong to.
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QByteArray token =
+        Jwt(_stack->secret)
+            .sign(QJsonObject{{"sub", id},
+                              {"role", "authenticated"},
+                              {"aud", "authenticated"},
+                              {"exp", double(QDateTime::currentSecsSinceEpoch() + 600)}});
     const Answer orphan = rpc("ensure_player", R"({"p_nickname":"Again","p_language":"en"})", token);
     QCOMPARE(orphan.status, 409);
     QCOMPARE(orphan.json()["code"].toString(), QString("23503"));

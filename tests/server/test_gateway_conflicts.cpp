@@ -121,15 +121,20 @@ void TestGatewayConflicts::a_restore_meeting_the_deletion_of_its_source_is_answe
              {conflicts.request("delete_my_data", owner), "{}"}});
         const Answer restored = answers[0];
         const Answer deleted = answers[1];
-        QVERIFY2(
-            deleted.status == 204,
-            qPrintable(QString("race %1: deletion %2 %3").arg(race).arg(deleted.status).arg(deleted.raw)));
         // Whichever came first: the progress moved, or the code went with its account.
         const bool moved = restored.status == 200 && restored.body.value("ok").toBool();
         const bool gone = restored.status == 400 && restored.body.value("message").toString() == "bad_code";
         QVERIFY2(
             moved || gone,
             qPrintable(QString("race %1: restore %2 %3").arg(race).arg(restored.status).arg(restored.raw)));
+        // The deletion ran, or found the owner's token no longer counting: a restore that moved the
+        // progress first took the account, and its session with it.
+        const bool deletion_ran = deleted.status == 204;
+        const bool session_went =
+            moved && deleted.status == 401 && deleted.body.value("code").toString() == "PGRST303";
+        QVERIFY2(
+            deletion_ran || session_went,
+            qPrintable(QString("race %1: deletion %2 %3").arg(race).arg(deleted.status).arg(deleted.raw)));
     }
 }
 

@@ -312,9 +312,14 @@ void TestGatewayLimits::a_frozen_database_stalls_only_what_needs_it()
     // ...and the database stays frozen for as long as these take: they are answered without it.
     QCOMPARE(stack.call("/x", "{}", {}, 10000).status, 404);
     QCOMPARE(stack.call("/rest/v1/rpc/get_profile", "{}", "not.a.token", 10000).status, 401);
+    // A sign-out with a token that names no player, or of a scope there is none of.
+    QCOMPARE(stack.call("/auth/v1/logout", "{}", {}, 10000).status, 403);
+    QCOMPARE(stack.call("/auth/v1/logout?scope=nowhere", "{}", token, 10000).status, 400);
     // What needs it is told to try again, in about the statement timeout, not when it thaws.
-    for (const QString &path : {QString("/rest/v1/rpc/get_profile"), QString("/auth/v1/signup")}) {
-        const Answer stalled = stack.call(path, "{}", path.startsWith("/rest") ? token : QByteArray(), 10000);
+    for (const QString &path : {QString("/rest/v1/rpc/get_profile"), QString("/auth/v1/signup"),
+                                QString("/auth/v1/logout?scope=local")}) {
+        const Answer stalled =
+            stack.call(path, "{}", path == "/auth/v1/signup" ? QByteArray() : token, 10000);
         QCOMPARE(stalled.status, 503);
         QVERIFY(stalled.retry_after.toInt() > 0);
     }

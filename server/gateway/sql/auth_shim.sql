@@ -50,6 +50,10 @@ create table if not exists auth.sessions (
   created_at timestamptz not null default now(),
   updated_at timestamptz not null default now()
 );
+-- Refreshes are counted per session in a fixed window, so that one session cannot rotate its
+-- tokens without end.
+alter table auth.sessions add column if not exists refresh_window_start timestamptz;
+alter table auth.sessions add column if not exists refreshes_in_window integer not null default 0;
 
 -- A reused token must be answered with the session's active token, so tokens are kept as issued
 -- (as the hosted service keeps them); the cluster's folder is private to its owner.
@@ -164,15 +168,20 @@ begin
 end
 $$;
 
--- Rotation with the hosted service's tolerance: a token used again within the reuse interval, or
--- the parent of the active token (the client missed the last answer), gets the active token back;
--- any other reuse ends the whole session.
-create or replace function auth.gateway_refresh(p_token text, p_reuse_seconds integer) returns jsonb
+-- Rotation with the hosted service's tolerance: a token used again within the reuse interval of
+-- its rotation gets the session's active token back (the client missed the answer, or two of its
+-- requests raced), never a token of its own; any later reuse ends the whole session. A session
+-- refreshes at most p_limit times in p_window_seconds.
+drop function if exists auth.gateway_refresh(text, integer);
+drop function if exists auth.gateway_logout(uuid, uuid, text);
+create or replace function auth.gateway_refresh(p_token text, p_reuse_seconds integer,
+                                                p_limit integer, p_window_seconds integer) returns jsonb
 language plpgsql volatile
 as $$
 declare
   v_old auth.refresh_tokens;
   v_active auth.refresh_tokens;
+  v_session auth.sessions;
   v_user auth.users;
   v_token text;
 begin
@@ -180,7 +189,15 @@ begin
   if not found then
     return jsonb_build_object('error', 'refresh_token_not_found');
   end if;
-  perform 1 from auth.sessions where id = v_old.session_id for update;
+  select * into v_session from auth.sessions where id = v_old.session_id for update;
+  if v_session.refresh_window_start is null
+     or v_session.refresh_window_start < now() - make_interval(secs => p_window_seconds) then
+    update auth.sessions set refresh_window_start = now(), refreshes_in_window = 1 where id = v_session.id;
+  elsif v_session.refreshes_in_window >= p_limit then
+    return jsonb_build_object('error', 'over_request_rate_limit');
+  else
+    update auth.sessions set refreshes_in_window = refreshes_in_window + 1 where id = v_session.id;
+  end if;
   if not v_old.revoked then
     update auth.refresh_tokens set revoked = true, updated_at = now() where id = v_old.id;
     v_token := auth.gateway_new_token();
@@ -189,9 +206,7 @@ begin
   else
     select * into v_active from auth.refresh_tokens
      where session_id = v_old.session_id and not revoked order by id desc limit 1;
-    if v_active.id is null
-       or (v_active.parent is distinct from v_old.token
-           and v_old.updated_at < now() - make_interval(secs => p_reuse_seconds)) then
+    if v_active.id is null or v_old.updated_at < now() - make_interval(secs => p_reuse_seconds) then
       delete from auth.sessions where id = v_old.session_id;
       return jsonb_build_object('error', 'refresh_token_already_used');
     end if;
@@ -204,12 +219,69 @@ begin
 end
 $$;
 
+-- The user behind an access token, while its session lasts: {"user": …} or {"error": …}.
+create or replace function auth.gateway_user(p_user uuid, p_session uuid) returns jsonb
+language plpgsql stable
+as $$
+declare
+  v_user auth.users;
+begin
+  select * into v_user from auth.users where id = p_user;
+  if not found then
+    return jsonb_build_object('error', 'user_not_found');
+  end if;
+  if p_session is not null and not exists (select 1 from auth.sessions s where s.id = p_session) then
+    return jsonb_build_object('error', 'session_not_found');
+  end if;
+  return jsonb_build_object('user', auth.gateway_user_json(v_user));
+end
+$$;
+
+-- Signing out: 'local' ends the token's session, 'others' every other session of the user, 'global'
+-- all of them; their refresh tokens go with them.
+create or replace function auth.gateway_logout(p_user uuid, p_session uuid, p_scope text) returns jsonb
+language plpgsql volatile
+as $$
+begin
+  if p_session is not null and not exists (select 1 from auth.sessions s where s.id = p_session) then
+    return jsonb_build_object('error', 'session_not_found');
+  end if;
+  delete from auth.sessions s
+   where s.user_id = p_user
+     and case p_scope when 'local' then s.id = p_session
+                      when 'others' then s.id is distinct from p_session
+                      else true end;
+  return '{}'::jsonb;
+end
+$$;
+
+-- Every REST request of a signed-in player runs this first, in its own transaction: the access
+-- token of a session that was signed out, ended by a reused refresh token, or removed with its
+-- user (deleted data, progress restored onto another device) is refused from then on.
+create or replace function auth.gateway_require_session(p_session uuid) returns void
+language plpgsql stable security definer
+set search_path = ''
+as $$
+begin
+  if p_session is not null and not exists (select 1 from auth.sessions s where s.id = p_session) then
+    raise exception 'session_not_found' using errcode = '28000';
+  end if;
+end
+$$;
+
 alter function auth.gateway_user_json(auth.users) owner to supabase_auth_admin;
 alter function auth.gateway_new_token() owner to supabase_auth_admin;
 alter function auth.gateway_signup(jsonb) owner to supabase_auth_admin;
-alter function auth.gateway_refresh(text, integer) owner to supabase_auth_admin;
+alter function auth.gateway_refresh(text, integer, integer, integer) owner to supabase_auth_admin;
+alter function auth.gateway_user(uuid, uuid) owner to supabase_auth_admin;
+alter function auth.gateway_logout(uuid, uuid, text) owner to supabase_auth_admin;
+alter function auth.gateway_require_session(uuid) owner to supabase_auth_admin;
 revoke execute on function auth.gateway_user_json(auth.users), auth.gateway_new_token(),
-  auth.gateway_signup(jsonb), auth.gateway_refresh(text, integer) from public;
+  auth.gateway_signup(jsonb), auth.gateway_refresh(text, integer, integer, integer),
+  auth.gateway_user(uuid, uuid), auth.gateway_logout(uuid, uuid, text),
+  auth.gateway_require_session(uuid) from public;
+grant usage on schema auth to authenticator;
+grant execute on function auth.gateway_require_session(uuid) to authenticator;
 
 -- The migration history, as the Supabase command line keeps it.
 create schema if not exists supabase_migrations;

@@ -24,12 +24,6 @@ bool is_signup(const HttpCall &call)
     return call.path == "/auth/v1/signup" && call.method == "POST";
 }
 
-// The auth calls that reach the database; every other auth path is answered without it.
-bool is_stored_auth_call(const HttpCall &call)
-{
-    return is_signup(call) || (call.path == "/auth/v1/token" && call.method == "POST");
-}
-
 bool is_rest(const HttpCall &call)
 {
     return call.path.startsWith("/rest/v1/");
@@ -200,10 +194,12 @@ void GatewayServer::proceed(const HttpCall &call, HttpConnection *connection, qu
             connection->answer(request, refusal);
             return;
         }
-    } else if (call.path.startsWith("/auth/v1/") && !is_stored_auth_call(call)) {
-        connection->answer(request, _auth_service.handle(call, now));
-        return;
-    } else if (!call.path.startsWith("/auth/v1/")) {
+    } else if (call.path.startsWith("/auth/v1/")) {
+        if (const std::optional<HttpReply> answer = _auth_service.answer_at_once(call, now)) {
+            connection->answer(request, *answer);
+            return;
+        }
+    } else {
         connection->answer(request,
                            HttpReply::rest_error(404, "PGRST125", "Invalid path specified in request URL"));
         return;

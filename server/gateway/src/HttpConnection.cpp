@@ -16,8 +16,12 @@ QByteArray reason(int status)
     switch (status) {
     case 200:
         return "OK";
+    case 201:
+        return "Created";
     case 204:
         return "No Content";
+    case 206:
+        return "Partial Content";
     case 400:
         return "Bad Request";
     case 401:
@@ -28,12 +32,16 @@ QByteArray reason(int status)
         return "Not Found";
     case 405:
         return "Method Not Allowed";
+    case 406:
+        return "Not Acceptable";
     case 408:
         return "Request Timeout";
     case 409:
         return "Conflict";
     case 413:
         return "Content Too Large";
+    case 416:
+        return "Range Not Satisfiable";
     case 422:
         return "Unprocessable Content";
     case 429:
@@ -94,6 +102,7 @@ void HttpConnection::read()
         if (outcome == HttpRequestParser::Outcome::REQUEST) {
             _waiting = _next_request++;
             _close_after = _parser.close_after();
+            _head_only = call.method == "HEAD";
             call.peer = _socket.peer();
             _deadline.stop();
             _activity.start();
@@ -145,14 +154,17 @@ void HttpConnection::answer(quint64 request, const HttpReply &reply)
 
 void HttpConnection::write(const HttpReply &reply, bool close)
 {
+    // The answer to a HEAD is its head alone, whoever made it (refusals included): a body would
+    // be read by the client as the start of the next answer on the connection.
+    const QByteArray body = _head_only ? QByteArray() : reply.body;
     QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reason(reply.status) + "\r\n";
     for (const auto &[key, value] : reply.headers)
         head += key + ": " + value + "\r\n";
-    head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     if (close)
         head += "Connection: close\r\n";
     head += "\r\n";
-    _socket.write(head + reply.body);
+    _socket.write(head + body);
     if (close) {
         _finished = true;
         _deadline.stop();
@@ -163,6 +175,7 @@ void HttpConnection::write(const HttpReply &reply, bool close)
 void HttpConnection::refuse()
 {
     _deadline.stop();
+    _head_only = false; // the refused request was never read whole
     write(HttpReply::json(_parser.refusal_status(),
                           QJsonObject{{"message", QString::fromUtf8(_parser.refusal_message())}}),
           true);

@@ -55,6 +55,7 @@ private:
     quint64 _next_request = 0;
     std::optional<quint64> _waiting; // the request being answered
     bool _close_after = false;       // after the answer being made
+    bool _head_only = false;         // the request being answered is a HEAD
     bool _finished = false;          // our side is ended or ending: nothing more is read
     bool _in_read = false;
     bool _ended = false;

@@ -62,7 +62,9 @@ Jwt::Check Jwt::verify(const QByteArray &token, qint64 now, QJsonObject *claims)
     const QJsonObject payload = decode_part(parts[1], &ok);
     if (!ok)
         return Check::MALFORMED;
-    if (payload.contains("exp") && now > payload.value("exp").toDouble() + CLOCK_SKEW_S)
+    if (!payload.value("exp").isDouble())
+        return Check::NO_EXPIRY;
+    if (now > payload.value("exp").toDouble() + CLOCK_SKEW_S)
         return Check::EXPIRED;
     if (payload.contains("nbf") && now + CLOCK_SKEW_S < payload.value("nbf").toDouble())
         return Check::NOT_YET_VALID;

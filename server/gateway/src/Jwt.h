@@ -5,10 +5,11 @@
 #include <QString>
 
 // HS256 tokens as the hosted service issues them. The secret comes from the configuration; a
-// token is accepted only with the HS256 header and a matching signature, never with "none".
+// token is accepted only with the HS256 header and a matching signature, never with "none", and
+// only with an expiry: a token that never expires cannot be taken back.
 class Jwt {
 public:
-    enum class Check { VALID, MALFORMED, BAD_SIGNATURE, EXPIRED, NOT_YET_VALID };
+    enum class Check { VALID, MALFORMED, BAD_SIGNATURE, EXPIRED, NOT_YET_VALID, NO_EXPIRY };
 
     static constexpr qint64 CLOCK_SKEW_S = 30;
 

@@ -7,7 +7,30 @@ namespace {
 const QStringList ROLES{"anon", "authenticated", "service_role"};
 const QString AUDIENCE = QStringLiteral("authenticated");
 
-HttpReply token_refusal(const QString &code, const QString &message)
+RequestAuth::Fault fault_of(Jwt::Check check)
+{
+    switch (check) {
+    case Jwt::Check::VALID:
+        return RequestAuth::Fault::NONE;
+    case Jwt::Check::EXPIRED:
+        return RequestAuth::Fault::EXPIRED;
+    case Jwt::Check::NOT_YET_VALID:
+        return RequestAuth::Fault::NOT_YET_VALID;
+    case Jwt::Check::NO_EXPIRY:
+        return RequestAuth::Fault::NO_EXPIRY;
+    case Jwt::Check::BAD_SIGNATURE:
+        return RequestAuth::Fault::BAD_SIGNATURE;
+    case Jwt::Check::MALFORMED:
+        break;
+    }
+    return RequestAuth::Fault::MALFORMED;
+}
+
+} // namespace
+
+RequestAuth::RequestAuth(const Jwt &jwt) : _jwt(jwt) {}
+
+HttpReply RequestAuth::refusal(const QString &code, const QString &message)
 {
     HttpReply reply = HttpReply::rest_error(401, code, message);
     reply.headers.append(
@@ -15,10 +38,6 @@ HttpReply token_refusal(const QString &code, const QString &message)
                   "Bearer error=\"invalid_token\", error_description=\"" + message.toUtf8() + "\""));
     return reply;
 }
-
-} // namespace
-
-RequestAuth::RequestAuth(const Jwt &jwt) : _jwt(jwt) {}
 
 std::optional<HttpReply> RequestAuth::check_api_key(const HttpCall &call, qint64 now) const
 {
@@ -32,46 +51,75 @@ std::optional<HttpReply> RequestAuth::check_api_key(const HttpCall &call, qint64
     return std::nullopt;
 }
 
-std::optional<RequestAuth::Caller> RequestAuth::caller(const HttpCall &call, qint64 now,
-                                                       HttpReply *refusal) const
+RequestAuth::Bearer RequestAuth::bearer(const HttpCall &call, qint64 now) const
 {
+    Bearer token;
     const QByteArray authorization = call.header("authorization");
     if (authorization.isEmpty())
-        return Caller{"anon", QJsonObject{{"role", "anon"}}};
+        return token;
+    token.present = true;
     if (!authorization.startsWith("Bearer ") && !authorization.startsWith("bearer ")) {
-        *refusal = token_refusal("PGRST301", "Expected Authorization: Bearer");
-        return std::nullopt;
+        token.fault = Fault::NOT_BEARER;
+        return token;
     }
     QJsonObject claims;
-    switch (_jwt.verify(authorization.mid(7).trimmed(), now, &claims)) {
-    case Jwt::Check::VALID:
-        break;
-    case Jwt::Check::EXPIRED:
-        *refusal = token_refusal("PGRST303", "JWT expired");
-        return std::nullopt;
-    case Jwt::Check::NOT_YET_VALID:
-        *refusal = token_refusal("PGRST303", "JWT not yet valid");
-        return std::nullopt;
-    case Jwt::Check::BAD_SIGNATURE:
-        *refusal = token_refusal("PGRST301", "JWSError JWSInvalidSignature");
-        return std::nullopt;
-    case Jwt::Check::MALFORMED:
-        *refusal = token_refusal("PGRST301", "JWSError (CompactDecodeError Invalid number of parts)");
-        return std::nullopt;
-    }
+    token.fault = fault_of(_jwt.verify(authorization.mid(7).trimmed(), now, &claims));
+    if (token.fault != Fault::NONE)
+        return token;
     const QString role = claims.value("role").toString("anon");
-    if (!ROLES.contains(role)) {
-        *refusal = token_refusal("PGRST301", "JWT role is not allowed");
-        return std::nullopt;
-    }
     // A player's token names the audience the auth service issues them for; the project's keys
     // name none.
     const QJsonValue audience = claims.value("aud");
     const bool for_players = audience.isArray() ? audience.toArray().contains(QJsonValue(AUDIENCE))
                                                 : audience.toString() == AUDIENCE;
-    if ((role == "authenticated" || !audience.isUndefined()) && !for_players) {
-        *refusal = token_refusal("PGRST303", "JWT not in audience");
+    if (!ROLES.contains(role))
+        token.fault = Fault::ROLE;
+    else if ((role == "authenticated" || !audience.isUndefined()) && !for_players)
+        token.fault = Fault::AUDIENCE;
+    else
+        token.claims = claims;
+    return token;
+}
+
+QString RequestAuth::describe(Fault fault)
+{
+    switch (fault) {
+    case Fault::NONE:
+        break;
+    case Fault::NOT_BEARER:
+        return QStringLiteral("Expected Authorization: Bearer");
+    case Fault::MALFORMED:
+        return QStringLiteral("JWSError (CompactDecodeError Invalid number of parts)");
+    case Fault::BAD_SIGNATURE:
+        return QStringLiteral("JWSError JWSInvalidSignature");
+    case Fault::EXPIRED:
+        return QStringLiteral("JWT expired");
+    case Fault::NOT_YET_VALID:
+        return QStringLiteral("JWT not yet valid");
+    case Fault::NO_EXPIRY:
+        return QStringLiteral("JWT has no exp claim");
+    case Fault::ROLE:
+        return QStringLiteral("JWT role is not allowed");
+    case Fault::AUDIENCE:
+        return QStringLiteral("JWT not in audience");
+    }
+    return {};
+}
+
+std::optional<RequestAuth::Caller> RequestAuth::caller(const HttpCall &call, qint64 now,
+                                                       HttpReply *refusal) const
+{
+    const Bearer token = bearer(call, now);
+    if (!token.present)
+        return Caller{"anon", QJsonObject{{"role", "anon"}}, {}};
+    if (token.fault != Fault::NONE) {
+        // Claims that fail their checks are PostgREST's PGRST303; a token that cannot be read or
+        // trusted at all its PGRST301.
+        const bool claims_fault = token.fault == Fault::EXPIRED || token.fault == Fault::NOT_YET_VALID ||
+                                  token.fault == Fault::NO_EXPIRY || token.fault == Fault::AUDIENCE;
+        *refusal = RequestAuth::refusal(claims_fault ? "PGRST303" : "PGRST301", describe(token.fault));
         return std::nullopt;
     }
-    return Caller{role, claims};
+    return Caller{token.claims.value("role").toString("anon"), token.claims,
+                  token.claims.value("session_id").toString()};
 }

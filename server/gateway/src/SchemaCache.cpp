@@ -19,11 +19,17 @@ select coalesce(pg_catalog.jsonb_agg(pg_catalog.jsonb_build_object(
  where n.nspname = 'public' and p.proname = $1 and p.prokind = 'f' and p.proargmodes is null)");
 
 const QString TABLE_SQL = QStringLiteral(R"(
-select (select coalesce(pg_catalog.jsonb_object_agg(a.attname, pg_catalog.format_type(a.atttypid, a.atttypmod)), '{}'::jsonb)
-          from pg_catalog.pg_attribute a
-         where a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped)::text
+select pg_catalog.jsonb_build_object(
+  'columns', (select coalesce(pg_catalog.jsonb_object_agg(a.attname, pg_catalog.format_type(a.atttypid, a.atttypmod)), '{}'::jsonb)
+                from pg_catalog.pg_attribute a
+               where a.attrelid = c.oid and a.attnum > 0 and not a.attisdropped),
+  'key', (select coalesce(pg_catalog.jsonb_agg(a.attname order by k.n), '[]'::jsonb)
+            from pg_catalog.pg_index i
+           cross join lateral pg_catalog.unnest(i.indkey::int2[]) with ordinality as k(attnum, n)
+            join pg_catalog.pg_attribute a on a.attrelid = c.oid and a.attnum = k.attnum
+           where i.indrelid = c.oid and i.indisprimary))::text
   from pg_catalog.pg_class c join pg_catalog.pg_namespace n on n.oid = c.relnamespace
- where n.nspname = 'public' and c.relname = $1 and c.relkind in ('r', 'p', 'v'))");
+ where n.nspname = 'public' and c.relname = $1 and c.relkind in ('r', 'p', 'v', 'm', 'f'))");
 
 } // namespace
 
@@ -60,7 +66,7 @@ QList<SchemaCache::Function> SchemaCache::functions(Database::Transaction &tx, c
     return found;
 }
 
-std::optional<SchemaCache::Columns> SchemaCache::table(Database::Transaction &tx, const QString &name)
+std::optional<SchemaCache::Table> SchemaCache::table(Database::Transaction &tx, const QString &name)
 {
     {
         QMutexLocker lock(&_mutex);
@@ -70,13 +76,16 @@ std::optional<SchemaCache::Columns> SchemaCache::table(Database::Transaction &tx
     const SqlOutcome outcome = tx.exec(TABLE_SQL, {name});
     if (!outcome.ok || !outcome.has_row || outcome.value.isNull())
         return std::nullopt;
-    Columns columns;
+    Table table;
     const QJsonObject o = QJsonDocument::fromJson(outcome.value.toUtf8()).object();
-    for (auto it = o.begin(); it != o.end(); ++it)
-        columns.insert(it.key(), it.value().toString());
+    const QJsonObject columns = o.value("columns").toObject();
+    for (auto it = columns.begin(); it != columns.end(); ++it)
+        table.columns.insert(it.key(), it.value().toString());
+    for (const QJsonValue &v : o.value("key").toArray())
+        table.primary_key.append(v.toString());
     QMutexLocker lock(&_mutex);
-    _tables.insert(name, columns);
-    return columns;
+    _tables.insert(name, table);
+    return table;
 }
 
 void SchemaCache::clear()
