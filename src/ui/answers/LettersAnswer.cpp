@@ -10,6 +10,7 @@
 #include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
 #include "ui/Spoken.h"
+#include "ui/ThemeBuilder.h"
 #include "ui/UIFx.h"
 #include "ui/UITokens.h"
 #include "ui/Variation.h"
@@ -183,7 +184,7 @@ void LettersAnswer::show_feedback(bool correct, const QJsonValue &)
     } else {
         // Read now: online, the record holds the service's word by this time.
         AutoText::set_final(_display, AnswerChecker::letters_word(_question, _lang));
-        palette.setColor(QPalette::WindowText, UITokens::SUCCESS_DARK);
+        palette.setColor(QPalette::WindowText, ThemeBuilder::verdict_text(true));
     }
     _display->setPalette(palette);
 }

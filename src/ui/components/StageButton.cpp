@@ -35,8 +35,9 @@ void StageButton::setup(int stage, bool unlocked, int stars, const QColor &color
         return Translations::text(u"A11Y_STAGE"_s,
                                   {{u"n"_s, n}, {u"stars"_s, Locale::format_number(earned)}});
     });
-    const QColor face = unlocked ? color : UITokens::DISABLED;
-    const QColor edge = unlocked ? ButtonBox::darkened(color, EDGE_DARKEN) : UITokens::DISABLED_DARK;
+    const QColor readable = ThemeBuilder::colour_face(color);
+    const QColor face = unlocked ? readable : UITokens::DISABLED;
+    const QColor edge = unlocked ? ButtonBox::darkened(readable, EDGE_DARKEN) : UITokens::DISABLED_DARK;
     _looks[int(Look::Normal)] = ButtonBox::button_box(face, edge, false);
     _looks[int(Look::Hover)] = ButtonBox::button_box(ButtonBox::lightened(face, HOVER_LIGHTEN), edge, false);
     _looks[int(Look::Pressed)] = ButtonBox::button_box(ButtonBox::darkened(face, PRESS_DARKEN), edge, true);
