@@ -8,7 +8,8 @@ double LayoutScale::for_window(const QSize &window)
     if (window.isEmpty())
         return 1;
     const QSize canvas = window.height() >= window.width() ? PORTRAIT_CANVAS : LANDSCAPE_CANVAS;
-    return std::min({1.0, double(window.width()) / canvas.width(), double(window.height()) / canvas.height()});
+    return std::min(
+        {1.0, double(window.width()) / canvas.width(), double(window.height()) / canvas.height()});
 }
 
 QSizeF LayoutScale::visible_canvas(const QSize &window)

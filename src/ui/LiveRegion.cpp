@@ -1,28 +1,12 @@
 #include "ui/LiveRegion.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
+#include "ui/AccessibleRoles.h"
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QAccessibleInterface *alert_role(const QString &class_name, QObject *object)
-{
-    if (class_name == u"LiveRegion"_s && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::AlertMessage);
-    return nullptr;
-}
-
-} // namespace
-
 LiveRegion::LiveRegion(QWidget *window) : QWidget(window)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(alert_role);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    AccessibleRoles::set("LiveRegion", QAccessible::AlertMessage);
     setObjectName(u"_live_region"_s);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);

@@ -61,8 +61,8 @@ void Scaled::apply(QObject *object)
         if (const QVariant v = value(SPACING); v.isValid())
             layout->setSpacing(LayoutScale::px(v.toInt()));
         if (value(LEFT).isValid())
-            layout->setContentsMargins(LayoutScale::margins(
-                QMargins(value(LEFT).toInt(), value(TOP).toInt(), value(RIGHT).toInt(), value(BOTTOM).toInt())));
+            layout->setContentsMargins(LayoutScale::margins(QMargins(
+                value(LEFT).toInt(), value(TOP).toInt(), value(RIGHT).toInt(), value(BOTTOM).toInt())));
     }
 }
 

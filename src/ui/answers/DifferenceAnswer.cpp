@@ -4,7 +4,9 @@
 #include "services/Sfx.h"
 #include "services/Translations.h"
 #include "ui/AdaptiveBox.h"
+#include "ui/Announcer.h"
 #include "ui/AutoText.h"
+#include "ui/FigureDescription.h"
 #include "ui/LayoutScale.h"
 #include "ui/PictureFile.h"
 #include "ui/Scaled.h"
@@ -241,8 +243,35 @@ void DifferenceAnswer::mark_found(int index)
     _found.append(index);
     _markers.insert(index, UITokens::SUCCESS);
     show_markers();
+    say_found(index);
     if (_found.size() == _answer.size())
         finish();
+}
+
+QString DifferenceAnswer::found_words(int index) const
+{
+    // A photo's spots have no words of their own: the count says how far the player is.
+    if (_photo_left)
+        return _counter->text();
+    const Figure &changed = _figure_right->figure();
+    if (index < 0 || index >= changed.items.size())
+        return QString();
+    return Translations::text(
+        u"A11Y_DIFFERENCE_FOUND"_s,
+        {{u"place"_s, FigureDescription::item(changed, changed.items.at(index), Translations::installed())}});
+}
+
+void DifferenceAnswer::say_found(int index)
+{
+    refresh_counter();
+    Announcer::instance().announce(this, found_words(index));
+    // Read again later, the widget tells every difference found so far.
+    Spoken::description(this, [this] {
+        QStringList found;
+        for (int i : std::as_const(_found))
+            found << found_words(i);
+        return found.join(Translations::text(u"LIST_SEPARATOR"_s));
+    });
 }
 
 void DifferenceAnswer::show_markers()
