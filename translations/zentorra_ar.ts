@@ -59,6 +59,10 @@
         <source>Right answer</source>
         <translation>إجابة صحيحة</translation>
     </message>
+    <message id="A11Y_SECONDS_LEFT">
+        <source>{n} seconds left</source>
+        <translation>الثواني المتبقية: {n}</translation>
+    </message>
     <message id="A11Y_SECTION">
         <source>{name}, {done} of {total} stages</source>
         <translation>{name}، {done} من {total} مراحل</translation>
@@ -82,6 +86,10 @@
     <message id="A11Y_STAR_FILLED">
         <source>Star earned</source>
         <translation>نجمة مكتسبة</translation>
+    </message>
+    <message id="A11Y_TIME_LEFT">
+        <source>Time left</source>
+        <translation>الوقت المتبقي</translation>
     </message>
     <message id="A11Y_WRONG">
         <source>Wrong answer</source>

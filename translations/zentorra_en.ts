@@ -59,6 +59,10 @@
         <source>Right answer</source>
         <translation>Right answer</translation>
     </message>
+    <message id="A11Y_SECONDS_LEFT">
+        <source>{n} seconds left</source>
+        <translation>{n} seconds left</translation>
+    </message>
     <message id="A11Y_SECTION">
         <source>{name}, {done} of {total} stages</source>
         <translation>{name}, {done} of {total} stages</translation>
@@ -82,6 +86,10 @@
     <message id="A11Y_STAR_FILLED">
         <source>Star earned</source>
         <translation>Star earned</translation>
+    </message>
+    <message id="A11Y_TIME_LEFT">
+        <source>Time left</source>
+        <translation>Time left</translation>
     </message>
     <message id="A11Y_WRONG">
         <source>Wrong answer</source>

@@ -2,13 +2,16 @@
 #include "ui/LayoutScale.h"
 #include "ui/TextFit.h"
 
+#include "core/Locale.h"
 #include "screens/SectionFrame.h"
+#include "services/Translations.h"
 #include "ui/AdaptiveBox.h"
 #include "ui/AutoText.h"
 #include "ui/OutlinedLabel.h"
 #include "ui/Scaled.h"
 #include "ui/ScreenInfo.h"
 #include "ui/ScreenKit.h"
+#include "ui/Spoken.h"
 #include "ui/UITokens.h"
 #include "ui/Variation.h"
 #include "ui/answers/AnswerWidget.h"
@@ -52,6 +55,14 @@ QuestionLayout::QuestionLayout(QWidget *root, ScreenInfo &info, const Section &s
     Scaled::set_fixed_height(_timer_bar, TIMER_HEIGHT);
     _timer_bar->hide();
     column->addWidget(_timer_bar);
+    // The bar counts milliseconds for a smooth fill; a screen reader hears whole seconds left.
+    Spoken::name(_timer_bar, [] { return Translations::text(u"A11Y_TIME_LEFT"_s); });
+    Spoken::description(_timer_bar, [bar = _timer_bar] {
+        const int seconds = (bar->value() - bar->minimum() + 999) / 1000;
+        return Translations::text(u"A11Y_SECONDS_LEFT"_s, {{u"n"_s, Locale::format_number(seconds)}});
+    });
+    connect(_timer_bar, &QProgressBar::valueChanged, _timer_bar,
+            [bar = _timer_bar] { Spoken::refresh(bar); });
 
     build_body(column, info, section);
     arrange(_placement);

@@ -39,9 +39,14 @@ SettingsScreen::SettingsScreen(Services &services, QVariantMap params, QWidget *
     use_header(*_ui->Header);
 
     for (const QString &code : Locale::SUPPORTED) {
-        if (auto *button = page->findChild<QPushButton *>(u"Lang_"_s + code))
+        if (auto *button = page->findChild<QPushButton *>(u"Lang_"_s + code)) {
+            // One of three, like radio buttons, so that a screen reader hears which language is
+            // chosen; the look stays the variation's.
+            button->setCheckable(true);
+            button->setAutoExclusive(true);
             connect(button, &QPushButton::clicked, this,
                     [this, code] { this->services().locale.set_language(code); });
+        }
     }
     connect(&services.locale, &LocaleManager::language_changed, this, [this] {
         refresh();
@@ -97,8 +102,10 @@ void SettingsScreen::refresh()
 {
     const QString current = services().locale.current();
     for (const QString &code : Locale::SUPPORTED) {
-        if (auto *button = findChild<QPushButton *>(u"Lang_"_s + code))
+        if (auto *button = findChild<QPushButton *>(u"Lang_"_s + code)) {
             Variation::set(button, code == current ? u"TealButton"_s : u"GhostButton"_s);
+            button->setChecked(code == current);
+        }
     }
     const QString version = version_or_default(QStringLiteral(ZENTORRA_VERSION));
     AutoText::set_final(_ui->Version, Translations::text(u"APP_VERSION"_s, {{u"v"_s, version}}) + u'\n' +
