@@ -492,55 +492,55 @@
         <translation>في أعلى اليمين</translation>
     </message>
     <message id="FIG_SHAPE_ARROW">
-        <source>{a_colour} arrow</source>
+        <source>{colour} arrow</source>
         <translation>سهم {colour}</translation>
     </message>
     <message id="FIG_SHAPE_CIRCLE">
-        <source>{a_colour} circle</source>
-        <translation>دائرة {colour_f}</translation>
+        <source>{colour} circle</source>
+        <translation>دائرة {colour}</translation>
     </message>
     <message id="FIG_SHAPE_DIAMOND">
-        <source>{a_colour} diamond</source>
+        <source>{colour} diamond</source>
         <translation>معيّن {colour}</translation>
     </message>
     <message id="FIG_SHAPE_HEART">
-        <source>{a_colour} heart</source>
+        <source>{colour} heart</source>
         <translation>قلب {colour}</translation>
     </message>
     <message id="FIG_SHAPE_HEXAGON">
-        <source>{a_colour} hexagon</source>
+        <source>{colour} hexagon</source>
         <translation>مسدّس {colour}</translation>
     </message>
     <message id="FIG_SHAPE_OTHER">
-        <source>{a_colour} shape</source>
+        <source>{colour} shape</source>
         <translation>شكل {colour}</translation>
     </message>
     <message id="FIG_SHAPE_PENTAGON">
-        <source>{a_colour} pentagon</source>
+        <source>{colour} pentagon</source>
         <translation>مخمّس {colour}</translation>
     </message>
     <message id="FIG_SHAPE_PLUS">
-        <source>{a_colour} plus sign</source>
-        <translation>علامة زائد {colour_f}</translation>
+        <source>{colour} plus sign</source>
+        <translation>علامة زائد {colour}</translation>
     </message>
     <message id="FIG_SHAPE_RING">
-        <source>{a_colour} ring</source>
-        <translation>حلقة {colour_f}</translation>
+        <source>{colour} ring</source>
+        <translation>حلقة {colour}</translation>
     </message>
     <message id="FIG_SHAPE_SQUARE">
-        <source>{a_colour} square</source>
+        <source>{colour} square</source>
         <translation>مربع {colour}</translation>
     </message>
     <message id="FIG_SHAPE_STAR">
-        <source>{a_colour} star</source>
-        <translation>نجمة {colour_f}</translation>
+        <source>{colour} star</source>
+        <translation>نجمة {colour}</translation>
     </message>
     <message id="FIG_SHAPE_TEXT">
-        <source>{a_colour} “{t}”</source>
+        <source>{colour} “{t}”</source>
         <translation>«{t}» بلون {colour}</translation>
     </message>
     <message id="FIG_SHAPE_TRIANGLE">
-        <source>{a_colour} triangle</source>
+        <source>{colour} triangle</source>
         <translation>مثلث {colour}</translation>
     </message>
     <message id="HINT_BUTTON">
@@ -802,6 +802,10 @@
     <message id="SERVER_ERROR">
         <source>Something went wrong. Please try again.</source>
         <translation>حدث خطأ ما. حاول مرة أخرى.</translation>
+    </message>
+    <message id="SETTINGS_COLOUR_SAFE">
+        <source>Colour-blind friendly colours</source>
+        <translation>ألوان تناسب عمى الألوان</translation>
     </message>
     <message id="SETTINGS_DELETE">
         <source>Delete all data</source>

@@ -492,56 +492,56 @@
         <translation>at the top right</translation>
     </message>
     <message id="FIG_SHAPE_ARROW">
-        <source>{a_colour} arrow</source>
-        <translation>{a_colour} arrow</translation>
+        <source>{colour} arrow</source>
+        <translation>{colour} arrow</translation>
     </message>
     <message id="FIG_SHAPE_CIRCLE">
-        <source>{a_colour} circle</source>
-        <translation>{a_colour} circle</translation>
+        <source>{colour} circle</source>
+        <translation>{colour} circle</translation>
     </message>
     <message id="FIG_SHAPE_DIAMOND">
-        <source>{a_colour} diamond</source>
-        <translation>{a_colour} diamond</translation>
+        <source>{colour} diamond</source>
+        <translation>{colour} diamond</translation>
     </message>
     <message id="FIG_SHAPE_HEART">
-        <source>{a_colour} heart</source>
-        <translation>{a_colour} heart</translation>
+        <source>{colour} heart</source>
+        <translation>{colour} heart</translation>
     </message>
     <message id="FIG_SHAPE_HEXAGON">
-        <source>{a_colour} hexagon</source>
-        <translation>{a_colour} hexagon</translation>
+        <source>{colour} hexagon</source>
+        <translation>{colour} hexagon</translation>
     </message>
     <message id="FIG_SHAPE_OTHER">
-        <source>{a_colour} shape</source>
-        <translation>{a_colour} shape</translation>
+        <source>{colour} shape</source>
+        <translation>{colour} shape</translation>
     </message>
     <message id="FIG_SHAPE_PENTAGON">
-        <source>{a_colour} pentagon</source>
-        <translation>{a_colour} pentagon</translation>
+        <source>{colour} pentagon</source>
+        <translation>{colour} pentagon</translation>
     </message>
     <message id="FIG_SHAPE_PLUS">
-        <source>{a_colour} plus sign</source>
-        <translation>{a_colour} plus sign</translation>
+        <source>{colour} plus sign</source>
+        <translation>{colour} plus sign</translation>
     </message>
     <message id="FIG_SHAPE_RING">
-        <source>{a_colour} ring</source>
-        <translation>{a_colour} ring</translation>
+        <source>{colour} ring</source>
+        <translation>{colour} ring</translation>
     </message>
     <message id="FIG_SHAPE_SQUARE">
-        <source>{a_colour} square</source>
-        <translation>{a_colour} square</translation>
+        <source>{colour} square</source>
+        <translation>{colour} square</translation>
     </message>
     <message id="FIG_SHAPE_STAR">
-        <source>{a_colour} star</source>
-        <translation>{a_colour} star</translation>
+        <source>{colour} star</source>
+        <translation>{colour} star</translation>
     </message>
     <message id="FIG_SHAPE_TEXT">
-        <source>{a_colour} “{t}”</source>
-        <translation>{a_colour} “{t}”</translation>
+        <source>{colour} “{t}”</source>
+        <translation>{colour} “{t}”</translation>
     </message>
     <message id="FIG_SHAPE_TRIANGLE">
-        <source>{a_colour} triangle</source>
-        <translation>{a_colour} triangle</translation>
+        <source>{colour} triangle</source>
+        <translation>{colour} triangle</translation>
     </message>
     <message id="HINT_BUTTON">
         <source>Hint ({n})</source>
@@ -802,6 +802,10 @@
     <message id="SERVER_ERROR">
         <source>Something went wrong. Please try again.</source>
         <translation>Something went wrong. Please try again.</translation>
+    </message>
+    <message id="SETTINGS_COLOUR_SAFE">
+        <source>Colour-blind friendly colours</source>
+        <translation>Colour-blind friendly colours</translation>
     </message>
     <message id="SETTINGS_DELETE">
         <source>Delete all data</source>

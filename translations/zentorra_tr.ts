@@ -492,55 +492,55 @@
         <translation>sağ üstte</translation>
     </message>
     <message id="FIG_SHAPE_ARROW">
-        <source>{a_colour} arrow</source>
+        <source>{colour} arrow</source>
         <translation>{colour} ok</translation>
     </message>
     <message id="FIG_SHAPE_CIRCLE">
-        <source>{a_colour} circle</source>
+        <source>{colour} circle</source>
         <translation>{colour} daire</translation>
     </message>
     <message id="FIG_SHAPE_DIAMOND">
-        <source>{a_colour} diamond</source>
+        <source>{colour} diamond</source>
         <translation>{colour} eşkenar dörtgen</translation>
     </message>
     <message id="FIG_SHAPE_HEART">
-        <source>{a_colour} heart</source>
+        <source>{colour} heart</source>
         <translation>{colour} kalp</translation>
     </message>
     <message id="FIG_SHAPE_HEXAGON">
-        <source>{a_colour} hexagon</source>
+        <source>{colour} hexagon</source>
         <translation>{colour} altıgen</translation>
     </message>
     <message id="FIG_SHAPE_OTHER">
-        <source>{a_colour} shape</source>
+        <source>{colour} shape</source>
         <translation>{colour} şekil</translation>
     </message>
     <message id="FIG_SHAPE_PENTAGON">
-        <source>{a_colour} pentagon</source>
+        <source>{colour} pentagon</source>
         <translation>{colour} beşgen</translation>
     </message>
     <message id="FIG_SHAPE_PLUS">
-        <source>{a_colour} plus sign</source>
+        <source>{colour} plus sign</source>
         <translation>{colour} artı</translation>
     </message>
     <message id="FIG_SHAPE_RING">
-        <source>{a_colour} ring</source>
+        <source>{colour} ring</source>
         <translation>{colour} halka</translation>
     </message>
     <message id="FIG_SHAPE_SQUARE">
-        <source>{a_colour} square</source>
+        <source>{colour} square</source>
         <translation>{colour} kare</translation>
     </message>
     <message id="FIG_SHAPE_STAR">
-        <source>{a_colour} star</source>
+        <source>{colour} star</source>
         <translation>{colour} yıldız</translation>
     </message>
     <message id="FIG_SHAPE_TEXT">
-        <source>{a_colour} “{t}”</source>
+        <source>{colour} “{t}”</source>
         <translation>{colour} renkli “{t}”</translation>
     </message>
     <message id="FIG_SHAPE_TRIANGLE">
-        <source>{a_colour} triangle</source>
+        <source>{colour} triangle</source>
         <translation>{colour} üçgen</translation>
     </message>
     <message id="HINT_BUTTON">
@@ -802,6 +802,10 @@
     <message id="SERVER_ERROR">
         <source>Something went wrong. Please try again.</source>
         <translation>Bir şeyler ters gitti. Lütfen tekrar dene.</translation>
+    </message>
+    <message id="SETTINGS_COLOUR_SAFE">
+        <source>Colour-blind friendly colours</source>
+        <translation>Renk körlerine uygun renkler</translation>
     </message>
     <message id="SETTINGS_DELETE">
         <source>Delete all data</source>

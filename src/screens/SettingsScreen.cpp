@@ -40,12 +40,14 @@ SettingsScreen::SettingsScreen(Services &services, QVariantMap params, QWidget *
 
     for (const QString &code : Locale::SUPPORTED) {
         if (auto *button = page->findChild<QPushButton *>(u"Lang_"_s + code)) {
-            // One of three, like radio buttons, so that a screen reader hears which language is
-            // chosen; the look stays the variation's.
+            // Checkable, so that a screen reader hears which language is chosen; the look stays the
+            // variation's, each stays a stop of its own for Tab, and a tap on the chosen one keeps
+            // it chosen.
             button->setCheckable(true);
-            button->setAutoExclusive(true);
-            connect(button, &QPushButton::clicked, this,
-                    [this, code] { this->services().locale.set_language(code); });
+            connect(button, &QPushButton::clicked, this, [this, code] {
+                this->services().locale.set_language(code);
+                refresh();
+            });
         }
     }
     connect(&services.locale, &LocaleManager::language_changed, this, [this] {
@@ -55,6 +57,7 @@ SettingsScreen::SettingsScreen(Services &services, QVariantMap params, QWidget *
     connect_toggle(_ui->Sound, Settings::SFX_ENABLED);
     connect_toggle(_ui->RelaxedTime, Settings::RELAXED_TIME_ENABLED);
     connect_toggle(_ui->ReducedMotion, Settings::REDUCED_MOTION_ENABLED);
+    connect_toggle(_ui->ColourSafe, Settings::COLOUR_SAFE_ENABLED);
     connect_toggle(_ui->Notifications, Settings::NOTIFICATIONS_ENABLED);
     connect(_ui->Privacy, &QPushButton::clicked, this, &SettingsScreen::open_privacy);
     connect(_ui->Terms, &QPushButton::clicked, this,

@@ -10,6 +10,7 @@ const QList<std::pair<QString, QVariant>> &Settings::defaults()
     static const QList<std::pair<QString, QVariant>> table{
         {LANGUAGE, QString()},         {SFX_ENABLED, true},           {SFX_VOLUME, 0.8},
         {NOTIFICATIONS_ENABLED, true}, {RELAXED_TIME_ENABLED, false}, {REDUCED_MOTION_ENABLED, false},
+        {COLOUR_SAFE_ENABLED, false},
     };
     return table;
 }

@@ -20,6 +20,7 @@ public:
     static inline const QString NOTIFICATIONS_ENABLED = QStringLiteral("notifications_enabled");
     static inline const QString RELAXED_TIME_ENABLED = QStringLiteral("relaxed_time_enabled");
     static inline const QString REDUCED_MOTION_ENABLED = QStringLiteral("reduced_motion_enabled");
+    static inline const QString COLOUR_SAFE_ENABLED = QStringLiteral("colour_safe_enabled");
     // How much longer every time limit runs (the memorise phase too) with relaxed limits on.
     static constexpr int RELAXED_TIME_FACTOR = 2;
     // In the order a reset announces them.
@@ -40,6 +41,7 @@ public:
     bool notifications_enabled() const { return get_value(NOTIFICATIONS_ENABLED).toBool(); }
     bool relaxed_time_enabled() const { return get_value(RELAXED_TIME_ENABLED).toBool(); }
     bool reduced_motion_enabled() const { return get_value(REDUCED_MOTION_ENABLED).toBool(); }
+    bool colour_safe_enabled() const { return get_value(COLOUR_SAFE_ENABLED).toBool(); }
     // What a question's time limit is multiplied by: RELAXED_TIME_FACTOR with relaxed limits, else 1.
     // Points still count the seconds actually taken.
     int time_limit_factor() const { return relaxed_time_enabled() ? RELAXED_TIME_FACTOR : 1; }

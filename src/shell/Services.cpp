@@ -5,6 +5,7 @@
 #include "shell/LaunchOptions.h"
 #include "ui/AutoText.h"
 #include "ui/Motion.h"
+#include "ui/components/FigurePainter.h"
 
 #include <QCoreApplication>
 
@@ -41,9 +42,13 @@ Services::Services(Options options)
     _developer.prepare(*this);
     // Reduced motion is decided here once for all decoration, and follows the switch while it runs.
     Motion::set_reduced(settings.reduced_motion_enabled());
+    // So is the figure palette: every figure drawn after a change uses the palette chosen.
+    FigurePainter::set_colour_safe(settings.colour_safe_enabled());
     QObject::connect(&settings, &Settings::changed, &router, [this](const QString &key) {
         if (key == Settings::REDUCED_MOTION_ENABLED)
             Motion::set_reduced(settings.reduced_motion_enabled());
+        if (key == Settings::COLOUR_SAFE_ENABLED)
+            FigurePainter::set_colour_safe(settings.colour_safe_enabled());
     });
     AutoText::install();
     // The facade reports failures as translation keys; the player sees them as toasts.

@@ -23,8 +23,9 @@ QString key_part(const QString &name)
 // Where an arrow points, in eighths of a turn clockwise from pointing right.
 QString arrow_direction(double rotation)
 {
-    static const QStringList directions{u"RIGHT"_s, u"DOWN_RIGHT"_s, u"DOWN"_s, u"DOWN_LEFT"_s,
-                                        u"LEFT"_s,  u"UP_LEFT"_s,    u"UP"_s,   u"UP_RIGHT"_s};
+    static const QStringList directions{
+        u"FIG_ARROW_RIGHT"_s, u"FIG_ARROW_DOWN_RIGHT"_s, u"FIG_ARROW_DOWN"_s, u"FIG_ARROW_DOWN_LEFT"_s,
+        u"FIG_ARROW_LEFT"_s,  u"FIG_ARROW_UP_LEFT"_s,    u"FIG_ARROW_UP"_s,   u"FIG_ARROW_UP_RIGHT"_s};
     const long eighth = std::lround(rotation / 45.0);
     return directions.at(int(((eighth % 8) + 8) % 8));
 }
@@ -34,6 +35,18 @@ int third(double centre, double extent)
     if (!(extent > 0))
         return 1;
     return std::clamp(int(std::floor(3 * centre / extent)), 0, 2);
+}
+
+// Which form of the colour word a shape takes is grammar: English puts the article with the
+// colour ("an orange"), Arabic makes the colour agree with a feminine noun.
+QString colour_form(const QString &shape, const QString &language)
+{
+    static const QStringList feminine_in_arabic{u"circle"_s, u"ring"_s, u"star"_s, u"plus"_s};
+    if (language == u"en"_s)
+        return u"_A"_s;
+    if (language == u"ar"_s && feminine_in_arabic.contains(shape))
+        return u"_F"_s;
+    return QString();
 }
 
 } // namespace
@@ -66,16 +79,13 @@ QString FigureDescription::place(const Figure &figure, const FigureItem &item)
 
 QString FigureDescription::item(const Figure &figure, const FigureItem &item, const QString &language)
 {
-    const QString colour = u"FIG_COLOUR_"_s + key_part(colour_name(item.c));
-    const QVariantMap colours{{u"colour"_s, Translations::text_in(colour, language)},
-                              {u"colour_f"_s, Translations::text_in(colour + u"_F"_s, language)},
-                              {u"a_colour"_s, Translations::text_in(colour + u"_A"_s, language)},
-                              {u"t"_s, item.t}};
+    const QString colour = u"FIG_COLOUR_"_s + key_part(colour_name(item.c)) + colour_form(item.s, language);
     const QString shape = SHAPES.contains(item.s) ? key_part(item.s) : u"OTHER"_s;
-    QString thing = Translations::text_in(u"FIG_SHAPE_"_s + shape, language, colours);
+    QString thing =
+        Translations::text_in(u"FIG_SHAPE_"_s + shape, language,
+                              {{u"colour"_s, Translations::text_in(colour, language)}, {u"t"_s, item.t}});
     if (item.s == u"arrow"_s)
-        thing = Translations::text_in(u"FIG_ARROW_"_s + arrow_direction(item.rot), language,
-                                      {{u"arrow"_s, thing}});
+        thing = Translations::text_in(arrow_direction(item.rot), language, {{u"arrow"_s, thing}});
     return Translations::text_in(
         u"FIG_ITEM_AT"_s, language,
         {{u"item"_s, thing},

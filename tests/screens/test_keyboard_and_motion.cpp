@@ -8,6 +8,7 @@
 #include "ui/UITokens.h"
 #include "ui/Variation.h"
 #include "ui/components/CharacterView.h"
+#include "ui/components/FigurePainter.h"
 #include "ui/components/ModalDialog.h"
 #include "ui/components/StarIcon.h"
 #include "ui/components/ToggleSwitch.h"
@@ -197,6 +198,7 @@ void TestKeyboardAndMotion::switches_are_stored_in_the_settings_file_data()
     QTest::addColumn<int>("factor"); // the time limit factor once it is on
     QTest::newRow("relaxed time") << u"RelaxedTime"_s << u"relaxed_time_enabled"_s << 2;
     QTest::newRow("reduced motion") << u"ReducedMotion"_s << u"reduced_motion_enabled"_s << 1;
+    QTest::newRow("colour-blind friendly") << u"ColourSafe"_s << u"colour_safe_enabled"_s << 1;
 }
 
 void TestKeyboardAndMotion::switches_are_stored_in_the_settings_file()
@@ -223,6 +225,12 @@ void TestKeyboardAndMotion::switches_are_stored_in_the_settings_file()
     QVERIFY(again->findChild<ToggleSwitch *>(toggle)->isChecked());
     Settings reread(path);
     QCOMPARE(reread.get_value(key), QVariant(true));
+    // The friendly palette is in force for every figure drawn from now on.
+    QCOMPARE(FigurePainter::colour_safe(), key == u"colour_safe_enabled");
+    sw = again->findChild<ToggleSwitch *>(toggle);
+    sw->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(sw, Qt::Key_Space);
+    QVERIFY(!FigurePainter::colour_safe());
 }
 
 void TestKeyboardAndMotion::tab_follows_the_reading_order_data()
@@ -230,8 +238,9 @@ void TestKeyboardAndMotion::tab_follows_the_reading_order_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("order");
-    const QStringList settings{u"Back"_s,        u"Lang_ar"_s,       u"Lang_tr"_s, u"Lang_en"_s, u"Sound"_s,
-                               u"RelaxedTime"_s, u"ReducedMotion"_s, u"Privacy"_s, u"Delete"_s};
+    const QStringList settings{u"Back"_s,    u"Lang_ar"_s,     u"Lang_tr"_s,       u"Lang_en"_s,
+                               u"Sound"_s,   u"RelaxedTime"_s, u"ReducedMotion"_s, u"ColourSafe"_s,
+                               u"Privacy"_s, u"Delete"_s};
     // The chosen companion's button takes no input, so it is no stop.
     const QStringList characters{u"Back"_s, u"Pick_mira"_s, u"Pick_rafi"_s, u"Pick_sami"_s};
     for (const QString &language : {u"en"_s, u"ar"_s}) {

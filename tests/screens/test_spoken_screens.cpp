@@ -149,11 +149,11 @@ void TestSpokenScreens::elements_have_their_roles_and_states_data()
         QString(), -1);
     row("points badge ar", u"level_map"_s, u"PointsBadge"_s, u"ar"_s, QAccessible::StaticText, u"0 نقطة"_s,
         QString(), -1);
-    row("chosen language", u"settings"_s, u"Lang_en"_s, u"en"_s, QAccessible::RadioButton, u"English"_s,
+    row("chosen language", u"settings"_s, u"Lang_en"_s, u"en"_s, QAccessible::CheckBox, u"English"_s,
         QString(), 1);
-    row("other language", u"settings"_s, u"Lang_ar"_s, u"en"_s, QAccessible::RadioButton, u"العربية"_s,
+    row("other language", u"settings"_s, u"Lang_ar"_s, u"en"_s, QAccessible::CheckBox, u"العربية"_s,
         QString(), 0);
-    row("chosen language ar", u"settings"_s, u"Lang_ar"_s, u"ar"_s, QAccessible::RadioButton, u"العربية"_s,
+    row("chosen language ar", u"settings"_s, u"Lang_ar"_s, u"ar"_s, QAccessible::CheckBox, u"العربية"_s,
         QString(), 1);
 }
 

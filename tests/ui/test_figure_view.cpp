@@ -62,6 +62,8 @@ private Q_SLOTS:
     void color_names_and_codes();
     void items_are_drawn_in_their_colour_data();
     void items_are_drawn_in_their_colour();
+    void friendly_palette_swaps_names_not_codes_data();
+    void friendly_palette_swaps_names_not_codes();
     void circle_has_shade_below();
     void shape_corners_data();
     void shape_corners();
@@ -171,6 +173,30 @@ void TestFigureView::items_are_drawn_in_their_colour()
     view.render(&image);
     // The card is white; the item's centre shows the item's own colour.
     QCOMPARE(image.pixelColor(20, 100), QColor(Qt::white));
+    QVERIFY(near(at(image, view.item_center(view.figure().items[0])), expected));
+}
+
+void TestFigureView::friendly_palette_swaps_names_not_codes_data()
+{
+    QTest::addColumn<QString>("color");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("red turns vermillion") << "red" << QColor(0xD5, 0x5E, 0x00);
+    QTest::newRow("green turns bluish green") << "green" << QColor(0x00, 0x9E, 0x73);
+    QTest::newRow("a code stays itself") << "#00FF00" << QColor(0, 255, 0);
+}
+
+void TestFigureView::friendly_palette_swaps_names_not_codes()
+{
+    QFETCH(QString, color);
+    QFETCH(QColor, expected);
+    FigurePainter::set_colour_safe(true);
+    FigureView view;
+    view.resize(424, 224);
+    view.set_figure(figure_of({item(1, 1, QStringLiteral("circle"), 0.4, color)}));
+    QImage image(view.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    view.render(&image);
+    FigurePainter::set_colour_safe(false);
     QVERIFY(near(at(image, view.item_center(view.figure().items[0])), expected));
 }
 

@@ -1,5 +1,7 @@
 #include "ui/components/FigurePainter.h"
 
+#include "core/FigureColours.h"
+
 #include "ui/GameFonts.h"
 #include "ui/UIDraw.h"
 #include "ui/UITokens.h"
@@ -88,27 +90,28 @@ std::optional<QColor> html_color(const QString &name)
 
 } // namespace
 
-const QHash<QString, QColor> FigurePainter::COLORS = {
-    {QStringLiteral("red"), QColor(0xFF, 0x5A, 0x6E)},
-    {QStringLiteral("blue"), QColor(0x3D, 0x8B, 0xFF)},
-    {QStringLiteral("green"), QColor(0x2D, 0xBE, 0x63)},
-    {QStringLiteral("yellow"), QColor(0xFF, 0xC2, 0x33)},
-    {QStringLiteral("purple"), QColor(0x7B, 0x5C, 0xFF)},
-    {QStringLiteral("orange"), QColor(0xFF, 0x8A, 0x3D)},
-    {QStringLiteral("pink"), QColor(0xF2, 0x50, 0x8F)},
-    {QStringLiteral("teal"), QColor(0x1F, 0xB5, 0xA7)},
-    {QStringLiteral("black"), QColor(0x2B, 0x22, 0x50)},
-    {QStringLiteral("gray"), QColor(0xA4, 0x9E, 0xBD)},
-    {QStringLiteral("brown"), QColor(0xA0, 0x66, 0x3A)},
-    {QStringLiteral("white"), QColor(0xFF, 0xFF, 0xFF)},
-};
+namespace {
+
+QHash<QString, QColor> colours_of(const QHash<QString, QString> &table)
+{
+    QHash<QString, QColor> colours;
+    for (auto it = table.cbegin(); it != table.cend(); ++it)
+        colours.insert(it.key(), QColor(it.value()));
+    return colours;
+}
+
+} // namespace
+
+const QHash<QString, QColor> FigurePainter::COLORS = colours_of(FigureColours::standard());
+const QHash<QString, QColor> FigurePainter::COLOUR_SAFE = colours_of(FigureColours::colour_safe());
 
 const QColor FigurePainter::UNKNOWN_COLOR(0xBE, 0xBE, 0xBE);
 
 QColor FigurePainter::color_of(const QString &name)
 {
-    const auto named = COLORS.constFind(name);
-    if (named != COLORS.constEnd())
+    const QHash<QString, QColor> &palette = _colour_safe ? COLOUR_SAFE : COLORS;
+    const auto named = palette.constFind(name);
+    if (named != palette.constEnd())
         return *named;
     return html_color(name).value_or(UNKNOWN_COLOR);
 }
