@@ -52,6 +52,28 @@ QColor shade_of(const QColor &color)
     return shade;
 }
 
+// With the friendly palette every named colour also wears a texture of its own, so that two items
+// that differ only in colour (a difference to spot, a colour to tell) differ in texture as well.
+Qt::BrushStyle pattern_of(const QString &name)
+{
+    static const QHash<QString, Qt::BrushStyle> patterns{
+        {QStringLiteral("red"), Qt::BDiagPattern},    {QStringLiteral("blue"), Qt::HorPattern},
+        {QStringLiteral("green"), Qt::Dense6Pattern}, {QStringLiteral("purple"), Qt::VerPattern},
+        {QStringLiteral("orange"), Qt::FDiagPattern}, {QStringLiteral("pink"), Qt::DiagCrossPattern},
+        {QStringLiteral("teal"), Qt::CrossPattern},   {QStringLiteral("brown"), Qt::Dense5Pattern},
+        {QStringLiteral("gray"), Qt::Dense7Pattern},
+    };
+    return patterns.value(name, Qt::NoBrush);
+}
+
+// The texture in white on dark colours and in ink on light ones, faint enough to keep the colour.
+QBrush pattern_brush(const QString &name, const QColor &color)
+{
+    QColor ink = color.lightnessF() < 0.5 ? QColor(Qt::white) : QColor(UITokens::INK);
+    ink.setAlphaF(0.55f);
+    return QBrush(ink, pattern_of(name));
+}
+
 void fill_polygon(QPainter &p, const QPolygonF &points, const QColor &color)
 {
     p.setPen(Qt::NoPen);
@@ -266,6 +288,10 @@ void FigurePainter::paint_item(QPainter &p, const FigureItem &item, QPointF cent
         p.drawEllipse(centre + depth, R, R);
         p.setBrush(color);
         p.drawEllipse(centre, R, R);
+        if (_colour_safe) {
+            p.setBrush(pattern_brush(item.c, color));
+            p.drawEllipse(centre, R, R);
+        }
         QColor glint(Qt::white);
         glint.setAlphaF(0.45f);
         p.setBrush(glint);
@@ -285,6 +311,10 @@ void FigurePainter::paint_item(QPainter &p, const FigureItem &item, QPointF cent
         const QPolygonF points = shape_points(item.s, centre, R, qDegreesToRadians(item.rot));
         fill_polygon(p, points.translated(depth), shade);
         fill_polygon(p, points, color);
+        if (_colour_safe) {
+            p.setBrush(pattern_brush(item.c, color));
+            p.drawPolygon(points, Qt::WindingFill);
+        }
     }
     p.restore();
 }
