@@ -85,7 +85,8 @@ StageSelectScreen::StageSelectScreen(Services &services, const QVariantMap &para
 
     setFocusPolicy(Qt::StrongFocus);
     _ui->Scroll->setFocusPolicy(Qt::NoFocus);
-    // The map's own keys (Page Up, Home...) work from the start; Tab goes on to the stages.
+    // Until the map has come to the stage to play, the screen holds the focus; the map's own keys
+    // (Page Up, Home...) work from a stage too.
     FirstFocus::set(this, this);
     qApp->installEventFilter(this);
     open_at_current();
@@ -174,7 +175,10 @@ QCoro::Task<> StageSelectScreen::open_at_current()
     if (!on_display || !co_await arrived())
         co_return;
     scroll_to(opening_offset());
-    setFocus();
+    if (QWidget *next = _map->button(_map->current_stage()))
+        next->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus();
 }
 
 int StageSelectScreen::opening_offset() const

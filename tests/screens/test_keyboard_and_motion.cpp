@@ -85,6 +85,7 @@ private Q_SLOTS:
     void tab_follows_the_reading_order();
     void focus_ring_is_drawn_for_every_look_data();
     void focus_ring_is_drawn_for_every_look();
+    void stage_map_opens_on_the_next_stage_and_skips_locked_ones();
     void enter_opens_the_dialog_and_the_focus_comes_back_data();
     void enter_opens_the_dialog_and_the_focus_comes_back();
 };
@@ -231,6 +232,24 @@ void TestKeyboardAndMotion::switches_are_stored_in_the_settings_file()
     sw->setFocus(Qt::TabFocusReason);
     QTest::keyClick(sw, Qt::Key_Space);
     QVERIFY(!FigurePainter::colour_safe());
+}
+
+void TestKeyboardAndMotion::stage_map_opens_on_the_next_stage_and_skips_locked_ones()
+{
+    TestServices s;
+    s->player.debug_set_stars(u"logic"_s, 1, 3);
+    s->player.debug_set_stars(u"logic"_s, 2, 1);
+    Screen *screen = s.open(u"stage_select"_s, {{u"section"_s, u"logic"_s}});
+    QVERIFY(screen);
+    QTRY_COMPARE(focused(), u"Stage_3"_s);
+    // Tab goes round the open stages and the header only; a locked stage is no stop.
+    const QStringList seen = walk(QApplication::focusWidget(), Qt::NoModifier);
+    QVERIFY2(seen.size() < 10, qPrintable(seen.join(u' ')));
+    for (const QString &name : seen)
+        QVERIFY2(!name.startsWith(u"Stage_"_s) || name.mid(6).toInt() <= 3, qPrintable(name));
+    // A locked stage still answers a tap.
+    auto *locked = screen->findChild<QPushButton *>(u"Stage_4"_s);
+    QVERIFY(locked && locked->isEnabled());
 }
 
 void TestKeyboardAndMotion::tab_follows_the_reading_order_data()

@@ -253,6 +253,8 @@ void TestKeyboardPlay::stage_map_stops()
     TestServices::Setup setup;
     setup.system_language = language;
     TestServices s(std::move(setup));
+    s->player.debug_set_stars(u"logic"_s, 1, 3);
+    s->player.debug_set_stars(u"logic"_s, 2, 1);
     MainWindow window(s->router);
     window.resize(720, 1280);
     window.show();
@@ -261,19 +263,15 @@ void TestKeyboardPlay::stage_map_stops()
     Screen *shown = s.open(u"stage_select"_s, {{u"section"_s, u"logic"_s}});
     QVERIFY(shown);
     QVERIFY(s.settle());
-    QTRY_COMPARE(focused(), u"StageSelectScreen"_s);
-    // The map first for its paging keys, then the stages in the order they are played, which is up
-    // the winding road: stage 1 at its foot. That order is kept rather than the reading order down
-    // the map, which would start a player at the last, locked stages far from where they stand.
-    QStringList order{u"StageSelectScreen"_s};
-    for (int stage = 1; stage <= 30; ++stage)
-        order << u"Stage_%1"_s.arg(stage);
-    order << u"Back"_s;
+    // The map opens on the stage to play next.
+    QTRY_COMPARE(focused(), u"Stage_3"_s);
+    // Then the header, the map itself for its paging keys, and the open stages in the order they
+    // are played, up the winding road from stage 1 at its foot; the locked ones are no stops.
+    const QStringList order{u"Stage_3"_s, u"Back"_s, u"StageSelectScreen"_s, u"Stage_1"_s, u"Stage_2"_s};
     QCOMPARE(tab_round(), order);
     // Read from the top of the map down, the stages come the other way round: each later stage
     // stands higher up (or beside the one before it, toward the reading start).
-    QStringList down = order.mid(1, 30);
-    std::reverse(down.begin(), down.end());
+    const QStringList down{u"Stage_3"_s, u"Stage_2"_s, u"Stage_1"_s};
     QCOMPARE(ReadingOrder::first_break(shown, down, language == u"ar"), QString());
 }
 

@@ -15,7 +15,6 @@ using namespace Qt::StringLiterals;
 
 StageButton::StageButton(QWidget *parent) : QPushButton(parent)
 {
-    // A locked stage is a stop too: pressing it says why it does not open.
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -23,6 +22,8 @@ void StageButton::setup(int stage, bool unlocked, int stars, const QColor &color
 {
     _stage = stage;
     _unlocked = unlocked;
+    // Only the stages that open are stops for Tab; a locked one still answers a tap with why not.
+    setFocusPolicy(unlocked ? Qt::StrongFocus : Qt::NoFocus);
     _earned_stars = std::clamp(stars, 0, 3);
     setObjectName(u"Stage_%1"_s.arg(stage));
     setText(QString());
