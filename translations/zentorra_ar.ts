@@ -679,6 +679,18 @@
         <source>This works only with the online service.</source>
         <translation>هذه الميزة متاحة فقط مع الخدمة عبر الإنترنت.</translation>
     </message>
+    <message id="QUIT_CONFIRM">
+        <source>Leave</source>
+        <translation>مغادرة</translation>
+    </message>
+    <message id="QUIT_MESSAGE">
+        <source>Your progress is saved; you can carry on next time.</source>
+        <translation>تقدّمك محفوظ، ويمكنك المتابعة في المرة القادمة.</translation>
+    </message>
+    <message id="QUIT_TITLE">
+        <source>Leave the game?</source>
+        <translation>هل تغادر اللعبة؟</translation>
+    </message>
     <message id="RESTORE_BAD_CODE">
         <source>That code wasn't found</source>
         <translation>لم نعثر على هذا الرمز</translation>

@@ -679,6 +679,18 @@
         <source>This works only with the online service.</source>
         <translation>This works only with the online service.</translation>
     </message>
+    <message id="QUIT_CONFIRM">
+        <source>Leave</source>
+        <translation>Leave</translation>
+    </message>
+    <message id="QUIT_MESSAGE">
+        <source>Your progress is saved; you can carry on next time.</source>
+        <translation>Your progress is saved; you can carry on next time.</translation>
+    </message>
+    <message id="QUIT_TITLE">
+        <source>Leave the game?</source>
+        <translation>Leave the game?</translation>
+    </message>
     <message id="RESTORE_BAD_CODE">
         <source>That code wasn't found</source>
         <translation>That code wasn't found</translation>

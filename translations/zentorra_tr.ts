@@ -679,6 +679,18 @@
         <source>This works only with the online service.</source>
         <translation>Bu özellik yalnızca çevrim içi hizmetle çalışır.</translation>
     </message>
+    <message id="QUIT_CONFIRM">
+        <source>Leave</source>
+        <translation>Çık</translation>
+    </message>
+    <message id="QUIT_MESSAGE">
+        <source>Your progress is saved; you can carry on next time.</source>
+        <translation>İlerlemen kaydedildi; bir dahaki sefere devam edebilirsin.</translation>
+    </message>
+    <message id="QUIT_TITLE">
+        <source>Leave the game?</source>
+        <translation>Oyundan çıkılsın mı?</translation>
+    </message>
     <message id="RESTORE_BAD_CODE">
         <source>That code wasn't found</source>
         <translation>Bu kod bulunamadı</translation>

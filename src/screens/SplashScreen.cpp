@@ -4,11 +4,13 @@
 #include "services/MediaModule.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
+#include "ui/FirstFocus.h"
 #include "ui/OutlinedLabel.h"
 #include "ui/Scaled.h"
 #include "ui/VideoBackend.h"
 #include "ui_SplashScreen.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -29,6 +31,9 @@ SplashScreen::SplashScreen(Services &services, const QVariantMap &params, QWidge
     // Readable over any frame of the video, and over the plain ground when it cannot play.
     OutlinedLabel::set_outline(_ui->Studio, 6);
 
+    // A player on the keyboard skips it as a tap does, with Space or Enter.
+    setFocusPolicy(Qt::StrongFocus);
+    FirstFocus::set(this, this);
     hand_over_after(MAX_SECONDS, -1);
 }
 
@@ -71,6 +76,17 @@ void SplashScreen::video_finished()
 
 void SplashScreen::mousePressEvent(QMouseEvent *event)
 {
+    event->accept();
+    hand_over();
+}
+
+void SplashScreen::keyPressEvent(QKeyEvent *event)
+{
+    static const QList<int> skip{Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Select};
+    if (!skip.contains(event->key()) || event->isAutoRepeat()) {
+        Screen::keyPressEvent(event);
+        return;
+    }
     event->accept();
     hand_over();
 }

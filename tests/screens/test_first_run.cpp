@@ -5,6 +5,7 @@
 #include "ui/AutoText.h"
 #include "ui/ThemeBuilder.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,6 +106,8 @@ void TestFirstRun::the_splash_hands_over_once_data()
 {
     QTest::addColumn<QString>("first");
     QTest::newRow("tap") << u"tap"_s;
+    QTest::newRow("space") << u"space"_s;
+    QTest::newRow("return") << u"return"_s;
     QTest::newRow("video end") << u"video"_s;
     QTest::newRow("five seconds") << u"timer"_s;
 }
@@ -127,6 +130,9 @@ void TestFirstRun::the_splash_hands_over_once()
     const auto timer = [&] { clock.advance(0.1); };
     if (first == u"tap"_s)
         tap();
+    else if (first == u"space"_s || first == u"return"_s)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : splash,
+                        first == u"space"_s ? Qt::Key_Space : Qt::Key_Return);
     else if (first == u"video"_s)
         video_end();
     else

@@ -5,11 +5,14 @@
 #include "screens/QuestionScreen.h"
 #include "shell/MainWindow.h"
 #include "ui/ThemeBuilder.h"
+#include "ui/components/ModalDialog.h"
 
 #include <QApplication>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <algorithm>
@@ -73,6 +76,7 @@ private Q_SLOTS:
     void screens_start_on_their_first_element();
     void stage_map_stops_data();
     void stage_map_stops();
+    void escape_on_the_menu_asks_before_leaving_the_game();
     void result_stops_data();
     void result_stops();
 };
@@ -273,6 +277,33 @@ void TestKeyboardPlay::stage_map_stops()
     // stands higher up (or beside the one before it, toward the reading start).
     const QStringList down{u"Stage_3"_s, u"Stage_2"_s, u"Stage_1"_s};
     QCOMPARE(ReadingOrder::first_break(shown, down, language == u"ar"), QString());
+}
+
+void TestKeyboardPlay::escape_on_the_menu_asks_before_leaving_the_game()
+{
+    TestServices s;
+    MainWindow window(s->router);
+    window.resize(720, 1280);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(s.open(u"main_menu"_s));
+    QVERIFY(s.settle());
+    QSignalSpy quit(&window, &MainWindow::quit_requested);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(quit.count(), 0);
+    ModalDialog *dialog = s->router.modal();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->findChild<QLabel *>(u"Title"_s)->text(), u"Leave the game?"_s);
+    // A second Escape closes the question and stays.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!s->router.has_modal());
+    QCOMPARE(quit.count(), 0);
+    QCOMPARE(s->router.current(), u"main_menu"_s);
+    // Confirmed, the game goes.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::mouseClick(s->router.modal()->findChild<QPushButton *>(u"Confirm"_s), Qt::LeftButton);
+    QCOMPARE(quit.count(), 1);
 }
 
 void TestKeyboardPlay::result_stops_data()
