@@ -85,9 +85,13 @@ StageSelectScreen::StageSelectScreen(Services &services, const QVariantMap &para
 
     setFocusPolicy(Qt::StrongFocus);
     _ui->Scroll->setFocusPolicy(Qt::NoFocus);
-    // Until the map has come to the stage to play, the screen holds the focus; the map's own keys
-    // (Page Up, Home...) work from a stage too.
-    FirstFocus::set(this, this);
+    // The stage to play next takes the focus; the map's own keys (Page Up, Home...) work from a
+    // stage too, and from the screen itself when the map has no stage to offer.
+    FirstFocus::set(this, [this]() -> QWidget * {
+        if (QWidget *next = _map->button(_map->current_stage()))
+            return next;
+        return this;
+    });
     qApp->installEventFilter(this);
     open_at_current();
 }

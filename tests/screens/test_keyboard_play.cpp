@@ -77,6 +77,7 @@ private Q_SLOTS:
     void stage_map_stops_data();
     void stage_map_stops();
     void escape_on_the_menu_asks_before_leaving_the_game();
+    void return_on_an_option_keeps_the_focus_in_the_answers();
     void result_stops_data();
     void result_stops();
 };
@@ -132,9 +133,8 @@ void TestKeyboardPlay::first_start_and_a_round_by_keys_alone()
     QVERIFY(s.settle());
     QCOMPARE(s->router.current(), u"stage_select"_s);
 
-    // The map itself first, for its paging keys; the stages follow it.
-    QCOMPARE(focused(), u"StageSelectScreen"_s);
-    QVERIFY(tab_to(u"Stage_1"_s));
+    // The map opens on the stage to play.
+    QTRY_COMPARE(focused(), u"Stage_1"_s);
     press(Qt::Key_Return);
     QVERIFY(s.settle());
     QCOMPARE(s->router.current(), u"question"_s);
@@ -304,6 +304,22 @@ void TestKeyboardPlay::escape_on_the_menu_asks_before_leaving_the_game()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTest::mouseClick(s->router.modal()->findChild<QPushButton *>(u"Confirm"_s), Qt::LeftButton);
     QCOMPARE(quit.count(), 1);
+}
+
+void TestKeyboardPlay::return_on_an_option_keeps_the_focus_in_the_answers()
+{
+    RoundFixture::Opened r = RoundFixture::open(RoundFixture::CHOICES);
+    QVERIFY(r.screen);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QTRY_COMPARE(focused(), u"Answers"_s);
+    QVERIFY(tab_to(u"Option_0"_s));
+    press(Qt::Key_Return);
+    QCOMPARE(r.screen->session->results().size(), 1);
+    // The focus stays with the answers while the verdict shows: a second Return does nothing.
+    QCOMPARE(focused(), u"Answers"_s);
+    press(Qt::Key_Return);
+    QVERIFY(!r.services().router.has_modal());
+    QCOMPARE(r.screen->session->results().size(), 1);
 }
 
 void TestKeyboardPlay::result_stops_data()

@@ -126,6 +126,10 @@ void ChoiceAnswers::pick(int index)
 void ChoiceAnswers::disable()
 {
     _done = true;
+    // An option about to lose its input hands the focus to the group first; otherwise it would jump
+    // on to the next element (the Exit button), where a second Enter asks to leave the round.
+    if (QWidget *focus = focusWidget(); focus && isAncestorOf(focus))
+        setFocus(Qt::OtherFocusReason);
     for (QPushButton *button : std::as_const(_options))
         button->setEnabled(false);
 }
