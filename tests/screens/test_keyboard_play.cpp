@@ -5,6 +5,7 @@
 #include "screens/QuestionScreen.h"
 #include "shell/MainWindow.h"
 #include "ui/ThemeBuilder.h"
+#include "ui/UITokens.h"
 #include "ui/components/ModalDialog.h"
 
 #include <QApplication>
@@ -78,6 +79,7 @@ private Q_SLOTS:
     void stage_map_stops();
     void escape_on_the_menu_asks_before_leaving_the_game();
     void return_on_an_option_keeps_the_focus_in_the_answers();
+    void the_answers_show_their_focus_ring();
     void result_stops_data();
     void result_stops();
 };
@@ -320,6 +322,28 @@ void TestKeyboardPlay::return_on_an_option_keeps_the_focus_in_the_answers()
     press(Qt::Key_Return);
     QVERIFY(!r.services().router.has_modal());
     QCOMPARE(r.screen->session->results().size(), 1);
+}
+
+void TestKeyboardPlay::the_answers_show_their_focus_ring()
+{
+    RoundFixture::Opened r = RoundFixture::open(RoundFixture::CHOICES);
+    QVERIFY(r.screen);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QTRY_COMPARE(focused(), u"Answers"_s);
+    QWidget *answers = QApplication::focusWidget();
+    const auto band = [answers] {
+        const QImage shot = answers->grab().toImage();
+        return shot.pixelColor(QPoint(1, answers->height() / 2) * shot.devicePixelRatio());
+    };
+    const QColor plain = band();
+    QVERIFY(plain != UITokens::INK);
+    // Back to the answers by keys: the ring shows around the whole group, over its options.
+    press(Qt::Key_Tab);
+    QVERIFY(tab_to(u"Answers"_s));
+    QCOMPARE(band(), UITokens::INK);
+    press(Qt::Key_Tab);
+    QVERIFY(focused() != u"Answers"_s);
+    QCOMPARE(band(), plain);
 }
 
 void TestKeyboardPlay::result_stops_data()

@@ -6,6 +6,7 @@
 #include "services/Translations.h"
 #include "ui/AutoText.h"
 #include "ui/FigureDescription.h"
+#include "ui/FocusRing.h"
 #include "ui/FxEffect.h"
 #include "ui/GameFonts.h"
 #include "ui/Scaled.h"
@@ -42,6 +43,7 @@ ChoiceAnswers::ChoiceAnswers(ScreenInfo &info, QWidget *parent)
     _grid->setContentsMargins(0, 0, 0, 0);
     Scaled::set_spacing(_grid, GAP);
     setFocusPolicy(Qt::StrongFocus);
+    FocusRing::attach(this);
 }
 
 void ChoiceAnswers::setup(const Question &question)

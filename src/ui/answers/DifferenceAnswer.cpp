@@ -7,6 +7,7 @@
 #include "ui/Announcer.h"
 #include "ui/AutoText.h"
 #include "ui/FigureDescription.h"
+#include "ui/FocusRing.h"
 #include "ui/LayoutScale.h"
 #include "ui/PictureFile.h"
 #include "ui/Scaled.h"
@@ -40,6 +41,7 @@ DifferenceAnswer::DifferenceAnswer(ScreenInfo &info, Sfx &sfx, int max_mistakes,
     _column->setContentsMargins(0, 0, 0, 0);
     Scaled::set_spacing(_column, GAP);
     setFocusPolicy(Qt::StrongFocus);
+    FocusRing::attach(this);
 }
 
 double DifferenceAnswer::stacked_scale(QSizeF box)

@@ -4,6 +4,7 @@
 #include "core/JsonValues.h"
 #include "core/Locale.h"
 #include "ui/AutoText.h"
+#include "ui/FocusRing.h"
 #include "ui/FxEffect.h"
 #include "ui/GameFonts.h"
 #include "ui/OutlinedLabel.h"
@@ -70,6 +71,7 @@ LettersAnswer::LettersAnswer(QWidget *parent)
     column->addWidget(_undo, 0, Qt::AlignHCenter);
     connect(_undo, &QPushButton::clicked, this, &LettersAnswer::undo);
     setFocusPolicy(Qt::StrongFocus);
+    FocusRing::attach(this);
 }
 
 quint32 LettersAnswer::shuffle_seed(const QString &id, const QString &lang)
