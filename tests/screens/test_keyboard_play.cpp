@@ -7,12 +7,15 @@
 #include "ui/ThemeBuilder.h"
 #include "ui/UITokens.h"
 #include "ui/components/ModalDialog.h"
+#include "ui/components/SectionCard.h"
 
 #include <QApplication>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -80,6 +83,8 @@ private Q_SLOTS:
     void escape_on_the_menu_asks_before_leaving_the_game();
     void return_on_an_option_keeps_the_focus_in_the_answers();
     void the_answers_show_their_focus_ring();
+    void a_card_reached_by_tab_is_scrolled_into_view_data();
+    void a_card_reached_by_tab_is_scrolled_into_view();
     void result_stops_data();
     void result_stops();
 };
@@ -344,6 +349,42 @@ void TestKeyboardPlay::the_answers_show_their_focus_ring()
     press(Qt::Key_Tab);
     QVERIFY(focused() != u"Answers"_s);
     QCOMPARE(band(), plain);
+}
+
+void TestKeyboardPlay::a_card_reached_by_tab_is_scrolled_into_view_data()
+{
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("Tab wraps to the first card") << false;
+    QTest::newRow("Shift+Tab wraps to the last card") << true;
+}
+
+void TestKeyboardPlay::a_card_reached_by_tab_is_scrolled_into_view()
+{
+    QFETCH(bool, backwards);
+    TestServices s;
+    Screen *map = s.open(u"level_map"_s);
+    QVERIFY(map);
+    QVERIFY(s.settle());
+    auto *scroll = map->findChild<QScrollArea *>();
+    QVERIFY(scroll && scroll->verticalScrollBar()->maximum() > 0);
+    const QList<SectionCard *> cards = map->findChildren<SectionCard *>();
+    QVERIFY(cards.size() > 2);
+    // On the card at one end of the list, then round by keys to the card at the other end.
+    (backwards ? cards.first() : cards.last())->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QCOMPARE(scroll->verticalScrollBar()->value(), backwards ? 0 : scroll->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    const QString target = backwards ? cards.last()->objectName() : cards.first()->objectName();
+    for (int i = 0; i < 30 && focused() != target; ++i)
+        press(Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(focused(), target);
+    QCoreApplication::processEvents();
+    QWidget *card = QApplication::focusWidget();
+    const QRect shown(card->mapTo(scroll->viewport(), QPoint()), card->size());
+    QVERIFY2(scroll->viewport()->rect().contains(shown),
+             qPrintable(u"card at y %1..%2 in a view of %3"_s.arg(shown.top())
+                            .arg(shown.bottom())
+                            .arg(scroll->viewport()->height())));
 }
 
 void TestKeyboardPlay::result_stops_data()
