@@ -38,6 +38,15 @@ QWidget *key_target()
     return w ? w : QApplication::activeWindow();
 }
 
+// The game's window at the canvas size, shown and active, so that keys reach it.
+bool show_active(MainWindow &window)
+{
+    window.resize(720, 1280);
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::keyClick(key_target(), key, modifiers);
@@ -96,10 +105,7 @@ void TestKeyboardPlay::first_start_and_a_round_by_keys_alone()
     TestServices s(std::move(setup));
     // The game's own window: Escape reaches the router as the platform's back action.
     MainWindow window(s->router);
-    window.resize(720, 1280);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(show_active(window));
     QVERIFY(s.open(u"splash"_s));
     QTRY_COMPARE(s->router.current(), u"language"_s);
     QVERIFY(s.settle());
@@ -239,10 +245,7 @@ void TestKeyboardPlay::screens_start_on_their_first_element()
     TestServices s(std::move(setup));
     s->player.debug_set_points(points);
     MainWindow window(s->router);
-    window.resize(720, 1280);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(show_active(window));
     QVERIFY(s.open(screen));
     QVERIFY(s.settle());
     QTRY_COMPARE(focused(), first);
@@ -267,10 +270,7 @@ void TestKeyboardPlay::stage_map_stops()
     s->player.debug_set_stars(u"logic"_s, 1, 3);
     s->player.debug_set_stars(u"logic"_s, 2, 1);
     MainWindow window(s->router);
-    window.resize(720, 1280);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(show_active(window));
     Screen *shown = s.open(u"stage_select"_s, {{u"section"_s, u"logic"_s}});
     QVERIFY(shown);
     QVERIFY(s.settle());
@@ -290,10 +290,7 @@ void TestKeyboardPlay::escape_on_the_menu_asks_before_leaving_the_game()
 {
     TestServices s;
     MainWindow window(s->router);
-    window.resize(720, 1280);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(show_active(window));
     QVERIFY(s.open(u"main_menu"_s));
     QVERIFY(s.settle());
     QSignalSpy quit(&window, &MainWindow::quit_requested);
@@ -404,10 +401,7 @@ void TestKeyboardPlay::result_stops()
     setup.system_language = language;
     TestServices s(std::move(setup));
     MainWindow window(s->router);
-    window.resize(720, 1280);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(show_active(window));
     const QVariantMap summary = QJsonObject{
         {u"section_id"_s, u"logic"_s},
         {u"stage"_s, 3},
