@@ -816,8 +816,8 @@
         <translation>حدث خطأ ما. حاول مرة أخرى.</translation>
     </message>
     <message id="SETTINGS_COLOUR_SAFE">
-        <source>Colour-blind friendly colours</source>
-        <translation>ألوان تناسب عمى الألوان</translation>
+        <source>Colour-blind mode</source>
+        <translation>وضع عمى الألوان</translation>
     </message>
     <message id="SETTINGS_DELETE">
         <source>Delete all data</source>

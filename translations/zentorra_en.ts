@@ -816,8 +816,8 @@
         <translation>Something went wrong. Please try again.</translation>
     </message>
     <message id="SETTINGS_COLOUR_SAFE">
-        <source>Colour-blind friendly colours</source>
-        <translation>Colour-blind friendly colours</translation>
+        <source>Colour-blind mode</source>
+        <translation>Colour-blind mode</translation>
     </message>
     <message id="SETTINGS_DELETE">
         <source>Delete all data</source>

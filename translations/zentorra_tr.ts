@@ -816,8 +816,8 @@
         <translation>Bir şeyler ters gitti. Lütfen tekrar dene.</translation>
     </message>
     <message id="SETTINGS_COLOUR_SAFE">
-        <source>Colour-blind friendly colours</source>
-        <translation>Renk körlerine uygun renkler</translation>
+        <source>Colour-blind mode</source>
+        <translation>Renk körü modu</translation>
     </message>
     <message id="SETTINGS_DELETE">
         <source>Delete all data</source>
