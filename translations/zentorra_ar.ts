@@ -7,6 +7,14 @@
         <source>{name}, {mood}</source>
         <translation>{name}، {mood}</translation>
     </message>
+    <message id="A11Y_DIFFERENCE_FOUND">
+        <source>Found: {place}</source>
+        <translation>تم العثور عليه: {place}</translation>
+    </message>
+    <message id="A11Y_FIGURE_OPTION">
+        <source>Option {n}: {figure}</source>
+        <translation>الخيار {n}: {figure}</translation>
+    </message>
     <message id="A11Y_MOOD_CELEBRATE">
         <source>celebrating</source>
         <translation>يحتفل</translation>
@@ -113,10 +121,6 @@
     <message id="ANSWER_CORRECT_WAS">
         <source>The answer was: {answer}</source>
         <translation>الإجابة الصحيحة: {answer}</translation>
-    </message>
-    <message id="ANSWER_OPTION">
-        <source>Option {n}</source>
-        <translation>الخيار {n}</translation>
     </message>
     <message id="ANSWER_SUBMIT">
         <source>Check</source>
@@ -291,6 +295,286 @@
         <source>Not quite!</source>
         <translation>إجابة خاطئة!</translation>
     </message>
+    <message id="FIG_ARROW_DOWN">
+        <source>{arrow} pointing down</source>
+        <translation>{arrow} يشير إلى الأسفل</translation>
+    </message>
+    <message id="FIG_ARROW_DOWN_LEFT">
+        <source>{arrow} pointing down and left</source>
+        <translation>{arrow} يشير إلى الأسفل واليسار</translation>
+    </message>
+    <message id="FIG_ARROW_DOWN_RIGHT">
+        <source>{arrow} pointing down and right</source>
+        <translation>{arrow} يشير إلى الأسفل واليمين</translation>
+    </message>
+    <message id="FIG_ARROW_LEFT">
+        <source>{arrow} pointing left</source>
+        <translation>{arrow} يشير إلى اليسار</translation>
+    </message>
+    <message id="FIG_ARROW_RIGHT">
+        <source>{arrow} pointing right</source>
+        <translation>{arrow} يشير إلى اليمين</translation>
+    </message>
+    <message id="FIG_ARROW_UP">
+        <source>{arrow} pointing up</source>
+        <translation>{arrow} يشير إلى الأعلى</translation>
+    </message>
+    <message id="FIG_ARROW_UP_LEFT">
+        <source>{arrow} pointing up and left</source>
+        <translation>{arrow} يشير إلى الأعلى واليسار</translation>
+    </message>
+    <message id="FIG_ARROW_UP_RIGHT">
+        <source>{arrow} pointing up and right</source>
+        <translation>{arrow} يشير إلى الأعلى واليمين</translation>
+    </message>
+    <message id="FIG_COLOUR_BLACK">
+        <source>black</source>
+        <translation>أسود</translation>
+    </message>
+    <message id="FIG_COLOUR_BLACK_A">
+        <source>a black</source>
+        <translation>أسود</translation>
+    </message>
+    <message id="FIG_COLOUR_BLACK_F">
+        <source>black</source>
+        <translation>سوداء</translation>
+    </message>
+    <message id="FIG_COLOUR_BLUE">
+        <source>blue</source>
+        <translation>أزرق</translation>
+    </message>
+    <message id="FIG_COLOUR_BLUE_A">
+        <source>a blue</source>
+        <translation>أزرق</translation>
+    </message>
+    <message id="FIG_COLOUR_BLUE_F">
+        <source>blue</source>
+        <translation>زرقاء</translation>
+    </message>
+    <message id="FIG_COLOUR_BROWN">
+        <source>brown</source>
+        <translation>بني</translation>
+    </message>
+    <message id="FIG_COLOUR_BROWN_A">
+        <source>a brown</source>
+        <translation>بني</translation>
+    </message>
+    <message id="FIG_COLOUR_BROWN_F">
+        <source>brown</source>
+        <translation>بنية</translation>
+    </message>
+    <message id="FIG_COLOUR_GRAY">
+        <source>grey</source>
+        <translation>رمادي</translation>
+    </message>
+    <message id="FIG_COLOUR_GRAY_A">
+        <source>a grey</source>
+        <translation>رمادي</translation>
+    </message>
+    <message id="FIG_COLOUR_GRAY_F">
+        <source>grey</source>
+        <translation>رمادية</translation>
+    </message>
+    <message id="FIG_COLOUR_GREEN">
+        <source>green</source>
+        <translation>أخضر</translation>
+    </message>
+    <message id="FIG_COLOUR_GREEN_A">
+        <source>a green</source>
+        <translation>أخضر</translation>
+    </message>
+    <message id="FIG_COLOUR_GREEN_F">
+        <source>green</source>
+        <translation>خضراء</translation>
+    </message>
+    <message id="FIG_COLOUR_ORANGE">
+        <source>orange</source>
+        <translation>برتقالي</translation>
+    </message>
+    <message id="FIG_COLOUR_ORANGE_A">
+        <source>an orange</source>
+        <translation>برتقالي</translation>
+    </message>
+    <message id="FIG_COLOUR_ORANGE_F">
+        <source>orange</source>
+        <translation>برتقالية</translation>
+    </message>
+    <message id="FIG_COLOUR_PINK">
+        <source>pink</source>
+        <translation>وردي</translation>
+    </message>
+    <message id="FIG_COLOUR_PINK_A">
+        <source>a pink</source>
+        <translation>وردي</translation>
+    </message>
+    <message id="FIG_COLOUR_PINK_F">
+        <source>pink</source>
+        <translation>وردية</translation>
+    </message>
+    <message id="FIG_COLOUR_PURPLE">
+        <source>purple</source>
+        <translation>بنفسجي</translation>
+    </message>
+    <message id="FIG_COLOUR_PURPLE_A">
+        <source>a purple</source>
+        <translation>بنفسجي</translation>
+    </message>
+    <message id="FIG_COLOUR_PURPLE_F">
+        <source>purple</source>
+        <translation>بنفسجية</translation>
+    </message>
+    <message id="FIG_COLOUR_RED">
+        <source>red</source>
+        <translation>أحمر</translation>
+    </message>
+    <message id="FIG_COLOUR_RED_A">
+        <source>a red</source>
+        <translation>أحمر</translation>
+    </message>
+    <message id="FIG_COLOUR_RED_F">
+        <source>red</source>
+        <translation>حمراء</translation>
+    </message>
+    <message id="FIG_COLOUR_TEAL">
+        <source>teal</source>
+        <translation>فيروزي</translation>
+    </message>
+    <message id="FIG_COLOUR_TEAL_A">
+        <source>a teal</source>
+        <translation>فيروزي</translation>
+    </message>
+    <message id="FIG_COLOUR_TEAL_F">
+        <source>teal</source>
+        <translation>فيروزية</translation>
+    </message>
+    <message id="FIG_COLOUR_WHITE">
+        <source>white</source>
+        <translation>أبيض</translation>
+    </message>
+    <message id="FIG_COLOUR_WHITE_A">
+        <source>a white</source>
+        <translation>أبيض</translation>
+    </message>
+    <message id="FIG_COLOUR_WHITE_F">
+        <source>white</source>
+        <translation>بيضاء</translation>
+    </message>
+    <message id="FIG_COLOUR_YELLOW">
+        <source>yellow</source>
+        <translation>أصفر</translation>
+    </message>
+    <message id="FIG_COLOUR_YELLOW_A">
+        <source>a yellow</source>
+        <translation>أصفر</translation>
+    </message>
+    <message id="FIG_COLOUR_YELLOW_F">
+        <source>yellow</source>
+        <translation>صفراء</translation>
+    </message>
+    <message id="FIG_DESCRIPTION">
+        <source>Picture of {n} shapes: {items}</source>
+        <translation>صورة، عدد الأشكال فيها {n}: {items}</translation>
+    </message>
+    <message id="FIG_DESCRIPTION_EMPTY">
+        <source>Empty picture</source>
+        <translation>صورة فارغة</translation>
+    </message>
+    <message id="FIG_DESCRIPTION_ONE">
+        <source>Picture of one shape: {items}</source>
+        <translation>صورة فيها شكل واحد: {items}</translation>
+    </message>
+    <message id="FIG_ITEM_AT">
+        <source>{item} {place}</source>
+        <translation>{item} {place}</translation>
+    </message>
+    <message id="FIG_PLACE_BOTTOM_CENTRE">
+        <source>at the bottom</source>
+        <translation>في الأسفل</translation>
+    </message>
+    <message id="FIG_PLACE_BOTTOM_LEFT">
+        <source>at the bottom left</source>
+        <translation>في أسفل اليسار</translation>
+    </message>
+    <message id="FIG_PLACE_BOTTOM_RIGHT">
+        <source>at the bottom right</source>
+        <translation>في أسفل اليمين</translation>
+    </message>
+    <message id="FIG_PLACE_MIDDLE_CENTRE">
+        <source>in the middle</source>
+        <translation>في الوسط</translation>
+    </message>
+    <message id="FIG_PLACE_MIDDLE_LEFT">
+        <source>on the left</source>
+        <translation>على اليسار</translation>
+    </message>
+    <message id="FIG_PLACE_MIDDLE_RIGHT">
+        <source>on the right</source>
+        <translation>على اليمين</translation>
+    </message>
+    <message id="FIG_PLACE_TOP_CENTRE">
+        <source>at the top</source>
+        <translation>في الأعلى</translation>
+    </message>
+    <message id="FIG_PLACE_TOP_LEFT">
+        <source>at the top left</source>
+        <translation>في أعلى اليسار</translation>
+    </message>
+    <message id="FIG_PLACE_TOP_RIGHT">
+        <source>at the top right</source>
+        <translation>في أعلى اليمين</translation>
+    </message>
+    <message id="FIG_SHAPE_ARROW">
+        <source>{colour} arrow</source>
+        <translation>سهم {colour}</translation>
+    </message>
+    <message id="FIG_SHAPE_CIRCLE">
+        <source>{colour} circle</source>
+        <translation>دائرة {colour}</translation>
+    </message>
+    <message id="FIG_SHAPE_DIAMOND">
+        <source>{colour} diamond</source>
+        <translation>معيّن {colour}</translation>
+    </message>
+    <message id="FIG_SHAPE_HEART">
+        <source>{colour} heart</source>
+        <translation>قلب {colour}</translation>
+    </message>
+    <message id="FIG_SHAPE_HEXAGON">
+        <source>{colour} hexagon</source>
+        <translation>مسدّس {colour}</translation>
+    </message>
+    <message id="FIG_SHAPE_OTHER">
+        <source>{colour} shape</source>
+        <translation>شكل {colour}</translation>
+    </message>
+    <message id="FIG_SHAPE_PENTAGON">
+        <source>{colour} pentagon</source>
+        <translation>مخمّس {colour}</translation>
+    </message>
+    <message id="FIG_SHAPE_PLUS">
+        <source>{colour} plus sign</source>
+        <translation>علامة زائد {colour}</translation>
+    </message>
+    <message id="FIG_SHAPE_RING">
+        <source>{colour} ring</source>
+        <translation>حلقة {colour}</translation>
+    </message>
+    <message id="FIG_SHAPE_SQUARE">
+        <source>{colour} square</source>
+        <translation>مربع {colour}</translation>
+    </message>
+    <message id="FIG_SHAPE_STAR">
+        <source>{colour} star</source>
+        <translation>نجمة {colour}</translation>
+    </message>
+    <message id="FIG_SHAPE_TEXT">
+        <source>{colour} “{t}”</source>
+        <translation>«{t}» بلون {colour}</translation>
+    </message>
+    <message id="FIG_SHAPE_TRIANGLE">
+        <source>{colour} triangle</source>
+        <translation>مثلث {colour}</translation>
+    </message>
     <message id="HINT_BUTTON">
         <source>Hint ({n})</source>
         <translation>تلميح ({n})</translation>
@@ -394,6 +678,10 @@
         <source>The terms of use are coming soon</source>
         <translation>شروط الاستخدام قادمة قريبًا</translation>
     </message>
+    <message id="LIST_SEPARATOR">
+        <source>, </source>
+        <translation>، </translation>
+    </message>
     <message id="LOADING">
         <source>Loading…</source>
         <translation>جارٍ التحميل…</translation>
@@ -460,6 +748,18 @@
     <message id="ONLINE_ONLY">
         <source>This works only with the online service.</source>
         <translation>هذه الميزة متاحة فقط مع الخدمة عبر الإنترنت.</translation>
+    </message>
+    <message id="QUIT_CONFIRM">
+        <source>Leave</source>
+        <translation>مغادرة</translation>
+    </message>
+    <message id="QUIT_MESSAGE">
+        <source>Your progress is saved; you can carry on next time.</source>
+        <translation>تقدّمك محفوظ، ويمكنك المتابعة في المرة القادمة.</translation>
+    </message>
+    <message id="QUIT_TITLE">
+        <source>Leave the game?</source>
+        <translation>هل تغادر اللعبة؟</translation>
     </message>
     <message id="RESTORE_BAD_CODE">
         <source>That code wasn't found</source>
@@ -629,6 +929,10 @@
     <message id="SERVER_ERROR">
         <source>Something went wrong. Please try again.</source>
         <translation>حدث خطأ ما. حاول مرة أخرى.</translation>
+    </message>
+    <message id="SETTINGS_COLOUR_SAFE">
+        <source>Colour-blind mode</source>
+        <translation>وضع عمى الألوان</translation>
     </message>
     <message id="SETTINGS_DELETE">
         <source>Delete all data</source>

@@ -7,6 +7,14 @@
         <source>{name}, {mood}</source>
         <translation>{name}, {mood}</translation>
     </message>
+    <message id="A11Y_DIFFERENCE_FOUND">
+        <source>Found: {place}</source>
+        <translation>Found: {place}</translation>
+    </message>
+    <message id="A11Y_FIGURE_OPTION">
+        <source>Option {n}: {figure}</source>
+        <translation>Option {n}: {figure}</translation>
+    </message>
     <message id="A11Y_MOOD_CELEBRATE">
         <source>celebrating</source>
         <translation>celebrating</translation>
@@ -109,10 +117,6 @@
     <message id="ANSWER_CORRECT_WAS">
         <source>The answer was: {answer}</source>
         <translation>The answer was: {answer}</translation>
-    </message>
-    <message id="ANSWER_OPTION">
-        <source>Option {n}</source>
-        <translation>Option {n}</translation>
     </message>
     <message id="ANSWER_SUBMIT">
         <source>Check</source>
@@ -275,6 +279,286 @@
         <source>Not quite!</source>
         <translation>Not quite!</translation>
     </message>
+    <message id="FIG_ARROW_DOWN">
+        <source>{arrow} pointing down</source>
+        <translation>{arrow} pointing down</translation>
+    </message>
+    <message id="FIG_ARROW_DOWN_LEFT">
+        <source>{arrow} pointing down and left</source>
+        <translation>{arrow} pointing down and left</translation>
+    </message>
+    <message id="FIG_ARROW_DOWN_RIGHT">
+        <source>{arrow} pointing down and right</source>
+        <translation>{arrow} pointing down and right</translation>
+    </message>
+    <message id="FIG_ARROW_LEFT">
+        <source>{arrow} pointing left</source>
+        <translation>{arrow} pointing left</translation>
+    </message>
+    <message id="FIG_ARROW_RIGHT">
+        <source>{arrow} pointing right</source>
+        <translation>{arrow} pointing right</translation>
+    </message>
+    <message id="FIG_ARROW_UP">
+        <source>{arrow} pointing up</source>
+        <translation>{arrow} pointing up</translation>
+    </message>
+    <message id="FIG_ARROW_UP_LEFT">
+        <source>{arrow} pointing up and left</source>
+        <translation>{arrow} pointing up and left</translation>
+    </message>
+    <message id="FIG_ARROW_UP_RIGHT">
+        <source>{arrow} pointing up and right</source>
+        <translation>{arrow} pointing up and right</translation>
+    </message>
+    <message id="FIG_COLOUR_BLACK">
+        <source>black</source>
+        <translation>black</translation>
+    </message>
+    <message id="FIG_COLOUR_BLACK_A">
+        <source>a black</source>
+        <translation>a black</translation>
+    </message>
+    <message id="FIG_COLOUR_BLACK_F">
+        <source>black</source>
+        <translation>black</translation>
+    </message>
+    <message id="FIG_COLOUR_BLUE">
+        <source>blue</source>
+        <translation>blue</translation>
+    </message>
+    <message id="FIG_COLOUR_BLUE_A">
+        <source>a blue</source>
+        <translation>a blue</translation>
+    </message>
+    <message id="FIG_COLOUR_BLUE_F">
+        <source>blue</source>
+        <translation>blue</translation>
+    </message>
+    <message id="FIG_COLOUR_BROWN">
+        <source>brown</source>
+        <translation>brown</translation>
+    </message>
+    <message id="FIG_COLOUR_BROWN_A">
+        <source>a brown</source>
+        <translation>a brown</translation>
+    </message>
+    <message id="FIG_COLOUR_BROWN_F">
+        <source>brown</source>
+        <translation>brown</translation>
+    </message>
+    <message id="FIG_COLOUR_GRAY">
+        <source>grey</source>
+        <translation>grey</translation>
+    </message>
+    <message id="FIG_COLOUR_GRAY_A">
+        <source>a grey</source>
+        <translation>a grey</translation>
+    </message>
+    <message id="FIG_COLOUR_GRAY_F">
+        <source>grey</source>
+        <translation>grey</translation>
+    </message>
+    <message id="FIG_COLOUR_GREEN">
+        <source>green</source>
+        <translation>green</translation>
+    </message>
+    <message id="FIG_COLOUR_GREEN_A">
+        <source>a green</source>
+        <translation>a green</translation>
+    </message>
+    <message id="FIG_COLOUR_GREEN_F">
+        <source>green</source>
+        <translation>green</translation>
+    </message>
+    <message id="FIG_COLOUR_ORANGE">
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message id="FIG_COLOUR_ORANGE_A">
+        <source>an orange</source>
+        <translation>an orange</translation>
+    </message>
+    <message id="FIG_COLOUR_ORANGE_F">
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message id="FIG_COLOUR_PINK">
+        <source>pink</source>
+        <translation>pink</translation>
+    </message>
+    <message id="FIG_COLOUR_PINK_A">
+        <source>a pink</source>
+        <translation>a pink</translation>
+    </message>
+    <message id="FIG_COLOUR_PINK_F">
+        <source>pink</source>
+        <translation>pink</translation>
+    </message>
+    <message id="FIG_COLOUR_PURPLE">
+        <source>purple</source>
+        <translation>purple</translation>
+    </message>
+    <message id="FIG_COLOUR_PURPLE_A">
+        <source>a purple</source>
+        <translation>a purple</translation>
+    </message>
+    <message id="FIG_COLOUR_PURPLE_F">
+        <source>purple</source>
+        <translation>purple</translation>
+    </message>
+    <message id="FIG_COLOUR_RED">
+        <source>red</source>
+        <translation>red</translation>
+    </message>
+    <message id="FIG_COLOUR_RED_A">
+        <source>a red</source>
+        <translation>a red</translation>
+    </message>
+    <message id="FIG_COLOUR_RED_F">
+        <source>red</source>
+        <translation>red</translation>
+    </message>
+    <message id="FIG_COLOUR_TEAL">
+        <source>teal</source>
+        <translation>teal</translation>
+    </message>
+    <message id="FIG_COLOUR_TEAL_A">
+        <source>a teal</source>
+        <translation>a teal</translation>
+    </message>
+    <message id="FIG_COLOUR_TEAL_F">
+        <source>teal</source>
+        <translation>teal</translation>
+    </message>
+    <message id="FIG_COLOUR_WHITE">
+        <source>white</source>
+        <translation>white</translation>
+    </message>
+    <message id="FIG_COLOUR_WHITE_A">
+        <source>a white</source>
+        <translation>a white</translation>
+    </message>
+    <message id="FIG_COLOUR_WHITE_F">
+        <source>white</source>
+        <translation>white</translation>
+    </message>
+    <message id="FIG_COLOUR_YELLOW">
+        <source>yellow</source>
+        <translation>yellow</translation>
+    </message>
+    <message id="FIG_COLOUR_YELLOW_A">
+        <source>a yellow</source>
+        <translation>a yellow</translation>
+    </message>
+    <message id="FIG_COLOUR_YELLOW_F">
+        <source>yellow</source>
+        <translation>yellow</translation>
+    </message>
+    <message id="FIG_DESCRIPTION">
+        <source>Picture of {n} shapes: {items}</source>
+        <translation>Picture of {n} shapes: {items}</translation>
+    </message>
+    <message id="FIG_DESCRIPTION_EMPTY">
+        <source>Empty picture</source>
+        <translation>Empty picture</translation>
+    </message>
+    <message id="FIG_DESCRIPTION_ONE">
+        <source>Picture of one shape: {items}</source>
+        <translation>Picture of one shape: {items}</translation>
+    </message>
+    <message id="FIG_ITEM_AT">
+        <source>{item} {place}</source>
+        <translation>{item} {place}</translation>
+    </message>
+    <message id="FIG_PLACE_BOTTOM_CENTRE">
+        <source>at the bottom</source>
+        <translation>at the bottom</translation>
+    </message>
+    <message id="FIG_PLACE_BOTTOM_LEFT">
+        <source>at the bottom left</source>
+        <translation>at the bottom left</translation>
+    </message>
+    <message id="FIG_PLACE_BOTTOM_RIGHT">
+        <source>at the bottom right</source>
+        <translation>at the bottom right</translation>
+    </message>
+    <message id="FIG_PLACE_MIDDLE_CENTRE">
+        <source>in the middle</source>
+        <translation>in the middle</translation>
+    </message>
+    <message id="FIG_PLACE_MIDDLE_LEFT">
+        <source>on the left</source>
+        <translation>on the left</translation>
+    </message>
+    <message id="FIG_PLACE_MIDDLE_RIGHT">
+        <source>on the right</source>
+        <translation>on the right</translation>
+    </message>
+    <message id="FIG_PLACE_TOP_CENTRE">
+        <source>at the top</source>
+        <translation>at the top</translation>
+    </message>
+    <message id="FIG_PLACE_TOP_LEFT">
+        <source>at the top left</source>
+        <translation>at the top left</translation>
+    </message>
+    <message id="FIG_PLACE_TOP_RIGHT">
+        <source>at the top right</source>
+        <translation>at the top right</translation>
+    </message>
+    <message id="FIG_SHAPE_ARROW">
+        <source>{colour} arrow</source>
+        <translation>{colour} arrow</translation>
+    </message>
+    <message id="FIG_SHAPE_CIRCLE">
+        <source>{colour} circle</source>
+        <translation>{colour} circle</translation>
+    </message>
+    <message id="FIG_SHAPE_DIAMOND">
+        <source>{colour} diamond</source>
+        <translation>{colour} diamond</translation>
+    </message>
+    <message id="FIG_SHAPE_HEART">
+        <source>{colour} heart</source>
+        <translation>{colour} heart</translation>
+    </message>
+    <message id="FIG_SHAPE_HEXAGON">
+        <source>{colour} hexagon</source>
+        <translation>{colour} hexagon</translation>
+    </message>
+    <message id="FIG_SHAPE_OTHER">
+        <source>{colour} shape</source>
+        <translation>{colour} shape</translation>
+    </message>
+    <message id="FIG_SHAPE_PENTAGON">
+        <source>{colour} pentagon</source>
+        <translation>{colour} pentagon</translation>
+    </message>
+    <message id="FIG_SHAPE_PLUS">
+        <source>{colour} plus sign</source>
+        <translation>{colour} plus sign</translation>
+    </message>
+    <message id="FIG_SHAPE_RING">
+        <source>{colour} ring</source>
+        <translation>{colour} ring</translation>
+    </message>
+    <message id="FIG_SHAPE_SQUARE">
+        <source>{colour} square</source>
+        <translation>{colour} square</translation>
+    </message>
+    <message id="FIG_SHAPE_STAR">
+        <source>{colour} star</source>
+        <translation>{colour} star</translation>
+    </message>
+    <message id="FIG_SHAPE_TEXT">
+        <source>{colour} “{t}”</source>
+        <translation>{colour} “{t}”</translation>
+    </message>
+    <message id="FIG_SHAPE_TRIANGLE">
+        <source>{colour} triangle</source>
+        <translation>{colour} triangle</translation>
+    </message>
     <message id="HINT_BUTTON">
         <source>Hint ({n})</source>
         <translation>Hint ({n})</translation>
@@ -374,6 +658,10 @@
         <source>The terms of use are coming soon</source>
         <translation>The terms of use are coming soon</translation>
     </message>
+    <message id="LIST_SEPARATOR">
+        <source>, </source>
+        <translation>, </translation>
+    </message>
     <message id="LOADING">
         <source>Loading…</source>
         <translation>Loading…</translation>
@@ -436,6 +724,18 @@
     <message id="ONLINE_ONLY">
         <source>This works only with the online service.</source>
         <translation>This works only with the online service.</translation>
+    </message>
+    <message id="QUIT_CONFIRM">
+        <source>Leave</source>
+        <translation>Leave</translation>
+    </message>
+    <message id="QUIT_MESSAGE">
+        <source>Your progress is saved; you can carry on next time.</source>
+        <translation>Your progress is saved; you can carry on next time.</translation>
+    </message>
+    <message id="QUIT_TITLE">
+        <source>Leave the game?</source>
+        <translation>Leave the game?</translation>
     </message>
     <message id="RESTORE_BAD_CODE">
         <source>That code wasn't found</source>
@@ -593,6 +893,10 @@
     <message id="SERVER_ERROR">
         <source>Something went wrong. Please try again.</source>
         <translation>Something went wrong. Please try again.</translation>
+    </message>
+    <message id="SETTINGS_COLOUR_SAFE">
+        <source>Colour-blind mode</source>
+        <translation>Colour-blind mode</translation>
     </message>
     <message id="SETTINGS_DELETE">
         <source>Delete all data</source>

@@ -7,6 +7,14 @@
         <source>{name}, {mood}</source>
         <translation>{name}, {mood}</translation>
     </message>
+    <message id="A11Y_DIFFERENCE_FOUND">
+        <source>Found: {place}</source>
+        <translation>Bulundu: {place}</translation>
+    </message>
+    <message id="A11Y_FIGURE_OPTION">
+        <source>Option {n}: {figure}</source>
+        <translation>Seçenek {n}: {figure}</translation>
+    </message>
     <message id="A11Y_MOOD_CELEBRATE">
         <source>celebrating</source>
         <translation>kutluyor</translation>
@@ -108,10 +116,6 @@
     <message id="ANSWER_CORRECT_WAS">
         <source>The answer was: {answer}</source>
         <translation>Doğru cevap: {answer}</translation>
-    </message>
-    <message id="ANSWER_OPTION">
-        <source>Option {n}</source>
-        <translation>Seçenek {n}</translation>
     </message>
     <message id="ANSWER_SUBMIT">
         <source>Check</source>
@@ -271,6 +275,286 @@
         <source>Not quite!</source>
         <translation>Yanlış!</translation>
     </message>
+    <message id="FIG_ARROW_DOWN">
+        <source>{arrow} pointing down</source>
+        <translation>aşağıyı gösteren {arrow}</translation>
+    </message>
+    <message id="FIG_ARROW_DOWN_LEFT">
+        <source>{arrow} pointing down and left</source>
+        <translation>sol altı gösteren {arrow}</translation>
+    </message>
+    <message id="FIG_ARROW_DOWN_RIGHT">
+        <source>{arrow} pointing down and right</source>
+        <translation>sağ altı gösteren {arrow}</translation>
+    </message>
+    <message id="FIG_ARROW_LEFT">
+        <source>{arrow} pointing left</source>
+        <translation>solu gösteren {arrow}</translation>
+    </message>
+    <message id="FIG_ARROW_RIGHT">
+        <source>{arrow} pointing right</source>
+        <translation>sağı gösteren {arrow}</translation>
+    </message>
+    <message id="FIG_ARROW_UP">
+        <source>{arrow} pointing up</source>
+        <translation>yukarıyı gösteren {arrow}</translation>
+    </message>
+    <message id="FIG_ARROW_UP_LEFT">
+        <source>{arrow} pointing up and left</source>
+        <translation>sol üstü gösteren {arrow}</translation>
+    </message>
+    <message id="FIG_ARROW_UP_RIGHT">
+        <source>{arrow} pointing up and right</source>
+        <translation>sağ üstü gösteren {arrow}</translation>
+    </message>
+    <message id="FIG_COLOUR_BLACK">
+        <source>black</source>
+        <translation>siyah</translation>
+    </message>
+    <message id="FIG_COLOUR_BLACK_A">
+        <source>a black</source>
+        <translation>siyah</translation>
+    </message>
+    <message id="FIG_COLOUR_BLACK_F">
+        <source>black</source>
+        <translation>siyah</translation>
+    </message>
+    <message id="FIG_COLOUR_BLUE">
+        <source>blue</source>
+        <translation>mavi</translation>
+    </message>
+    <message id="FIG_COLOUR_BLUE_A">
+        <source>a blue</source>
+        <translation>mavi</translation>
+    </message>
+    <message id="FIG_COLOUR_BLUE_F">
+        <source>blue</source>
+        <translation>mavi</translation>
+    </message>
+    <message id="FIG_COLOUR_BROWN">
+        <source>brown</source>
+        <translation>kahverengi</translation>
+    </message>
+    <message id="FIG_COLOUR_BROWN_A">
+        <source>a brown</source>
+        <translation>kahverengi</translation>
+    </message>
+    <message id="FIG_COLOUR_BROWN_F">
+        <source>brown</source>
+        <translation>kahverengi</translation>
+    </message>
+    <message id="FIG_COLOUR_GRAY">
+        <source>grey</source>
+        <translation>gri</translation>
+    </message>
+    <message id="FIG_COLOUR_GRAY_A">
+        <source>a grey</source>
+        <translation>gri</translation>
+    </message>
+    <message id="FIG_COLOUR_GRAY_F">
+        <source>grey</source>
+        <translation>gri</translation>
+    </message>
+    <message id="FIG_COLOUR_GREEN">
+        <source>green</source>
+        <translation>yeşil</translation>
+    </message>
+    <message id="FIG_COLOUR_GREEN_A">
+        <source>a green</source>
+        <translation>yeşil</translation>
+    </message>
+    <message id="FIG_COLOUR_GREEN_F">
+        <source>green</source>
+        <translation>yeşil</translation>
+    </message>
+    <message id="FIG_COLOUR_ORANGE">
+        <source>orange</source>
+        <translation>turuncu</translation>
+    </message>
+    <message id="FIG_COLOUR_ORANGE_A">
+        <source>an orange</source>
+        <translation>turuncu</translation>
+    </message>
+    <message id="FIG_COLOUR_ORANGE_F">
+        <source>orange</source>
+        <translation>turuncu</translation>
+    </message>
+    <message id="FIG_COLOUR_PINK">
+        <source>pink</source>
+        <translation>pembe</translation>
+    </message>
+    <message id="FIG_COLOUR_PINK_A">
+        <source>a pink</source>
+        <translation>pembe</translation>
+    </message>
+    <message id="FIG_COLOUR_PINK_F">
+        <source>pink</source>
+        <translation>pembe</translation>
+    </message>
+    <message id="FIG_COLOUR_PURPLE">
+        <source>purple</source>
+        <translation>mor</translation>
+    </message>
+    <message id="FIG_COLOUR_PURPLE_A">
+        <source>a purple</source>
+        <translation>mor</translation>
+    </message>
+    <message id="FIG_COLOUR_PURPLE_F">
+        <source>purple</source>
+        <translation>mor</translation>
+    </message>
+    <message id="FIG_COLOUR_RED">
+        <source>red</source>
+        <translation>kırmızı</translation>
+    </message>
+    <message id="FIG_COLOUR_RED_A">
+        <source>a red</source>
+        <translation>kırmızı</translation>
+    </message>
+    <message id="FIG_COLOUR_RED_F">
+        <source>red</source>
+        <translation>kırmızı</translation>
+    </message>
+    <message id="FIG_COLOUR_TEAL">
+        <source>teal</source>
+        <translation>turkuaz</translation>
+    </message>
+    <message id="FIG_COLOUR_TEAL_A">
+        <source>a teal</source>
+        <translation>turkuaz</translation>
+    </message>
+    <message id="FIG_COLOUR_TEAL_F">
+        <source>teal</source>
+        <translation>turkuaz</translation>
+    </message>
+    <message id="FIG_COLOUR_WHITE">
+        <source>white</source>
+        <translation>beyaz</translation>
+    </message>
+    <message id="FIG_COLOUR_WHITE_A">
+        <source>a white</source>
+        <translation>beyaz</translation>
+    </message>
+    <message id="FIG_COLOUR_WHITE_F">
+        <source>white</source>
+        <translation>beyaz</translation>
+    </message>
+    <message id="FIG_COLOUR_YELLOW">
+        <source>yellow</source>
+        <translation>sarı</translation>
+    </message>
+    <message id="FIG_COLOUR_YELLOW_A">
+        <source>a yellow</source>
+        <translation>sarı</translation>
+    </message>
+    <message id="FIG_COLOUR_YELLOW_F">
+        <source>yellow</source>
+        <translation>sarı</translation>
+    </message>
+    <message id="FIG_DESCRIPTION">
+        <source>Picture of {n} shapes: {items}</source>
+        <translation>{n} şekilli resim: {items}</translation>
+    </message>
+    <message id="FIG_DESCRIPTION_EMPTY">
+        <source>Empty picture</source>
+        <translation>Boş resim</translation>
+    </message>
+    <message id="FIG_DESCRIPTION_ONE">
+        <source>Picture of one shape: {items}</source>
+        <translation>Tek şekilli resim: {items}</translation>
+    </message>
+    <message id="FIG_ITEM_AT">
+        <source>{item} {place}</source>
+        <translation>{place} {item}</translation>
+    </message>
+    <message id="FIG_PLACE_BOTTOM_CENTRE">
+        <source>at the bottom</source>
+        <translation>altta</translation>
+    </message>
+    <message id="FIG_PLACE_BOTTOM_LEFT">
+        <source>at the bottom left</source>
+        <translation>sol altta</translation>
+    </message>
+    <message id="FIG_PLACE_BOTTOM_RIGHT">
+        <source>at the bottom right</source>
+        <translation>sağ altta</translation>
+    </message>
+    <message id="FIG_PLACE_MIDDLE_CENTRE">
+        <source>in the middle</source>
+        <translation>ortada</translation>
+    </message>
+    <message id="FIG_PLACE_MIDDLE_LEFT">
+        <source>on the left</source>
+        <translation>solda</translation>
+    </message>
+    <message id="FIG_PLACE_MIDDLE_RIGHT">
+        <source>on the right</source>
+        <translation>sağda</translation>
+    </message>
+    <message id="FIG_PLACE_TOP_CENTRE">
+        <source>at the top</source>
+        <translation>üstte</translation>
+    </message>
+    <message id="FIG_PLACE_TOP_LEFT">
+        <source>at the top left</source>
+        <translation>sol üstte</translation>
+    </message>
+    <message id="FIG_PLACE_TOP_RIGHT">
+        <source>at the top right</source>
+        <translation>sağ üstte</translation>
+    </message>
+    <message id="FIG_SHAPE_ARROW">
+        <source>{colour} arrow</source>
+        <translation>{colour} ok</translation>
+    </message>
+    <message id="FIG_SHAPE_CIRCLE">
+        <source>{colour} circle</source>
+        <translation>{colour} daire</translation>
+    </message>
+    <message id="FIG_SHAPE_DIAMOND">
+        <source>{colour} diamond</source>
+        <translation>{colour} eşkenar dörtgen</translation>
+    </message>
+    <message id="FIG_SHAPE_HEART">
+        <source>{colour} heart</source>
+        <translation>{colour} kalp</translation>
+    </message>
+    <message id="FIG_SHAPE_HEXAGON">
+        <source>{colour} hexagon</source>
+        <translation>{colour} altıgen</translation>
+    </message>
+    <message id="FIG_SHAPE_OTHER">
+        <source>{colour} shape</source>
+        <translation>{colour} şekil</translation>
+    </message>
+    <message id="FIG_SHAPE_PENTAGON">
+        <source>{colour} pentagon</source>
+        <translation>{colour} beşgen</translation>
+    </message>
+    <message id="FIG_SHAPE_PLUS">
+        <source>{colour} plus sign</source>
+        <translation>{colour} artı</translation>
+    </message>
+    <message id="FIG_SHAPE_RING">
+        <source>{colour} ring</source>
+        <translation>{colour} halka</translation>
+    </message>
+    <message id="FIG_SHAPE_SQUARE">
+        <source>{colour} square</source>
+        <translation>{colour} kare</translation>
+    </message>
+    <message id="FIG_SHAPE_STAR">
+        <source>{colour} star</source>
+        <translation>{colour} yıldız</translation>
+    </message>
+    <message id="FIG_SHAPE_TEXT">
+        <source>{colour} “{t}”</source>
+        <translation>{colour} renkli “{t}”</translation>
+    </message>
+    <message id="FIG_SHAPE_TRIANGLE">
+        <source>{colour} triangle</source>
+        <translation>{colour} üçgen</translation>
+    </message>
     <message id="HINT_BUTTON">
         <source>Hint ({n})</source>
         <translation>İpucu ({n})</translation>
@@ -369,6 +653,10 @@
         <source>The terms of use are coming soon</source>
         <translation>Kullanım koşulları yakında burada</translation>
     </message>
+    <message id="LIST_SEPARATOR">
+        <source>, </source>
+        <translation>, </translation>
+    </message>
     <message id="LOADING">
         <source>Loading…</source>
         <translation>Yükleniyor…</translation>
@@ -430,6 +718,18 @@
     <message id="ONLINE_ONLY">
         <source>This works only with the online service.</source>
         <translation>Bu özellik yalnızca çevrim içi hizmetle çalışır.</translation>
+    </message>
+    <message id="QUIT_CONFIRM">
+        <source>Leave</source>
+        <translation>Çık</translation>
+    </message>
+    <message id="QUIT_MESSAGE">
+        <source>Your progress is saved; you can carry on next time.</source>
+        <translation>İlerlemen kaydedildi; bir dahaki sefere devam edebilirsin.</translation>
+    </message>
+    <message id="QUIT_TITLE">
+        <source>Leave the game?</source>
+        <translation>Oyundan çıkılsın mı?</translation>
     </message>
     <message id="RESTORE_BAD_CODE">
         <source>That code wasn't found</source>
@@ -584,6 +884,10 @@
     <message id="SERVER_ERROR">
         <source>Something went wrong. Please try again.</source>
         <translation>Bir şeyler ters gitti. Lütfen tekrar dene.</translation>
+    </message>
+    <message id="SETTINGS_COLOUR_SAFE">
+        <source>Colour-blind mode</source>
+        <translation>Renk körü modu</translation>
     </message>
     <message id="SETTINGS_DELETE">
         <source>Delete all data</source>

@@ -1,6 +1,8 @@
 #include "core/QuestionValidator.h"
 
 #include "core/AnswerChecker.h"
+#include "core/ColourVision.h"
+#include "core/FigureColours.h"
 #include "core/JsonValues.h"
 #include "core/Locale.h"
 #include "core/QuestionBank.h"
@@ -9,6 +11,8 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +45,8 @@ void QuestionValidator::check(const Question &question)
         check_letters(question);
     else if (type == u"difference")
         check_difference(question);
+    if (type != u"difference") // a colour-only difference carries a pattern as well
+        check_colours(question);
 }
 
 void QuestionValidator::check_id(const Question &question)
@@ -116,6 +122,69 @@ void QuestionValidator::check_choice(const Question &question)
             else if (seen.contains(key))
                 report(u"duplicate option (%1): %2"_s.arg(lang, key));
             seen.insert(key);
+        }
+    }
+}
+
+namespace {
+
+// Whether the question asks about colour: its text speaks of colour or names one, or its options
+// are colour names.
+bool asks_about_colour(const Question &question, const QStringList &option_words)
+{
+    static const QRegularExpression non_letters(u"[^a-z]+"_s);
+    const QStringList words =
+        Locale::text_in(question.text(), u"en"_s).toLower().split(non_letters, Qt::SkipEmptyParts);
+    for (const QString &word : words + option_words)
+        if (word == u"colour" || word == u"color" || word == u"colours" || word == u"colors" ||
+            FigureColours::colour_safe().contains(word))
+            return true;
+    return false;
+}
+
+void add_colours(QStringList &colours, const Figure &figure)
+{
+    for (const FigureItem &item : figure.items)
+        if (!item.hide && !colours.contains(item.c))
+            colours << item.c;
+}
+
+// What a colour-blind player who turned the friendly palette on sees: a name in its colour, a code
+// as it stands.
+std::optional<ColourVision::Rgb> seen_as(const QString &colour)
+{
+    return ColourVision::from_hex(FigureColours::colour_safe().value(colour, colour));
+}
+
+} // namespace
+
+void QuestionValidator::check_colours(const Question &question)
+{
+    QStringList colours;
+    QStringList option_words;
+    if (question.has_figure())
+        add_colours(colours, question.figure());
+    if (const std::optional<Figure> memorised = question.memorize_figure())
+        add_colours(colours, *memorised);
+    for (const QJsonValue &option : question.options()) {
+        if (Question::option_is_figure(option)) {
+            add_colours(colours, Figure::from_json(option.toObject().value(u"figure")));
+            continue;
+        }
+        const QString word = Locale::text_in(option, u"en"_s).trimmed().toLower();
+        option_words << word;
+        if (FigureColours::colour_safe().contains(word) && !colours.contains(word))
+            colours << word;
+    }
+    if (colours.size() < 2 || !asks_about_colour(question, option_words))
+        return;
+    for (qsizetype i = 0; i < colours.size(); ++i) {
+        for (qsizetype j = i + 1; j < colours.size(); ++j) {
+            const auto a = seen_as(colours.at(i));
+            const auto b = seen_as(colours.at(j));
+            if (a && b && ColourVision::closest(*a, *b) < FigureColours::MIN_DELTA_E)
+                report(u"colours too close for colour-blind players: %1 and %2"_s.arg(colours.at(i),
+                                                                                      colours.at(j)));
         }
     }
 }

@@ -25,6 +25,7 @@ private:
     void check_input(const Question &question);
     void check_letters(const Question &question);
     void check_difference(const Question &question);
+    void check_colours(const Question &question);
     void report(const QString &message);
 
     QString _prefix;

@@ -89,6 +89,14 @@ MainMenuScreen::MainMenuScreen(Services &services, const QVariantMap &params, QW
 
 MainMenuScreen::~MainMenuScreen() = default;
 
+bool MainMenuScreen::handle_back()
+{
+    Router &router = services().router;
+    router.confirm(
+        u"QUIT_TITLE"_s, u"QUIT_MESSAGE"_s, u"QUIT_CONFIRM"_s, [&router] { router.quit(); }, false);
+    return true;
+}
+
 void MainMenuScreen::refresh_greeting()
 {
     AutoText::set(_ui->Greeting, u"MENU_HELLO"_s, {{u"name"_s, services().player.nickname()}});

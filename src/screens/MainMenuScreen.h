@@ -18,6 +18,9 @@ public:
     static constexpr int TITLE_SIZE = 92;
     static constexpr int TITLE_OUTLINE = 22;
 
+    // Going back from the home leaves the game: asked first, since Escape is easily pressed.
+    bool handle_back() override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -1,10 +1,12 @@
 #include "screens/NicknameScreen.h"
 
 #include "screens/PopIn.h"
+#include "services/Translations.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
 #include "ui/FirstFocus.h"
 #include "ui/Scaled.h"
+#include "ui/Spoken.h"
 #include "ui/UIFx.h"
 #include "ui_NicknameScreen.h"
 
@@ -17,6 +19,9 @@ NicknameScreen::NicknameScreen(Services &services, const QVariantMap &params, QW
     Scaled::adopt_layout_file(this);
     _ui->Margin->content_layout()->addWidget(_ui->Main);
     _ui->Name->setText(services.player.nickname());
+    // The field is named by the question above it and described by its placeholder, in words.
+    Spoken::name(_ui->Name, [] { return Translations::text(u"NICK_TITLE"_s); });
+    Spoken::description(_ui->Name, [] { return Translations::text(u"NICK_PLACEHOLDER"_s); });
     connect(_ui->Name, &QLineEdit::textChanged, this, &NicknameScreen::validate);
     connect(_ui->Name, &QLineEdit::returnPressed, this, &NicknameScreen::submit);
     connect(_ui->Continue, &QPushButton::clicked, this, &NicknameScreen::submit);

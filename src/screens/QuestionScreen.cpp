@@ -10,6 +10,7 @@
 #include "ui/AutoText.h"
 #include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
+#include "ui/ThemeBuilder.h"
 #include "ui/UIFx.h"
 #include "ui/UITokens.h"
 #include "ui/Variation.h"
@@ -344,7 +345,7 @@ void QuestionScreen::show_verdict(const AnswerResult &result, bool timed_out)
     if (!points.isEmpty() && !result.already_scored)
         points = u"\u2066"_s + points + u"\u2069"_s;
     const QString line = Translations::text(key) + (points.isEmpty() ? QString() : u"  "_s + points);
-    _layout->set_feedback(line, result.correct ? UITokens::SUCCESS_DARK : UITokens::DANGER_DARK);
+    _layout->set_feedback(line, ThemeBuilder::verdict_text(result.correct));
 
     QLabel *combo = _layout->combo();
     if (result.streak >= 2) {

@@ -18,6 +18,7 @@
 #include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
 #include "ui/Spoken.h"
+#include "ui/ThemeBuilder.h"
 #include "ui/UIFx.h"
 #include "ui/UITokens.h"
 #include "ui/Variation.h"
@@ -228,14 +229,16 @@ void ResultScreen::build_card(QVBoxLayout *content)
     Variation::set(card, u"Card"_s);
     auto *lines = new QVBoxLayout(card);
     Scaled::set_spacing(lines, LINE_GAP);
-    add_line(lines, u"RESULT_CORRECT"_s, Locale::format_number(_summary.correct), UITokens::SUCCESS_DARK);
-    add_line(lines, u"RESULT_WRONG"_s, Locale::format_number(_summary.wrong), UITokens::DANGER_DARK);
+    add_line(lines, u"RESULT_CORRECT"_s, Locale::format_number(_summary.correct),
+             ThemeBuilder::verdict_text(true));
+    add_line(lines, u"RESULT_WRONG"_s, Locale::format_number(_summary.wrong),
+             ThemeBuilder::verdict_text(false));
     add_line(lines, u"RESULT_POINTS"_s, plus(_summary.answer_points), UITokens::PRIMARY);
     // Where wrong answers cost something, a line under the points says how they came about.
     if (_summary.points_lost > 0)
         lines->addWidget(points_counted_note(_summary));
     if (_summary.stage_bonus > 0)
-        add_line(lines, u"RESULT_BONUS"_s, plus(_summary.stage_bonus), UITokens::ACCENT_DARK);
+        add_line(lines, u"RESULT_BONUS"_s, plus(_summary.stage_bonus), ThemeBuilder::bonus_text());
     if (_summary.pending)
         add_note(lines, u"RESULT_PENDING"_s);
     // Every right answer had paid before: the round earned no answer points for them.

@@ -6,6 +6,7 @@
 #include "shell/Services.h"
 #include "ui/FirstFocus.h"
 #include "ui/Scaled.h"
+#include "ui/UITokens.h"
 #include "ui/components/SectionCard.h"
 #include "ui_SectionMapScreen.h"
 
@@ -72,6 +73,10 @@ void SectionMapScreen::arrange()
 bool SectionMapScreen::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    // A card reached by keys comes into view whole, also when Tab wraps round from the header.
+    if (type == QEvent::FocusIn)
+        if (auto *card = qobject_cast<SectionCard *>(watched))
+            _ui->Scroll->ensureWidgetVisible(card, 0, LayoutScale::px(UITokens::GAP));
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return Screen::eventFilter(watched, event);
     auto *mouse = static_cast<QMouseEvent *>(event);

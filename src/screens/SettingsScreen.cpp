@@ -49,9 +49,16 @@ SettingsScreen::SettingsScreen(Services &services, QVariantMap params, QWidget *
     use_header(*_ui->Header);
 
     for (const QString &code : Locale::SUPPORTED) {
-        if (auto *button = page->findChild<QPushButton *>(u"Lang_"_s + code))
-            connect(button, &QPushButton::clicked, this,
-                    [this, code] { this->services().locale.set_language(code); });
+        if (auto *button = page->findChild<QPushButton *>(u"Lang_"_s + code)) {
+            // Checkable, so that a screen reader hears which language is chosen; the look stays the
+            // variation's, each stays a stop of its own for Tab, and a tap on the chosen one keeps
+            // it chosen.
+            button->setCheckable(true);
+            connect(button, &QPushButton::clicked, this, [this, code] {
+                this->services().locale.set_language(code);
+                refresh();
+            });
+        }
     }
     connect(&services.locale, &LocaleManager::language_changed, this, [this] {
         refresh();
@@ -60,6 +67,7 @@ SettingsScreen::SettingsScreen(Services &services, QVariantMap params, QWidget *
     connect_toggle(_ui->Sound, Settings::SFX_ENABLED);
     connect_toggle(_ui->RelaxedTime, Settings::RELAXED_TIME_ENABLED);
     connect_toggle(_ui->ReducedMotion, Settings::REDUCED_MOTION_ENABLED);
+    connect_toggle(_ui->ColourSafe, Settings::COLOUR_SAFE_ENABLED);
     connect_toggle(_ui->Notifications, Settings::NOTIFICATIONS_ENABLED);
     connect(_ui->Privacy, &QPushButton::clicked, this, &SettingsScreen::open_privacy);
     connect(_ui->Terms, &QPushButton::clicked, this,
@@ -112,8 +120,10 @@ void SettingsScreen::refresh()
 {
     const QString current = services().locale.current();
     for (const QString &code : Locale::SUPPORTED) {
-        if (auto *button = findChild<QPushButton *>(u"Lang_"_s + code))
+        if (auto *button = findChild<QPushButton *>(u"Lang_"_s + code)) {
             Variation::set(button, code == current ? u"TealButton"_s : u"GhostButton"_s);
+            button->setChecked(code == current);
+        }
     }
     const QString version = version_or_default(QStringLiteral(ZENTORRA_VERSION));
     AutoText::set_final(_ui->Version, Translations::text(u"APP_VERSION"_s, {{u"v"_s, version}}) + u'\n' +

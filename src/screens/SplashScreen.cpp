@@ -2,11 +2,13 @@
 
 #include "shell/Services.h"
 #include "ui/AutoText.h"
+#include "ui/FirstFocus.h"
 #include "ui/OutlinedLabel.h"
 #include "ui/Scaled.h"
 #include "ui/components/SplashAnimation.h"
 #include "ui_SplashScreen.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -26,6 +28,9 @@ SplashScreen::SplashScreen(Services &services, const QVariantMap &params, QWidge
     // Readable over any picture of the animation, and over the plain ground.
     OutlinedLabel::set_outline(_ui->Studio, 6);
 
+    // A player on the keyboard skips it as a tap does, with Space or Enter.
+    setFocusPolicy(Qt::StrongFocus);
+    FirstFocus::set(this, this);
     hand_over_after(MAX_SECONDS, -1);
 }
 
@@ -61,6 +66,17 @@ void SplashScreen::animation_finished()
 
 void SplashScreen::mousePressEvent(QMouseEvent *event)
 {
+    event->accept();
+    hand_over();
+}
+
+void SplashScreen::keyPressEvent(QKeyEvent *event)
+{
+    static const QList<int> skip{Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Select};
+    if (!skip.contains(event->key()) || event->isAutoRepeat()) {
+        Screen::keyPressEvent(event);
+        return;
+    }
     event->accept();
     hand_over();
 }

@@ -99,8 +99,13 @@ StageSelectScreen::StageSelectScreen(Services &services, const QVariantMap &para
 
     setFocusPolicy(Qt::StrongFocus);
     _ui->Scroll->setFocusPolicy(Qt::NoFocus);
-    // The map's own keys (Page Up, Home...) work from the start; Tab goes on to the stages.
-    FirstFocus::set(this, this);
+    // The stage to play next takes the focus; the map's own keys (Page Up, Home...) work from a
+    // stage too, and from the screen itself when the map has no stage to offer.
+    FirstFocus::set(this, [this]() -> QWidget * {
+        if (QWidget *next = _map->button(_map->current_stage()))
+            return next;
+        return this;
+    });
     qApp->installEventFilter(this);
     open_at_current();
 }
@@ -189,7 +194,10 @@ QCoro::Task<> StageSelectScreen::open_at_current()
     if (!on_display || !co_await arrived())
         co_return;
     scroll_to(opening_offset());
-    setFocus();
+    if (QWidget *next = _map->button(_map->current_stage()))
+        next->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus();
 }
 
 int StageSelectScreen::opening_offset() const

@@ -15,6 +15,7 @@ const QList<std::pair<QString, QVariant>> &Settings::defaults()
         {RELAXED_TIME_ENABLED, false},
         {REDUCED_MOTION_ENABLED, false},
         {TEXT_SIZE, 0},
+        {COLOUR_SAFE_ENABLED, false},
     };
     return table;
 }

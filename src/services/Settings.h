@@ -22,6 +22,7 @@ public:
     static inline const QString REDUCED_MOTION_ENABLED = QStringLiteral("reduced_motion_enabled");
     // The text size in percent the player chose; 0 until they choose, when the desktop's decides.
     static inline const QString TEXT_SIZE = QStringLiteral("text_size");
+    static inline const QString COLOUR_SAFE_ENABLED = QStringLiteral("colour_safe_enabled");
     // How much longer every time limit runs (the memorise phase too) with relaxed limits on.
     static constexpr int RELAXED_TIME_FACTOR = 2;
     // In the order a reset announces them.
@@ -43,6 +44,7 @@ public:
     bool relaxed_time_enabled() const { return get_value(RELAXED_TIME_ENABLED).toBool(); }
     bool reduced_motion_enabled() const { return get_value(REDUCED_MOTION_ENABLED).toBool(); }
     int text_size() const { return get_value(TEXT_SIZE).toInt(); }
+    bool colour_safe_enabled() const { return get_value(COLOUR_SAFE_ENABLED).toBool(); }
     // What a question's time limit is multiplied by: RELAXED_TIME_FACTOR with relaxed limits, else 1.
     // Points still count the seconds actually taken.
     int time_limit_factor() const { return relaxed_time_enabled() ? RELAXED_TIME_FACTOR : 1; }

@@ -15,6 +15,7 @@ MainWindow::MainWindow(Router &router, QWidget *parent) : QWidget(parent), _rout
 {
     setObjectName(QStringLiteral("AppWindow"));
     setWindowTitle(QStringLiteral("Zentorra"));
+    connect(&_router, &Router::quit_requested, this, &MainWindow::quit_requested);
     // The icon's pictures are decoded beside the start-up work; the window takes them right after.
     QTimer::singleShot(0, this,
                        [this, pictures = std::make_shared<std::future<QList<QImage>>>(

@@ -64,7 +64,11 @@ public:
     Toast *current_toast() const;
     ModalDialog *modal() const;
 
+    // The player confirmed leaving the game.
+    void quit() { Q_EMIT quit_requested(); }
+
 Q_SIGNALS:
+    void quit_requested();
     void screen_changed(const QString &name);
     // The change to that screen is complete: faded in, input let through, no longer busy.
     void change_finished(const QString &name);

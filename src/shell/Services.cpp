@@ -6,6 +6,7 @@
 #include "shell/LaunchOptions.h"
 #include "ui/AutoText.h"
 #include "ui/Motion.h"
+#include "ui/components/FigurePainter.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -43,6 +44,8 @@ Services::Services(Options options)
     _developer.prepare(*this);
     // Reduced motion is decided here once for all decoration, and follows the switch while it runs.
     Motion::set_reduced(settings.reduced_motion_enabled());
+    // So is the figure palette: every figure drawn after a change uses the palette chosen.
+    FigurePainter::set_colour_safe(settings.colour_safe_enabled());
     // Text size likewise: the player's choice, or until there is one, the desktop's font size.
     const auto apply_text_size = [this] {
         screen_info.set_text_factor(TextSize::in_force(settings.text_size(), QGuiApplication::font()) /
@@ -54,6 +57,8 @@ Services::Services(Options options)
             Motion::set_reduced(settings.reduced_motion_enabled());
         else if (key == Settings::TEXT_SIZE)
             apply_text_size();
+        else if (key == Settings::COLOUR_SAFE_ENABLED)
+            FigurePainter::set_colour_safe(settings.colour_safe_enabled());
     });
     AutoText::install();
     // The facade reports failures as translation keys; the player sees them as toasts.

@@ -1,6 +1,8 @@
 #include "ui/Announcer.h"
 
-#include <QAccessible>
+#include "ui/LiveRegion.h"
+
+#include <QWidget>
 
 Announcer &Announcer::instance()
 {
@@ -10,7 +12,7 @@ Announcer &Announcer::instance()
 
 void Announcer::announce(QObject *element, const QString &text)
 {
-    QAccessibleEvent event(element, QAccessible::Alert);
-    QAccessible::updateAccessibility(&event);
+    if (auto *widget = qobject_cast<QWidget *>(element))
+        LiveRegion::of(widget)->say(text);
     Q_EMIT announced(element, text);
 }

@@ -3,9 +3,9 @@
 #include <QObject>
 #include <QString>
 
-// Where live announcements (verdicts, toasts) pass on their way to the screen reader. The platform
-// hears them as accessibility alerts only while a screen reader is attached; anything else that
-// wants to follow them (captions, tests) listens here.
+// Where live announcements (verdicts, toasts, the time warning) pass on their way to the screen
+// reader, through the live region of the element's window; anything else that wants to follow them
+// (captions, tests) listens here.
 class Announcer : public QObject {
     Q_OBJECT
 public:

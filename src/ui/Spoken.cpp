@@ -43,9 +43,9 @@ void Spoken::alert(QWidget *element)
 {
     if (!element)
         return;
-    const QString name = element->accessibleName();
-    const QString description = element->accessibleDescription();
-    Announcer::instance().announce(element, description.isEmpty() ? name : name + u", "_s + description);
+    QStringList parts{element->accessibleName(), element->accessibleDescription()};
+    parts.removeAll(QString());
+    Announcer::instance().announce(element, parts.join(u", "_s));
 }
 
 void Spoken::refresh(QWidget *element)

@@ -3,8 +3,10 @@
 #include "ui/ButtonBox.h"
 
 #include <QColor>
+#include <QList>
 #include <QMargins>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QApplication;
@@ -41,7 +43,19 @@ public:
     static void install(QApplication &app);
     static QPalette palette();
 
+    static QStringList button_variations();
+    static QStringList label_variations();
+    // The surfaces and the background that plain and small labels stand on.
+    static QList<QColor> light_grounds();
+
+    // Every look's face is darkened, as little as it takes, for its text to be readable.
     static ButtonLook button_look(const QString &variation);
+    // The face of a button coloured after its section (cards, stages), under white bold text.
+    static QColor colour_face(const QColor &colour);
+    // A coloured text on the light grounds, darkened until it is readable there.
+    static QColor text_on_light(const QColor &colour, int pixel_size, bool bold);
+    static QColor verdict_text(bool correct);
+    static QColor bonus_text();
     static ButtonBox button_state_box(const ButtonLook &look, ButtonState state);
     static QColor button_text(const ButtonLook &look, ButtonState state);
 
@@ -53,6 +67,7 @@ public:
 
     static constexpr qreal HOVER_LIGHTEN = 0.08;
     static constexpr qreal PRESS_DARKEN = 0.05;
+    static constexpr qreal HOVER_LIGHTEN_COLOURED = 0.06; // section cards and stage buttons
     static constexpr int ICON_MAX = 34;
     static constexpr int ICON_GAP = 10;
 };

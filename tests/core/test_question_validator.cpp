@@ -169,6 +169,28 @@ private Q_SLOTS:
             << QStringList{u"[v-choice] duplicate option (ar): {\"w\":2}"_s,
                            u"[v-choice] duplicate option (tr): {\"w\":2}"_s,
                            u"[v-choice] duplicate option (en): {\"w\":2}"_s};
+        // Colours a colour-blind player must tell apart, as the friendly palette shows them.
+        QTest::newRow("asked colour next to a code that looks the same")
+            << patched(u"choice"_s, "{\"text\":{\"ar\":\"س\",\"tr\":\"s\",\"en\":\"Which shape is "
+                                    "red?\"},\"figure\":{\"items\":[{\"x\":0,\"y\":0,\"c\":\"red\"},{\"x\":1,"
+                                    "\"y\":0,\"c\":\"#D8600A\"}]}}")
+            << QStringList{u"[v-choice] colours too close for colour-blind players: red and #D8600A"_s};
+        QTest::newRow("colour options the player cannot tell apart")
+            << patched(u"choice"_s,
+                       "{\"text\":{\"ar\":\"س\",\"tr\":\"s\",\"en\":\"What colour is the "
+                       "circle?\"},\"figure\":{\"items\":[{\"x\":0,\"y\":0,\"c\":\"#00FF00\"},{\"x\":1,\"y\":"
+                       "0,\"c\":\"blue\"}]},\"options\":[\"Green\",\"Yellow\",\"Blue\"]}")
+            << QStringList{u"[v-choice] colours too close for colour-blind players: #00FF00 and yellow"_s};
+        QTest::newRow("red and green apart in the friendly palette")
+            << patched(
+                   u"choice"_s,
+                   R"({"text":{"ar":"س","tr":"s","en":"Which shape is green?"},"figure":{"items":[{"x":0,"y":0,"c":"red"},{"x":1,"y":0,"c":"green"}]}})")
+            << QStringList{};
+        QTest::newRow("close colours in a question that does not ask about colour")
+            << patched(u"choice"_s, "{\"text\":{\"ar\":\"س\",\"tr\":\"s\",\"en\":\"How many "
+                                    "stars?\"},\"figure\":{\"items\":[{\"x\":0,\"y\":0,\"c\":\"red\"},{\"x\":"
+                                    "1,\"y\":0,\"c\":\"#D8600A\"}]}}")
+            << QStringList{};
         QTest::newRow("no accepted answer but in tr")
             << patched(u"input"_s, R"({"answer":{"tr":["a"]}})")
             << QStringList{u"[v-input] no accepted answer ar"_s, u"[v-input] no accepted answer en"_s};

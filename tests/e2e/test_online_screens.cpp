@@ -289,9 +289,10 @@ void TestOnlineScreens::restore_moves_progress_to_a_second_device()
     QCOMPARE((*b)->player.nickname(), u"Alice"_s);
     QCOMPARE((*b)->player.points(), 120);
     QCOMPARE((*b)->player.total_completed(), 3);
-    // Back from the main menu does not lead to the account screen again.
+    // Back from the main menu does not lead to the account screen again: there is no history, and
+    // back on the menu only asks whether to leave the game.
     QCOMPARE((*b)->router.history_size(), 0);
-    QVERIFY(!(*b)->router.back());
+    (*b)->router.back();
     QCOMPARE((*b)->router.current(), u"main_menu"_s);
 }
 

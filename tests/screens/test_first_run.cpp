@@ -5,6 +5,7 @@
 #include "ui/AutoText.h"
 #include "ui/ThemeBuilder.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -106,6 +107,8 @@ void TestFirstRun::the_splash_hands_over_once_data()
     QTest::addColumn<QString>("first");
     QTest::newRow("tap") << u"tap"_s;
     QTest::newRow("animation end") << u"animation"_s;
+    QTest::newRow("space") << u"space"_s;
+    QTest::newRow("return") << u"return"_s;
     QTest::newRow("five seconds") << u"timer"_s;
 }
 
@@ -129,6 +132,9 @@ void TestFirstRun::the_splash_hands_over_once()
         tap();
     else if (first == u"animation"_s)
         animation_end();
+    else if (first == u"space"_s || first == u"return"_s)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : splash,
+                        first == u"space"_s ? Qt::Key_Space : Qt::Key_Return);
     else
         timer();
     // The others come while the change runs: none starts a second one.

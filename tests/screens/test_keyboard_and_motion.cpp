@@ -8,6 +8,7 @@
 #include "ui/UITokens.h"
 #include "ui/Variation.h"
 #include "ui/components/CharacterView.h"
+#include "ui/components/FigurePainter.h"
 #include "ui/components/ModalDialog.h"
 #include "ui/components/StarIcon.h"
 #include "ui/components/ToggleSwitch.h"
@@ -84,6 +85,7 @@ private Q_SLOTS:
     void tab_follows_the_reading_order();
     void focus_ring_is_drawn_for_every_look_data();
     void focus_ring_is_drawn_for_every_look();
+    void stage_map_opens_on_the_next_stage_and_skips_locked_ones();
     void enter_opens_the_dialog_and_the_focus_comes_back_data();
     void enter_opens_the_dialog_and_the_focus_comes_back();
 };
@@ -197,6 +199,7 @@ void TestKeyboardAndMotion::switches_are_stored_in_the_settings_file_data()
     QTest::addColumn<int>("factor"); // the time limit factor once it is on
     QTest::newRow("relaxed time") << u"RelaxedTime"_s << u"relaxed_time_enabled"_s << 2;
     QTest::newRow("reduced motion") << u"ReducedMotion"_s << u"reduced_motion_enabled"_s << 1;
+    QTest::newRow("colour-blind friendly") << u"ColourSafe"_s << u"colour_safe_enabled"_s << 1;
 }
 
 void TestKeyboardAndMotion::switches_are_stored_in_the_settings_file()
@@ -223,6 +226,30 @@ void TestKeyboardAndMotion::switches_are_stored_in_the_settings_file()
     QVERIFY(again->findChild<ToggleSwitch *>(toggle)->isChecked());
     Settings reread(path);
     QCOMPARE(reread.get_value(key), QVariant(true));
+    // The friendly palette is in force for every figure drawn from now on.
+    QCOMPARE(FigurePainter::colour_safe(), key == u"colour_safe_enabled");
+    sw = again->findChild<ToggleSwitch *>(toggle);
+    sw->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(sw, Qt::Key_Space);
+    QVERIFY(!FigurePainter::colour_safe());
+}
+
+void TestKeyboardAndMotion::stage_map_opens_on_the_next_stage_and_skips_locked_ones()
+{
+    TestServices s;
+    s->player.debug_set_stars(u"logic"_s, 1, 3);
+    s->player.debug_set_stars(u"logic"_s, 2, 1);
+    Screen *screen = s.open(u"stage_select"_s, {{u"section"_s, u"logic"_s}});
+    QVERIFY(screen);
+    QTRY_COMPARE(focused(), u"Stage_3"_s);
+    // Tab goes round the open stages and the header only; a locked stage is no stop.
+    const QStringList seen = walk(QApplication::focusWidget(), Qt::NoModifier);
+    QVERIFY2(seen.size() < 10, qPrintable(seen.join(u' ')));
+    for (const QString &name : seen)
+        QVERIFY2(!name.startsWith(u"Stage_"_s) || name.mid(6).toInt() <= 3, qPrintable(name));
+    // A locked stage still answers a tap.
+    auto *locked = screen->findChild<QPushButton *>(u"Stage_4"_s);
+    QVERIFY(locked && locked->isEnabled());
 }
 
 void TestKeyboardAndMotion::tab_follows_the_reading_order_data()
@@ -231,9 +258,10 @@ void TestKeyboardAndMotion::tab_follows_the_reading_order_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("order");
     const QStringList text_sizes{u"TextSize_100"_s, u"TextSize_125"_s, u"TextSize_150"_s, u"TextSize_200"_s};
-    const QStringList settings =
-        QStringList{u"Back"_s, u"Lang_ar"_s, u"Lang_tr"_s, u"Lang_en"_s} + text_sizes +
-        QStringList{u"Sound"_s, u"RelaxedTime"_s, u"ReducedMotion"_s, u"Privacy"_s, u"Delete"_s};
+    const QStringList settings = QStringList{u"Back"_s, u"Lang_ar"_s, u"Lang_tr"_s, u"Lang_en"_s} +
+                                 text_sizes +
+                                 QStringList{u"Sound"_s,      u"RelaxedTime"_s, u"ReducedMotion"_s,
+                                             u"ColourSafe"_s, u"Privacy"_s,     u"Delete"_s};
     // The chosen companion's button takes no input, so it is no stop.
     const QStringList characters{u"Back"_s, u"Pick_mira"_s, u"Pick_rafi"_s, u"Pick_sami"_s};
     for (const QString &language : {u"en"_s, u"ar"_s}) {

@@ -5,11 +5,18 @@
 #include "screens/QuestionScreen.h"
 #include "shell/MainWindow.h"
 #include "ui/ThemeBuilder.h"
+#include "ui/UITokens.h"
+#include "ui/components/ModalDialog.h"
+#include "ui/components/SectionCard.h"
 
 #include <QApplication>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <algorithm>
@@ -29,6 +36,15 @@ QWidget *key_target()
 {
     QWidget *w = QApplication::focusWidget();
     return w ? w : QApplication::activeWindow();
+}
+
+// The game's window at the canvas size, shown and active, so that keys reach it.
+bool show_active(MainWindow &window)
+{
+    window.resize(720, 1280);
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
 }
 
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -73,6 +89,11 @@ private Q_SLOTS:
     void screens_start_on_their_first_element();
     void stage_map_stops_data();
     void stage_map_stops();
+    void escape_on_the_menu_asks_before_leaving_the_game();
+    void return_on_an_option_keeps_the_focus_in_the_answers();
+    void the_answers_show_their_focus_ring();
+    void a_card_reached_by_tab_is_scrolled_into_view_data();
+    void a_card_reached_by_tab_is_scrolled_into_view();
     void result_stops_data();
     void result_stops();
 };
@@ -84,10 +105,7 @@ void TestKeyboardPlay::first_start_and_a_round_by_keys_alone()
     TestServices s(std::move(setup));
     // The game's own window: Escape reaches the router as the platform's back action.
     MainWindow window(s->router);
-    window.resize(720, 1280);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(show_active(window));
     QVERIFY(s.open(u"splash"_s));
     QTRY_COMPARE(s->router.current(), u"language"_s);
     QVERIFY(s.settle());
@@ -128,9 +146,8 @@ void TestKeyboardPlay::first_start_and_a_round_by_keys_alone()
     QVERIFY(s.settle());
     QCOMPARE(s->router.current(), u"stage_select"_s);
 
-    // The map itself first, for its paging keys; the stages follow it.
-    QCOMPARE(focused(), u"StageSelectScreen"_s);
-    QVERIFY(tab_to(u"Stage_1"_s));
+    // The map opens on the stage to play.
+    QTRY_COMPARE(focused(), u"Stage_1"_s);
     press(Qt::Key_Return);
     QVERIFY(s.settle());
     QCOMPARE(s->router.current(), u"question"_s);
@@ -228,10 +245,7 @@ void TestKeyboardPlay::screens_start_on_their_first_element()
     TestServices s(std::move(setup));
     s->player.debug_set_points(points);
     MainWindow window(s->router);
-    window.resize(720, 1280);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(show_active(window));
     QVERIFY(s.open(screen));
     QVERIFY(s.settle());
     QTRY_COMPARE(focused(), first);
@@ -253,28 +267,121 @@ void TestKeyboardPlay::stage_map_stops()
     TestServices::Setup setup;
     setup.system_language = language;
     TestServices s(std::move(setup));
+    s->player.debug_set_stars(u"logic"_s, 1, 3);
+    s->player.debug_set_stars(u"logic"_s, 2, 1);
     MainWindow window(s->router);
-    window.resize(720, 1280);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(show_active(window));
     Screen *shown = s.open(u"stage_select"_s, {{u"section"_s, u"logic"_s}});
     QVERIFY(shown);
     QVERIFY(s.settle());
-    QTRY_COMPARE(focused(), u"StageSelectScreen"_s);
-    // The map first for its paging keys, then the stages in the order they are played, which is up
-    // the winding road: stage 1 at its foot. That order is kept rather than the reading order down
-    // the map, which would start a player at the last, locked stages far from where they stand.
-    QStringList order{u"StageSelectScreen"_s};
-    for (int stage = 1; stage <= 30; ++stage)
-        order << u"Stage_%1"_s.arg(stage);
-    order << u"Back"_s;
+    // The map opens on the stage to play next.
+    QTRY_COMPARE(focused(), u"Stage_3"_s);
+    // Then the header, the map itself for its paging keys, and the open stages in the order they
+    // are played, up the winding road from stage 1 at its foot; the locked ones are no stops.
+    const QStringList order{u"Stage_3"_s, u"Back"_s, u"StageSelectScreen"_s, u"Stage_1"_s, u"Stage_2"_s};
     QCOMPARE(tab_round(), order);
     // Read from the top of the map down, the stages come the other way round: each later stage
     // stands higher up (or beside the one before it, toward the reading start).
-    QStringList down = order.mid(1, 30);
-    std::reverse(down.begin(), down.end());
+    const QStringList down{u"Stage_3"_s, u"Stage_2"_s, u"Stage_1"_s};
     QCOMPARE(ReadingOrder::first_break(shown, down, language == u"ar"), QString());
+}
+
+void TestKeyboardPlay::escape_on_the_menu_asks_before_leaving_the_game()
+{
+    TestServices s;
+    MainWindow window(s->router);
+    QVERIFY(show_active(window));
+    QVERIFY(s.open(u"main_menu"_s));
+    QVERIFY(s.settle());
+    QSignalSpy quit(&window, &MainWindow::quit_requested);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(quit.count(), 0);
+    ModalDialog *dialog = s->router.modal();
+    QVERIFY(dialog);
+    QCOMPARE(dialog->findChild<QLabel *>(u"Title"_s)->text(), u"Leave the game?"_s);
+    // A second Escape closes the question and stays.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!s->router.has_modal());
+    QCOMPARE(quit.count(), 0);
+    QCOMPARE(s->router.current(), u"main_menu"_s);
+    // Confirmed, the game goes.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::mouseClick(s->router.modal()->findChild<QPushButton *>(u"Confirm"_s), Qt::LeftButton);
+    QCOMPARE(quit.count(), 1);
+}
+
+void TestKeyboardPlay::return_on_an_option_keeps_the_focus_in_the_answers()
+{
+    RoundFixture::Opened r = RoundFixture::open(RoundFixture::CHOICES);
+    QVERIFY(r.screen);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QTRY_COMPARE(focused(), u"Answers"_s);
+    QVERIFY(tab_to(u"Option_0"_s));
+    press(Qt::Key_Return);
+    QCOMPARE(r.screen->session->results().size(), 1);
+    // The focus stays with the answers while the verdict shows: a second Return does nothing.
+    QCOMPARE(focused(), u"Answers"_s);
+    press(Qt::Key_Return);
+    QVERIFY(!r.services().router.has_modal());
+    QCOMPARE(r.screen->session->results().size(), 1);
+}
+
+void TestKeyboardPlay::the_answers_show_their_focus_ring()
+{
+    RoundFixture::Opened r = RoundFixture::open(RoundFixture::CHOICES);
+    QVERIFY(r.screen);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QTRY_COMPARE(focused(), u"Answers"_s);
+    QWidget *answers = QApplication::focusWidget();
+    const auto band = [answers] {
+        const QImage shot = answers->grab().toImage();
+        return shot.pixelColor(QPoint(1, answers->height() / 2) * shot.devicePixelRatio());
+    };
+    const QColor plain = band();
+    QVERIFY(plain != UITokens::INK);
+    // Back to the answers by keys: the ring shows around the whole group, over its options.
+    press(Qt::Key_Tab);
+    QVERIFY(tab_to(u"Answers"_s));
+    QCOMPARE(band(), UITokens::INK);
+    press(Qt::Key_Tab);
+    QVERIFY(focused() != u"Answers"_s);
+    QCOMPARE(band(), plain);
+}
+
+void TestKeyboardPlay::a_card_reached_by_tab_is_scrolled_into_view_data()
+{
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("Tab wraps to the first card") << false;
+    QTest::newRow("Shift+Tab wraps to the last card") << true;
+}
+
+void TestKeyboardPlay::a_card_reached_by_tab_is_scrolled_into_view()
+{
+    QFETCH(bool, backwards);
+    TestServices s;
+    Screen *map = s.open(u"level_map"_s);
+    QVERIFY(map);
+    QVERIFY(s.settle());
+    auto *scroll = map->findChild<QScrollArea *>();
+    QVERIFY(scroll && scroll->verticalScrollBar()->maximum() > 0);
+    const QList<SectionCard *> cards = map->findChildren<SectionCard *>();
+    QVERIFY(cards.size() > 2);
+    // On the card at one end of the list, then round by keys to the card at the other end.
+    (backwards ? cards.first() : cards.last())->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QCOMPARE(scroll->verticalScrollBar()->value(), backwards ? 0 : scroll->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    const QString target = backwards ? cards.last()->objectName() : cards.first()->objectName();
+    for (int i = 0; i < 30 && focused() != target; ++i)
+        press(Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(focused(), target);
+    QCoreApplication::processEvents();
+    QWidget *card = QApplication::focusWidget();
+    const QRect shown(card->mapTo(scroll->viewport(), QPoint()), card->size());
+    QVERIFY2(scroll->viewport()->rect().contains(shown),
+             qPrintable(u"card at y %1..%2 in a view of %3"_s.arg(shown.top())
+                            .arg(shown.bottom())
+                            .arg(scroll->viewport()->height())));
 }
 
 void TestKeyboardPlay::result_stops_data()
@@ -294,10 +401,7 @@ void TestKeyboardPlay::result_stops()
     setup.system_language = language;
     TestServices s(std::move(setup));
     MainWindow window(s->router);
-    window.resize(720, 1280);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(show_active(window));
     const QVariantMap summary = QJsonObject{
         {u"section_id"_s, u"logic"_s},
         {u"stage"_s, 3},

@@ -101,8 +101,7 @@ void TestQuestionScreen::answers_of_each_kind_are_judged()
     QCOMPARE(line, right ? Translations::text(u"FEEDBACK_CORRECT"_s) + u"  \u2066+7\u2069"_s
                          : Translations::text(u"FEEDBACK_WRONG"_s) + u"  \u2066-2\u2069"_s);
     auto *feedback = r.screen->findChild<QLabel *>(u"Feedback"_s);
-    QCOMPARE(feedback->palette().color(QPalette::WindowText),
-             right ? UITokens::SUCCESS_DARK : UITokens::DANGER_DARK);
+    QCOMPARE(feedback->palette().color(QPalette::WindowText), ThemeBuilder::verdict_text(right));
     QCOMPARE(r.screen->findChild<CharacterView *>(u"Character"_s)->mood(), right ? u"happy"_s : u"sad"_s);
     QVERIFY(!r.screen->is_waiting());
     QVERIFY(!r.screen->findChild<QPushButton *>(u"Hint"_s)->isEnabled());
@@ -465,7 +464,7 @@ void TestQuestionScreen::a_wrong_word_stays_crossed_beside_the_right_one()
     QCOMPARE(given->text(), u"TAC"_s);
     QVERIFY(given->font().strikeOut());
     QCOMPARE(word->text(), u"CAT"_s);
-    QCOMPARE(word->palette().color(QPalette::WindowText), UITokens::SUCCESS_DARK);
+    QCOMPARE(word->palette().color(QPalette::WindowText), ThemeBuilder::verdict_text(true));
     // Side by side on one line, the player's own word first in reading order.
     QCOMPARE(given->y(), word->y());
     QVERIFY(given->x() < word->x());

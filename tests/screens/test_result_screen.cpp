@@ -148,8 +148,8 @@ void TestResultScreen::shows_the_round()
     QCOMPARE(o.screen->findChild<CharacterView *>(u"Character"_s)->mood(),
              title == u"RESULT_PASSED"_s ? u"celebrate"_s : u"sad"_s);
     const QStringList keys{u"RESULT_CORRECT"_s, u"RESULT_WRONG"_s, u"RESULT_POINTS"_s, u"RESULT_BONUS"_s};
-    const QList<QColor> colours{UITokens::SUCCESS_DARK, UITokens::DANGER_DARK, UITokens::PRIMARY,
-                                UITokens::ACCENT_DARK};
+    const QList<QColor> colours{ThemeBuilder::verdict_text(true), ThemeBuilder::verdict_text(false),
+                                UITokens::PRIMARY, ThemeBuilder::bonus_text()};
     for (int i = 0; i < keys.size(); ++i) {
         auto *value = o.screen->findChild<QLabel *>(keys[i]);
         if (values[i].isEmpty()) {

@@ -2,10 +2,14 @@
 #include "TestServices.h"
 #include "screens/QuestionScreen.h"
 #include "ui/ThemeBuilder.h"
+#include "ui/components/ModalDialog.h"
 #include "ui/components/ProgressDots.h"
 
 #include <QAccessible>
 #include <QJsonObject>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -22,6 +26,10 @@ private Q_SLOTS:
     void names_follow_a_language_change();
     void question_dots_say_where_the_round_is_data();
     void question_dots_say_where_the_round_is();
+    void elements_have_their_roles_and_states_data();
+    void elements_have_their_roles_and_states();
+    void the_leave_dialog_is_a_dialog();
+    void the_timer_says_seconds_left();
 };
 
 void TestSpokenScreens::elements_are_named_data()
@@ -114,6 +122,100 @@ void TestSpokenScreens::question_dots_say_where_the_round_is()
     r.pause(true);
     QVERIFY(RoundFixture::wait_answerable(*r.s));
     QCOMPARE(QAccessible::queryAccessibleInterface(dots)->text(QAccessible::Name), second);
+}
+
+void TestSpokenScreens::elements_have_their_roles_and_states_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("checked"); // -1: not checkable
+    // A name ending in * is only its beginning.
+    const auto row = [](const char *title, const QString &screen, const QString &element,
+                        const QString &language, QAccessible::Role role, const QString &name,
+                        const QString &description, int checked) {
+        QTest::newRow(title) << screen << element << language << int(role) << name << description << checked;
+    };
+    row("nickname field en", u"nickname"_s, u"Name"_s, u"en"_s, QAccessible::EditableText,
+        u"What's your name?"_s, u"Your nickname"_s, -1);
+    row("nickname field ar", u"nickname"_s, u"Name"_s, u"ar"_s, QAccessible::EditableText, u"ما اسمك؟"_s,
+        u"اسمك المستعار"_s, -1);
+    row("mascot is a button", u"main_menu"_s, u"Mascot"_s, u"en"_s, QAccessible::Button, u"Bilo, *"_s,
+        QString(), -1);
+    row("points badge", u"level_map"_s, u"PointsBadge"_s, u"en"_s, QAccessible::StaticText, u"0 points"_s,
+        QString(), -1);
+    row("points badge ar", u"level_map"_s, u"PointsBadge"_s, u"ar"_s, QAccessible::StaticText, u"0 نقطة"_s,
+        QString(), -1);
+    row("chosen language", u"settings"_s, u"Lang_en"_s, u"en"_s, QAccessible::CheckBox, u"English"_s,
+        QString(), 1);
+    row("other language", u"settings"_s, u"Lang_ar"_s, u"en"_s, QAccessible::CheckBox, u"العربية"_s,
+        QString(), 0);
+    row("chosen language ar", u"settings"_s, u"Lang_ar"_s, u"ar"_s, QAccessible::CheckBox, u"العربية"_s,
+        QString(), 1);
+}
+
+void TestSpokenScreens::elements_have_their_roles_and_states()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, element);
+    QFETCH(QString, language);
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(int, checked);
+    TestServices s;
+    s->locale.set_language(language);
+    Screen *shown = s.open(screen);
+    QVERIFY(shown);
+    QCoreApplication::processEvents();
+    QWidget *w = shown->findChild<QWidget *>(element);
+    QVERIFY(w);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Role(role));
+    if (name.endsWith(u'*')) // a mood that changes as the screen comes up
+        QVERIFY2(iface->text(QAccessible::Name).startsWith(name.chopped(1)),
+                 qPrintable(iface->text(QAccessible::Name)));
+    else
+        QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Description), description);
+    QCOMPARE(iface->state().checkable, checked >= 0);
+    QCOMPARE(bool(iface->state().checked), checked == 1);
+    // What stands inside an element that says everything itself adds no words of its own.
+    for (QWidget *inside : w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (role == QAccessible::StaticText && !qobject_cast<QLabel *>(inside))
+            QCOMPARE(QAccessible::queryAccessibleInterface(inside)->text(QAccessible::Name), QString());
+}
+
+void TestSpokenScreens::the_leave_dialog_is_a_dialog()
+{
+    RoundFixture::Opened r = RoundFixture::open(RoundFixture::CHOICES);
+    QVERIFY(r.screen);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QTest::mouseClick(r.screen->findChild<QPushButton *>(u"Quit"_s), Qt::LeftButton);
+    ModalDialog *dialog = r.services().router.modal();
+    QVERIFY(dialog);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(dialog);
+    QCOMPARE(iface->role(), QAccessible::Dialog);
+    QCOMPARE(iface->text(QAccessible::Name), u"Leave the stage?"_s);
+}
+
+void TestSpokenScreens::the_timer_says_seconds_left()
+{
+    RoundFixture::Opened r = RoundFixture::open(RoundFixture::TIMED);
+    QVERIFY(r.screen);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    auto *bar = r.screen->findChild<QProgressBar *>(u"TimerBar"_s);
+    QVERIFY(bar && bar->isVisible());
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(bar);
+    QCOMPARE(iface->text(QAccessible::Name), u"Time left"_s);
+    QCOMPARE(iface->text(QAccessible::Description), u"10 seconds left"_s);
+    r.clock->advance(3.5);
+    r.screen->tick();
+    QCOMPARE(iface->text(QAccessible::Description), u"7 seconds left"_s);
 }
 
 QTEST_MAIN(TestSpokenScreens)

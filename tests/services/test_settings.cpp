@@ -125,16 +125,17 @@ void TestSettings::reset_forgets_and_announces_in_table_order()
     QSignalSpy changed(&settings, &Settings::changed);
     settings.reset();
     QVERIFY(!QFile::exists(path()));
-    QCOMPARE(changed.count(), 7);
+    QCOMPARE(changed.count(), 8);
     const QStringList order{u"language"_s,
                             u"sfx_enabled"_s,
                             u"sfx_volume"_s,
                             u"notifications_enabled"_s,
                             u"relaxed_time_enabled"_s,
                             u"reduced_motion_enabled"_s,
-                            u"text_size"_s};
-    const QVariantList values{QString(), true, 0.8, true, false, false, 0};
-    for (int i = 0; i < 7; ++i) {
+                            u"text_size"_s,
+                            u"colour_safe_enabled"_s};
+    const QVariantList values{QString(), true, 0.8, true, false, false, 0, false};
+    for (int i = 0; i < 8; ++i) {
         QCOMPARE(changed[i][0].toString(), order[i]);
         QVERIFY(ConfigFile::same(changed[i][1], values[i]));
         QVERIFY(ConfigFile::same(settings.get_value(order[i]), values[i]));

@@ -361,7 +361,7 @@ void TestChoiceAnswers::options_have_accessible_names()
         return a ? a->text(QAccessible::Name) : QString();
     };
     QCOMPARE(name(0), u"Kırmızı"_s);
-    QCOMPARE(name(1), u"Seçenek 2"_s);
+    QCOMPARE(name(1), u"Seçenek 2: Tek şekilli resim: solda mor daire"_s);
 }
 
 void TestChoiceAnswers::bad_records_show_what_they_can()

@@ -7,6 +7,8 @@
 #include <QtMath>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 FigureItem item(double x, double y, const QString &shape = QStringLiteral("circle"), double r = 0.4,
@@ -62,6 +64,9 @@ private Q_SLOTS:
     void color_names_and_codes();
     void items_are_drawn_in_their_colour_data();
     void items_are_drawn_in_their_colour();
+    void friendly_palette_swaps_names_not_codes_data();
+    void friendly_palette_swaps_names_not_codes();
+    void friendly_palette_gives_each_colour_a_texture();
     void circle_has_shade_below();
     void shape_corners_data();
     void shape_corners();
@@ -172,6 +177,63 @@ void TestFigureView::items_are_drawn_in_their_colour()
     // The card is white; the item's centre shows the item's own colour.
     QCOMPARE(image.pixelColor(20, 100), QColor(Qt::white));
     QVERIFY(near(at(image, view.item_center(view.figure().items[0])), expected));
+}
+
+void TestFigureView::friendly_palette_swaps_names_not_codes_data()
+{
+    QTest::addColumn<QString>("color");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("red turns vermillion") << "red" << QColor(0xD5, 0x5E, 0x00);
+    QTest::newRow("green turns bluish green") << "green" << QColor(0x00, 0x9E, 0x73);
+    QTest::newRow("a code stays itself") << "#00FF00" << QColor(0, 255, 0);
+}
+
+void TestFigureView::friendly_palette_swaps_names_not_codes()
+{
+    QFETCH(QString, color);
+    QFETCH(QColor, expected);
+    FigurePainter::set_colour_safe(true);
+    FigureView view;
+    view.resize(424, 224);
+    view.set_figure(figure_of({item(1, 1, QStringLiteral("circle"), 0.4, color)}));
+    QImage image(view.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    view.render(&image);
+    FigurePainter::set_colour_safe(false);
+    // Between the marks of its texture the item shows its colour.
+    const QPointF c = view.item_center(view.figure().items[0]);
+    int shown = 0;
+    for (int dx = 0; dx < 8; ++dx)
+        shown += near(at(image, c + QPointF(dx, 4)), expected) ? 1 : 0;
+    QVERIFY(shown >= 3);
+}
+
+void TestFigureView::friendly_palette_gives_each_colour_a_texture()
+{
+    // Which pixels of the item's lower half differ from its colour: the texture's marks.
+    const auto marks = [](const QString &shape, const QString &colour, bool safe) {
+        FigurePainter::set_colour_safe(safe);
+        const Figure figure = figure_of({item(1, 1, shape, 0.4, colour)});
+        const QImage image = paint(QSize(424, 224), figure);
+        const QPointF c = FigurePainter::item_center(QSizeF(424, 224), figure, figure.items[0]);
+        const QColor base = FigurePainter::color_of(colour);
+        FigurePainter::set_colour_safe(false);
+        QList<bool> marked;
+        for (int dy = 1; dy < 10; ++dy)
+            for (int dx = -9; dx < 10; ++dx)
+                marked << !near(at(image, c + QPointF(dx, dy)), base);
+        return marked;
+    };
+    const QList<bool> plain(9 * 19, false);
+    for (const QString &shape : {u"circle"_s, u"square"_s}) {
+        QCOMPARE(marks(shape, u"red"_s, false), plain); // the usual palette draws no texture
+        const QList<bool> red = marks(shape, u"red"_s, true);
+        const QList<bool> green = marks(shape, u"green"_s, true);
+        QVERIFY(red.contains(true) && red.contains(false));
+        QVERIFY(green.contains(true));
+        // Two items that differ only in colour differ in texture too.
+        QVERIFY(red != green);
+    }
 }
 
 void TestFigureView::circle_has_shade_below()

@@ -1,4 +1,5 @@
 #include "AnswerHost.h"
+#include "ui/ThemeBuilder.h"
 #include "ui/UITokens.h"
 #include "ui/answers/InputAnswer.h"
 
@@ -174,12 +175,11 @@ void TestInputAnswer::feedback_looks()
         QTest::keyClick(field, Qt::Key_Return);
     }
     widget->show_feedback(correct, entry.isEmpty() ? QJsonValue() : QJsonValue(entry));
-    QCOMPARE(field->palette().color(QPalette::Text),
-             correct ? UITokens::SUCCESS_DARK : UITokens::DANGER_DARK);
+    QCOMPARE(field->palette().color(QPalette::Text), ThemeBuilder::verdict_text(correct));
     auto *line = widget->findChild<QLabel *>();
     QCOMPARE(line->text(), info);
     if (!correct)
-        QCOMPARE(line->palette().color(QPalette::WindowText), UITokens::SUCCESS_DARK);
+        QCOMPARE(line->palette().color(QPalette::WindowText), ThemeBuilder::verdict_text(true));
 }
 
 void TestInputAnswer::hint_data_data()

@@ -2,6 +2,7 @@
 #include "core/ContentRoot.h"
 #include "core/QuestionBank.h"
 #include "ui/FxEffect.h"
+#include "ui/ThemeBuilder.h"
 #include "ui/UITokens.h"
 #include "ui/answers/LettersAnswer.h"
 
@@ -313,8 +314,10 @@ void TestLettersAnswer::feedback_data()
     QTest::addColumn<QString>("board");
     QTest::addColumn<QColor>("color");
     QTest::newRow("right") << u"CAT"_s << true << u"CAT"_s << UITokens::SUCCESS;
-    QTest::newRow("wrong shows the word") << u"ACT"_s << false << u"CAT"_s << UITokens::SUCCESS_DARK;
-    QTest::newRow("time out shows the word") << u"A"_s << false << u"CAT"_s << UITokens::SUCCESS_DARK;
+    QTest::newRow("wrong shows the word")
+        << u"ACT"_s << false << u"CAT"_s << ThemeBuilder::verdict_text(true);
+    QTest::newRow("time out shows the word")
+        << u"A"_s << false << u"CAT"_s << ThemeBuilder::verdict_text(true);
 }
 
 void TestLettersAnswer::feedback()

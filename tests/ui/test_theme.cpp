@@ -63,7 +63,8 @@ void TestTheme::inert_button_keeps_its_look_and_takes_no_input()
     QTest::mouseClick(holder.windowHandle(), Qt::LeftButton, {}, QPoint(60, 30));
     QCOMPARE(clicks, 0);
     QVERIFY(button->isEnabled());
-    QVERIFY(WidgetShot::near(WidgetShot::take(button).pixelColor(60, 30), UITokens::SUCCESS));
+    QVERIFY(WidgetShot::near(WidgetShot::take(button).pixelColor(60, 30),
+                             ThemeBuilder::button_look(u"SuccessButton"_s).face));
     Variation::set_inert(button, false);
     QTest::mouseClick(holder.windowHandle(), Qt::LeftButton, {}, QPoint(60, 30));
     QCOMPARE(clicks, 1);
@@ -251,11 +252,11 @@ void TestTheme::edge_is_drawn_at_the_specified_depth_data()
     QTest::addColumn<QString>("variation");
     QTest::addColumn<QColor>("face");
     QTest::addColumn<QColor>("edge");
-    QTest::newRow("default") << QString() << UITokens::PRIMARY << UITokens::PRIMARY_DARK;
-    QTest::newRow("accent") << u"AccentButton"_s << UITokens::ACCENT << UITokens::ACCENT_DARK;
-    QTest::newRow("teal") << u"TealButton"_s << UITokens::TEAL << UITokens::TEAL_DARK;
-    QTest::newRow("success") << u"SuccessButton"_s << UITokens::SUCCESS << UITokens::SUCCESS_DARK;
-    QTest::newRow("ghost") << u"GhostButton"_s << UITokens::SURFACE << UITokens::SURFACE_EDGE;
+    // The palette's colours, some darkened for their text to be readable (TestContrast).
+    for (const char *v : {"", "AccentButton", "TealButton", "SuccessButton", "GhostButton"}) {
+        const auto look = ThemeBuilder::button_look(QString::fromLatin1(v));
+        QTest::newRow(*v ? v : "default") << QString::fromLatin1(v) << look.face << look.edge;
+    }
 }
 
 void TestTheme::edge_is_drawn_at_the_specified_depth()
@@ -327,9 +328,11 @@ void TestTheme::variation_change_repaints_with_new_colours()
     QPushButton button;
     button.resize(120, 64);
     Variation::set(&button, u"TealButton"_s);
-    QVERIFY(WidgetShot::near(WidgetShot::take(&button).pixelColor(60, 30), UITokens::TEAL));
+    QVERIFY(WidgetShot::near(WidgetShot::take(&button).pixelColor(60, 30),
+                             ThemeBuilder::button_look(u"TealButton"_s).face));
     Variation::set(&button, u"DangerButton"_s);
-    QVERIFY(WidgetShot::near(WidgetShot::take(&button).pixelColor(60, 30), UITokens::DANGER));
+    QVERIFY(WidgetShot::near(WidgetShot::take(&button).pixelColor(60, 30),
+                             ThemeBuilder::button_look(u"DangerButton"_s).face));
 }
 
 void TestTheme::plain_label_is_regular_body_ink()
@@ -349,7 +352,8 @@ void TestTheme::label_variations_data()
     QTest::addColumn<QColor>("color");
     QTest::newRow("title") << u"TitleLabel"_s << 800 << 56 << UITokens::PRIMARY;
     QTest::newRow("subtitle") << u"SubtitleLabel"_s << 800 << 32 << UITokens::INK;
-    QTest::newRow("small") << u"SmallLabel"_s << 500 << 22 << UITokens::INK_SOFT;
+    QTest::newRow("small") << u"SmallLabel"_s << 500 << 22
+                           << ThemeBuilder::text_on_light(UITokens::INK_SOFT, 22, false);
     QTest::newRow("toast") << u"ToastLabel"_s << 500 << 24 << QColor(Qt::white);
     QTest::newRow("card title") << u"CardTitleLabel"_s << 800 << 30 << QColor(Qt::white);
 }

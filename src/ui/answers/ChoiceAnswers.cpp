@@ -7,6 +7,8 @@
 #include "core/Locale.h"
 #include "services/Translations.h"
 #include "ui/AutoText.h"
+#include "ui/FigureDescription.h"
+#include "ui/FocusRing.h"
 #include "ui/FxEffect.h"
 #include "ui/GameFonts.h"
 #include "ui/Scaled.h"
@@ -43,6 +45,7 @@ ChoiceAnswers::ChoiceAnswers(ScreenInfo &info, QWidget *parent)
     _grid->setContentsMargins(0, 0, 0, 0);
     Scaled::set_spacing(_grid, GAP);
     setFocusPolicy(Qt::StrongFocus);
+    FocusRing::attach(this);
 }
 
 void ChoiceAnswers::setup(const Question &question)
@@ -84,10 +87,16 @@ QPushButton *ChoiceAnswers::make_option(int index, const QJsonValue &option)
         auto *view = new FigureView(button);
         view->set_draw_card(false);
         Scaled::set_minimum_size(view, QSize(0, 0));
-        view->set_figure(Figure::from_json(option.toObject().value(u"figure")));
+        const Figure figure = Figure::from_json(option.toObject().value(u"figure"));
+        view->set_figure(figure);
         inside->addWidget(view);
-        // A screen reader has no text to read on a drawn option.
-        button->setAccessibleName(Translations::text(u"ANSWER_OPTION"_s, {{u"n"_s, index + 1}}));
+        // A screen reader has no text to read on a drawn option: it says what is drawn.
+        Spoken::name(button, [figure, index] {
+            return Translations::text(
+                u"A11Y_FIGURE_OPTION"_s,
+                {{u"n"_s, Locale::format_number(index + 1)},
+                 {u"figure"_s, FigureDescription::figure(figure, Translations::installed())}});
+        });
         AutoText::set_final(button, QString());
     } else {
         // Anything that is not a localized text resolves to an empty one: the option stays pickable.
@@ -127,6 +136,10 @@ void ChoiceAnswers::pick(int index)
 void ChoiceAnswers::disable()
 {
     _done = true;
+    // An option about to lose its input hands the focus to the group first; otherwise it would jump
+    // on to the next element (the Exit button), where a second Enter asks to leave the round.
+    if (QWidget *focus = focusWidget(); focus && isAncestorOf(focus))
+        setFocus(Qt::OtherFocusReason);
     for (QPushButton *button : std::as_const(_options))
         button->setEnabled(false);
 }

@@ -4,7 +4,10 @@
 #include "services/Sfx.h"
 #include "services/Translations.h"
 #include "ui/AdaptiveBox.h"
+#include "ui/Announcer.h"
 #include "ui/AutoText.h"
+#include "ui/FigureDescription.h"
+#include "ui/FocusRing.h"
 #include "ui/LayoutScale.h"
 #include "ui/PictureFile.h"
 #include "ui/Scaled.h"
@@ -38,6 +41,7 @@ DifferenceAnswer::DifferenceAnswer(ScreenInfo &info, Sfx &sfx, int max_mistakes,
     _column->setContentsMargins(0, 0, 0, 0);
     Scaled::set_spacing(_column, GAP);
     setFocusPolicy(Qt::StrongFocus);
+    FocusRing::attach(this);
 }
 
 double DifferenceAnswer::stacked_scale(QSizeF box)
@@ -260,10 +264,37 @@ void DifferenceAnswer::mark_found(int index)
     _found.append(index);
     _markers.insert(index, UITokens::SUCCESS);
     show_markers();
+    say_found(index);
     if (_found.size() == _answer.size())
         finish();
     else
         Q_EMIT hint_use_changed();
+}
+
+QString DifferenceAnswer::found_words(int index) const
+{
+    // A photo's spots have no words of their own: the count says how far the player is.
+    if (_photo_left)
+        return _counter->text();
+    const Figure &changed = _figure_right->figure();
+    if (index < 0 || index >= changed.items.size())
+        return QString();
+    return Translations::text(
+        u"A11Y_DIFFERENCE_FOUND"_s,
+        {{u"place"_s, FigureDescription::item(changed, changed.items.at(index), Translations::installed())}});
+}
+
+void DifferenceAnswer::say_found(int index)
+{
+    refresh_counter();
+    Announcer::instance().announce(this, found_words(index));
+    // Read again later, the widget tells every difference found so far.
+    Spoken::description(this, [this] {
+        QStringList found;
+        for (int i : std::as_const(_found))
+            found << found_words(i);
+        return found.join(Translations::text(u"LIST_SEPARATOR"_s));
+    });
 }
 
 void DifferenceAnswer::show_markers()

@@ -72,6 +72,9 @@ private:
     void miss(QWidget *pane, QPointF point);
     void finish();
     void show_markers();
+    // What a screen reader hears of a difference just found.
+    void say_found(int index);
+    QString found_words(int index) const;
     void refresh_counter();
     bool takes_taps(QObject *pane) const;
 

@@ -7,8 +7,8 @@
 #include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
 #include "ui/Spoken.h"
+#include "ui/ThemeBuilder.h"
 #include "ui/UIFx.h"
-#include "ui/UITokens.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -85,13 +85,13 @@ void InputAnswer::disable()
 void InputAnswer::show_feedback(bool correct, const QJsonValue &)
 {
     Spoken::verdict(this, correct);
-    set_color(_field, QPalette::Text, correct ? UITokens::SUCCESS_DARK : UITokens::DANGER_DARK);
+    set_color(_field, QPalette::Text, ThemeBuilder::verdict_text(correct));
     if (correct)
         return;
     // Read now: online, the record holds the service's correct answer by this time.
     const QString answer = AnswerChecker::correct_text(_question);
     AutoText::set_final(_info, Translations::text(u"ANSWER_CORRECT_WAS"_s, {{u"answer"_s, answer}}));
-    set_color(_info, QPalette::WindowText, UITokens::SUCCESS_DARK);
+    set_color(_info, QPalette::WindowText, ThemeBuilder::verdict_text(true));
 }
 
 bool InputAnswer::apply_hint_data(const HintData &data)

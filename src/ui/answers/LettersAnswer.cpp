@@ -5,12 +5,14 @@
 #include "core/Locale.h"
 #include "services/Translations.h"
 #include "ui/AutoText.h"
+#include "ui/FocusRing.h"
 #include "ui/FxEffect.h"
 #include "ui/GameFonts.h"
 #include "ui/OutlinedLabel.h"
 #include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
 #include "ui/Spoken.h"
+#include "ui/ThemeBuilder.h"
 #include "ui/UIFx.h"
 #include "ui/UITokens.h"
 #include "ui/Variation.h"
@@ -87,6 +89,7 @@ LettersAnswer::LettersAnswer(QWidget *parent)
     column->addWidget(_undo, 0, Qt::AlignHCenter);
     connect(_undo, &QPushButton::clicked, this, &LettersAnswer::undo);
     setFocusPolicy(Qt::StrongFocus);
+    FocusRing::attach(this);
 }
 
 quint32 LettersAnswer::shuffle_seed(const QString &id, const QString &lang)
@@ -208,7 +211,7 @@ void LettersAnswer::show_feedback(bool correct, const QJsonValue &response)
         }
         // Read now: online, the record holds the service's word by this time.
         AutoText::set_final(_display, AnswerChecker::letters_word(_question, _lang));
-        palette.setColor(QPalette::WindowText, UITokens::SUCCESS_DARK);
+        palette.setColor(QPalette::WindowText, ThemeBuilder::verdict_text(true));
     }
     _display->setPalette(palette);
 }

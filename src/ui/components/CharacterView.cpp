@@ -4,6 +4,7 @@
 #include "core/Locale.h"
 #include "core/Section.h"
 #include "services/Translations.h"
+#include "ui/AccessibleRoles.h"
 #include "ui/ButtonBox.h"
 #include "ui/Motion.h"
 #include "ui/Scaled.h"
@@ -67,6 +68,10 @@ CharacterView::CharacterView(QWidget *parent) : QWidget(parent)
     _frames.setTimerType(Qt::PreciseTimer);
     connect(&_frames, &QTimer::timeout, this, &CharacterView::on_frame);
     Spoken::name(this, [this] { return spoken_name(); });
+    // A picture, unless its screen lets it take the focus and opens something with it.
+    AccessibleRoles::set("CharacterView", [](const QWidget *view) {
+        return view->focusPolicy() == Qt::NoFocus ? QAccessible::Graphic : QAccessible::Button;
+    });
 }
 
 QString CharacterView::spoken_name() const

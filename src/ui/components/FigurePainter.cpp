@@ -1,5 +1,7 @@
 #include "ui/components/FigurePainter.h"
 
+#include "core/FigureColours.h"
+
 #include "ui/GameFonts.h"
 #include "ui/UIDraw.h"
 #include "ui/UITokens.h"
@@ -50,6 +52,28 @@ QColor shade_of(const QColor &color)
     return shade;
 }
 
+// With the friendly palette every named colour also wears a texture of its own, so that two items
+// that differ only in colour (a difference to spot, a colour to tell) differ in texture as well.
+Qt::BrushStyle pattern_of(const QString &name)
+{
+    static const QHash<QString, Qt::BrushStyle> patterns{
+        {QStringLiteral("red"), Qt::BDiagPattern},    {QStringLiteral("blue"), Qt::HorPattern},
+        {QStringLiteral("green"), Qt::Dense6Pattern}, {QStringLiteral("purple"), Qt::VerPattern},
+        {QStringLiteral("orange"), Qt::FDiagPattern}, {QStringLiteral("pink"), Qt::DiagCrossPattern},
+        {QStringLiteral("teal"), Qt::CrossPattern},   {QStringLiteral("brown"), Qt::Dense5Pattern},
+        {QStringLiteral("gray"), Qt::Dense7Pattern},
+    };
+    return patterns.value(name, Qt::NoBrush);
+}
+
+// The texture in white on dark colours and in ink on light ones, faint enough to keep the colour.
+QBrush pattern_brush(const QString &name, const QColor &color)
+{
+    QColor ink = color.lightnessF() < 0.5 ? QColor(Qt::white) : QColor(UITokens::INK);
+    ink.setAlphaF(0.55f);
+    return QBrush(ink, pattern_of(name));
+}
+
 void fill_polygon(QPainter &p, const QPolygonF &points, const QColor &color)
 {
     p.setPen(Qt::NoPen);
@@ -88,27 +112,28 @@ std::optional<QColor> html_color(const QString &name)
 
 } // namespace
 
-const QHash<QString, QColor> FigurePainter::COLORS = {
-    {QStringLiteral("red"), QColor(0xFF, 0x5A, 0x6E)},
-    {QStringLiteral("blue"), QColor(0x3D, 0x8B, 0xFF)},
-    {QStringLiteral("green"), QColor(0x2D, 0xBE, 0x63)},
-    {QStringLiteral("yellow"), QColor(0xFF, 0xC2, 0x33)},
-    {QStringLiteral("purple"), QColor(0x7B, 0x5C, 0xFF)},
-    {QStringLiteral("orange"), QColor(0xFF, 0x8A, 0x3D)},
-    {QStringLiteral("pink"), QColor(0xF2, 0x50, 0x8F)},
-    {QStringLiteral("teal"), QColor(0x1F, 0xB5, 0xA7)},
-    {QStringLiteral("black"), QColor(0x2B, 0x22, 0x50)},
-    {QStringLiteral("gray"), QColor(0xA4, 0x9E, 0xBD)},
-    {QStringLiteral("brown"), QColor(0xA0, 0x66, 0x3A)},
-    {QStringLiteral("white"), QColor(0xFF, 0xFF, 0xFF)},
-};
+namespace {
+
+QHash<QString, QColor> colours_of(const QHash<QString, QString> &table)
+{
+    QHash<QString, QColor> colours;
+    for (auto it = table.cbegin(); it != table.cend(); ++it)
+        colours.insert(it.key(), QColor(it.value()));
+    return colours;
+}
+
+} // namespace
+
+const QHash<QString, QColor> FigurePainter::COLORS = colours_of(FigureColours::standard());
+const QHash<QString, QColor> FigurePainter::COLOUR_SAFE = colours_of(FigureColours::colour_safe());
 
 const QColor FigurePainter::UNKNOWN_COLOR(0xBE, 0xBE, 0xBE);
 
 QColor FigurePainter::color_of(const QString &name)
 {
-    const auto named = COLORS.constFind(name);
-    if (named != COLORS.constEnd())
+    const QHash<QString, QColor> &palette = _colour_safe ? COLOUR_SAFE : COLORS;
+    const auto named = palette.constFind(name);
+    if (named != palette.constEnd())
         return *named;
     return html_color(name).value_or(UNKNOWN_COLOR);
 }
@@ -263,6 +288,10 @@ void FigurePainter::paint_item(QPainter &p, const FigureItem &item, QPointF cent
         p.drawEllipse(centre + depth, R, R);
         p.setBrush(color);
         p.drawEllipse(centre, R, R);
+        if (_colour_safe) {
+            p.setBrush(pattern_brush(item.c, color));
+            p.drawEllipse(centre, R, R);
+        }
         QColor glint(Qt::white);
         glint.setAlphaF(0.45f);
         p.setBrush(glint);
@@ -282,6 +311,10 @@ void FigurePainter::paint_item(QPainter &p, const FigureItem &item, QPointF cent
         const QPolygonF points = shape_points(item.s, centre, R, qDegreesToRadians(item.rot));
         fill_polygon(p, points.translated(depth), shade);
         fill_polygon(p, points, color);
+        if (_colour_safe) {
+            p.setBrush(pattern_brush(item.c, color));
+            p.drawPolygon(points, Qt::WindingFill);
+        }
     }
     p.restore();
 }

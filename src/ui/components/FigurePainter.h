@@ -19,7 +19,12 @@ class QPainter;
 class FigurePainter {
 public:
     static const QHash<QString, QColor> COLORS;
+    static const QHash<QString, QColor> COLOUR_SAFE;
     static const QColor UNKNOWN_COLOR;
+
+    // The colour-blind friendly palette in place of the usual one, for every figure drawn after.
+    static void set_colour_safe(bool on) { _colour_safe = on; }
+    static bool colour_safe() { return _colour_safe; }
 
     static QColor color_of(const QString &name);
     // Rotation in radians; shapes without corners of their own come out as a 24-corner polygon.
@@ -37,4 +42,6 @@ public:
 
 private:
     static bool has_grid(const Figure &figure);
+
+    static inline bool _colour_safe = false;
 };

@@ -1,6 +1,10 @@
 #include "ui/components/FigureView.h"
 
+#include "services/Translations.h"
+#include "ui/AccessibleRoles.h"
+#include "ui/FigureDescription.h"
 #include "ui/Scaled.h"
+#include "ui/Spoken.h"
 #include "ui/components/FigurePainter.h"
 
 #include <QPainter>
@@ -10,6 +14,7 @@ FigureView::FigureView(QWidget *parent) : QWidget(parent)
     // Taps are wanted only where a user asks for them (the difference halves).
     setAttribute(Qt::WA_TransparentForMouseEvents);
     Scaled::set_minimum_height(this, 180);
+    AccessibleRoles::set("FigureView", QAccessible::Graphic);
 }
 
 QColor FigureView::color_of(const QString &name)
@@ -26,6 +31,7 @@ void FigureView::set_draw_card(bool on)
 void FigureView::set_figure(const Figure &figure)
 {
     _figure = figure;
+    Spoken::name(this, [figure] { return FigureDescription::figure(figure, Translations::installed()); });
     update();
 }
 

@@ -1,9 +1,12 @@
 #include "ui/components/ModalDialog.h"
 
+#include "services/Translations.h"
+#include "ui/AccessibleRoles.h"
 #include "ui/AutoText.h"
 #include "ui/LayoutScale.h"
 #include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
+#include "ui/Spoken.h"
 #include "ui/UIFx.h"
 #include "ui/Variation.h"
 
@@ -37,6 +40,8 @@ ModalDialog::ModalDialog(const QString &title_key, const QString &message, const
                          bool danger, int visible_width)
 {
     setObjectName(u"ModalDialog"_s);
+    AccessibleRoles::set("ModalDialog", QAccessible::Dialog);
+    Spoken::name(this, [title_key] { return Translations::text(title_key); });
     hide();
     auto *centre = new QVBoxLayout(this);
     centre->setContentsMargins(0, 0, 0, 0);

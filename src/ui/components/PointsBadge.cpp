@@ -3,6 +3,7 @@
 #include "core/Locale.h"
 #include "services/Player.h"
 #include "services/Translations.h"
+#include "ui/AccessibleRoles.h"
 #include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
 #include "ui/Spoken.h"
@@ -21,12 +22,17 @@ PointsBadge::PointsBadge(Player &player, QWidget *parent) : QFrame(parent), _pla
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     Scaled::set_spacing(row, 8);
-    row->addWidget(new StarIcon(this));
+    // The badge says its points itself; the star beside them is only decoration.
+    auto *star = new StarIcon(this);
+    Spoken::name(star, [] { return QString(); });
+    row->addWidget(star);
     _label = ScreenKit::label(QString(), u"SubtitleLabel"_s, false);
     _label->setObjectName(u"Points"_s);
     _label->setWordWrap(false);
     row->addWidget(_label);
     connect(_player, &Player::changed, this, &PointsBadge::refresh);
+    AccessibleRoles::set("PointsBadge", QAccessible::StaticText);
+    refresh();
 }
 
 void PointsBadge::showEvent(QShowEvent *event)

@@ -60,7 +60,7 @@ void SectionCard::setup(const Section &section)
 {
     _section_id = section.id();
     setObjectName(u"Section_"_s + _section_id);
-    _face = QColor(section.color());
+    _face = ThemeBuilder::colour_face(QColor(section.color()));
     _edge = ButtonBox::darkened(_face, EDGE_DARKEN);
 
     _mascot->use_section(section);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/ThemeBuilder.h"
+
 #include <QColor>
 #include <QPushButton>
 
@@ -28,7 +30,7 @@ public:
 
     static constexpr int MIN_HEIGHT = 290;
     static constexpr qreal EDGE_DARKEN = 0.28;
-    static constexpr qreal HOVER_LIGHTEN = 0.06;
+    static constexpr qreal HOVER_LIGHTEN = ThemeBuilder::HOVER_LIGHTEN_COLOURED;
     static constexpr qreal PRESS_DARKEN = 0.05;
 
 protected:

@@ -17,7 +17,6 @@ using namespace Qt::StringLiterals;
 
 StageButton::StageButton(QWidget *parent) : QPushButton(parent)
 {
-    // A locked stage is a stop too: pressing it says why it does not open.
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -25,6 +24,8 @@ void StageButton::setup(int stage, bool unlocked, int stars, const QColor &color
 {
     _stage = stage;
     _unlocked = unlocked;
+    // Only the stages that open are stops for Tab; a locked one still answers a tap with why not.
+    setFocusPolicy(unlocked ? Qt::StrongFocus : Qt::NoFocus);
     _earned_stars = std::clamp(stars, 0, 3);
     setObjectName(u"Stage_%1"_s.arg(stage));
     setText(QString());
@@ -37,8 +38,9 @@ void StageButton::setup(int stage, bool unlocked, int stars, const QColor &color
         return Translations::text(u"A11Y_STAGE"_s,
                                   {{u"n"_s, n}, {u"stars"_s, Locale::format_number(earned)}});
     });
-    const QColor face = unlocked ? color : UITokens::DISABLED;
-    const QColor edge = unlocked ? ButtonBox::darkened(color, EDGE_DARKEN) : UITokens::DISABLED_DARK;
+    const QColor readable = ThemeBuilder::colour_face(color);
+    const QColor face = unlocked ? readable : UITokens::DISABLED;
+    const QColor edge = unlocked ? ButtonBox::darkened(readable, EDGE_DARKEN) : UITokens::DISABLED_DARK;
     _looks[int(Look::Normal)] = ButtonBox::button_box(face, edge, false);
     _looks[int(Look::Hover)] = ButtonBox::button_box(ButtonBox::lightened(face, HOVER_LIGHTEN), edge, false);
     _looks[int(Look::Pressed)] = ButtonBox::button_box(ButtonBox::darkened(face, PRESS_DARKEN), edge, true);

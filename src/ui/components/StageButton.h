@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/ButtonBox.h"
+#include "ui/ThemeBuilder.h"
 
 #include <QColor>
 #include <QPushButton>
@@ -32,7 +33,7 @@ public:
     static constexpr int NUMBER_SIZE = 36;
     static constexpr int NUMBER_OUTLINE = 8;
     static constexpr qreal EDGE_DARKEN = 0.28;
-    static constexpr qreal HOVER_LIGHTEN = 0.06;
+    static constexpr qreal HOVER_LIGHTEN = ThemeBuilder::HOVER_LIGHTEN_COLOURED;
     static constexpr qreal PRESS_DARKEN = 0.05;
     static constexpr int SHADOW_SIZE = 6;
     static constexpr int SHADOW_OFFSET_Y = 4;
