@@ -4,6 +4,7 @@
 #include "core/Question.h"
 #include "core/RoundSession.h"
 #include "core/Section.h"
+#include "services/Cancellation.h"
 #include "shell/Screen.h"
 #include "ui/answers/AnswerWidget.h"
 
@@ -79,4 +80,7 @@ private:
     bool _waiting = false;
     bool _leaving = false;
     int _hint_step = 0;
+    // The round's calls and waits end when the player leaves it: nothing of it reaches a later screen.
+    // A wait so ended may resume while the screen is being destroyed, so every wait checks it.
+    const CancelToken _calls = std::make_shared<Cancellation>();
 };

@@ -78,8 +78,8 @@ QCoro::Task<> SplashScreen::hand_over_after(double seconds, int generation)
     const auto on_display = this->on_display();
     if (!co_await arrived())
         co_return;
-    co_await services().clock.sleep(seconds);
-    if (!on_display || (generation >= 0 && generation != _retry_generation))
+    const bool waited = co_await services().clock.sleep(seconds, *this);
+    if (!waited || !on_display || (generation >= 0 && generation != _retry_generation))
         co_return;
     hand_over();
 }

@@ -6,7 +6,6 @@
 #include "core/SectionCatalog.h"
 #include "services/Backend.h"
 #include "services/BackendLog.h"
-#include "services/Clock.h"
 #include "services/Player.h"
 #include "services/Settings.h"
 
@@ -20,10 +19,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString CONNECTION_LOST = u"CONNECTION_LOST"_s;
-const QString CONNECTION_RETRY = u"CONNECTION_RETRY"_s;
 const QString SERVER_ERROR = u"SERVER_ERROR"_s;
 const QString ONLINE_ONLY = u"ONLINE_ONLY"_s;
-const QString OFFLINE = u"offline"_s;
+const QString CANCELLED = u"cancelled"_s;
 
 QJsonObject error_record(const QString &key)
 {
@@ -32,8 +30,8 @@ QJsonObject error_record(const QString &key)
 
 } // namespace
 
-Game::Game(Backend &backend, Player &player, Settings &settings, Clock &clock, QObject *parent)
-    : QObject(parent), _backend(backend), _player(player), _settings(settings), _clock(clock)
+Game::Game(Backend &backend, Player &player, Settings &settings, QObject *parent)
+    : QObject(parent), _backend(backend), _player(player), _settings(settings)
 {
 }
 
@@ -150,8 +148,17 @@ QCoro::Task<bool> Game::set_companion(QString id)
     co_return _player.set_companion(id);
 }
 
-QCoro::Task<Game::StartResult> Game::start_round(QString section_id, int stage)
+void Game::_end_round()
 {
+    if (const CancelToken running = _round.lock())
+        running->cancel();
+}
+
+QCoro::Task<Game::StartResult> Game::start_round(QString section_id, int stage, CancelToken round)
+{
+    if (round != _round.lock())
+        _end_round();
+    _round = round;
     if (!remote()) {
         const int wanted = SectionCatalog::questions_per_stage();
         const QList<Question> playable = QuestionBank::stage_questions(section_id, stage);
@@ -164,9 +171,11 @@ QCoro::Task<Game::StartResult> Game::start_round(QString section_id, int stage)
     QJsonObject args;
     args.insert(u"p_section"_s, section_id);
     args.insert(u"p_stage"_s, stage);
-    const RpcResult result = co_await _backend.call_rpc(u"start_round"_s, args);
+    const RpcResult result = co_await _backend.call_rpc(u"start_round"_s, args, round);
     if (!alive)
         co_return StartResult{nullptr, CONNECTION_LOST};
+    if (round && round->is_cancelled())
+        co_return StartResult{nullptr, CANCELLED};
     if (!result.ok)
         co_return StartResult{nullptr, error_key(result.error)};
 
@@ -189,7 +198,7 @@ QCoro::Task<Game::StartResult> Game::start_round(QString section_id, int stage)
 }
 
 QCoro::Task<Game::AnswerOutcome> Game::answer(std::shared_ptr<RoundSession> session, QJsonValue response,
-                                              double seconds, bool timed_out)
+                                              double seconds, bool timed_out, CancelToken round)
 {
     if (!session || session->is_finished())
         co_return AnswerOutcome{{}, SERVER_ERROR};
@@ -203,22 +212,16 @@ QCoro::Task<Game::AnswerOutcome> Game::answer(std::shared_ptr<RoundSession> sess
     args.insert(u"p_client_seconds"_s, RoundSession::recorded_seconds(seconds));
     args.insert(u"p_lang"_s, Locale::current());
 
+    // The backend's attempts are the only retries: an answer the service never got is a lost round.
     QPointer<Game> alive(this);
-    for (int i = 0; i < RETRY_LIMIT; ++i) {
-        const RpcResult result = co_await _backend.call_rpc(u"submit_answer"_s, args);
-        if (!alive)
-            co_return AnswerOutcome{{}, CONNECTION_LOST};
-        if (result.ok)
-            co_return AnswerOutcome{session->record_remote(result.data.toObject(), seconds, timed_out),
-                                    QString()};
-        if (result.error != OFFLINE)
-            co_return AnswerOutcome{{}, error_key(result.error)};
-        Q_EMIT toast(CONNECTION_RETRY);
-        co_await _clock.sleep(FIRST_RETRY_WAIT_S + i);
-        if (!alive)
-            co_return AnswerOutcome{{}, CONNECTION_LOST};
-    }
-    co_return AnswerOutcome{{}, CONNECTION_LOST};
+    const RpcResult result = co_await _backend.call_rpc(u"submit_answer"_s, args, round);
+    if (!alive)
+        co_return AnswerOutcome{{}, CONNECTION_LOST};
+    if (round && round->is_cancelled())
+        co_return AnswerOutcome{{}, CANCELLED};
+    if (!result.ok)
+        co_return AnswerOutcome{{}, error_key(result.error)};
+    co_return AnswerOutcome{session->record_remote(result.data.toObject(), seconds, timed_out), QString()};
 }
 
 QCoro::Task<RoundSummary> Game::finish(std::shared_ptr<RoundSession> session)
@@ -255,29 +258,26 @@ QCoro::Task<QString> Game::buy_hint()
         co_return _player.buy_hint(id);
     QJsonObject args;
     args.insert(u"p_purchase"_s, id);
+    // The backend's attempts are the only retries; each carries the same purchase id.
     QPointer<Game> alive(this);
-    for (int i = 0; i < PURCHASE_TRIES; ++i) {
-        const RpcResult result = co_await _backend.call_rpc(u"buy_hint"_s, args);
-        if (!alive)
-            co_return CONNECTION_LOST;
-        if (result.ok) {
-            const QJsonObject totals = result.data.toObject();
-            const QJsonValue points = totals.value(u"points"_s);
-            const QJsonValue hints = totals.value(u"hints"_s);
-            // The totals replace the local ones: an answer without them would zero the profile.
-            if (!points.isDouble() || !hints.isDouble())
-                co_return SERVER_ERROR;
-            _player.set_points(JsonValues::whole(points));
-            _player.set_hints(JsonValues::whole(hints));
-            co_return QString();
-        }
-        if (result.error != OFFLINE)
-            co_return error_key(result.error);
-    }
-    co_return CONNECTION_LOST;
+    const RpcResult result = co_await _backend.call_rpc(u"buy_hint"_s, args);
+    if (!alive)
+        co_return CONNECTION_LOST;
+    if (!result.ok)
+        co_return error_key(result.error);
+    const QJsonObject totals = result.data.toObject();
+    const QJsonValue points = totals.value(u"points"_s);
+    const QJsonValue hints = totals.value(u"hints"_s);
+    // The totals replace the local ones: an answer without them would zero the profile.
+    if (!points.isDouble() || !hints.isDouble())
+        co_return SERVER_ERROR;
+    _player.set_points(JsonValues::whole(points));
+    _player.set_hints(JsonValues::whole(hints));
+    co_return QString();
 }
 
-QCoro::Task<HintData> Game::use_hint(std::shared_ptr<RoundSession> session, int step, HintState state)
+QCoro::Task<HintData> Game::use_hint(std::shared_ptr<RoundSession> session, int step, HintState state,
+                                     CancelToken round)
 {
     if (!session || session->is_finished())
         co_return HintData();
@@ -294,8 +294,8 @@ QCoro::Task<HintData> Game::use_hint(std::shared_ptr<RoundSession> session, int 
     args.insert(u"p_lang"_s, Locale::current());
     args.insert(u"p_state"_s, state);
     QPointer<Game> alive(this);
-    const RpcResult result = co_await _backend.call_rpc(u"use_hint"_s, args);
-    if (!alive)
+    const RpcResult result = co_await _backend.call_rpc(u"use_hint"_s, args, round);
+    if (!alive || (round && round->is_cancelled()))
         co_return HintData();
     if (!result.ok) {
         Q_EMIT toast(error_key(result.error));
@@ -346,6 +346,8 @@ QCoro::Task<QJsonObject> Game::restore(QString code, bool overwrite)
     if (data.value(u"ok"_s).toBool()) {
         if (!data.value(u"profile"_s).isObject())
             co_return error_record(SERVER_ERROR);
+        // Another profile: nothing of a round of the one before may reach it.
+        _end_round();
         _player.apply_server_profile(data.value(u"profile"_s).toObject());
     }
     co_return data;
@@ -362,6 +364,7 @@ QCoro::Task<QString> Game::delete_everything()
             co_return error_key(result.error);
         _backend.clear_session();
     }
+    _end_round();
     _player.reset_all();
     _settings.reset();
     co_return QString();
