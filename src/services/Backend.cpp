@@ -102,6 +102,11 @@ Backend::Backend(const BackendConfig &config, const QString &data_dir, Clock &cl
     _abandoned.load();
 }
 
+Backend::~Backend()
+{
+    _gone->cancel();
+}
+
 bool Backend::_has_valid_token() const
 {
     return !_session.access_token.isEmpty() && _clock.unix_seconds() < _session.expires_at - EXPIRY_MARGIN_S;
@@ -246,11 +251,15 @@ QCoro::Task<Backend::Outcome> Backend::_http(QString method, QString path, QJson
     QPointer<Backend> alive(this);
     SendResult reply;
     const Outcome cancelled{false, 0, QJsonValue::Null, CANCELLED};
+    // Ended by the call's own cancellation, or by the backend's going (resumed from its destructor,
+    // where `alive` still holds: this frame's copy says it).
+    const CancelToken gone = _gone;
+    const CancelToken pause = Cancellation::any_of(cancel, gone);
     for (int attempt = 1; attempt <= ATTEMPTS; ++attempt) {
         if (is_cancelled(cancel))
             co_return cancelled;
         reply = co_await _send(method, address, headers, payload, cancel);
-        if (!alive)
+        if (!alive || gone->is_cancelled())
             co_return Outcome{};
         if (is_cancelled(cancel))
             co_return cancelled;
@@ -259,8 +268,8 @@ QCoro::Task<Backend::Outcome> Backend::_http(QString method, QString path, QJson
         qCInfo(lc_backend).nospace().noquote()
             << method << ' ' << path.section(u'?', 0, 0) << " attempt " << attempt << " got "
             << (reply.code == 0 ? u"no response"_s : QString::number(reply.code));
-        co_await _clock.sleep(BACKOFF_STEP_MS * attempt / 1000.0, cancel);
-        if (!alive)
+        co_await _clock.sleep(BACKOFF_STEP_MS * attempt / 1000.0, pause);
+        if (!alive || gone->is_cancelled())
             co_return Outcome{};
     }
     if (is_cancelled(cancel))

@@ -36,6 +36,8 @@ public:
 
     // Loads the session and the queue from the data folder.
     Backend(const BackendConfig &config, const QString &data_dir, Clock &clock, QObject *parent = nullptr);
+    // Ends the calls still waiting between attempts: they give up, having reached nobody.
+    ~Backend() override;
 
     const QString &url() const { return _url; }
     const QString &anon_key() const { return _anon_key; }
@@ -103,4 +105,5 @@ private:
     PendingQueue _abandoned;
     bool _flushing = false;
     bool _renewing = false;
+    const CancelToken _gone = std::make_shared<Cancellation>();
 };

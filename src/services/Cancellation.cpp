@@ -14,3 +14,17 @@ std::shared_ptr<Cancellation> Cancellation::on_destruction(const QObject &owner)
     QObject::connect(&owner, &QObject::destroyed, token.get(), &Cancellation::cancel);
     return token;
 }
+
+std::shared_ptr<Cancellation> Cancellation::any_of(const std::shared_ptr<Cancellation> &first,
+                                                   const std::shared_ptr<Cancellation> &second)
+{
+    auto either = std::make_shared<Cancellation>();
+    for (const std::shared_ptr<Cancellation> &one : {first, second}) {
+        if (!one)
+            continue;
+        if (one->is_cancelled())
+            either->cancel();
+        QObject::connect(one.get(), &Cancellation::cancelled, either.get(), &Cancellation::cancel);
+    }
+    return either;
+}

@@ -17,6 +17,9 @@ public:
 
     // Cancelled when the owner is destroyed: for waits that must not outlive the object they serve.
     static std::shared_ptr<Cancellation> on_destruction(const QObject &owner);
+    // Cancelled when either is (a null one never is).
+    static std::shared_ptr<Cancellation> any_of(const std::shared_ptr<Cancellation> &first,
+                                                const std::shared_ptr<Cancellation> &second);
 
 Q_SIGNALS:
     void cancelled();

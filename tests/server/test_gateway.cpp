@@ -730,6 +730,9 @@ void TestGateway::huge_bodies_are_refused_unread_data()
 
 void TestGateway::huge_bodies_are_refused_unread()
 {
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("Under AddressSanitizer the gateway's freed memory stays quarantined: its size says nothing");
+#endif
     QFETCH(bool, chunked);
     constexpr qint64 BODY = 96LL << 20;
     const qint64 pid = _stack->local().gateway_pid();
@@ -817,6 +820,9 @@ void TestGateway::a_client_asking_before_its_body_is_told_to_go_on()
 
 void TestGateway::ever_new_filters_leave_memory_flat()
 {
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("Under AddressSanitizer the gateway's freed memory stays quarantined: its size says nothing");
+#endif
     const QByteArray token = player("Filters");
     const QString own = user_id(_stack->secret, token);
     const qint64 pid = _stack->local().gateway_pid();
