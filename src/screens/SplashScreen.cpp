@@ -65,6 +65,7 @@ void SplashScreen::start_video()
 void SplashScreen::video_finished()
 {
     hand_over();
+    Q_EMIT video_ended();
 }
 
 void SplashScreen::mousePressEvent(QMouseEvent *event)

@@ -23,6 +23,10 @@ public:
     // The video has played to its end.
     void video_finished();
 
+Q_SIGNALS:
+    // After video_finished, whether or not the splash hands over.
+    void video_ended();
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

@@ -191,8 +191,10 @@ void TestFirstRun::the_video_keeps_its_last_picture()
         video->render(&shot, {}, {}, QWidget::DrawChildren);
         return qAlpha(shot.pixel(shot.width() / 2, shot.height() / 2)) == 255;
     };
+    QSignalSpy ended(splash, &SplashScreen::video_ended);
     QTRY_VERIFY_WITH_TIMEOUT(painted(), 10000);
-    QTest::qWait(5000); // past the video's 3.5 s
+    QVERIFY(ended.wait(10000));
+    QCoreApplication::processEvents();
     QVERIFY(painted());
 }
 
