@@ -1,6 +1,7 @@
 #include "screens/SplashScreen.h"
 
 #include "core/ContentRoot.h"
+#include "core/QuestionBank.h"
 #include "services/MediaModule.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
@@ -27,6 +28,8 @@ SplashScreen::SplashScreen(Services &services, const QVariantMap &params, QWidge
     // Readable over any frame of the video, and over the plain ground when it cannot play.
     OutlinedLabel::set_outline(_ui->Studio, 6);
 
+    // The splash has time: the questions are read meanwhile, so the first stage opens without a pause.
+    QuestionBank::load_ahead();
     hand_over_after(MAX_SECONDS, -1);
 }
 
