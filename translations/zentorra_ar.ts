@@ -211,10 +211,6 @@
         <source>An internet connection is needed to continue.</source>
         <translation>نحتاج إلى اتصال بالإنترنت لنتابع.</translation>
     </message>
-    <message id="CONNECTION_RETRY">
-        <source>Weak connection, trying again…</source>
-        <translation>الاتصال ضعيف، نحاول مجددًا…</translation>
-    </message>
     <message id="CREDITS">
         <source>Made with love for curious minds.</source>
         <translation>صُنعت بحبّ للعقول الفضولية.</translation>

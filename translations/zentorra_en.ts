@@ -211,10 +211,6 @@
         <source>An internet connection is needed to continue.</source>
         <translation>An internet connection is needed to continue.</translation>
     </message>
-    <message id="CONNECTION_RETRY">
-        <source>Weak connection, trying again…</source>
-        <translation>Weak connection, trying again…</translation>
-    </message>
     <message id="CREDITS">
         <source>Made with love for curious minds.</source>
         <translation>Made with love for curious minds.</translation>

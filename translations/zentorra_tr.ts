@@ -211,10 +211,6 @@
         <source>An internet connection is needed to continue.</source>
         <translation>Devam etmek için internet bağlantısı gerekiyor.</translation>
     </message>
-    <message id="CONNECTION_RETRY">
-        <source>Weak connection, trying again…</source>
-        <translation>Bağlantı zayıf, yeniden deneniyor…</translation>
-    </message>
     <message id="CREDITS">
         <source>Made with love for curious minds.</source>
         <translation>Meraklı zihinler için sevgiyle yapıldı.</translation>
