@@ -1,5 +1,6 @@
 #include "screens/SplashScreen.h"
 
+#include "core/QuestionBank.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
 #include "ui/OutlinedLabel.h"
@@ -26,6 +27,8 @@ SplashScreen::SplashScreen(Services &services, const QVariantMap &params, QWidge
     // Readable over any picture of the animation, and over the plain ground.
     OutlinedLabel::set_outline(_ui->Studio, 6);
 
+    // The splash has time: the questions are read meanwhile, so the first stage opens without a pause.
+    QuestionBank::load_ahead();
     hand_over_after(MAX_SECONDS, -1);
 }
 
@@ -57,6 +60,7 @@ void SplashScreen::start_animation()
 void SplashScreen::animation_finished()
 {
     hand_over();
+    Q_EMIT video_ended();
 }
 
 void SplashScreen::mousePressEvent(QMouseEvent *event)
@@ -70,8 +74,8 @@ QCoro::Task<> SplashScreen::hand_over_after(double seconds, int generation)
     const auto on_display = this->on_display();
     if (!co_await arrived())
         co_return;
-    co_await services().clock.sleep(seconds);
-    if (!on_display || (generation >= 0 && generation != _retry_generation))
+    const bool waited = co_await services().clock.sleep(seconds, *this);
+    if (!waited || !on_display || (generation >= 0 && generation != _retry_generation))
         co_return;
     hand_over();
 }
