@@ -229,10 +229,6 @@
         <source>An internet connection is needed to continue.</source>
         <translation>نحتاج إلى اتصال بالإنترنت لنتابع.</translation>
     </message>
-    <message id="CONNECTION_RETRY">
-        <source>Weak connection, trying again…</source>
-        <translation>الاتصال ضعيف، نحاول مجددًا…</translation>
-    </message>
     <message id="COUNT_COMPLETED_STAGES" numerus="yes">
         <source>%n completed stage</source>
         <translation>

@@ -221,10 +221,6 @@
         <source>An internet connection is needed to continue.</source>
         <translation>An internet connection is needed to continue.</translation>
     </message>
-    <message id="CONNECTION_RETRY">
-        <source>Weak connection, trying again…</source>
-        <translation>Weak connection, trying again…</translation>
-    </message>
     <message id="COUNT_COMPLETED_STAGES" numerus="yes">
         <source>%n completed stage</source>
         <translation>

@@ -219,10 +219,6 @@
         <source>An internet connection is needed to continue.</source>
         <translation>Devam etmek için internet bağlantısı gerekiyor.</translation>
     </message>
-    <message id="CONNECTION_RETRY">
-        <source>Weak connection, trying again…</source>
-        <translation>Bağlantı zayıf, yeniden deneniyor…</translation>
-    </message>
     <message id="COUNT_COMPLETED_STAGES" numerus="yes">
         <source>%n completed stage</source>
         <translation>

@@ -1,5 +1,8 @@
 // Loading, validating and answer normalisation over a generated bank of 2,000 questions in 8 sections,
-// against the budgets of this machine. Prints each figure; exits 1 when one is out of budget.
+// against the budgets of this machine; then the same bank at 16 times the size (32,000 questions): its
+// reload, and how long the window's thread is held when the bank is read ahead (the call that starts
+// it, and the first use once the splash's time has passed). Prints each figure; exits 1 when one is
+// out of budget.
 
 #include "core/AnswerChecker.h"
 #include "core/ContentRoot.h"
@@ -15,6 +18,7 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
@@ -27,6 +31,10 @@ namespace {
 constexpr int SECTIONS = 8;
 constexpr int QUESTIONS = 2000;
 constexpr int RUNS = 15;
+constexpr int SCALE = 16;
+constexpr int SCALED_RUNS = 5;
+constexpr double SCALED_RELOAD_BUDGET_MS = 100.0;
+constexpr double FRAME_BUDGET_MS = 16.0;
 constexpr double RELOAD_BUDGET_MS = 25.0;
 constexpr double VALIDATE_BUDGET_MS = 60.0;
 constexpr double NORMALIZE_BUDGET_PER_S = 1'000'000.0;
@@ -100,7 +108,7 @@ bool write(const QString &path, const QJsonObject &object)
     return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(object).toJson()) > 0;
 }
 
-bool write_content(const QString &root)
+bool write_content(const QString &root, int questions_per_section = QUESTIONS / SECTIONS)
 {
     QJsonArray sections;
     for (int s = 0; s < SECTIONS; ++s) {
@@ -111,7 +119,7 @@ bool write_content(const QString &root)
                                     {u"bg_top"_s, u"#FFFFFF"_s},
                                     {u"bg_bottom"_s, u"#000000"_s}});
         QJsonArray questions;
-        for (int n = 0; n < QUESTIONS / SECTIONS; ++n)
+        for (int n = 0; n < questions_per_section; ++n)
             questions.append(generated(id, n));
         if (!write(root + u"/data/questions/"_s + id + u".json"_s, QJsonObject{{u"questions"_s, questions}}))
             return false;
@@ -120,18 +128,18 @@ bool write_content(const QString &root)
 }
 
 // The median of RUNS timings in milliseconds, after one warm-up run.
-double median_ms(const std::function<void()> &work)
+double median_ms(const std::function<void()> &work, int runs = RUNS)
 {
     work();
     QList<double> times;
-    for (int i = 0; i < RUNS; ++i) {
+    for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();
         work();
         times.append(timer.nsecsElapsed() / 1e6);
     }
     std::sort(times.begin(), times.end());
-    return times.at(RUNS / 2);
+    return times.at(runs / 2);
 }
 
 bool report(const char *what, double value, const char *unit, double budget, bool at_most)
@@ -176,10 +184,37 @@ int main(int argc, char *argv[])
     }
     const double per_second = double(ROUNDS) * answers.size() / (timer.nsecsElapsed() / 1e9);
 
+    // 16 times the content, read ahead as the splash does, then used after a splash's wait.
+    QTemporaryDir scaled_dir;
+    if (!scaled_dir.isValid() || !write_content(scaled_dir.path(), SCALE * QUESTIONS / SECTIONS)) {
+        std::fprintf(stderr, "cannot write the scaled content\n");
+        return 2;
+    }
+    ContentRoot::set_path(scaled_dir.path());
+    QuestionBank::reset();
+    const double scaled_reload = median_ms([] { QuestionBank::reload(); }, SCALED_RUNS);
+    QuestionBank::reset();
+    QElapsedTimer held;
+    held.start();
+    QuestionBank::load_ahead();
+    const double ahead_call = held.nsecsElapsed() / 1e6;
+    QThread::msleep(qMax<unsigned long>(200, 3 * (unsigned long)scaled_reload));
+    held.restart();
+    const qsizetype first_stage = QuestionBank::stage_questions(u"section0"_s, 1).size();
+    const double first_use = held.nsecsElapsed() / 1e6;
+    if (QuestionBank::all_questions().size() != SCALE * QUESTIONS || first_stage == 0) {
+        std::fprintf(stderr, "the scaled bank is incomplete\n");
+        return 2;
+    }
+
     std::printf("%d questions in %d sections, %lld validation messages, %lld normalised characters\n",
                 QUESTIONS, SECTIONS, qlonglong(messages), qlonglong(total_length));
     bool ok = report("QuestionBank reload", reload, "ms", RELOAD_BUDGET_MS, true);
     ok = report("QuestionBank validate", validate, "ms", VALIDATE_BUDGET_MS, true) && ok;
     ok = report("AnswerChecker normalize", per_second, "answers/s", NORMALIZE_BUDGET_PER_S, false) && ok;
+    std::printf("at %dx: %d questions\n", SCALE, SCALE * QUESTIONS);
+    ok = report("reload", scaled_reload, "ms", SCALED_RELOAD_BUDGET_MS, true) && ok;
+    ok = report("read ahead: the call", ahead_call, "ms", FRAME_BUDGET_MS, true) && ok;
+    ok = report("read ahead: first use", first_use, "ms", FRAME_BUDGET_MS, true) && ok;
     return ok ? 0 : 1;
 }

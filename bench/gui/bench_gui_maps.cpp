@@ -57,7 +57,9 @@ double build_to_first_paint(Services &services, const QString &name, const QVari
     const double ms = timer.nsecsElapsed() / 1e6;
     while (services.router.is_busy())
         QCoreApplication::processEvents();
-    QCoreApplication::processEvents(); // the old screen's deferred deletion, outside the figure
+    // The old screen's deferred deletion, outside the figure: processEvents() called from outside any
+    // event loop leaves deleteLater() undone, and the screens would pile up.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return ms;
 }
 

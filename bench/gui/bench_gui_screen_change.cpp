@@ -83,7 +83,9 @@ int main(int argc, char **argv)
             services.router.go_root(u"typical"_s, {}, false);
             while (services.router.is_busy())
                 QCoreApplication::processEvents(QEventLoop::AllEvents);
-            QCoreApplication::processEvents(); // the old screen's deferred deletion, outside the figure
+            // The old screen's deferred deletion, outside the figure: processEvents() called from outside
+            // any event loop leaves deleteLater() undone, and the screens would pile up.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         QObject::disconnect(changed);
         times.removeFirst(); // the first build at a size loads fonts and icons at that size

@@ -38,7 +38,8 @@ int main(int argc, char **argv)
     qCInfo(lc_shell).noquote() << "Content root:" << ContentRoot::path();
     MainWindow window(services.router);
     QObject::connect(&window, &MainWindow::quit_requested, &app, &QApplication::quit);
-    HouseAd house_ad(services.ads, services.router, services.settings, services.options().ads_enabled);
+    HouseAd house_ad(services.ads, services.router, services.settings, services.clock,
+                     services.options().ads_enabled);
     // For measuring start-up: report the first painted frame on standard output.
     if (given.contains(u"report-first-frame"_s)) {
         QObject::connect(&window, &MainWindow::first_frame, &app,

@@ -9,6 +9,8 @@
 #include <QJsonArray>
 
 #include <algorithm>
+#include <future>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -39,20 +41,33 @@ QString QuestionBank::file_of(const QString &section_id)
     return ContentRoot::file(DIR + section_id + u".json"_s);
 }
 
-void QuestionBank::clear()
+struct QuestionBank::Loaded {
+    QList<Question> all;
+    QHash<QString, QList<Question>> by_stage;
+    QStringList invalid_files;
+    QStringList skipped_records;
+};
+
+namespace {
+
+// The files being read ahead, until the first use takes them.
+std::future<std::shared_ptr<void>> g_ahead;
+
+} // namespace
+
+QList<std::pair<QString, QString>> QuestionBank::section_files()
 {
-    _all.clear();
-    _by_stage.clear();
-    _invalid_files.clear();
-    _skipped_records.clear();
+    QList<std::pair<QString, QString>> files;
+    const QList<Section> sections = SectionCatalog::all();
+    for (const Section &section : sections)
+        files.append({section.id(), file_of(section.id())});
+    return files;
 }
 
-void QuestionBank::reload()
+QuestionBank::Loaded QuestionBank::read(const QList<std::pair<QString, QString>> &files)
 {
-    clear();
-    const QList<Section> sections = SectionCatalog::all();
-    for (const Section &section : sections) {
-        const QString path = file_of(section.id());
+    Loaded loaded;
+    for (const auto &[section_id, path] : files) {
         QJsonArray records;
         {
             const JsonFile file = JsonFile::read(path);
@@ -60,7 +75,7 @@ void QuestionBank::reload()
                 continue;
             if (!file.ok()) {
                 qCCritical(lc_core).noquote() << u"QuestionBank: invalid JSON in " + path;
-                _invalid_files.append(path);
+                loaded.invalid_files.append(path);
                 continue;
             }
             records = file.object().value(u"questions").toArray();
@@ -72,19 +87,19 @@ void QuestionBank::reload()
             const bool is_record = records.at(i).isObject();
             records.replace(i, QJsonValue());
             if (!is_record) {
-                _skipped_records.append(path);
+                loaded.skipped_records.append(path);
                 qCWarning(lc_core).noquote()
                     << u"QuestionBank: skipped a record that is not an object in " + path;
                 continue;
             }
-            record.insert(u"section"_s, section.id());
+            record.insert(u"section"_s, section_id);
             const Question question(std::move(record));
-            _all.append(question);
-            _by_stage[stage_key(section.id(), question.stage())].append(question);
+            loaded.all.append(question);
+            loaded.by_stage[stage_key(section_id, question.stage())].append(question);
         }
     }
     // Stable, so that questions of equal order keep their file order. Each order is read once.
-    for (QList<Question> &questions : _by_stage) {
+    for (QList<Question> &questions : loaded.by_stage) {
         QList<std::pair<int, Question>> keyed;
         keyed.reserve(questions.size());
         for (const Question &question : std::as_const(questions))
@@ -94,10 +109,42 @@ void QuestionBank::reload()
         for (qsizetype i = 0; i < keyed.size(); ++i)
             questions[i] = keyed.at(i).second;
     }
+    return loaded;
+}
+
+void QuestionBank::take(Loaded loaded)
+{
+    _all = std::move(loaded.all);
+    _by_stage = std::move(loaded.by_stage);
+    _invalid_files = std::move(loaded.invalid_files);
+    _skipped_records = std::move(loaded.skipped_records);
+}
+
+void QuestionBank::drop_ahead()
+{
+    if (g_ahead.valid())
+        g_ahead.get();
+}
+
+void QuestionBank::reload()
+{
+    drop_ahead();
+    take(read(section_files()));
+}
+
+void QuestionBank::load_ahead()
+{
+    drop_ahead();
+    // Paths and sections are resolved here: the worker reads files and nothing else shared.
+    g_ahead = std::async(std::launch::async, [files = section_files()] {
+        return std::shared_ptr<void>(std::make_shared<Loaded>(read(files)));
+    });
 }
 
 void QuestionBank::ensure_loaded()
 {
+    if (g_ahead.valid())
+        take(std::move(*std::static_pointer_cast<Loaded>(g_ahead.get())));
     if (_all.isEmpty())
         reload();
 }
@@ -138,6 +185,7 @@ QStringList QuestionBank::validate(const QList<Question> &questions)
 
 void QuestionBank::reset()
 {
-    clear();
+    drop_ahead();
+    take(Loaded{});
     _include_drafts = DRAFTS_IN_THIS_BUILD;
 }

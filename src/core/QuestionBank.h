@@ -7,9 +7,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 // Every question of every section, loaded from one file per section, indexed by stage and ordered.
 // Records are shared: whoever gets a question from the bank holds the same record the bank holds.
-// Loaded lazily; while no question at all is loaded, every use reads the files again.
+// Loaded lazily, or ahead of need on a worker thread; while no question at all is loaded, every use
+// reads the files again.
 class QuestionBank {
 public:
     static inline const QString DIR = QStringLiteral("data/questions/");
@@ -23,6 +26,10 @@ public:
     static void set_include_drafts(bool on) { _include_drafts = on; }
 
     static void reload();
+    // Starts reading the question files on a worker thread (the section list is read here first), so
+    // that the first use, on the window's thread, finds them read; a use that comes earlier waits for
+    // the rest. A reload or a reset drops what is read ahead.
+    static void load_ahead();
     static QList<Question> all_questions();
     static bool is_playable(const Question &question);
     static QList<Question> stage_questions(const QString &section_id, int stage);
@@ -41,8 +48,13 @@ public:
     static void reset();
 
 private:
+    struct Loaded;
+    // Reads the files given as (section id, path): touches nothing shared, so it runs on any thread.
+    static Loaded read(const QList<std::pair<QString, QString>> &files);
+    static QList<std::pair<QString, QString>> section_files();
+    static void take(Loaded loaded);
+    static void drop_ahead();
     static void ensure_loaded();
-    static void clear();
 
     static bool _include_drafts;
     static QList<Question> _all;

@@ -61,7 +61,7 @@ MainMenuScreen::MainMenuScreen(Services &services, const QVariantMap &params, QW
     Variation::set(pill, u"Pill"_s);
     auto *pill_box = new QVBoxLayout(pill);
     Scaled::set_margins(pill_box, ThemeBuilder::canvas_panel_look(u"Pill"_s)->margins);
-    _ui->GreetingColumn->replaceWidget(_ui->Greeting, pill);
+    delete _ui->GreetingColumn->replaceWidget(_ui->Greeting, pill); // the caller owns the old item
     pill_box->addWidget(_ui->Greeting);
     _ui->Greeting->setWordWrap(false);
     _ui->GreetingColumn->setAlignment(pill, Qt::AlignHCenter);

@@ -173,7 +173,7 @@ void QuestionLayout::build_body(QVBoxLayout *main, ScreenInfo &info, const Secti
     _body->installEventFilter(this);
 }
 
-QuestionLayout::Placement QuestionLayout::placement_for(bool picture, bool letters, bool tall, bool landscape)
+QuestionLayout::Placement QuestionLayout::placement_for(bool picture, bool tall, bool landscape)
 {
     Placement p;
     if (picture)

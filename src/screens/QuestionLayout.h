@@ -38,7 +38,7 @@ public:
 
     // Tall: the visible area is at least the tall height in canvas pixels (ScreenInfo::is_tall).
     // In landscape the answers need their column's whole height: hint and Continue stand under the card.
-    static Placement placement_for(bool picture, bool letters, bool tall, bool landscape);
+    static Placement placement_for(bool picture, bool tall, bool landscape);
     // The question text's size: by length only for a plain question (no picture, no figure) where the
     // window is roomy (portrait, or a tall landscape).
     static int text_size(int characters, bool roomy, bool plain);

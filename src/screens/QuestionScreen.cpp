@@ -61,15 +61,18 @@ QuestionScreen::QuestionScreen(Services &services, const QVariantMap &params, QW
     start(_section.id(), whole_param(u"stage"_s, 1));
 }
 
-QuestionScreen::~QuestionScreen() = default;
+QuestionScreen::~QuestionScreen()
+{
+    _calls->cancel();
+}
 
 QCoro::Task<> QuestionScreen::start(QString section_id, int stage)
 {
     const auto on_display = this->on_display();
     if (!co_await arrived())
         co_return;
-    Game::StartResult result = co_await services().game.start_round(section_id, stage);
-    if (!on_display)
+    Game::StartResult result = co_await services().game.start_round(section_id, stage, _calls);
+    if (!on_display || _calls->is_cancelled())
         co_return;
     if (!result.session) {
         // No round: the card says why, and the player can only leave.
@@ -96,14 +99,14 @@ QCoro::Task<> QuestionScreen::show_question()
     _layout->timer_bar()->hide();
 
     const ScreenInfo &info = services().screen_info;
-    _layout->arrange(QuestionLayout::placement_for(
-        !question.picture().isEmpty(), question.type() == u"letters", info.is_tall(), !info.is_portrait()));
+    _layout->arrange(
+        QuestionLayout::placement_for(!question.picture().isEmpty(), info.is_tall(), !info.is_portrait()));
     if (services().options().demo_combo)
         AutoText::set_final(_layout->combo(), Translations::text(u"COMBO"_s, {{u"n"_s, 5}}));
 
     if (question.has_memorize()) {
         co_await memorise(question);
-        if (!on_display || _leaving)
+        if (!on_display || _leaving || _calls->is_cancelled())
             co_return;
     }
     open_question(question);
@@ -137,8 +140,8 @@ QCoro::Task<> QuestionScreen::memorise(Question question)
     _memorising = true;
     refresh_frames();
 
-    co_await services().clock.sleep(_memorise_s);
-    if (!on_display)
+    co_await services().clock.sleep(_memorise_s, _calls);
+    if (!on_display || _calls->is_cancelled())
         co_return;
     _memorising = false;
     refresh_frames();
@@ -258,8 +261,9 @@ QCoro::Task<> QuestionScreen::handle_answer(QJsonValue response, bool timed_out)
     // The session moves on while the answer is judged; the record is the one the widget holds.
     Question question = session->current();
     const std::shared_ptr<RoundSession> round = session;
-    const Game::AnswerOutcome outcome = co_await services().game.answer(round, response, seconds, timed_out);
-    if (!on_display || _leaving)
+    const Game::AnswerOutcome outcome =
+        co_await services().game.answer(round, response, seconds, timed_out, _calls);
+    if (!on_display || _leaving || _calls->is_cancelled())
         co_return;
     if (!outcome.error.isEmpty()) {
         services().router.toast(outcome.error);
@@ -279,8 +283,8 @@ QCoro::Task<> QuestionScreen::handle_answer(QJsonValue response, bool timed_out)
         hold_verdict();
         co_return;
     }
-    co_await services().clock.sleep(FEEDBACK_RIGHT_S);
-    if (!on_display || _leaving)
+    co_await services().clock.sleep(FEEDBACK_RIGHT_S, _calls);
+    if (!on_display || _leaving || _calls->is_cancelled())
         co_return;
     move_on();
 }
@@ -301,8 +305,8 @@ QCoro::Task<> QuestionScreen::hold_verdict()
     // itself after a while, unless the player is busy with the screen meanwhile.
     if (services().settings.relaxed_time_enabled())
         co_return;
-    co_await services().clock.sleep(FEEDBACK_WRONG_S);
-    if (!on_display || _leaving || held != _held_verdicts || !_holding || _touched)
+    co_await services().clock.sleep(FEEDBACK_WRONG_S, _calls);
+    if (!on_display || _leaving || _calls->is_cancelled() || held != _held_verdicts || !_holding || _touched)
         co_return;
     move_on();
 }
@@ -413,6 +417,7 @@ bool QuestionScreen::handle_back()
             if (!self)
                 return;
             self->_leaving = true;
+            self->_calls->cancel();
             self->_waiting = false;
             self->refresh_frames();
             self->services().router.back();
@@ -492,8 +497,8 @@ QCoro::Task<> QuestionScreen::use_hint()
     _layout->hint()->setEnabled(false);
     const std::shared_ptr<RoundSession> round = session;
     const int asking = round->index();
-    const HintData data = co_await services().game.use_hint(round, _hint_step, _widget->hint_state());
-    if (!on_display)
+    const HintData data = co_await services().game.use_hint(round, _hint_step, _widget->hint_state(), _calls);
+    if (!on_display || _calls->is_cancelled())
         co_return;
     // Hint data never reaches another question's widget.
     if (!_waiting || round->index() != asking || !_widget)

@@ -5,6 +5,7 @@
 #include "core/RoundSession.h"
 #include "core/RoundSummary.h"
 #include "core/Section.h"
+#include "services/Cancellation.h"
 #include "shell/Screen.h"
 #include "ui/answers/AnswerWidget.h"
 
@@ -104,4 +105,7 @@ private:
     int _held_verdicts = 0;    // wrong verdicts held so far, so that a late wait knows it is stale
     bool _holding = false;     // a wrong verdict waits for the player to go on
     bool _touched = false;     // input came while the verdict is held
+    // The round's calls and waits end when the player leaves it: nothing of it reaches a later screen.
+    // A wait so ended may resume while the screen is being destroyed, so every wait checks it.
+    const CancelToken _calls = std::make_shared<Cancellation>();
 };

@@ -290,8 +290,8 @@ QCoro::Task<> ResultScreen::fill_star(int index)
     // With reduced motion every earned star stands there at once: no wait between them, no growth.
     const bool instant = Motion::reduced();
     if (!instant) {
-        co_await services().clock.sleep(FIRST_STAR_S + STAR_STEP_S * index);
-        if (!on_display)
+        const bool waited = co_await services().clock.sleep(FIRST_STAR_S + STAR_STEP_S * index, *this);
+        if (!waited || !on_display)
             co_return;
     }
     StarIcon *star = _stars.at(index);

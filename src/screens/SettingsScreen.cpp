@@ -78,8 +78,9 @@ SettingsScreen::SettingsScreen(Services &services, QVariantMap params, QWidget *
           static_cast<QWidget *>(_ui->Terms)})
         online_only->setVisible(_online);
     connect(_ui->Delete, &QPushButton::clicked, this, [this] {
+        Router &router = this->services().router;
         QPointer<SettingsScreen> alive(this);
-        this->services().router.confirm(u"DELETE_TITLE"_s, u"DELETE_MESSAGE"_s, u"DELETE_CONFIRM"_s, [alive] {
+        router.confirm(u"DELETE_TITLE"_s, u"DELETE_MESSAGE"_s, u"DELETE_CONFIRM"_s, [alive] {
             if (alive)
                 alive->delete_everything();
         });

@@ -1,5 +1,6 @@
 #include "screens/SplashScreen.h"
 
+#include "core/QuestionBank.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
 #include "ui/FirstFocus.h"
@@ -31,6 +32,8 @@ SplashScreen::SplashScreen(Services &services, const QVariantMap &params, QWidge
     // A player on the keyboard skips it as a tap does, with Space or Enter.
     setFocusPolicy(Qt::StrongFocus);
     FirstFocus::set(this, this);
+    // The splash has time: the questions are read meanwhile, so the first stage opens without a pause.
+    QuestionBank::load_ahead();
     hand_over_after(MAX_SECONDS, -1);
 }
 
@@ -62,6 +65,7 @@ void SplashScreen::start_animation()
 void SplashScreen::animation_finished()
 {
     hand_over();
+    Q_EMIT video_ended();
 }
 
 void SplashScreen::mousePressEvent(QMouseEvent *event)
@@ -86,8 +90,8 @@ QCoro::Task<> SplashScreen::hand_over_after(double seconds, int generation)
     const auto on_display = this->on_display();
     if (!co_await arrived())
         co_return;
-    co_await services().clock.sleep(seconds);
-    if (!on_display || (generation >= 0 && generation != _retry_generation))
+    const bool waited = co_await services().clock.sleep(seconds, *this);
+    if (!waited || !on_display || (generation >= 0 && generation != _retry_generation))
         co_return;
     hand_over();
 }

@@ -23,6 +23,10 @@ public:
     // The animation has played to its end.
     void animation_finished();
 
+Q_SIGNALS:
+    // After animation_finished, whether or not the splash hands over.
+    void video_ended();
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

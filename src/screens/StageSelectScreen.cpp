@@ -190,8 +190,8 @@ QCoro::Task<> StageSelectScreen::open_at_current()
 {
     const auto on_display = this->on_display();
     // The end of this frame, then one more, so that the map has its size.
-    co_await services().clock.sleep(0);
-    if (!on_display || !co_await arrived())
+    const bool waited = co_await services().clock.sleep(0, *this);
+    if (!waited || !on_display || !co_await arrived())
         co_return;
     scroll_to(opening_offset());
     if (QWidget *next = _map->button(_map->current_stage()))

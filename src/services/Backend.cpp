@@ -6,8 +6,8 @@
 #include "services/DeviceSecret.h"
 #include "services/HttpTransport.h"
 #include "services/SessionCrypto.h"
+#include "services/SignalWait.h"
 
-#include <QCoroSignal>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -25,6 +25,12 @@ const QString AUTH_REFRESH = u"/auth/v1/token?grant_type=refresh_token"_s;
 const QString AUTH_SIGNUP = u"/auth/v1/signup"_s;
 const QString RPC_PREFIX = u"/rest/v1/rpc/"_s;
 const QString PLAYERS_PREFIX = u"/rest/v1/players?id=eq."_s;
+const QString CANCELLED = u"cancelled"_s;
+
+bool is_cancelled(const CancelToken &cancel)
+{
+    return cancel && cancel->is_cancelled();
+}
 
 // Any JSON text, scalars included; null for an empty or invalid body.
 QJsonValue parse_body(const QString &body)
@@ -96,6 +102,11 @@ Backend::Backend(const BackendConfig &config, const QString &data_dir, Clock &cl
     _abandoned.load();
 }
 
+Backend::~Backend()
+{
+    _gone->cancel();
+}
+
 bool Backend::_has_valid_token() const
 {
     return !_session.access_token.isEmpty() && _clock.unix_seconds() < _session.expires_at - EXPIRY_MARGIN_S;
@@ -109,8 +120,8 @@ QCoro::Task<QString> Backend::ensure_session()
         co_return QString();
     if (_renewing) {
         // Renewal tokens are single-use: a second renewal with the same one could revoke the session.
-        const QString outcome = co_await qCoro(this, &Backend::session_renewed);
-        co_return outcome;
+        const auto renewed = co_await next_signal(this, &Backend::session_renewed);
+        co_return renewed ? std::get<0>(*renewed) : u"offline"_s;
     }
     QPointer<Backend> alive(this);
     _renewing = true;
@@ -183,28 +194,33 @@ void Backend::_take_tokens(const QJsonObject &auth)
     _store.save(_session);
 }
 
-QCoro::Task<RpcResult> Backend::call_rpc(QString name, QJsonObject params)
+QCoro::Task<RpcResult> Backend::call_rpc(QString name, QJsonObject params, CancelToken cancel)
 {
-    const Outcome outcome = co_await _call(std::move(name), std::move(params));
+    const Outcome outcome = co_await _call(std::move(name), std::move(params), std::move(cancel));
     co_return RpcResult{outcome.ok, outcome.data, outcome.error};
 }
 
-QCoro::Task<Backend::Outcome> Backend::_call(QString name, QJsonObject params)
+QCoro::Task<Backend::Outcome> Backend::_call(QString name, QJsonObject params, CancelToken cancel)
 {
     if (!is_function_name(name))
         co_return Outcome{false, 0, QJsonValue::Null, u"bad_function"_s};
     QPointer<Backend> alive(this);
+    // A renewal is shared by every call waiting for it: a cancelled call lets it finish.
     const QString session_error = co_await ensure_session();
+    if (is_cancelled(cancel))
+        co_return Outcome{false, 0, QJsonValue::Null, CANCELLED};
     if (!session_error.isEmpty() || !alive)
         co_return Outcome{false, 0, QJsonValue::Null, session_error.isEmpty() ? u"offline"_s : session_error};
-    Outcome outcome = co_await _http(u"POST"_s, RPC_PREFIX + name, params, true);
+    Outcome outcome = co_await _http(u"POST"_s, RPC_PREFIX + name, params, true, cancel);
     if (outcome.code == 401 && alive) {
         _session.expires_at = 0;
         const QString renewal = co_await ensure_session();
         if (!alive)
             co_return outcome;
+        if (is_cancelled(cancel))
+            co_return Outcome{false, 0, QJsonValue::Null, CANCELLED};
         if (renewal.isEmpty())
-            outcome = co_await _http(u"POST"_s, RPC_PREFIX + name, params, true);
+            outcome = co_await _http(u"POST"_s, RPC_PREFIX + name, params, true, cancel);
         else
             outcome.renewal_failed = true;
     }
@@ -222,7 +238,8 @@ QCoro::Task<RpcResult> Backend::update_settings(QJsonObject fields)
     co_return RpcResult{outcome.ok, QJsonValue::Null, outcome.error};
 }
 
-QCoro::Task<Backend::Outcome> Backend::_http(QString method, QString path, QJsonObject body, bool with_user)
+QCoro::Task<Backend::Outcome> Backend::_http(QString method, QString path, QJsonObject body, bool with_user,
+                                             CancelToken cancel)
 {
     const QString bearer = with_user && !_session.access_token.isEmpty() ? _session.access_token : _anon_key;
     QStringList headers;
@@ -233,19 +250,30 @@ QCoro::Task<Backend::Outcome> Backend::_http(QString method, QString path, QJson
 
     QPointer<Backend> alive(this);
     SendResult reply;
+    const Outcome cancelled{false, 0, QJsonValue::Null, CANCELLED};
+    // Ended by the call's own cancellation, or by the backend's going (resumed from its destructor,
+    // where `alive` still holds: this frame's copy says it).
+    const CancelToken gone = _gone;
+    const CancelToken pause = Cancellation::any_of(cancel, gone);
     for (int attempt = 1; attempt <= ATTEMPTS; ++attempt) {
-        reply = co_await _send(method, address, headers, payload);
-        if (!alive)
+        if (is_cancelled(cancel))
+            co_return cancelled;
+        reply = co_await _send(method, address, headers, payload, cancel);
+        if (!alive || gone->is_cancelled())
             co_return Outcome{};
+        if (is_cancelled(cancel))
+            co_return cancelled;
         if (is_final(reply.code))
             break;
         qCInfo(lc_backend).nospace().noquote()
             << method << ' ' << path.section(u'?', 0, 0) << " attempt " << attempt << " got "
             << (reply.code == 0 ? u"no response"_s : QString::number(reply.code));
-        co_await _clock.sleep(BACKOFF_STEP_MS * attempt / 1000.0);
-        if (!alive)
+        co_await _clock.sleep(BACKOFF_STEP_MS * attempt / 1000.0, pause);
+        if (!alive || gone->is_cancelled())
             co_return Outcome{};
     }
+    if (is_cancelled(cancel))
+        co_return cancelled;
 
     _set_online(reply.code != 0);
     Outcome outcome;
@@ -257,7 +285,8 @@ QCoro::Task<Backend::Outcome> Backend::_http(QString method, QString path, QJson
     co_return outcome;
 }
 
-QCoro::Task<SendResult> Backend::_send(QString method, QString url, QStringList headers, QString body)
+QCoro::Task<SendResult> Backend::_send(QString method, QString url, QStringList headers, QString body,
+                                       CancelToken cancel)
 {
     if (_transport) {
         // A coroutine object keeps referring to the object it was called on: this frame holds that
@@ -266,7 +295,7 @@ QCoro::Task<SendResult> Backend::_send(QString method, QString url, QStringList 
         co_return co_await transport(std::move(method), std::move(url), std::move(headers), std::move(body));
     }
     co_return co_await HttpTransport::send(std::move(method), std::move(url), std::move(headers),
-                                           std::move(body));
+                                           std::move(body), std::move(cancel));
 }
 
 void Backend::_set_online(bool online)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/BackendConfig.h"
+#include "services/Cancellation.h"
 #include "services/PendingQueue.h"
 #include "services/RpcResult.h"
 #include "services/SendResult.h"
@@ -35,6 +36,8 @@ public:
 
     // Loads the session and the queue from the data folder.
     Backend(const BackendConfig &config, const QString &data_dir, Clock &clock, QObject *parent = nullptr);
+    // Ends the calls still waiting between attempts: they give up, having reached nobody.
+    ~Backend() override;
 
     const QString &url() const { return _url; }
     const QString &anon_key() const { return _anon_key; }
@@ -50,7 +53,9 @@ public:
 
     // "" when a usable session exists afterwards, else "not_configured", "offline" or "auth_failed".
     QCoro::Task<QString> ensure_session();
-    QCoro::Task<RpcResult> call_rpc(QString name, QJsonObject params = {});
+    // A cancelled call stops where it stands (its attempt aborted, no further attempt) and gives the
+    // error "cancelled"; it says nothing about whether the service is reachable.
+    QCoro::Task<RpcResult> call_rpc(QString name, QJsonObject params = {}, CancelToken cancel = {});
     // Writes the fields into the player's row; `data` stays null.
     QCoro::Task<RpcResult> update_settings(QJsonObject fields);
 
@@ -81,9 +86,11 @@ private:
 
     QCoro::Task<QString> _renew();
     QCoro::Task<Outcome> _authenticate(QString path, QJsonObject body);
-    QCoro::Task<Outcome> _call(QString name, QJsonObject params);
-    QCoro::Task<Outcome> _http(QString method, QString path, QJsonObject body, bool with_user);
-    QCoro::Task<SendResult> _send(QString method, QString url, QStringList headers, QString body);
+    QCoro::Task<Outcome> _call(QString name, QJsonObject params, CancelToken cancel = {});
+    QCoro::Task<Outcome> _http(QString method, QString path, QJsonObject body, bool with_user,
+                               CancelToken cancel = {});
+    QCoro::Task<SendResult> _send(QString method, QString url, QStringList headers, QString body,
+                                  CancelToken cancel);
     void _take_tokens(const QJsonObject &auth);
     void _set_online(bool online);
     void _note_failure(PendingAction action);
@@ -100,4 +107,5 @@ private:
     PendingQueue _abandoned;
     bool _flushing = false;
     bool _renewing = false;
+    const CancelToken _gone = std::make_shared<Cancellation>();
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/Cancellation.h"
+
 #include <QCoroTask>
 #include <QtGlobal>
 
@@ -9,7 +11,12 @@ class Clock {
 public:
     virtual ~Clock() = default;
 
-    virtual QCoro::Task<> sleep(double seconds);
+    // Ends early, at once, when the cancellation is (or already was) cancelled.
+    virtual QCoro::Task<> sleep(double seconds, CancelToken cancel = {});
+    // Ends early when the owner is destroyed, so that a wait of a screen or a helper never outlives it:
+    // false then. The owner may still look alive to whoever resumes (its destruction is under way), so
+    // the result, not a pointer to the owner, says whether to go on.
+    [[nodiscard]] QCoro::Task<bool> sleep(double seconds, const QObject &owner);
     virtual qint64 monotonic_ms() const;
     virtual qint64 unix_seconds() const;
 };

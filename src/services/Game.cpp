@@ -6,7 +6,6 @@
 #include "core/SectionCatalog.h"
 #include "services/Backend.h"
 #include "services/BackendLog.h"
-#include "services/Clock.h"
 #include "services/Player.h"
 #include "services/Settings.h"
 
@@ -20,10 +19,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString CONNECTION_LOST = u"CONNECTION_LOST"_s;
-const QString CONNECTION_RETRY = u"CONNECTION_RETRY"_s;
 const QString SERVER_ERROR = u"SERVER_ERROR"_s;
 const QString ONLINE_ONLY = u"ONLINE_ONLY"_s;
-const QString OFFLINE = u"offline"_s;
+const QString CANCELLED = u"cancelled"_s;
 
 QJsonObject error_record(const QString &key)
 {
@@ -32,8 +30,8 @@ QJsonObject error_record(const QString &key)
 
 } // namespace
 
-Game::Game(Backend &backend, Player &player, Settings &settings, Clock &clock, QObject *parent)
-    : QObject(parent), _backend(backend), _player(player), _settings(settings), _clock(clock)
+Game::Game(Backend &backend, Player &player, Settings &settings, QObject *parent)
+    : QObject(parent), _backend(backend), _player(player), _settings(settings)
 {
 }
 
@@ -152,8 +150,17 @@ QCoro::Task<bool> Game::set_companion(QString id)
     co_return _player.set_companion(id);
 }
 
-QCoro::Task<Game::StartResult> Game::start_round(QString section_id, int stage)
+void Game::_end_round()
 {
+    if (const CancelToken running = _round.lock())
+        running->cancel();
+}
+
+QCoro::Task<Game::StartResult> Game::start_round(QString section_id, int stage, CancelToken round)
+{
+    if (round != _round.lock())
+        _end_round();
+    _round = round;
     if (!remote()) {
         const int wanted = SectionCatalog::questions_per_stage();
         const QList<Question> playable = QuestionBank::stage_questions(section_id, stage);
@@ -166,9 +173,11 @@ QCoro::Task<Game::StartResult> Game::start_round(QString section_id, int stage)
     QJsonObject args;
     args.insert(u"p_section"_s, section_id);
     args.insert(u"p_stage"_s, stage);
-    const RpcResult result = co_await _backend.call_rpc(u"start_round"_s, args);
+    const RpcResult result = co_await _backend.call_rpc(u"start_round"_s, args, round);
     if (!alive)
         co_return StartResult{nullptr, CONNECTION_LOST};
+    if (round && round->is_cancelled())
+        co_return StartResult{nullptr, CANCELLED};
     if (!result.ok)
         co_return StartResult{nullptr, error_key(result.error)};
 
@@ -191,7 +200,7 @@ QCoro::Task<Game::StartResult> Game::start_round(QString section_id, int stage)
 }
 
 QCoro::Task<Game::AnswerOutcome> Game::answer(std::shared_ptr<RoundSession> session, QJsonValue response,
-                                              double seconds, bool timed_out)
+                                              double seconds, bool timed_out, CancelToken round)
 {
     if (!session || session->is_finished())
         co_return AnswerOutcome{{}, SERVER_ERROR};
@@ -205,22 +214,16 @@ QCoro::Task<Game::AnswerOutcome> Game::answer(std::shared_ptr<RoundSession> sess
     args.insert(u"p_client_seconds"_s, RoundSession::recorded_seconds(seconds));
     args.insert(u"p_lang"_s, Locale::current());
 
+    // The backend's attempts are the only retries: an answer the service never got is a lost round.
     QPointer<Game> alive(this);
-    for (int i = 0; i < RETRY_LIMIT; ++i) {
-        const RpcResult result = co_await _backend.call_rpc(u"submit_answer"_s, args);
-        if (!alive)
-            co_return AnswerOutcome{{}, CONNECTION_LOST};
-        if (result.ok)
-            co_return AnswerOutcome{session->record_remote(result.data.toObject(), seconds, timed_out),
-                                    QString()};
-        if (result.error != OFFLINE)
-            co_return AnswerOutcome{{}, error_key(result.error)};
-        Q_EMIT toast(CONNECTION_RETRY);
-        co_await _clock.sleep(FIRST_RETRY_WAIT_S + i);
-        if (!alive)
-            co_return AnswerOutcome{{}, CONNECTION_LOST};
-    }
-    co_return AnswerOutcome{{}, CONNECTION_LOST};
+    const RpcResult result = co_await _backend.call_rpc(u"submit_answer"_s, args, round);
+    if (!alive)
+        co_return AnswerOutcome{{}, CONNECTION_LOST};
+    if (round && round->is_cancelled())
+        co_return AnswerOutcome{{}, CANCELLED};
+    if (!result.ok)
+        co_return AnswerOutcome{{}, error_key(result.error)};
+    co_return AnswerOutcome{session->record_remote(result.data.toObject(), seconds, timed_out), QString()};
 }
 
 QCoro::Task<RoundSummary> Game::finish(std::shared_ptr<RoundSession> session)
@@ -306,21 +309,14 @@ QCoro::Task<QString> Game::buy_item(QString item)
 
 QCoro::Task<Game::Bought> Game::purchase(QString function, QJsonObject args)
 {
-    // Tried again at once while the connection fails, each time with the same purchase id, which the
-    // service charges once.
-    QPointer<Game> alive(this);
-    RpcResult result;
-    for (int i = 0; i < PURCHASE_TRIES; ++i) {
-        result = co_await _backend.call_rpc(function, args);
-        if (!alive || result.ok || result.error != OFFLINE)
-            break;
-    }
+    const RpcResult result = co_await _backend.call_rpc(function, args);
     if (!result.ok)
         co_return Bought{error_key(result.error), {}};
     co_return Bought{QString(), result.data.toObject()};
 }
 
-QCoro::Task<HintData> Game::use_hint(std::shared_ptr<RoundSession> session, int step, HintState state)
+QCoro::Task<HintData> Game::use_hint(std::shared_ptr<RoundSession> session, int step, HintState state,
+                                     CancelToken round)
 {
     if (!session || session->is_finished())
         co_return HintData();
@@ -337,8 +333,8 @@ QCoro::Task<HintData> Game::use_hint(std::shared_ptr<RoundSession> session, int 
     args.insert(u"p_lang"_s, Locale::current());
     args.insert(u"p_state"_s, state);
     QPointer<Game> alive(this);
-    const RpcResult result = co_await _backend.call_rpc(u"use_hint"_s, args);
-    if (!alive)
+    const RpcResult result = co_await _backend.call_rpc(u"use_hint"_s, args, round);
+    if (!alive || (round && round->is_cancelled()))
         co_return HintData();
     if (!result.ok) {
         Q_EMIT toast(error_key(result.error));
@@ -389,6 +385,8 @@ QCoro::Task<QJsonObject> Game::restore(QString code, bool overwrite)
     if (data.value(u"ok"_s).toBool()) {
         if (!data.value(u"profile"_s).isObject())
             co_return error_record(SERVER_ERROR);
+        // Another profile: nothing of a round of the one before may reach it.
+        _end_round();
         _player.apply_server_profile(data.value(u"profile"_s).toObject());
     }
     co_return data;
@@ -405,6 +403,7 @@ QCoro::Task<QString> Game::delete_everything()
             co_return error_key(result.error);
         _backend.clear_session();
     }
+    _end_round();
     _player.reset_all();
     _settings.reset();
     co_return QString();

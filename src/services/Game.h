@@ -4,6 +4,7 @@
 #include "core/Hints.h"
 #include "core/RoundSession.h"
 #include "core/RoundSummary.h"
+#include "services/Cancellation.h"
 
 #include <QCoroTask>
 #include <QJsonObject>
@@ -12,7 +13,6 @@
 #include <memory>
 
 class Backend;
-class Clock;
 class Player;
 class Settings;
 
@@ -23,10 +23,6 @@ class Settings;
 class Game : public QObject {
     Q_OBJECT
 public:
-    static constexpr int RETRY_LIMIT = 6; // tries of one answer submission
-    static constexpr int PURCHASE_TRIES = 3;
-    static constexpr double FIRST_RETRY_WAIT_S = 2.0;
-
     struct StartResult {
         std::shared_ptr<RoundSession> session; // null when refused
         QString error;
@@ -36,7 +32,7 @@ public:
         QString error;
     };
 
-    Game(Backend &backend, Player &player, Settings &settings, Clock &clock, QObject *parent = nullptr);
+    Game(Backend &backend, Player &player, Settings &settings, QObject *parent = nullptr);
 
     bool remote() const;
 
@@ -46,17 +42,22 @@ public:
     void save_settings();
     QCoro::Task<bool> set_companion(QString id);
 
-    QCoro::Task<StartResult> start_round(QString section_id, int stage);
+    // The round's calls (its start, answers and hints) end together when its cancellation is cancelled:
+    // by the screen that plays it when the player leaves, by the start of another round, or by a switch
+    // to another profile. A call so ended shows nothing and gives the error "cancelled". Finishing is
+    // not among them: a finished round is kept whatever the player does next.
+    QCoro::Task<StartResult> start_round(QString section_id, int stage, CancelToken round = {});
     // Sessions are shared so that a round dropped by its screen mid-call stays valid until the call ends.
     QCoro::Task<AnswerOutcome> answer(std::shared_ptr<RoundSession> session, QJsonValue response,
-                                      double seconds, bool timed_out = false);
+                                      double seconds, bool timed_out = false, CancelToken round = {});
     QCoro::Task<RoundSummary> finish(std::shared_ptr<RoundSession> session);
 
     QCoro::Task<QString> buy_hint();
     // One cosmetic item of the rules' catalogue, for its price in points.
     QCoro::Task<QString> buy_item(QString item);
     // An empty record when no hint is given.
-    QCoro::Task<HintData> use_hint(std::shared_ptr<RoundSession> session, int step, HintState state);
+    QCoro::Task<HintData> use_hint(std::shared_ptr<RoundSession> session, int step, HintState state,
+                                   CancelToken round = {});
     static HintData local_hint(const Question &question, const HintState &state, const QString &lang);
 
     QCoro::Task<QJsonObject> create_recovery_code();
@@ -80,11 +81,13 @@ private:
         QString error;
         QJsonObject totals;
     };
-    // A purchase's call, tried up to PURCHASE_TRIES times in a row while the connection fails.
+    // A purchase's call; the backend's attempts are its only retries, each with the same purchase id.
     QCoro::Task<Bought> purchase(QString function, QJsonObject args);
+    // Ends the calls of the round started last, if it still runs.
+    void _end_round();
 
     Backend &_backend;
     Player &_player;
     Settings &_settings;
-    Clock &_clock;
+    std::weak_ptr<Cancellation> _round;
 };

@@ -1,6 +1,8 @@
 #include "services/HttpTransport.h"
 
-#include <QCoroNetworkReply>
+#include "services/SignalWait.h"
+
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -22,41 +24,63 @@ bool is_complete(const QNetworkReply &reply)
             (error >= QNetworkReply::ContentAccessDenied && error != QNetworkReply::ProtocolFailure));
 }
 
+struct LaterDelete {
+    void operator()(QObject *object) const { object->deleteLater(); }
+};
+
 } // namespace
 
-QCoro::Task<SendResult> HttpTransport::send(QString method, QString url, QStringList headers, QString body,
-                                            double timeout_s)
+QNetworkAccessManager &HttpTransport::network()
 {
+    static QPointer<QNetworkAccessManager> shared;
+    if (!shared)
+        shared = new QNetworkAccessManager(QCoreApplication::instance());
+    return *shared;
+}
+
+QCoro::Task<SendResult> HttpTransport::send(QString method, QString url, QStringList headers, QString body,
+                                            CancelToken cancel, double timeout_s)
+{
+    if (cancel && cancel->is_cancelled())
+        co_return SendResult{};
     QNetworkRequest request{QUrl(url)};
     // A redirect would carry the tokens to an address nobody configured.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, true);
     for (const QString &line : headers) {
         const qsizetype colon = line.indexOf(u':');
         if (colon > 0)
             request.setRawHeader(line.left(colon).trimmed().toUtf8(), line.mid(colon + 1).trimmed().toUtf8());
     }
 
-    auto network = std::make_unique<QNetworkAccessManager>();
+    QNetworkAccessManager &manager = network();
     const QByteArray payload = body.toUtf8();
-    QNetworkReply *reply = nullptr;
+    QNetworkReply *sent = nullptr;
     if (method == u"GET")
-        reply = network->get(request);
+        sent = manager.get(request);
     else if (method == u"PATCH")
-        reply = network->sendCustomRequest(request, "PATCH", payload);
+        sent = manager.sendCustomRequest(request, "PATCH", payload);
     else
-        reply = network->post(request, payload);
-    if (!reply)
+        sent = manager.post(request, payload);
+    if (!sent)
         co_return SendResult{};
+    // The manager outlives the request: the reply is released when this frame ends.
+    std::unique_ptr<QNetworkReply, LaterDelete> reply(sent);
     // Qt's transfer time-out only counts pauses between bytes: a server that trickles would hold it forever.
-    QTimer::singleShot(int(timeout_s * 1000), reply, &QNetworkReply::abort);
+    QTimer::singleShot(int(timeout_s * 1000), sent, &QNetworkReply::abort);
+    if (cancel)
+        QObject::connect(cancel.get(), &Cancellation::cancelled, sent, &QNetworkReply::abort);
 
-    QPointer<QNetworkReply> watched(reply);
-    co_await reply;
-    if (!watched)
+    QPointer<QNetworkReply> watched(sent);
+    if (!sent->isFinished())
+        co_await next_signal(sent, &QNetworkReply::finished);
+    // Gone with the application, or cancelled: no answer.
+    if (!watched) {
+        (void)reply.release();
         co_return SendResult{};
-    // The reply goes with its manager when this frame ends.
-    if (!is_complete(*reply))
+    }
+    if ((cancel && cancel->is_cancelled()) || !is_complete(*sent))
         co_return SendResult{};
-    co_return SendResult{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-                         QString::fromUtf8(reply->readAll())};
+    co_return SendResult{sent->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                         QString::fromUtf8(sent->readAll())};
 }

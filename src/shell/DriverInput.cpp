@@ -54,8 +54,10 @@ QCoro::Task<bool> DriverInput::drag(Clock &clock, QPointer<QWidget> element, dou
     const int steps = std::max(1, int(std::ceil(double(ms) / DRAG_STEP_MS)));
     QPointF at = start;
     for (int step = 1; step <= steps; ++step) {
-        co_await clock.sleep(double(ms) / steps / 1000.0);
         if (!target)
+            co_return false;
+        const bool waited = co_await clock.sleep(double(ms) / steps / 1000.0, *target);
+        if (!waited || !target)
             co_return false;
         at = start + QPointF(0, dy * step / steps);
         mouse(target, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);

@@ -7,10 +7,11 @@
 
 namespace {
 
+// Ends with the wait object at the latest: its time-out never outlives it.
 QCoro::Task<> time_out(Clock &clock, int timeout_ms, QPointer<QObject> wait, std::function<void()> expire)
 {
-    co_await clock.sleep(timeout_ms / 1000.0);
-    if (wait)
+    const bool waited = co_await clock.sleep(timeout_ms / 1000.0, *wait);
+    if (waited && wait)
         expire();
 }
 

@@ -10,8 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
-HouseAd::HouseAd(Ads &ads, Router &router, Settings &settings, bool allowed, QObject *parent)
-    : QObject(parent), _ads(ads), _router(router), _settings(settings), _allowed(allowed)
+HouseAd::HouseAd(Ads &ads, Router &router, Settings &settings, Clock &clock, bool allowed, QObject *parent)
+    : QObject(parent), _ads(ads), _router(router), _settings(settings), _clock(clock), _allowed(allowed)
 {
     connect(&ads, &Ads::interstitial_requested, this, &HouseAd::show_card);
     connect(&settings, &Settings::changed, this, [this](const QString &key) {
@@ -41,7 +41,7 @@ void HouseAd::show_card()
     if (sections.isEmpty())
         return;
     const Section &pick = sections.at(QRandomGenerator::global()->bounded(int(sections.size())));
-    auto *card = new HouseAdCard(pick.id(), pick.name_key());
+    auto *card = new HouseAdCard(pick.id(), pick.name_key(), _clock);
     // In place of the screen beneath (the result screen): in the history it would be built again on
     // the way back, replaying its sounds and counting one more finished round.
     connect(card, &HouseAdCard::play, this, [this, id = pick.id()] {

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class Ads;
+class Clock;
 class HouseAdCard;
 class Router;
 class Settings;
@@ -16,7 +17,8 @@ class HouseAd : public QObject {
 public:
     static inline const QString SETTING = QStringLiteral("ads_enabled");
 
-    HouseAd(Ads &ads, Router &router, Settings &settings, bool allowed, QObject *parent = nullptr);
+    HouseAd(Ads &ads, Router &router, Settings &settings, Clock &clock, bool allowed,
+            QObject *parent = nullptr);
 
     HouseAdCard *card() const;
 
@@ -27,6 +29,7 @@ private:
     Ads &_ads;
     Router &_router;
     Settings &_settings;
+    Clock &_clock;
     bool _allowed;
     QPointer<HouseAdCard> _card;
 };

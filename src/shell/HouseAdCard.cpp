@@ -1,5 +1,6 @@
 #include "shell/HouseAdCard.h"
 
+#include "services/Clock.h"
 #include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
 #include "ui/UITokens.h"
@@ -13,12 +14,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
-HouseAdCard::HouseAdCard(const QString &section_id, const QString &name_key, QWidget *parent)
+HouseAdCard::HouseAdCard(const QString &section_id, const QString &name_key, Clock &clock, QWidget *parent)
     : QWidget(parent), _section_id(section_id)
 {
     setObjectName(u"HouseAd"_s);
@@ -52,7 +52,14 @@ HouseAdCard::HouseAdCard(const QString &section_id, const QString &name_key, QWi
     connect(_close, &QPushButton::clicked, this, &HouseAdCard::closed);
     if (parent)
         parent->installEventFilter(this);
-    QTimer::singleShot(CLOSE_AFTER_MS, _close, [button = _close] { button->setEnabled(true); });
+    enable_close_later(clock);
+}
+
+QCoro::Task<> HouseAdCard::enable_close_later(Clock &clock)
+{
+    const bool waited = co_await clock.sleep(CLOSE_AFTER_S, *this);
+    if (waited)
+        _close->setEnabled(true);
 }
 
 void HouseAdCard::paintEvent(QPaintEvent *)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QWidget>
 
+class Clock;
 class QPushButton;
 
 // The full-screen card of the game's own interstitial: one section recommended, a button to go and
@@ -9,12 +11,13 @@ class QPushButton;
 class HouseAdCard : public QWidget {
     Q_OBJECT
 public:
-    HouseAdCard(const QString &section_id, const QString &name_key, QWidget *parent = nullptr);
+    // The close button's wait runs on the clock.
+    HouseAdCard(const QString &section_id, const QString &name_key, Clock &clock, QWidget *parent = nullptr);
 
     QString section_id() const { return _section_id; }
     QPushButton *close_button() const { return _close; }
 
-    static constexpr int CLOSE_AFTER_MS = 2000;
+    static constexpr double CLOSE_AFTER_S = 2.0;
 
 Q_SIGNALS:
     void play();
@@ -26,6 +29,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QCoro::Task<> enable_close_later(Clock &clock);
+
     QString _section_id;
     QPushButton *_close;
 };

@@ -1,5 +1,6 @@
 #include "shell/Router.h"
 
+#include "services/SignalWait.h"
 #include "shell/FadeCover.h"
 #include "shell/Screen.h"
 #include "shell/Services.h"
@@ -11,7 +12,6 @@
 #include "ui/components/Toast.h"
 
 #include <QApplication>
-#include <QCoro/QCoroSignal>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPropertyAnimation>
@@ -166,9 +166,13 @@ void Router::finish_change()
 
 QCoro::Task<> Router::settled()
 {
+    // Ends empty when the router goes first.
     QPointer<Router> alive(this);
-    while (alive && _busy)
-        co_await qCoro(this, &Router::change_finished);
+    while (alive && _busy) {
+        const auto finished = co_await next_signal(this, &Router::change_finished);
+        if (!finished)
+            co_return;
+    }
 }
 
 void Router::after_frames(int frames, std::function<void()> then)

@@ -37,8 +37,8 @@ Services::Services()
 Services::Services(Options options)
     : _options(applied(std::move(options))), _clock(std::move(_options.clock)), clock(*_clock), settings(),
       locale(settings, _options.system_language), player(), backend(_options.backend, DataDir::path(), clock),
-      game(backend, player, settings, clock), router(*this), screen_info(*router.view()), sfx(settings),
-      ads(clock), _button_hook(sfx), _developer(_options.developer)
+      game(backend, player, settings), router(*this), screen_info(*router.view()), sfx(settings), ads(clock),
+      _button_hook(sfx), _developer(_options.developer)
 {
     // The stores have loaded; a developer mode may move them to files of its own.
     _developer.prepare(*this);

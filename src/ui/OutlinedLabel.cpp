@@ -57,11 +57,13 @@ namespace {
 // The text's picture, relative to the rectangle's corner and reaching the outline's width beyond it.
 // Laying the glyphs out and filling the stroked curves costs milliseconds, and a label repaints the
 // same text many times (every frame of a pop-in, every scroll, every visit to a screen): the
-// picture is kept, keyed by everything that shapes it.
-const QImage &picture_for(const QSizeF &size, int flags, const QString &text, const QFont &font,
-                          const QColor &fill, const QColor &outline, qreal width, qreal dpr, int margin)
+// picture is kept, keyed by everything that shapes it. The picture is handed out by value (it shares
+// its pixels): the cache may drop any entry, the one just made included, on its next insert.
+QImage picture_for(const QSizeF &size, int flags, const QString &text, const QFont &font, const QColor &fill,
+                   const QColor &outline, qreal width, qreal dpr, int margin)
 {
-    static QCache<QString, QImage> kept(16 * 1024); // in KiB
+    constexpr qsizetype KEPT_KIB = 16 * 1024;
+    static QCache<QString, QImage> kept(KEPT_KIB);
     const QChar sep(0x1F);
     const QString key = text + sep + font.key() + sep + QString::number(size.width()) + u'x' +
                         QString::number(size.height()) + sep + QString::number(flags) + sep +
@@ -123,11 +125,11 @@ const QImage &picture_for(const QSizeF &size, int flags, const QString &text, co
         }
     }
 
-    auto *made = new QImage((QSizeF(size.width() + 2 * margin, size.height() + 2 * margin) * dpr).toSize(),
-                            QImage::Format_ARGB32_Premultiplied);
-    made->setDevicePixelRatio(dpr);
-    made->fill(Qt::transparent);
-    QPainter p(made);
+    QImage made((QSizeF(size.width() + 2 * margin, size.height() + 2 * margin) * dpr).toSize(),
+                QImage::Format_ARGB32_Premultiplied);
+    made.setDevicePixelRatio(dpr);
+    made.fill(Qt::transparent);
+    QPainter p(&made);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(margin, margin);
     if (width > 0 && outline.alpha() > 0) {
@@ -136,9 +138,11 @@ const QImage &picture_for(const QSizeF &size, int flags, const QString &text, co
     }
     p.fillPath(path, fill);
     p.end();
-    const QImage &result = *made;
-    kept.insert(key, made, std::max<qsizetype>(1, made->sizeInBytes() / 1024));
-    return result;
+    // A picture over the whole cache would only push everything else out and then be dropped itself.
+    const qsizetype cost = std::max<qsizetype>(1, made.sizeInBytes() / 1024);
+    if (cost <= KEPT_KIB)
+        kept.insert(key, new QImage(made), cost);
+    return made;
 }
 
 } // namespace
@@ -148,6 +152,6 @@ void OutlinedLabel::draw(QPainter &p, const QRectF &rect, int flags, const QStri
 {
     const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1;
     const int margin = int(std::ceil(width));
-    const QImage &picture = picture_for(rect.size(), flags, text, font, fill, outline, width, dpr, margin);
+    const QImage picture = picture_for(rect.size(), flags, text, font, fill, outline, width, dpr, margin);
     p.drawImage(rect.topLeft() - QPointF(margin, margin), picture);
 }

@@ -64,6 +64,7 @@ QStringList TileWords::others(const QStringList &tiles, const QString &answer, c
                   {},
                   {},
                   {},
+                  {},
                   {}};
     QMap<QString, int> counts;
     for (const QString &tile : tiles)

@@ -67,6 +67,26 @@ private Q_SLOTS:
         QCOMPARE(QuestionBank::skipped_records(), (QStringList{odd, odd, odd}));
     }
 
+    void questions_read_ahead_are_the_files_and_a_reload_replaces_them()
+    {
+        ContentFixture content;
+        write_bank(content);
+        expect_load_messages(content);
+        QuestionBank::load_ahead();
+        const QList<Question> ahead = QuestionBank::all_questions();
+        QCOMPARE(ahead.size(), 18);
+        QCOMPARE(ahead.first().id(), u"l-10"_s);
+        QCOMPARE(QuestionBank::invalid_files(), QStringList{broken_path(content)});
+
+        // Read ahead while the files change (which version the worker saw is left open): a reload
+        // reads them as they are now.
+        QuestionBank::load_ahead();
+        content.write_questions(u"odd"_s, QJsonArray{});
+        QuestionBank::reload();
+        QCOMPARE(QuestionBank::all_questions().size(), 12);
+        QVERIFY(QuestionBank::skipped_records().isEmpty());
+    }
+
     void the_bank_writes_the_section_of_every_record()
     {
         ContentFixture content;

@@ -1,8 +1,10 @@
+#include "ConnectionCounter.h"
 #include "OnlinePlay.h"
 #include "core/Cosmetics.h"
 #include "core/SectionCatalog.h"
 
 #include <QCoroTask>
+#include <QDateTime>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,6 +22,7 @@ private Q_SLOTS:
     void cleanup() { QVERIFY(_stack->clear_faults()); }
 
     void fresh_device_plays_a_round_online();
+    void a_whole_round_goes_over_one_connection();
     void finish_while_down_is_replayed_once();
     void service_down_and_back();
     void revoked_refresh_token_means_new_account();
@@ -88,6 +91,24 @@ void TestOnlineFlows::fresh_device_plays_a_round_online()
     const QStringList differ = OnlinePlay::differences(*g, OnlinePlay::server_profile(*g));
     QVERIFY2(differ.isEmpty(), qPrintable(differ.join(u"; ")));
     QCOMPARE(g->device.backend->pending_count(), 0);
+}
+
+void TestOnlineFlows::a_whole_round_goes_over_one_connection()
+{
+    // Against a hosted service every new connection costs a TCP and a TLS handshake: the calls of a
+    // round, from the sign-up to the finish, share one.
+    ConnectionCounter relay(_stack->config().url);
+    BackendConfig config = _stack->config();
+    config.url = relay.url();
+    GameDevice g(QStringLiteral(ZENTORRA_SOURCE_ROOT), config);
+    g.device.clock.set_unix_seconds(QDateTime::currentSecsSinceEpoch());
+    g.device.backend->set_transport(nullptr);
+    QCOMPARE(QCoro::waitFor(g.game.create_profile(u"Kept"_s)), QString());
+    const OnlinePlay::Round round = OnlinePlay::play(g, _section, 1);
+    QVERIFY2(round.error.isEmpty(), qPrintable(round.error));
+    QVERIFY(!round.summary.pending);
+    QCOMPARE(round.answers, SectionCatalog::questions_per_stage());
+    QCOMPARE(relay.connections(), 1);
 }
 
 void TestOnlineFlows::finish_while_down_is_replayed_once()

@@ -1,5 +1,5 @@
 #include "FakeClock.h"
-#include "HeldClock.h"
+#include "ManualClock.h"
 #include "TestServices.h"
 #include "screens/SplashScreen.h"
 #include "ui/AutoText.h"
@@ -115,8 +115,8 @@ void TestFirstRun::the_splash_hands_over_once_data()
 void TestFirstRun::the_splash_hands_over_once()
 {
     QFETCH(QString, first);
-    auto owned = std::make_unique<HeldClock>();
-    HeldClock &clock = *owned;
+    auto owned = std::make_unique<ManualClock>();
+    ManualClock &clock = *owned;
     TestServices s(with_clock(std::move(owned)));
     auto *splash = s.open_as<SplashScreen>(u"splash"_s);
     QVERIFY(splash);
@@ -154,7 +154,7 @@ void TestFirstRun::the_splash_hands_over_once()
 void TestFirstRun::the_animation_plays_to_its_end_and_hands_over()
 {
     // The clock is held: only the animation's own end can hand over, a few seconds after it started.
-    TestServices s(with_clock(std::make_unique<HeldClock>()));
+    TestServices s(with_clock(std::make_unique<ManualClock>()));
     auto *splash = s.open_as<SplashScreen>(u"splash"_s);
     QVERIFY(splash);
     QTRY_VERIFY(splash->findChild<QWidget *>(u"Animation"_s));
@@ -168,7 +168,7 @@ void TestFirstRun::the_animation_plays_to_its_end_and_hands_over()
 void TestFirstRun::a_tap_while_the_animation_plays_leaves_cleanly()
 {
     // The splash goes with its animation mid-play: its frames stop while the screen is taken down.
-    TestServices s(with_clock(std::make_unique<HeldClock>()));
+    TestServices s(with_clock(std::make_unique<ManualClock>()));
     auto *splash = s.open_as<SplashScreen>(u"splash"_s);
     QVERIFY(splash);
     QTRY_VERIFY(splash->findChild<QWidget *>(u"Animation"_s));
@@ -184,7 +184,7 @@ void TestFirstRun::a_tap_while_the_animation_plays_leaves_cleanly()
 void TestFirstRun::the_animation_keeps_its_last_picture()
 {
     // With automatic navigation off the splash stays after its animation: the last picture stays too.
-    TestServices s(with_clock(std::make_unique<HeldClock>()));
+    TestServices s(with_clock(std::make_unique<ManualClock>()));
     s->router.auto_navigation_enabled = false;
     auto *splash = s.open_as<SplashScreen>(u"splash"_s);
     QVERIFY(splash);
@@ -197,15 +197,17 @@ void TestFirstRun::the_animation_keeps_its_last_picture()
         animation->render(&shot, {}, {}, QWidget::DrawChildren);
         return qAlpha(shot.pixel(shot.width() / 2, shot.height() / 2)) == 255;
     };
+    QSignalSpy ended(splash, &SplashScreen::video_ended);
     QTRY_VERIFY_WITH_TIMEOUT(painted(), 10000);
-    QTest::qWait(5000); // past the animation's 3.5 s
+    QVERIFY(ended.wait(10000));
+    QCoreApplication::processEvents();
     QVERIFY(painted());
 }
 
 void TestFirstRun::online_the_splash_waits_for_the_service()
 {
-    auto owned = std::make_unique<HeldClock>();
-    HeldClock &clock = *owned;
+    auto owned = std::make_unique<ManualClock>();
+    ManualClock &clock = *owned;
     TestServices::Setup setup = with_clock(std::move(owned));
     // A service that is configured but does not answer: nothing listens on port 9.
     setup.backend.url = u"http://127.0.0.1:9"_s;

@@ -1,8 +1,10 @@
 #include "RoundFixture.h"
+#include "ScriptedTransport.h"
 #include "screens/QuestionScreen.h"
 #include "services/Translations.h"
 #include "ui/ThemeBuilder.h"
 #include "ui/components/ModalDialog.h"
+#include "ui/components/Toast.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,6 +26,7 @@ private Q_SLOTS:
     void back_during_the_last_pause_shows_the_result_data();
     void back_during_the_last_pause_shows_the_result();
     void a_finished_round_replaces_the_screen_by_its_result();
+    void leaving_while_the_answer_is_retried_shows_nothing_later();
 
 private:
     using Round = RoundFixture::Opened;
@@ -164,6 +167,53 @@ void TestQuestionLeaving::a_finished_round_replaces_the_screen_by_its_result()
     QVERIFY(r.services().router.back());
     QVERIFY(r.s->settle());
     QCOMPARE(r.services().router.current(), u"stage_select"_s);
+}
+
+void TestQuestionLeaving::leaving_while_the_answer_is_retried_shows_nothing_later()
+{
+    // Online, and the service stops answering once the round has started: the answer is being tried
+    // again when the player leaves. Nothing of that round is sent or shown after the leave.
+    auto owned = std::make_unique<ManualClock>();
+    ManualClock &clock = *owned;
+    TestServices::Setup setup = RoundFixture::setup(std::move(owned));
+    setup.backend.url = u"http://service.test"_s;
+    setup.backend.anon_key = u"anon"_s;
+    TestServices s(std::move(setup));
+    RoundFixture::write(s.content());
+    ScriptedTransport net;
+    s->backend.set_transport(net.transport());
+    net.script(u"/auth/v1/signup"_s, {ScriptedTransport::tokens(u"access"_s, u"refresh"_s, u"user-1"_s)});
+    QJsonArray questions;
+    for (const QJsonValue &q : RoundFixture::questions()) {
+        if (q[u"stage"_s].toInt() == RoundFixture::CHOICES)
+            questions.append(q);
+    }
+    net.script(u"/rest/v1/rpc/start_round"_s,
+               {ScriptedTransport::json(200, {{u"attempt_id"_s, u"att-1"_s}, {u"questions"_s, questions}})});
+    net.script(u"/rest/v1/rpc/submit_answer"_s, {SendResult{}});
+    s.show_stage();
+    QuestionScreen *screen = RoundFixture::open_round(s, RoundFixture::CHOICES);
+    QVERIFY(screen);
+    QVERIFY(RoundFixture::wait_answerable(s));
+    RoundFixture::answer(screen, true);
+    QCOMPARE(net.sent_to(u"submit_answer"_s).size(), 1); // the backend waits before its next attempt
+
+    QTest::mouseClick(screen->findChild<QPushButton *>(u"Quit"_s), Qt::LeftButton);
+    ModalDialog *dialog = s->router.modal();
+    QVERIFY(dialog);
+    QTest::mouseClick(dialog->findChild<QPushButton *>(u"Confirm"_s), Qt::LeftButton);
+    QVERIFY(s.settle());
+    QCOMPARE(s->router.current(), u"stage_select"_s);
+    delete s->router.current_toast();
+
+    for (int second = 0; second < 60; ++second) {
+        clock.advance(1);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(!s->router.current_toast());
+    QCOMPARE(net.sent_to(u"submit_answer"_s).size(), 1);
+    QCOMPARE(s->router.current(), u"stage_select"_s);
+    QCOMPARE(clock.pending(), 0);
 }
 
 QTEST_MAIN(TestQuestionLeaving)

@@ -707,6 +707,9 @@ void TestGateway::huge_bodies_are_refused_unread_data()
 
 void TestGateway::huge_bodies_are_refused_unread()
 {
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("Under AddressSanitizer the gateway's freed memory stays quarantined: its size says nothing");
+#endif
     QFETCH(bool, chunked);
     constexpr qint64 BODY = 96LL << 20;
     const QUrl url(_stack->url);
@@ -789,6 +792,9 @@ void TestGateway::a_client_asking_before_its_body_is_told_to_go_on()
 
 void TestGateway::ever_new_filters_are_each_answered()
 {
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("Under AddressSanitizer the gateway's freed memory stays quarantined: its size says nothing");
+#endif
     const QByteArray token = player("Filters");
     const QString own = user_id(_stack->secret, token);
     const QUrl url(_stack->url);

@@ -116,7 +116,7 @@ void TestGatewayFraming::framing_data()
         << QByteArray("GET /x HTTP/1.1\r\nHost: a\r\n\n") << QStringList{"400"};
     QTest::newRow("a bare CR in a value") << get("Host: a\r\nX-A: b\rc\r\n") << QStringList{"400"};
     QTest::newRow("a NUL in a value")
-        << get(QByteArray("Host: a\r\nX-A: b\0c\r\n", 22)) << QStringList{"400"};
+        << get(QByteArray("Host: a\r\nX-A: b\0c\r\n", 19)) << QStringList{"400"};
     QTest::newRow("a bare LF in chunked framing") << chunked("3\nabc\r\n0\r\n\r\n") << QStringList{"400"};
     QTest::newRow("a folded field") << get("Host: a\r\nX-A: b\r\n c\r\n") << QStringList{"400"};
     QTest::newRow("whitespace before the first field") << get(" Host: a\r\n") << QStringList{"400"};

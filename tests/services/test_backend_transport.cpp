@@ -161,7 +161,7 @@ void TestBackendTransport::slow_trickle_ends_at_the_time_limit()
         drip->start(50);
     });
     const SendResult result = QCoro::waitFor(HttpTransport::send(
-        u"POST"_s, u"http://127.0.0.1:%1/x"_s.arg(server.serverPort()), {JSON}, u"{}"_s, 0.4));
+        u"POST"_s, u"http://127.0.0.1:%1/x"_s.arg(server.serverPort()), {JSON}, u"{}"_s, {}, 0.4));
     QCOMPARE(result.code, 0);
     QCOMPARE(result.body, QString());
 }

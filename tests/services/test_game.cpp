@@ -90,12 +90,15 @@ private Q_SLOTS:
     void hostile_start_answers_are_refused();
     void answer_sends_its_arguments_once_built_data();
     void answer_sends_its_arguments_once_built();
-    void answer_retries_offline_with_toasts_and_waits();
+    void answer_offline_is_retried_by_the_backend_alone();
     void answer_stops_at_first_other_error();
+    void a_cancelled_round_sends_and_shows_nothing_data();
+    void a_cancelled_round_sends_and_shows_nothing();
+    void a_new_round_or_profile_ends_the_previous_rounds_calls();
     void finish_applies_the_servers_summary();
     void finish_queues_once_when_unreachable();
     void finish_is_queued_before_it_is_sent();
-    void purchase_tries_three_times_with_one_id();
+    void purchase_attempts_carry_one_id();
     void purchase_success_sets_totals();
     void item_purchase_sends_the_item_with_one_id();
     void item_purchase_answer_replaces_points_and_items_data();
@@ -347,7 +350,7 @@ void TestGame::answer_sends_its_arguments_once_built()
     signed_in(g);
     const auto session = start_online(g);
     g.device.net.script(RPC + u"submit_answer"_s,
-                        {NO_RESPONSE, NO_RESPONSE, NO_RESPONSE,
+                        {NO_RESPONSE, NO_RESPONSE,
                          ok(QJsonObject{{u"correct"_s, true},
                                         {u"points"_s, QJsonObject{{u"total"_s, 13}}},
                                         {u"streak"_s, 1},
@@ -362,7 +365,7 @@ void TestGame::answer_sends_its_arguments_once_built()
     QCOMPARE(session->index(), 1);
 
     const auto sent = g.device.net.sent_to(u"submit_answer"_s);
-    QCOMPARE(sent.size(), 4); // three attempts of the first try, then the retry that got through
+    QCOMPARE(sent.size(), 3); // the backend's third attempt got through
     for (const auto &request : sent)
         QCOMPARE(request.body, sent[0].body);
     const QJsonObject args = sent[0].json();
@@ -371,10 +374,10 @@ void TestGame::answer_sends_its_arguments_once_built()
     QCOMPARE(args.value(u"p_response"_s), sent_response);
     QCOMPARE(args.value(u"p_client_seconds"_s).toDouble(), sent_seconds);
     QCOMPARE(args.value(u"p_lang"_s).toString(), u"tr"_s);
-    QCOMPARE(g.toasts, QStringList{u"CONNECTION_RETRY"_s});
+    QVERIFY(g.toasts.isEmpty());
 }
 
-void TestGame::answer_retries_offline_with_toasts_and_waits()
+void TestGame::answer_offline_is_retried_by_the_backend_alone()
 {
     GameDevice g(CONTENT);
     signed_in(g);
@@ -385,12 +388,9 @@ void TestGame::answer_retries_offline_with_toasts_and_waits()
     const Game::AnswerOutcome outcome = QCoro::waitFor(g.game.answer(session, 0, 1.0));
     QCOMPARE(outcome.error, u"CONNECTION_LOST"_s);
     QCOMPARE(session->index(), 0); // nothing recorded
-    QCOMPARE(g.toasts, QStringList(6, u"CONNECTION_RETRY"_s));
-    QList<double> expected;
-    for (int i = 0; i < 6; ++i)
-        expected << 0.6 << 1.2 << 1.8 << 2.0 + i;
-    QCOMPARE(g.device.clock.waits(), expected);
-    QCOMPARE(g.device.net.sent_to(u"submit_answer"_s).size(), 18);
+    QVERIFY(g.toasts.isEmpty());
+    QCOMPARE(g.device.clock.waits(), (QList<double>{0.6, 1.2, 1.8}));
+    QCOMPARE(g.device.net.sent_to(u"submit_answer"_s).size(), 3);
 }
 
 void TestGame::answer_stops_at_first_other_error()
@@ -399,14 +399,62 @@ void TestGame::answer_stops_at_first_other_error()
     signed_in(g);
     const auto session = start_online(g);
     g.device.clock.forget_waits();
-    g.device.net.script(RPC + u"submit_answer"_s,
-                        {NO_RESPONSE, NO_RESPONSE, NO_RESPONSE, NO_RESPONSE, NO_RESPONSE, NO_RESPONSE,
-                         refusal(u"not_current_question"_s)});
+    g.device.net.script(RPC + u"submit_answer"_s, {NO_RESPONSE, refusal(u"not_current_question"_s)});
     const Game::AnswerOutcome outcome = QCoro::waitFor(g.game.answer(session, 0, 1.0));
     QCOMPARE(outcome.error, u"SERVER_ERROR"_s);
-    QCOMPARE(g.toasts.size(), 2);
-    QCOMPARE(g.device.clock.waits(), (QList<double>{0.6, 1.2, 1.8, 2.0, 0.6, 1.2, 1.8, 3.0}));
+    QVERIFY(g.toasts.isEmpty());
+    QCOMPARE(g.device.clock.waits(), (QList<double>{0.6}));
+    QCOMPARE(g.device.net.sent_to(u"submit_answer"_s).size(), 2);
     QCOMPARE(session->index(), 0);
+}
+
+void TestGame::a_cancelled_round_sends_and_shows_nothing_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::newRow("answer") << u"submit_answer"_s;
+    QTest::newRow("hint") << u"use_hint"_s;
+}
+
+void TestGame::a_cancelled_round_sends_and_shows_nothing()
+{
+    QFETCH(QString, call);
+    GameDevice g(CONTENT);
+    signed_in(g);
+    const auto round = std::make_shared<Cancellation>();
+    g.device.net.script(RPC + u"start_round"_s, {ok(started(u"att-1"_s))});
+    const auto session = QCoro::waitFor(g.game.start_round(u"quiz"_s, 1, round)).session;
+    QVERIFY(session);
+    g.device.net.script(RPC + call, {refusal(u"no_hints"_s)});
+    g.device.net.forget_sent();
+    round->cancel();
+    if (call == u"submit_answer"_s) {
+        const Game::AnswerOutcome outcome = QCoro::waitFor(g.game.answer(session, 0, 1.0, false, round));
+        QCOMPARE(outcome.error, u"cancelled"_s);
+    } else {
+        QVERIFY(QCoro::waitFor(g.game.use_hint(session, 0, {}, round)).isEmpty());
+    }
+    QVERIFY(g.device.net.sent().isEmpty());
+    QVERIFY(g.toasts.isEmpty());
+    QCOMPARE(session->index(), 0);
+    QCOMPARE(session->hints_used(), 0);
+}
+
+void TestGame::a_new_round_or_profile_ends_the_previous_rounds_calls()
+{
+    GameDevice g(CONTENT);
+    signed_in(g);
+    const auto first = std::make_shared<Cancellation>();
+    g.device.net.script(RPC + u"start_round"_s, {ok(started(u"att-1"_s))});
+    QVERIFY(QCoro::waitFor(g.game.start_round(u"quiz"_s, 1, first)).session);
+    QVERIFY(!first->is_cancelled());
+    const auto second = std::make_shared<Cancellation>();
+    QVERIFY(QCoro::waitFor(g.game.start_round(u"quiz"_s, 1, second)).session);
+    QVERIFY(first->is_cancelled());
+    QVERIFY(!second->is_cancelled());
+
+    g.device.net.script(RPC + u"delete_my_data"_s, {ok(QJsonValue::Null)});
+    QCOMPARE(QCoro::waitFor(g.game.delete_everything()), QString());
+    QVERIFY(second->is_cancelled());
 }
 
 void TestGame::finish_applies_the_servers_summary()
@@ -490,14 +538,14 @@ void TestGame::finish_queues_once_when_unreachable()
     QVERIFY(!g.player.has_scored(u"q-1"_s));
 }
 
-void TestGame::purchase_tries_three_times_with_one_id()
+void TestGame::purchase_attempts_carry_one_id()
 {
     GameDevice g(CONTENT);
     signed_in(g);
     g.device.net.script(RPC + u"buy_hint"_s, {NO_RESPONSE});
     QCOMPARE(QCoro::waitFor(g.game.buy_hint()), u"CONNECTION_LOST"_s);
     const auto sent = g.device.net.sent_to(u"buy_hint"_s);
-    QCOMPARE(sent.size(), 9); // three tries of three attempts
+    QCOMPARE(sent.size(), 3); // the backend's three attempts
     const QString id = sent[0].json().value(u"p_purchase"_s).toString();
     QCOMPARE(id.size(), 36);
     for (const auto &request : sent)
@@ -507,11 +555,10 @@ void TestGame::purchase_tries_three_times_with_one_id()
     QCOMPARE(QCoro::waitFor(g.game.buy_hint()), u"CONNECTION_LOST"_s);
     QVERIFY(g.device.net.sent_to(u"buy_hint"_s).first().json().value(u"p_purchase"_s).toString() != id);
 
-    g.device.net.script(RPC + u"buy_hint"_s,
-                        {NO_RESPONSE, NO_RESPONSE, NO_RESPONSE, refusal(u"not_enough_points"_s)});
+    g.device.net.script(RPC + u"buy_hint"_s, {NO_RESPONSE, refusal(u"not_enough_points"_s)});
     g.device.net.forget_sent();
     QCOMPARE(QCoro::waitFor(g.game.buy_hint()), u"SHOP_NOT_ENOUGH"_s);
-    QCOMPARE(g.device.net.sent_to(u"buy_hint"_s).size(), 4);
+    QCOMPARE(g.device.net.sent_to(u"buy_hint"_s).size(), 2);
 }
 
 void TestGame::purchase_success_sets_totals()

@@ -1,4 +1,5 @@
 #include "FakeClock.h"
+#include "ManualClock.h"
 #include "TestServices.h"
 #include "services/Ads.h"
 #include "services/Settings.h"
@@ -122,7 +123,7 @@ void TestAds::house_provider_switches_ads_on()
     TestServices s;
     if (setting.isValid())
         s->settings.set_value(HouseAd::SETTING, setting);
-    HouseAd house(s->ads, s->router, s->settings, allowed);
+    HouseAd house(s->ads, s->router, s->settings, s->clock, allowed);
     QCOMPARE(s->ads.enabled, enabled);
     // The setting takes effect at once.
     s->settings.set_value(HouseAd::SETTING, false);
@@ -133,9 +134,13 @@ void TestAds::house_provider_switches_ads_on()
 
 void TestAds::house_card_recommends_a_section_and_closes_late()
 {
-    TestServices s;
+    auto owned = std::make_unique<ManualClock>();
+    ManualClock &clock = *owned;
+    TestServices::Setup setup;
+    setup.clock = std::move(owned);
+    TestServices s(std::move(setup));
     s.show_stage();
-    HouseAd house(s->ads, s->router, s->settings, true);
+    HouseAd house(s->ads, s->router, s->settings, s->clock, true);
     for (int i = 0; i < Ads::FIRST_AD_AFTER_ROUNDS; ++i)
         s->ads.on_round_finished();
     HouseAdCard *card = house.card();
@@ -145,9 +150,10 @@ void TestAds::house_card_recommends_a_section_and_closes_late()
     QVERIFY(!card->section_id().isEmpty());
     QVERIFY(!card->findChild<QLabel *>(u"SectionName"_s)->text().isEmpty());
     QVERIFY(!card->close_button()->isEnabled());
-    QTest::qWait(HouseAdCard::CLOSE_AFTER_MS / 2);
+    clock.advance(HouseAdCard::CLOSE_AFTER_S - 0.1);
     QVERIFY(!card->close_button()->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(card->close_button()->isEnabled(), HouseAdCard::CLOSE_AFTER_MS);
+    clock.advance(0.1);
+    QVERIFY(card->close_button()->isEnabled());
     QTest::mouseClick(card->close_button(), Qt::LeftButton);
     QTRY_VERIFY(!house.card());
 }
@@ -159,7 +165,7 @@ void TestAds::house_card_never_covers_a_round()
     s->router.screens().add<Screen>(u"question"_s);
     s->router.go_root(u"question"_s, {}, false);
     QVERIFY(s.settle());
-    HouseAd house(s->ads, s->router, s->settings, true);
+    HouseAd house(s->ads, s->router, s->settings, s->clock, true);
     QSignalSpy requested(&s->ads, &Ads::interstitial_requested);
     for (int i = 0; i < Ads::FIRST_AD_AFTER_ROUNDS; ++i)
         s->ads.on_round_finished();
@@ -194,7 +200,7 @@ void TestAds::house_card_play_takes_the_place_of_the_screen_beneath()
 {
     TestServices s;
     s.show_stage();
-    HouseAd house(s->ads, s->router, s->settings, true);
+    HouseAd house(s->ads, s->router, s->settings, s->clock, true);
     const ShownCard shown = card_over_result(s, house);
     QVERIFY(shown.card);
     const QString section = shown.card->section_id();
@@ -216,7 +222,7 @@ void TestAds::back_closes_the_house_card_only()
 {
     TestServices s;
     s.show_stage();
-    HouseAd house(s->ads, s->router, s->settings, true);
+    HouseAd house(s->ads, s->router, s->settings, s->clock, true);
     const ShownCard shown = card_over_result(s, house);
     QVERIFY(shown.card);
     QVERIFY(s->router.back());

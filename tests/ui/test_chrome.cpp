@@ -52,6 +52,7 @@ private Q_SLOTS:
     void button_icon_comes_from_the_icon_folder();
     void label_translates_unless_final();
     void outlined_text_fills_joined_letters_whole();
+    void outlined_text_larger_than_the_cache_is_drawn();
 
 private:
     static void write_image(const QString &path, const QSize &size, const QColor &top, const QColor &bottom)
@@ -431,6 +432,38 @@ void TestChrome::outlined_text_fills_joined_letters_whole()
     }
     QVERIFY(inside > 5000);
     QVERIFY2(showing_outline * 1000 < inside, qPrintable(u"%1 of %2"_s.arg(showing_outline).arg(inside)));
+}
+
+void TestChrome::outlined_text_larger_than_the_cache_is_drawn()
+{
+    // A title at a large ui scale on a 4K screen: its picture alone is over what the picture cache keeps,
+    // so it cannot be kept, and it must still be drawn in full, every time.
+    TestServices s;
+    const QFont font = GameFonts::bold(480);
+    const QString text = u"Zentorra"_s;
+    const QRectF box(0, 0, 2600, 1800);
+    const int flags = Qt::AlignCenter;
+    const auto inked_rows = [&] {
+        QImage shot(box.size().toSize(), QImage::Format_RGB32);
+        shot.fill(Qt::white);
+        {
+            QPainter p(&shot);
+            OutlinedLabel::draw(p, box, flags, text, font, Qt::black, Qt::red, 12);
+        }
+        int rows = 0;
+        for (int y = 0; y < shot.height(); y += 4) {
+            for (int x = 0; x < shot.width(); x += 2) {
+                if (qGreen(shot.pixel(x, y)) < 60) {
+                    ++rows;
+                    break;
+                }
+            }
+        }
+        return rows;
+    };
+    const int first = inked_rows();
+    QVERIFY2(first > 50, qPrintable(QString::number(first)));
+    QCOMPARE(inked_rows(), first);
 }
 
 QTEST_MAIN(TestChrome)

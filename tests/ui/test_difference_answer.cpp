@@ -680,7 +680,7 @@ void TestDifferenceAnswer::real_move_found_on_its_old_place()
     AnswerHost host(QSize(1280, 720));
     auto *widget = make(host, question);
     auto *right = static_cast<FigureView *>(widget->right_pane());
-    const FigureItem &was = question.figure().items.at(moved_item);
+    const FigureItem was = question.figure().items.at(moved_item); // figure() gives a copy
     QTest::mouseClick(right, Qt::LeftButton, {}, cell_center(right, int(was.x), int(was.y)));
     QCOMPARE(widget->mistakes(), 0);
     QCOMPARE(widget->found(), QList<int>{moved_item});

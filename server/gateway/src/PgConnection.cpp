@@ -207,9 +207,11 @@ QList<SqlOutcome> PgConnection::run(const QList<Statement> &statements)
         if (!outcomes.last().ok) {
             const SqlOutcome failed = outcomes.last();
             for (qsizetype rest = i + 1; rest < statements.size(); ++rest) {
-                if (outgoing[size_t(rest)].prepare)
-                    Result(next_result(deadline, &timed_out));
-                Result(next_result(deadline, &timed_out));
+                // Their answers are still read to keep the pipeline in step; the failure stands for them.
+                if (outgoing[size_t(rest)].prepare) {
+                    const Result prepare_answer(next_result(deadline, &timed_out));
+                }
+                const Result answer(next_result(deadline, &timed_out));
                 outcomes.append(failed);
             }
             break;

@@ -514,7 +514,7 @@ HttpReply RestService::error_reply(const SqlOutcome &outcome, const QString &rol
     else if (state.startsWith("PT") && state.size() == 5 && state.mid(2).toInt() >= 100)
         status = state.mid(2).toInt();
     else if (state.startsWith("P0"))
-        status = 500;
+        status = 500; // NOLINT(bugprone-branch-clone): the time-out below answers the same, after the others
     else if (state == "23505" || state == "23503")
         status = 409;
     else if (state == "42883" || state == "42P01")

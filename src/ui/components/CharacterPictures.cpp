@@ -5,8 +5,6 @@
 
 #include <QFileInfo>
 
-const QString CharacterPictures::DIR = QStringLiteral("assets/characters/");
-
 QString CharacterPictures::path(const QString &id, const QString &mood)
 {
     return ContentRoot::file(DIR + id + u'_' + mood + QStringLiteral(".webp"));

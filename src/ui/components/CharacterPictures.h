@@ -9,7 +9,8 @@
 // it again costs no file access.
 class CharacterPictures {
 public:
-    static const QString DIR;
+    // Inline, so that it is made before any other file's constants that copy it (CharacterView::DIR).
+    static inline const QString DIR = QStringLiteral("assets/characters/");
 
     static QString path(const QString &id, const QString &mood);
     // A null image when the picture does not exist.

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-QCoro::Task<> FakeClock::sleep(double seconds)
+QCoro::Task<> FakeClock::sleep(double seconds, CancelToken)
 {
     _waits.append(seconds);
     advance(seconds);

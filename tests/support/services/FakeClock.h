@@ -7,7 +7,8 @@
 // A clock for tests: every wait is recorded and moves the time on at once, without waiting.
 class FakeClock : public Clock {
 public:
-    QCoro::Task<> sleep(double seconds) override;
+    using Clock::sleep;
+    QCoro::Task<> sleep(double seconds, CancelToken cancel = {}) override;
     qint64 monotonic_ms() const override { return _ms; }
     qint64 unix_seconds() const override { return _unix_start + _ms / 1000; }
 

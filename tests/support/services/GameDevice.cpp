@@ -23,8 +23,7 @@ const QString &pointed_at(const QString &content_root)
 GameDevice::GameDevice(const QString &content_root, const BackendConfig &config)
     : device((pointed_at(content_root), config)),
       settings(QDir(device.dir.path()).filePath(Settings::FILE_NAME)),
-      player(QDir(device.dir.path()).filePath(Player::FILE_NAME)),
-      game(*device.backend, player, settings, device.clock)
+      player(QDir(device.dir.path()).filePath(Player::FILE_NAME)), game(*device.backend, player, settings)
 {
     QObject::connect(&game, &Game::toast, &game, [this](const QString &key) { toasts.append(key); });
 }
