@@ -120,6 +120,10 @@ begin
     return pg_catalog.jsonb_build_object('ok', false, 'needs_confirm', true);
   end if;
 
+  -- The accounts first, in one order, then the source's progress: closing an account takes its
+  -- user before its player row, and two restores may close each other's; taking the rows in
+  -- any other order deadlocks against them.
+  perform 1 from auth.users u where u.id in (v_caller, v_owner) order by u.id for update;
   select * into v_source from public.players where id = v_owner for update;
   if not found then
     -- Another device restored the same code meanwhile and closed the account it came from.
