@@ -200,7 +200,7 @@ void ResultScreen::build_stars(QVBoxLayout *content)
 {
     auto *stars = new QWidget;
     stars->setObjectName(u"Stars"_s);
-    const int earned = std::clamp(_summary.stars, 0, 3);
+    const int earned = Scoring::capped_stars(_summary.stars);
     Spoken::name(stars, [earned] {
         return Translations::text(u"A11Y_STARS"_s, {{u"n"_s, Locale::format_number(earned)}});
     });
@@ -208,7 +208,7 @@ void ResultScreen::build_stars(QVBoxLayout *content)
     row->setContentsMargins(0, 0, 0, 0);
     Scaled::set_spacing(row, GAP); // as it had inside the column
     row->addStretch(1);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < Scoring::MAX_STARS; ++i) {
         auto *star = new StarIcon(nullptr, false);
         star->setObjectName(u"Star_%1"_s.arg(i));
         // Large text leaves the stars less room: they stand smaller, the middle one still larger.
