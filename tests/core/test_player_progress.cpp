@@ -37,6 +37,8 @@ private Q_SLOTS:
         QTest::newRow("two ahead is still shut") << QList<int>{1} << u"logic"_s << 3 << false;
         QTest::newRow("a later pass leaves the gap shut") << QList<int>{3} << u"logic"_s << 2 << false;
         QTest::newRow("a later pass opens its next") << QList<int>{3} << u"logic"_s << 4 << true;
+        // Only the stage before counts, not the stage's own pass (a profile from elsewhere may hold one).
+        QTest::newRow("its own pass opens no stage") << QList<int>{3} << u"logic"_s << 3 << false;
         QTest::newRow("another section's pass") << QList<int>{1} << u"memory"_s << 2 << false;
     }
 
