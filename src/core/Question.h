@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Figure.h"
+#include "core/QuestionKind.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -31,6 +32,8 @@ public:
     int order() const;
     QString status() const; // "draft" when absent, empty when not a text
     QString type() const;   // as stored; empty when absent
+    // The kind the stored type names; none when it is absent or names no kind.
+    std::optional<QuestionKind> kind() const;
     QString difficulty() const;
     QJsonValue text() const; // a localized text
     QString section() const; // written by the bank at load

@@ -36,16 +36,24 @@ void QuestionValidator::check(const Question &question)
     check_header(question);
     check_text(question);
     check_duplicate(question);
-    const QString type = question.type();
-    if (type == u"choice")
-        check_choice(question);
-    else if (type == u"input")
-        check_input(question);
-    else if (type == u"letters")
-        check_letters(question);
-    else if (type == u"difference")
-        check_difference(question);
-    if (type != u"difference") // a colour-only difference carries a pattern as well
+    const std::optional<QuestionKind> kind = question.kind();
+    if (kind) {
+        switch (*kind) {
+        case QuestionKind::Choice:
+            check_choice(question);
+            break;
+        case QuestionKind::Input:
+            check_input(question);
+            break;
+        case QuestionKind::Letters:
+            check_letters(question);
+            break;
+        case QuestionKind::Difference:
+            check_difference(question);
+            break;
+        }
+    }
+    if (kind != QuestionKind::Difference) // a colour-only difference carries a pattern as well
         check_colours(question);
 }
 
@@ -59,7 +67,7 @@ void QuestionValidator::check_id(const Question &question)
 
 void QuestionValidator::check_header(const Question &question)
 {
-    if (!QuestionBank::TYPES.contains(question.type()))
+    if (!question.kind())
         report(u"unknown type"_s);
     if (!QuestionBank::DIFFICULTIES.contains(question.difficulty()))
         report(u"bad difficulty"_s);

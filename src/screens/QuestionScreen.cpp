@@ -3,13 +3,13 @@
 #include "core/AnswerChecker.h"
 #include "core/Locale.h"
 #include "core/Scoring.h"
-#include "screens/QuestionLayout.h"
-#include "screens/SectionFrame.h"
 #include "services/Translations.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
+#include "ui/QuestionLayout.h"
 #include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
+#include "ui/SectionFrame.h"
 #include "ui/ThemeBuilder.h"
 #include "ui/UIFx.h"
 #include "ui/UITokens.h"
@@ -158,7 +158,7 @@ void QuestionScreen::open_question(const Question &question)
     _layout->set_question_text(text, QuestionLayout::text_size(int(AnswerChecker::characters(text).size()),
                                                                info.is_portrait() || info.is_tall(), plain));
 
-    if (question.has_figure() && question.type() != u"difference") {
+    if (question.has_figure() && question.kind() != QuestionKind::Difference) {
         auto *view = new FigureView;
         view->setObjectName(u"QuestionFigure"_s);
         view->set_figure(question.figure());
@@ -169,7 +169,7 @@ void QuestionScreen::open_question(const Question &question)
 
     AnswerWidget *widget = AnswerWidgets::create(question, services().screen_info, services().sfx);
     widget->setObjectName(u"Answers"_s);
-    _layout->place_answers(widget, question.type() == u"difference");
+    _layout->place_answers(widget, question.kind() == QuestionKind::Difference);
     // On display before its setup, which may look at the window it stands in.
     widget->show();
     widget->setup(question);

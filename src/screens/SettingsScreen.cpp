@@ -2,7 +2,7 @@
 #include "ui/components/TextSizePicker.h"
 
 #include "core/Locale.h"
-#include "screens/PrivacyPage.h"
+#include "services/PrivacyPage.h"
 #include "services/Translations.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/Screen.h"
-#include "shell/ScreenTable.h"
+#include "shell/ScreenRegistry.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -32,7 +32,8 @@ public:
 
     // The widget that holds the screen and the overlay; the window shows it.
     QWidget *view() const;
-    ScreenTable &screens() { return _screens; }
+    // Empty until the program adds its screens (the game: app/ScreenTable).
+    ScreenRegistry &screens() { return _screens; }
 
     void go(const QString &name, const QVariantMap &params = {});
     void go_root(const QString &name, const QVariantMap &params = {}, bool animate = true);
@@ -96,7 +97,7 @@ private:
     bool blocks_key_for(QObject *watched) const;
 
     Services &_services;
-    ScreenTable _screens;
+    ScreenRegistry _screens;
     std::unique_ptr<QWidget> _view;
     FadeCover *_fade = nullptr;
     QPointer<Screen> _screen;

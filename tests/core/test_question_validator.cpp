@@ -105,6 +105,8 @@ private Q_SLOTS:
             << patched(u"choice"_s, R"({"type":"riddle"})") << QStringList{u"[v-choice] unknown type"_s};
         QTest::newRow("no type") << patched(u"choice"_s, R"({"type":null})")
                                  << QStringList{u"[v-choice] unknown type"_s};
+        QTest::newRow("type in capitals")
+            << patched(u"choice"_s, R"({"type":"Choice"})") << QStringList{u"[v-choice] unknown type"_s};
         QTest::newRow("bad difficulty")
             << patched(u"input"_s, R"({"difficulty":"Easy"})") << QStringList{u"[v-input] bad difficulty"_s};
         QTest::newRow("no difficulty")

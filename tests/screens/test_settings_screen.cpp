@@ -1,7 +1,7 @@
 #include "TestServices.h"
 #include "core/Scoring.h"
-#include "screens/PrivacyPage.h"
 #include "screens/SettingsScreen.h"
+#include "services/PrivacyPage.h"
 #include "services/Translations.h"
 #include "ui/AutoText.h"
 #include "ui/ScreenKit.h"

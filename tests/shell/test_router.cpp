@@ -52,8 +52,8 @@ private Q_SLOTS:
     void second_go_in_same_frame_is_dropped();
     void go_replace_root_and_back_walk_the_history();
     void back_with_empty_history_is_refused();
-    void unknown_or_unbuilt_screen_changes_nothing_data();
-    void unknown_or_unbuilt_screen_changes_nothing();
+    void unknown_screen_changes_nothing_data();
+    void unknown_screen_changes_nothing();
     void change_fades_and_blocks_input();
     void instant_change_skips_the_fade();
     void screen_may_take_the_back_request();
@@ -149,22 +149,14 @@ void TestRouter::back_with_empty_history_is_refused()
     QCOMPARE(router().current(), u"plain"_s);
 }
 
-void TestRouter::unknown_or_unbuilt_screen_changes_nothing_data()
+void TestRouter::unknown_screen_changes_nothing_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("not a screen") << u"nowhere"_s;
-    // A name of the game whose screen is not in the table yet, while there is one.
-    const ScreenTable table;
-    for (const QString &name : ScreenTable::names()) {
-        if (!table.has(name)) {
-            QTest::newRow("a screen not built yet") << name;
-            break;
-        }
-    }
     QTest::newRow("empty") << QString();
 }
 
-void TestRouter::unknown_or_unbuilt_screen_changes_nothing()
+void TestRouter::unknown_screen_changes_nothing()
 {
     QFETCH(QString, name);
     router().go_root(u"plain"_s, {{u"k"_s, 1}}, false);
