@@ -41,6 +41,14 @@ private Q_SLOTS:
     void the_last_seconds_tick_softly();
     void reduced_motion_keeps_the_bar_still();
     void the_last_ten_seconds_are_spoken_once();
+    void time_limits_decide_the_clock_and_the_speed_bonus_data();
+    void time_limits_decide_the_clock_and_the_speed_bonus();
+    void ready_ends_a_memorise_phase_without_limits();
+    void a_right_verdict_stays_longer_with_eased_limits_data();
+    void a_right_verdict_stays_longer_with_eased_limits();
+    void leaving_the_window_pauses_the_question_data();
+    void leaving_the_window_pauses_the_question();
+    void leaving_the_window_pauses_the_memorise_phase();
 
 private:
     using Round = RoundFixture::Opened;
@@ -49,6 +57,10 @@ private:
     static void wait_for_sounds(Services &s);
     // Moves the clock on and runs the frame the screen would run then.
     static void frame_after(Round &r, double seconds);
+    // The player turns to another window (or minimises the game's), and back.
+    static void leave_window(QWidget *window, bool minimise, QWidget &other);
+    static void return_to_window(QWidget *window, bool minimise);
+    static RoundFixture::Options with_limits(Settings::TimeLimits limits);
 };
 
 QString TestQuestionClock::text_of(QWidget *screen, const QString &name)
@@ -410,6 +422,210 @@ void TestQuestionClock::the_last_ten_seconds_are_spoken_once()
         }
     }
     QCOMPARE(about_time, QStringList{Translations::text(u"TIMER_LEFT"_s, {{u"n"_s, 10}})});
+}
+
+void TestQuestionClock::leave_window(QWidget *window, bool minimise, QWidget &other)
+{
+    if (minimise) {
+        window->setWindowState(Qt::WindowMinimized);
+        return;
+    }
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!window->isActiveWindow());
+}
+
+void TestQuestionClock::return_to_window(QWidget *window, bool minimise)
+{
+    if (minimise)
+        window->setWindowState(Qt::WindowNoState);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+RoundFixture::Options TestQuestionClock::with_limits(Settings::TimeLimits limits)
+{
+    RoundFixture::Options options;
+    options.relaxed_time = limits == Settings::TimeLimits::Relaxed;
+    options.no_time_limits = limits == Settings::TimeLimits::Off;
+    // Three points for an answer within three seconds.
+    options.speed_bonus = QJsonArray{QJsonObject{{u"within_seconds"_s, 3}, {u"points"_s, 3}}};
+    return options;
+}
+
+void TestQuestionClock::time_limits_decide_the_clock_and_the_speed_bonus_data()
+{
+    QTest::addColumn<Settings::TimeLimits>("limits");
+    QTest::addColumn<bool>("clock");
+    QTest::addColumn<int>("speed");
+    QTest::newRow("normal") << Settings::TimeLimits::Normal << true << 3;
+    QTest::newRow("relaxed") << Settings::TimeLimits::Relaxed << true << 3;
+    QTest::newRow("off") << Settings::TimeLimits::Off << false << 0;
+}
+
+void TestQuestionClock::time_limits_decide_the_clock_and_the_speed_bonus()
+{
+    QFETCH(Settings::TimeLimits, limits);
+    QFETCH(bool, clock);
+    QFETCH(int, speed);
+    Round r = RoundFixture::open(RoundFixture::TIMED, with_limits(limits));
+    QVERIFY(r.screen);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    auto *timer = r.screen->findChild<CountdownBar *>();
+    QCOMPARE(timer->isVisible(), clock);
+    // A quick right answer earns the speed bonus only where a clock ran.
+    frame_after(r, 1);
+    RoundFixture::answer(r.screen, true);
+    QCOMPARE(r.screen->session->results().last().points.speed, speed);
+    QCOMPARE(r.screen->session->results().last().points.total, RoundFixture::POINTS + speed);
+    r.pause(true);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    // Far past every limit the question still waits without a clock.
+    frame_after(r, 3 * RoundFixture::TIME_LIMIT);
+    QCOMPARE(r.screen->is_waiting(), !clock);
+    QCOMPARE(timer->isVisible(), clock);
+    if (!clock) {
+        RoundFixture::answer(r.screen, true);
+        QVERIFY(!r.screen->session->results().last().timed_out);
+        QCOMPARE(r.screen->session->results().last().seconds, 3.0 * RoundFixture::TIME_LIMIT);
+    }
+}
+
+void TestQuestionClock::ready_ends_a_memorise_phase_without_limits()
+{
+    Round r = RoundFixture::open(RoundFixture::TIMED, with_limits(Settings::TimeLimits::Off));
+    QVERIFY(r.screen);
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(RoundFixture::wait_answerable(*r.s));
+        RoundFixture::answer(r.screen, true);
+        r.pause(true);
+    }
+    // The content stays, without a bar, far beyond its four seconds.
+    QCOMPARE(text_of(r.screen, u"MemorizeText"_s), u"Seven"_s);
+    auto *ready = r.screen->findChild<QPushButton *>(u"Ready"_s);
+    QVERIFY(ready && ready->isVisible());
+    QVERIFY(!r.screen->findChild<CountdownBar *>()->isVisible());
+    frame_after(r, 60);
+    QVERIFY(!r.screen->widget());
+    QCOMPARE(text_of(r.screen, u"MemorizeText"_s), u"Seven"_s);
+    // Named for a screen reader, and the focus is on it: the keyboard ends the phase at once.
+    QCOMPARE(ready->text(), Translations::text(u"MEMORIZE_READY"_s));
+    QCOMPARE(QApplication::focusWidget(), ready);
+    QTest::keyClick(ready, Qt::Key_Space);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QCOMPARE(text_of(r.screen, u"QuestionText"_s), u"Green?"_s);
+    QVERIFY(!r.screen->findChild<QLabel *>(u"MemorizeText"_s));
+    QVERIFY(!r.screen->findChild<CountdownBar *>()->isVisible());
+    // The figure's phase waits for the player the same way.
+    RoundFixture::answer(r.screen, true);
+    r.pause(true);
+    QVERIFY(r.screen->findChild<FigureView *>());
+    frame_after(r, 60);
+    QVERIFY(!r.screen->widget());
+    QTest::mouseClick(r.screen->findChild<QPushButton *>(u"Ready"_s), Qt::LeftButton);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QCOMPARE(text_of(r.screen, u"QuestionText"_s), u"Black?"_s);
+}
+
+void TestQuestionClock::a_right_verdict_stays_longer_with_eased_limits_data()
+{
+    QTest::addColumn<Settings::TimeLimits>("limits");
+    QTest::addColumn<double>("verdict_s");
+    QTest::newRow("normal") << Settings::TimeLimits::Normal << 1.0;
+    QTest::newRow("relaxed") << Settings::TimeLimits::Relaxed << 2.0;
+    QTest::newRow("off") << Settings::TimeLimits::Off << 2.0;
+}
+
+void TestQuestionClock::a_right_verdict_stays_longer_with_eased_limits()
+{
+    QFETCH(Settings::TimeLimits, limits);
+    QFETCH(double, verdict_s);
+    Round r = RoundFixture::open(RoundFixture::TIMED, with_limits(limits));
+    QVERIFY(r.screen);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    RoundFixture::answer(r.screen, true);
+    r.clock->advance(verdict_s - 0.01);
+    QCOMPARE(r.screen->session->index(), 1);
+    QVERIFY(!r.screen->is_waiting());
+    QVERIFY(text_of(r.screen, u"Feedback"_s).startsWith(Translations::text(u"FEEDBACK_CORRECT"_s)));
+    r.clock->advance(0.01);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QCOMPARE(text_of(r.screen, u"Feedback"_s), QString());
+}
+
+void TestQuestionClock::leaving_the_window_pauses_the_question_data()
+{
+    QTest::addColumn<bool>("minimise");
+    QTest::newRow("another window takes the input") << false;
+    QTest::newRow("the game is minimised") << true;
+}
+
+void TestQuestionClock::leaving_the_window_pauses_the_question()
+{
+    QFETCH(bool, minimise);
+    Round r = RoundFixture::open(RoundFixture::TIMED);
+    QVERIFY(r.screen);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QWidget *window = r.screen->window();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *bar = r.screen->findChild<QProgressBar *>();
+    frame_after(r, 4);
+    QWidget other;
+    leave_window(window, minimise, other);
+    QVERIFY(r.screen->is_paused());
+    // Away far longer than the question had left: nothing runs out, the bar stands.
+    frame_after(r, 5 * RoundFixture::TIME_LIMIT);
+    QVERIFY(r.screen->is_waiting());
+    QCOMPARE(double(bar->value()) / bar->maximum(), 0.6);
+    return_to_window(window, minimise);
+    QVERIFY(!r.screen->is_paused());
+    // Back with exactly the six seconds it had left, and the answer time leaves the absence out.
+    frame_after(r, 5.99);
+    QVERIFY(r.screen->is_waiting());
+    QCOMPARE(bar->value(), 10);
+    frame_after(r, 0.01);
+    QVERIFY(!r.screen->is_waiting());
+    QVERIFY(r.screen->session->results().last().timed_out);
+    QCOMPARE(r.screen->session->results().last().seconds, double(RoundFixture::TIME_LIMIT));
+}
+
+void TestQuestionClock::leaving_the_window_pauses_the_memorise_phase()
+{
+    Round r = RoundFixture::open(RoundFixture::TIMED);
+    QVERIFY(r.screen);
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(RoundFixture::wait_answerable(*r.s));
+        RoundFixture::answer(r.screen, true);
+        r.pause(true);
+    }
+    QWidget *window = r.screen->window();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *bar = r.screen->findChild<QProgressBar *>();
+    frame_after(r, 1);
+    QWidget other;
+    leave_window(window, false, other);
+    frame_after(r, 30);
+    QVERIFY(!r.screen->widget());
+    QCOMPARE(bar->value(), 3000);
+    // A dialog opened and closed meanwhile does not end the pause early.
+    QTest::mouseClick(r.screen->findChild<QPushButton *>(u"Quit"_s), Qt::LeftButton);
+    QTest::mouseClick(r.services().router.modal()->findChild<QPushButton *>(u"Cancel"_s), Qt::LeftButton);
+    QVERIFY(r.screen->is_paused());
+    r.clock->advance(30);
+    QVERIFY(!r.screen->widget());
+    return_to_window(window, false);
+    QVERIFY(QTest::qWaitFor([&r] { return !r.screen->is_paused(); }));
+    // The three seconds it had left, to the millisecond.
+    r.clock->advance(2.99);
+    QCoreApplication::processEvents();
+    QVERIFY(!r.screen->widget());
+    r.clock->advance(0.01);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QCOMPARE(text_of(r.screen, u"QuestionText"_s), u"Green?"_s);
+    // The question's own limit starts whole after the phase.
+    QCOMPARE(bar->maximum(), RoundFixture::TIME_LIMIT * 1000);
+    QCOMPARE(bar->value(), bar->maximum());
 }
 
 QTEST_MAIN(TestQuestionClock)
