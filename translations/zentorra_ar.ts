@@ -699,7 +699,7 @@
     </message>
     <message id="MEMORIZE_READY">
         <source>Ready</source>
-        <translation>أنا جاهز</translation>
+        <translation>جاهز</translation>
     </message>
     <message id="MEMORIZE_TITLE">
         <source>Memorise this!</source>

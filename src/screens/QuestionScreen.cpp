@@ -147,7 +147,9 @@ QCoro::Task<> QuestionScreen::memorise(Question question)
             _ready = true;
             wake_memorise();
         });
-        _layout->add_media(ready);
+        // Where the answers will come: the card keeps its room for the content.
+        ready->setSizePolicy(QSizePolicy::Ignored, ready->sizePolicy().verticalPolicy());
+        _layout->place_answers(ready, false);
         ready->show();
         ready->setFocus(Qt::OtherFocusReason);
         _memorise_s = 0;

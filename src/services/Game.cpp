@@ -175,10 +175,9 @@ QCoro::Task<Game::StartResult> Game::start_round(QString section_id, int stage, 
     QJsonObject args;
     args.insert(u"p_section"_s, section_id);
     args.insert(u"p_stage"_s, stage);
-    // Sent only when set: a service without untimed rounds still starts the usual ones.
-    if (untimed)
-        args.insert(u"p_untimed"_s, true);
-    const RpcResult result = co_await _backend.call_rpc(u"start_round"_s, args, round);
+    // An untimed round has a start of its own, which prices its answers without speed.
+    const RpcResult result =
+        co_await _backend.call_rpc(untimed ? u"start_untimed_round"_s : u"start_round"_s, args, round);
     if (!alive)
         co_return StartResult{nullptr, CONNECTION_LOST};
     if (round && round->is_cancelled())
