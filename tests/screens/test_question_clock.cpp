@@ -33,8 +33,8 @@ private Q_SLOTS:
     void memorised_figure_shows_for_its_seconds();
     void answer_and_time_out_in_one_frame_give_one_verdict_data();
     void answer_and_time_out_in_one_frame_give_one_verdict();
-    void the_clock_stands_still_under_a_dialog_data();
-    void the_clock_stands_still_under_a_dialog();
+    void the_clock_stands_still_under_a_dialog_or_away_data();
+    void the_clock_stands_still_under_a_dialog_or_away();
     void a_hint_bought_under_the_stopped_clock_helps_the_same_question();
     void the_clock_shows_its_seconds_and_warns_in_the_last_fifth();
     void the_last_seconds_tick_softly_data();
@@ -46,8 +46,6 @@ private Q_SLOTS:
     void ready_ends_a_memorise_phase_without_limits();
     void a_right_verdict_stays_longer_with_eased_limits_data();
     void a_right_verdict_stays_longer_with_eased_limits();
-    void leaving_the_window_pauses_the_question_data();
-    void leaving_the_window_pauses_the_question();
     void leaving_the_window_pauses_the_memorise_phase();
 
 private:
@@ -55,6 +53,8 @@ private:
     static QString text_of(QWidget *screen, const QString &name);
     static QStringList verdict_sounds(const QSignalSpy &played);
     static void wait_for_sounds(Services &s);
+    // The stage's first two questions answered right: the third opens with its text to memorise.
+    static void answer_up_to_the_memorised_text(Round &r);
     // Moves the clock on and runs the frame the screen would run then.
     static void frame_after(Round &r, double seconds);
     // The player turns to another window (or minimises the game's), and back.
@@ -85,6 +85,15 @@ void TestQuestionClock::wait_for_sounds(Services &s)
     if (!s.sfx.is_ready()) {
         QSignalSpy ready(&s.sfx, &Sfx::ready);
         QVERIFY(ready.wait(10000));
+    }
+}
+
+void TestQuestionClock::answer_up_to_the_memorised_text(Round &r)
+{
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(RoundFixture::wait_answerable(*r.s));
+        RoundFixture::answer(r.screen, true);
+        r.pause(true);
     }
 }
 
@@ -138,11 +147,7 @@ void TestQuestionClock::memorise_phase_comes_before_the_clock()
 {
     Round r = RoundFixture::open(RoundFixture::TIMED);
     QVERIFY(r.screen);
-    for (int i = 0; i < 2; ++i) {
-        QVERIFY(RoundFixture::wait_answerable(*r.s));
-        RoundFixture::answer(r.screen, true);
-        r.pause(true);
-    }
+    answer_up_to_the_memorised_text(r);
 
     // The phase: its title, its text, the bar running down over the default four seconds.
     QVERIFY(!r.screen->is_waiting());
@@ -267,32 +272,49 @@ void TestQuestionClock::answer_and_time_out_in_one_frame_give_one_verdict()
     QCOMPARE(verdict_sounds(played), QStringList{answer_first ? u"correct"_s : u"wrong"_s});
 }
 
-void TestQuestionClock::the_clock_stands_still_under_a_dialog_data()
+void TestQuestionClock::the_clock_stands_still_under_a_dialog_or_away_data()
 {
-    QTest::addColumn<QString>("opener");
-    QTest::newRow("the leave confirmation") << u"Quit"_s;
-    QTest::newRow("the hint purchase") << u"Hint"_s;
+    QTest::addColumn<QString>("opener"); // the button that opens a dialog; none: the player goes away
+    QTest::addColumn<bool>("minimise");
+    QTest::newRow("the leave confirmation") << u"Quit"_s << false;
+    QTest::newRow("the hint purchase") << u"Hint"_s << false;
+    QTest::newRow("another window takes the input") << QString() << false;
+    QTest::newRow("the game is minimised") << QString() << true;
 }
 
-void TestQuestionClock::the_clock_stands_still_under_a_dialog()
+void TestQuestionClock::the_clock_stands_still_under_a_dialog_or_away()
 {
     QFETCH(QString, opener);
+    QFETCH(bool, minimise);
     Round r = RoundFixture::open(RoundFixture::TIMED);
     QVERIFY(r.screen);
     r.services().player.set_hints(0);
     r.services().player.set_points(100);
     QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QWidget *window = r.screen->window();
+    QVERIFY(QTest::qWaitForWindowActive(window));
     auto *bar = r.screen->findChild<QProgressBar *>();
     frame_after(r, 4);
-    QTest::mouseClick(r.screen->findChild<QPushButton *>(opener), Qt::LeftButton);
-    QVERIFY(r.services().router.has_modal());
-    // Longer under the dialog than the question had left: nothing runs out.
+    QWidget other;
+    if (opener.isEmpty()) {
+        leave_window(window, minimise, other);
+    } else {
+        QTest::mouseClick(r.screen->findChild<QPushButton *>(opener), Qt::LeftButton);
+        QVERIFY(r.services().router.has_modal());
+    }
+    QVERIFY(r.screen->is_paused());
+    // Longer under the dialog, or away, than the question had left: nothing runs out.
     frame_after(r, 2 * RoundFixture::TIME_LIMIT);
     QVERIFY(r.screen->is_waiting());
     QVERIFY(r.screen->session->results().isEmpty());
     QCOMPARE(double(bar->value()) / bar->maximum(), 0.6);
-    QTest::mouseClick(r.services().router.modal()->findChild<QPushButton *>(u"Cancel"_s), Qt::LeftButton);
-    QVERIFY(!r.services().router.has_modal());
+    if (opener.isEmpty()) {
+        return_to_window(window, minimise);
+    } else {
+        QTest::mouseClick(r.services().router.modal()->findChild<QPushButton *>(u"Cancel"_s), Qt::LeftButton);
+        QVERIFY(!r.services().router.has_modal());
+    }
+    QVERIFY(!r.screen->is_paused());
 
     // Resumed with the six seconds that were left.
     frame_after(r, 5.99);
@@ -496,11 +518,7 @@ void TestQuestionClock::ready_ends_a_memorise_phase_without_limits()
 {
     Round r = RoundFixture::open(RoundFixture::TIMED, with_limits(Settings::TimeLimits::Off));
     QVERIFY(r.screen);
-    for (int i = 0; i < 2; ++i) {
-        QVERIFY(RoundFixture::wait_answerable(*r.s));
-        RoundFixture::answer(r.screen, true);
-        r.pause(true);
-    }
+    answer_up_to_the_memorised_text(r);
     // The content stays, without a bar, far beyond its four seconds.
     QCOMPARE(text_of(r.screen, u"MemorizeText"_s), u"Seven"_s);
     auto *ready = r.screen->findChild<QPushButton *>(u"Ready"_s);
@@ -554,51 +572,11 @@ void TestQuestionClock::a_right_verdict_stays_longer_with_eased_limits()
     QCOMPARE(text_of(r.screen, u"Feedback"_s), QString());
 }
 
-void TestQuestionClock::leaving_the_window_pauses_the_question_data()
-{
-    QTest::addColumn<bool>("minimise");
-    QTest::newRow("another window takes the input") << false;
-    QTest::newRow("the game is minimised") << true;
-}
-
-void TestQuestionClock::leaving_the_window_pauses_the_question()
-{
-    QFETCH(bool, minimise);
-    Round r = RoundFixture::open(RoundFixture::TIMED);
-    QVERIFY(r.screen);
-    QVERIFY(RoundFixture::wait_answerable(*r.s));
-    QWidget *window = r.screen->window();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    auto *bar = r.screen->findChild<QProgressBar *>();
-    frame_after(r, 4);
-    QWidget other;
-    leave_window(window, minimise, other);
-    QVERIFY(r.screen->is_paused());
-    // Away far longer than the question had left: nothing runs out, the bar stands.
-    frame_after(r, 5 * RoundFixture::TIME_LIMIT);
-    QVERIFY(r.screen->is_waiting());
-    QCOMPARE(double(bar->value()) / bar->maximum(), 0.6);
-    return_to_window(window, minimise);
-    QVERIFY(!r.screen->is_paused());
-    // Back with exactly the six seconds it had left, and the answer time leaves the absence out.
-    frame_after(r, 5.99);
-    QVERIFY(r.screen->is_waiting());
-    QCOMPARE(bar->value(), 10);
-    frame_after(r, 0.01);
-    QVERIFY(!r.screen->is_waiting());
-    QVERIFY(r.screen->session->results().last().timed_out);
-    QCOMPARE(r.screen->session->results().last().seconds, double(RoundFixture::TIME_LIMIT));
-}
-
 void TestQuestionClock::leaving_the_window_pauses_the_memorise_phase()
 {
     Round r = RoundFixture::open(RoundFixture::TIMED);
     QVERIFY(r.screen);
-    for (int i = 0; i < 2; ++i) {
-        QVERIFY(RoundFixture::wait_answerable(*r.s));
-        RoundFixture::answer(r.screen, true);
-        r.pause(true);
-    }
+    answer_up_to_the_memorised_text(r);
     QWidget *window = r.screen->window();
     QVERIFY(QTest::qWaitForWindowActive(window));
     auto *bar = r.screen->findChild<QProgressBar *>();
