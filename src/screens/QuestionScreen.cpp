@@ -151,6 +151,9 @@ QCoro::Task<> QuestionScreen::memorise(Question question)
         ready->setSizePolicy(QSizePolicy::Ignored, ready->sizePolicy().verticalPolicy());
         _layout->place_answers(ready, false);
         ready->show();
+        // Between the way out and the hint, where the answers will stand.
+        QWidget::setTabOrder(_layout->quit(), ready);
+        QWidget::setTabOrder(ready, _layout->hint());
         ready->setFocus(Qt::OtherFocusReason);
         _memorise_s = 0;
     } else {

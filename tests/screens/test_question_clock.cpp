@@ -530,6 +530,7 @@ void TestQuestionClock::ready_ends_a_memorise_phase_without_limits()
     // Named for a screen reader, and the focus is on it: the keyboard ends the phase at once.
     QCOMPARE(ready->text(), Translations::text(u"MEMORIZE_READY"_s));
     QCOMPARE(QApplication::focusWidget(), ready);
+    QCOMPARE(r.screen->findChild<QPushButton *>(u"Quit"_s)->nextInFocusChain(), ready);
     QTest::keyClick(ready, Qt::Key_Space);
     QVERIFY(RoundFixture::wait_answerable(*r.s));
     QCOMPARE(text_of(r.screen, u"QuestionText"_s), u"Green?"_s);

@@ -13,10 +13,11 @@ language plpgsql volatile security definer
 set search_path = ''
 as $$
 declare
+  v_player uuid := zentorra.current_player();
   v_round jsonb := public.start_round(p_section, p_stage);
 begin
   update public.attempts set untimed = true
-   where id = (v_round ->> 'attempt_id')::uuid and player = zentorra.current_player();
+   where id = (v_round ->> 'attempt_id')::uuid and player = v_player;
   return v_round;
 end
 $$;
