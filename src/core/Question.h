@@ -65,6 +65,8 @@ public:
     Figure changed_figure() const { return figure().changed(changes()); }
     QString picture() const;
     QJsonArray spots() const { return _record->value(u"spots").toArray(); }
+    // What changed at each spot, a localized text each; empty when the content gives none.
+    QJsonArray spot_descriptions() const { return _record->value(u"spot_descriptions").toArray(); }
     QJsonArray ignore() const { return _record->value(u"ignore").toArray(); }
     // The photo of one side ("a" or "b") under the content root; empty when the picture name could
     // reach outside the differences folder (records also come from the online service).

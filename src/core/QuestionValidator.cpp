@@ -82,13 +82,18 @@ void QuestionValidator::check_header(const Question &question)
 
 void QuestionValidator::check_text(const Question &question)
 {
+    check_localized(question.text(), u"text"_s);
+}
+
+void QuestionValidator::check_localized(const QJsonValue &localized, const QString &what)
+{
     // Each language must carry its own text: neither "all" nor English stands in here. A text that is
     // not a map carries no language of its own, so it misses all three.
-    const QJsonObject text = question.text().toObject();
+    const QJsonObject text = localized.toObject();
     for (const QString &lang : Locale::SUPPORTED) {
         const QJsonValue value = text.value(lang);
         if (value.isUndefined() || Locale::text_in(value, lang).trimmed().isEmpty())
-            report(u"missing text "_s + lang);
+            report(u"missing "_s + what + u' ' + lang);
     }
 }
 
@@ -227,6 +232,15 @@ void QuestionValidator::check_difference(const Question &question)
             const QString path = question.photo_path(side);
             if (path.isEmpty() || !QFileInfo::exists(path))
                 report(u"missing picture "_s + question.picture());
+        }
+        // Optional; where given, a screen reader says each spot's words when it is found.
+        if (question.contains(u"spot_descriptions"_s)) {
+            const QJsonValue words = question.value(u"spot_descriptions"_s);
+            if (!words.isArray() || words.toArray().size() != spots)
+                report(u"spot descriptions must match the spots"_s);
+            else
+                for (qsizetype i = 0; i < spots; ++i)
+                    check_localized(words.toArray().at(i), u"spot description %1"_s.arg(i));
         }
         return;
     }

@@ -23,7 +23,7 @@ class Router : public QObject {
 public:
     static constexpr int FADE_MS = 150; // each half of a fade
     static constexpr int TOAST_IN_MS = 150;
-    static constexpr int TOAST_HOLD_MS = 1800;
+    static constexpr int TOAST_HOLD_MS = 1800; // times the time limit factor
     static constexpr int TOAST_OUT_MS = 300;
 
     // Screens are made with these services; the router is one of them.
