@@ -13,6 +13,9 @@
 // content signatures seen so far, so duplicates are found across all files.
 class QuestionValidator {
 public:
+    // Characters an explanation may take: one line under the answers of a small review card.
+    static constexpr int EXPLAIN_MAX = 80;
+
     QStringList validate(const QList<Question> &questions);
 
 private:
@@ -20,6 +23,7 @@ private:
     void check_id(const Question &question);
     void check_header(const Question &question);
     void check_text(const Question &question);
+    void check_explain(const Question &question);
     void check_duplicate(const Question &question);
     void check_choice(const Question &question);
     void check_input(const Question &question);
