@@ -277,6 +277,16 @@ void ResultScreen::build_buttons(QVBoxLayout *content)
     });
     replay->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     row->addWidget(replay, 1);
+    // The round looked back over, answer by answer; the review's way back returns here.
+    const QVariantList review = params().value(u"review"_s).toList();
+    if (!review.isEmpty()) {
+        QPushButton *look_back = ScreenKit::button(u"Review"_s, u"RESULT_REVIEW"_s, u"GhostButton"_s);
+        connect(look_back, &QPushButton::clicked, this, [&router, review, section] {
+            router.go(u"review"_s, {{u"review"_s, review}, {u"section"_s, section}});
+        });
+        look_back->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        row->addWidget(look_back, 1);
+    }
     QPushButton *stages = ScreenKit::button(u"Stages"_s, u"RESULT_STAGES"_s, u"GhostButton"_s, u"menuGrid"_s);
     connect(stages, &QPushButton::clicked, this, [&router] { router.back(); });
     stages->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);

@@ -32,6 +32,8 @@ struct QuestionReport {
     bool outcome_shown = false;
 
     bool resolved() const { return status == FIXED || status == NOT_A_FAULT; }
+    // The translation key of where it stands, as the player reads it.
+    QString status_key() const { return QStringLiteral("REPORT_STATUS_") + status.toUpper(); }
     // The note as it may be kept and sent: trimmed, at most NOTE_MAX characters, never cutting a
     // character in two.
     static QString clean_note(const QString &raw);

@@ -1,5 +1,9 @@
 #include "shell/DeveloperOptions.h"
 
+#include "core/AnswerChecker.h"
+#include "core/JsonValues.h"
+#include "core/QuestionBank.h"
+#include "core/ReviewItem.h"
 #include "core/RoundSummary.h"
 #include "services/DataDir.h"
 #include "shell/Services.h"
@@ -113,7 +117,27 @@ QVariantMap DeveloperOptions::preview_params() const
         sample.newly_scored = {u"preview"_s};
         params.insert(u"summary"_s, sample.to_json().toVariantMap());
     }
+    if (_given.value(u"screen"_s) == u"review"_s)
+        params.insert(u"review"_s, sample_review(_given.value(u"section"_s, u"logic"_s)));
     return params;
+}
+
+QVariantList DeveloperOptions::sample_review(const QString &section_id)
+{
+    QList<ReviewItem> items;
+    const QList<Question> questions = QuestionBank::stage_questions(section_id, 1);
+    for (qsizetype i = 0; i < questions.size(); ++i) {
+        const Question &question = questions.at(i);
+        const bool choice = question.answer().isDouble();
+        const QJsonValue right =
+            choice ? question.answer() : QJsonValue(AnswerChecker::correct_text(question));
+        const QJsonValue wrong =
+            choice ? QJsonValue(JsonValues::whole(right) == 0 ? 1 : 0) : QJsonValue(u"?"_s);
+        const QJsonValue response = i == 0 ? wrong : i == 2 ? QJsonValue() : right;
+        items.append(
+            {question, response, !response.isNull() && AnswerChecker::is_correct(question, response)});
+    }
+    return ReviewItem::to_json(items).toVariantList();
 }
 
 QCoro::Task<> DeveloperOptions::open_first_screen(Services &services, std::function<void(int)> quit) const

@@ -7,6 +7,7 @@
 #include "screens/NicknameScreen.h"
 #include "screens/QuestionScreen.h"
 #include "screens/ResultScreen.h"
+#include "screens/ReviewScreen.h"
 #include "screens/SectionMapScreen.h"
 #include "screens/SettingsScreen.h"
 #include "screens/ShopScreen.h"
@@ -30,13 +31,15 @@ ScreenTable::ScreenTable()
     add<ShopScreen>(u"shop"_s);
     add<CharactersScreen>(u"characters"_s);
     add<AccountScreen>(u"account"_s);
+    add<ReviewScreen>(u"review"_s);
 }
 
 const QStringList &ScreenTable::names()
 {
     static const QStringList all{u"splash"_s,    u"language"_s,     u"nickname"_s,   u"main_menu"_s,
                                  u"level_map"_s, u"stage_select"_s, u"settings"_s,   u"question"_s,
-                                 u"result"_s,    u"shop"_s,         u"characters"_s, u"account"_s};
+                                 u"result"_s,    u"shop"_s,         u"characters"_s, u"account"_s,
+                                 u"review"_s};
     return all;
 }
 
