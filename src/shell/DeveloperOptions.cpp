@@ -2,6 +2,7 @@
 
 #include "core/AnswerChecker.h"
 #include "core/JsonValues.h"
+#include "core/Locale.h"
 #include "core/QuestionBank.h"
 #include "core/ReviewItem.h"
 #include "core/RoundSummary.h"
@@ -9,6 +10,8 @@
 #include "shell/Services.h"
 #include "shell/ShellLog.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QTextStream>
 
@@ -35,6 +38,29 @@ void redirect_player(Player &player, const QString &file, bool reset)
         player.reset_all();
     else
         player.load_data();
+}
+
+// One report in each standing about the section's first questions, the newest first in the list.
+void add_sample_reports(ReportStore &store, const QString &section_id, const QString &lang)
+{
+    store.clear();
+    const QList<Question> questions = QuestionBank::stage_questions(section_id, 1);
+    const QStringList statuses{QuestionReport::NOT_A_FAULT, QuestionReport::FIXED, QuestionReport::SENT,
+                               QuestionReport::KEPT};
+    for (qsizetype i = 0; i < questions.size() && i < statuses.size(); ++i) {
+        QuestionReport report;
+        report.id = u"sample-%1"_s.arg(i);
+        report.question_id = questions.at(i).id();
+        report.question_text = Locale::text_in(questions.at(i).text(), lang);
+        report.reason = QuestionReport::REASONS.at(i % QuestionReport::REASONS.size());
+        report.lang = lang;
+        report.status = statuses.at(i);
+        if (report.resolved())
+            report.resolution = {{u"ar"_s, u"السؤال صحيح كما هو."_s},
+                                 {u"tr"_s, u"Soru olduğu gibi doğru."_s},
+                                 {u"en"_s, u"The question is right as it stands."_s}};
+        store.add(report);
+    }
 }
 
 } // namespace
@@ -85,6 +111,12 @@ void DeveloperOptions::prepare(Services &services) const
         redirect_player(services.player, u"dev_preview_player.cfg"_s, false);
         // A nickname that breaks the rules is not applied: the loaded one stays.
         services.player.set_nickname(_given.value(u"nick"_s, SAMPLE_NICKNAME), false);
+        // The player's reports stay untouched too; the list's preview shows one in every standing.
+        services.reports.store().set_path(
+            QFileInfo(services.player.storage_path()).dir().filePath(u"dev_preview_reports.json"_s));
+        if (_given.value(u"screen"_s) == u"reports"_s)
+            add_sample_reports(services.reports.store(), _given.value(u"section"_s, u"logic"_s),
+                               Locale::supported_or_default(_given.value(u"lang"_s)));
         if (_given.contains(u"demo_progress"_s)) {
             for (int i = 0; i < int(std::size(DEMO_LOGIC_STARS)); ++i)
                 services.player.debug_set_stars(u"logic"_s, i + 1, DEMO_LOGIC_STARS[i]);

@@ -4,6 +4,7 @@
 #include "screens/CharactersScreen.h"
 #include "screens/LanguageScreen.h"
 #include "screens/MainMenuScreen.h"
+#include "screens/MyReportsScreen.h"
 #include "screens/NicknameScreen.h"
 #include "screens/QuestionScreen.h"
 #include "screens/ResultScreen.h"
@@ -32,6 +33,7 @@ ScreenTable::ScreenTable()
     add<CharactersScreen>(u"characters"_s);
     add<AccountScreen>(u"account"_s);
     add<ReviewScreen>(u"review"_s);
+    add<MyReportsScreen>(u"reports"_s);
 }
 
 const QStringList &ScreenTable::names()
@@ -39,7 +41,7 @@ const QStringList &ScreenTable::names()
     static const QStringList all{u"splash"_s,    u"language"_s,     u"nickname"_s,   u"main_menu"_s,
                                  u"level_map"_s, u"stage_select"_s, u"settings"_s,   u"question"_s,
                                  u"result"_s,    u"shop"_s,         u"characters"_s, u"account"_s,
-                                 u"review"_s};
+                                 u"review"_s,    u"reports"_s};
     return all;
 }
 
