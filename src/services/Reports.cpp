@@ -5,6 +5,7 @@
 #include "services/Backend.h"
 #include "services/BackendLog.h"
 #include "services/Clock.h"
+#include "services/Game.h"
 #include "services/Translations.h"
 
 #include <QCryptographicHash>
@@ -14,9 +15,15 @@
 
 using namespace Qt::StringLiterals;
 
-Reports::Reports(Backend &backend, Clock &clock, const QString &path, QObject *parent)
+Reports::Reports(Backend &backend, Game &game, Clock &clock, const QString &path, QObject *parent)
     : QObject(parent), _backend(backend), _clock(clock), _store(path)
 {
+    // Reports made while the service was away go with the next sync, which also brings their verdicts.
+    connect(&game, &Game::profile_synced, this, [this] {
+        send_kept();
+        read_verdicts();
+    });
+    connect(&game, &Game::everything_deleted, this, [this] { _store.clear(); });
     connect(&_backend, &Backend::delivered, this, [this](const PendingAction &action, const QString &error) {
         if (action.name == SEND)
             _delivered(JsonValues::string(action.params.value(u"p_report"_s)), error);

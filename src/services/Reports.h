@@ -8,6 +8,7 @@
 
 class Backend;
 class Clock;
+class Game;
 
 // The player's reports about questions: kept on the device at once, sent through the backend's queue
 // of calls when a service is configured (so none is lost and none sent twice), and the author's
@@ -19,7 +20,9 @@ public:
     static inline const QString SEND = QStringLiteral("report_question");
     static constexpr int TOAST_QUOTE_MAX = 40; // characters of the question quoted in the outcome
 
-    Reports(Backend &backend, Clock &clock, const QString &path, QObject *parent = nullptr);
+    // Follows the game: each sync of the profile sends what waits and reads the verdicts, and deleting
+    // everything deletes the reports too.
+    Reports(Backend &backend, Game &game, Clock &clock, const QString &path, QObject *parent = nullptr);
 
     ReportStore &store() { return _store; }
     const ReportStore &store() const { return _store; }

@@ -45,7 +45,7 @@ Services::Services()
 Services::Services(Options options)
     : _options(applied(std::move(options))), _clock(std::move(_options.clock)), clock(*_clock), settings(),
       locale(settings, _options.system_language), player(), backend(_options.backend, DataDir::path(), clock),
-      game(backend, player, settings), reports(backend, clock, reports_path(player)), router(*this),
+      game(backend, player, settings), reports(backend, game, clock, reports_path(player)), router(*this),
       screen_info(*router.view()), sfx(settings), ads(clock), _button_hook(sfx),
       _developer(_options.developer)
 {
@@ -73,12 +73,6 @@ Services::Services(Options options)
     // The facade reports failures as translation keys; the player sees them as toasts.
     QObject::connect(&game, &Game::toast, &router, &Router::toast);
     QObject::connect(&reports, &Reports::toast, &router, &Router::toast);
-    // Reports made while the service was away go with the next sync, which also brings their verdicts.
-    QObject::connect(&game, &Game::profile_synced, &reports, [this] {
-        reports.send_kept();
-        reports.read_verdicts();
-    });
-    QObject::connect(&game, &Game::everything_deleted, &reports, [this] { reports.store().clear(); });
 }
 
 Services::~Services() = default;
