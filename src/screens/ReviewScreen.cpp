@@ -212,6 +212,8 @@ void ReviewScreen::open_report(int index)
     _panel = new ReportPanel;
     auto *inside = static_cast<QVBoxLayout *>(_cards.at(index)->layout());
     inside->addWidget(_panel);
+    // Shown now, not at the next turn of the event loop: the focus moves into it at once.
+    _panel->show();
     connect(_panel, &ReportPanel::send_requested, this,
             [this, index](const QString &reason, const QString &note) { send_report(index, reason, note); });
     if (QPushButton *first = _panel->findChild<QPushButton *>(u"Reason_wrong"_s))

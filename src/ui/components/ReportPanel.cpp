@@ -6,7 +6,6 @@
 #include "ui/ScreenKit.h"
 #include "ui/Variation.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,20 +22,16 @@ ReportPanel::ReportPanel(QWidget *parent) : QFrame(parent)
     QLabel *ask = ScreenKit::label(u"REPORT_ASK"_s, u"SubtitleLabel"_s);
     ask->setWordWrap(true);
     column->addWidget(ask);
-    // Two reasons a row, so that the longer Turkish and Arabic wordings keep to a narrow window.
-    auto *reasons = new QGridLayout;
-    Scaled::set_spacing(reasons, GAP);
-    for (qsizetype i = 0; i < QuestionReport::REASONS.size(); ++i) {
-        const QString reason = QuestionReport::REASONS.at(i);
+    // One reason a row: side by side, the longer wordings would shrink to be unreadable in a phone's width.
+    for (const QString &reason : QuestionReport::REASONS) {
         QPushButton *button = ScreenKit::button(u"Reason_"_s + reason, u"REPORT_REASON_"_s + reason.toUpper(),
                                                 u"GhostButton"_s);
         // Checkable, so that a screen reader hears which reason is chosen.
         button->setCheckable(true);
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         connect(button, &QPushButton::clicked, this, [this, reason] { choose(reason); });
-        reasons->addWidget(button, int(i / 2), int(i % 2));
+        column->addWidget(button);
     }
-    column->addLayout(reasons);
     _note = new QLineEdit;
     _note->setObjectName(u"ReportNote"_s);
     _note->setMaxLength(QuestionReport::NOTE_MAX);
