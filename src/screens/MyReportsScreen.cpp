@@ -17,17 +17,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QLabel *wrapped(const QString &text, const QString &variation = QString())
-{
-    QLabel *label = ScreenKit::label(text, variation, false);
-    label->setWordWrap(true);
-    return label;
-}
-
-} // namespace
-
 MyReportsScreen::MyReportsScreen(Services &services, QVariantMap params, QWidget *parent)
     : Screen(services, std::move(params), parent)
 {
@@ -37,14 +26,7 @@ MyReportsScreen::MyReportsScreen(Services &services, QVariantMap params, QWidget
     header->set_show_points(false);
     use_header(*header);
     main->layout()->addWidget(header);
-    QScrollArea *scroll = ScreenKit::vertical_scroll();
-    auto *page = new QWidget;
-    _column = new QVBoxLayout(page);
-    _column->setContentsMargins(0, 0, 0, 0);
-    Scaled::set_spacing(_column, COLUMN_GAP);
-    scroll->setWidget(page);
-    page->setAutoFillBackground(false);
-    static_cast<QBoxLayout *>(main->layout())->addWidget(scroll, 1);
+    _column = ScreenKit::scrolled_column(main, COLUMN_GAP);
     fill();
     // A verdict read while the list shows takes its place in it at once.
     connect(&services.reports.store(), &ReportStore::changed, this, &MyReportsScreen::fill);
@@ -59,7 +41,8 @@ void MyReportsScreen::fill()
     }
     const QList<QuestionReport> &reports = services().reports.store().reports();
     if (reports.isEmpty())
-        _column->addWidget(wrapped(Translations::text(u"REPORTS_EMPTY"_s), u"SubtitleLabel"_s));
+        _column->addWidget(
+            ScreenKit::label(Translations::text(u"REPORTS_EMPTY"_s), u"SubtitleLabel"_s, false));
     for (qsizetype i = reports.size() - 1; i >= 0; --i) {
         const QuestionReport &report = reports.at(i);
         auto *card = new QFrame;
@@ -67,15 +50,15 @@ void MyReportsScreen::fill()
         Variation::set(card, u"Card"_s);
         auto *inside = new QVBoxLayout(card);
         Scaled::set_spacing(inside, CARD_GAP);
-        inside->addWidget(wrapped(report.question_text));
-        inside->addWidget(
-            wrapped(Translations::text(u"REPORT_REASON_"_s + report.reason.toUpper()), u"SmallLabel"_s));
-        QLabel *status = wrapped(Translations::text(report.status_key()), u"SubtitleLabel"_s);
+        inside->addWidget(ScreenKit::label(report.question_text, QString(), false));
+        inside->addWidget(ScreenKit::label(Translations::text(u"REPORT_REASON_"_s + report.reason.toUpper()),
+                                           u"SmallLabel"_s, false));
+        QLabel *status = ScreenKit::label(Translations::text(report.status_key()), u"SubtitleLabel"_s, false);
         status->setObjectName(u"Status"_s);
         inside->addWidget(status);
         const QString resolution = Locale::pick(report.resolution).trimmed();
         if (!resolution.isEmpty())
-            inside->addWidget(wrapped(resolution, u"SmallLabel"_s));
+            inside->addWidget(ScreenKit::label(resolution, u"SmallLabel"_s, false));
         _column->addWidget(card);
     }
     _column->addStretch(1);

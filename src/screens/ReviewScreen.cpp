@@ -42,13 +42,6 @@ void add_local_explain(ReviewItem &item)
     }
 }
 
-QLabel *wrapped(const QString &text, const QString &variation = QString())
-{
-    QLabel *label = ScreenKit::label(text, variation, false);
-    label->setWordWrap(true);
-    return label;
-}
-
 FigureView *small_figure(const QJsonObject &json, const QString &name)
 {
     auto *view = new FigureView;
@@ -87,7 +80,7 @@ QWidget *question_media(const Question &question)
 void add_answer(QVBoxLayout *card, const QString &name, const QString &key, const QString &text,
                 const QJsonObject &figure, const QColor &colour)
 {
-    QLabel *line = wrapped(Translations::text(key, {{u"answer"_s, text}}));
+    QLabel *line = ScreenKit::label(Translations::text(key, {{u"answer"_s, text}}), QString(), false);
     line->setObjectName(name);
     QPalette palette = line->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -112,19 +105,12 @@ ReviewScreen::ReviewScreen(Services &services, QVariantMap params, QWidget *pare
     use_header(*header);
     main->layout()->addWidget(header);
 
-    QScrollArea *scroll = ScreenKit::vertical_scroll();
-    auto *page = new QWidget;
-    auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    Scaled::set_spacing(column, COLUMN_GAP);
+    QVBoxLayout *column = ScreenKit::scrolled_column(main, COLUMN_GAP);
     if (_items.isEmpty())
-        column->addWidget(wrapped(Translations::text(u"REVIEW_EMPTY"_s), u"SubtitleLabel"_s));
+        column->addWidget(ScreenKit::label(Translations::text(u"REVIEW_EMPTY"_s), u"SubtitleLabel"_s, false));
     for (int i = 0; i < _items.size(); ++i)
         column->addWidget(build_item(i));
     column->addStretch(1);
-    scroll->setWidget(page);
-    page->setAutoFillBackground(false);
-    static_cast<QBoxLayout *>(main->layout())->addWidget(scroll, 1);
     FirstFocus::set(this, [header]() -> QWidget * { return header->findChild<QPushButton *>(u"Back"_s); });
 }
 
@@ -138,10 +124,10 @@ QFrame *ReviewScreen::build_item(int index)
     auto *inside = new QVBoxLayout(card);
     Scaled::set_spacing(inside, CARD_GAP);
 
-    QLabel *text =
-        wrapped(Translations::text(u"REVIEW_QUESTION"_s, {{u"n"_s, Locale::format_number(index + 1)},
-                                                          {u"text"_s, Locale::text(item.question.text())}}),
-                u"SubtitleLabel"_s);
+    QLabel *text = ScreenKit::label(
+        Translations::text(u"REVIEW_QUESTION"_s, {{u"n"_s, Locale::format_number(index + 1)},
+                                                  {u"text"_s, Locale::text(item.question.text())}}),
+        u"SubtitleLabel"_s, false);
     text->setObjectName(u"Text"_s);
     inside->addWidget(text);
     if (QWidget *media = question_media(item.question))
@@ -166,7 +152,7 @@ QFrame *ReviewScreen::build_item(int index)
     }
     const QString explain = item.explain_text(lang);
     if (!explain.isEmpty()) {
-        QLabel *line = wrapped(explain, u"SmallLabel"_s);
+        QLabel *line = ScreenKit::label(explain, u"SmallLabel"_s, false);
         line->setObjectName(u"Explain"_s);
         inside->addWidget(line);
     }
