@@ -148,6 +148,7 @@ QVariantMap DeveloperOptions::preview_params() const
         sample.total_points = sample.answer_points + sample.stage_bonus;
         sample.newly_scored = {u"preview"_s};
         params.insert(u"summary"_s, sample.to_json().toVariantMap());
+        params.insert(u"review"_s, sample_review(sample.section_id));
     }
     if (_given.value(u"screen"_s) == u"review"_s)
         params.insert(u"review"_s, sample_review(_given.value(u"section"_s, u"logic"_s)));

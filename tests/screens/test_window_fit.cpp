@@ -150,7 +150,9 @@ void TestWindowFit::screens_fit()
                                              {u"wrong"_s, passed ? 1 : 3},
                                              {u"answer_points"_s, passed ? 37 : 0},
                                              {u"stage_bonus"_s, passed ? 10 : 0}}
-                                     .toVariantMap()}};
+                                     .toVariantMap()},
+                  // The round's review, so that its way in stands among the ways on.
+                  {u"review"_s, DeveloperOptions::sample_review(u"logic"_s)}};
     } else if (name == u"dialog") {
         screen = u"settings"_s;
     } else if (name == u"review") {
