@@ -64,6 +64,25 @@ QString Reports::report(const Question &question, const QString &lang, const QSt
     return QString();
 }
 
+QString Reports::quote(const QString &question_text)
+{
+    QString quoted = question_text.trimmed();
+    if (quoted.size() > TOAST_QUOTE_MAX) {
+        qsizetype cut = TOAST_QUOTE_MAX - 1;
+        if (quoted.at(cut - 1).isHighSurrogate())
+            --cut;
+        quoted = quoted.left(cut).trimmed() + u'…';
+    }
+    int open = 0;
+    for (const QChar c : std::as_const(quoted)) {
+        if (c.unicode() >= 0x2066 && c.unicode() <= 0x2068)
+            ++open;
+        else if (c.unicode() == 0x2069 && open > 0)
+            --open;
+    }
+    return quoted + QString(open, QChar(0x2069));
+}
+
 void Reports::send_kept()
 {
     if (!_backend.is_configured())
@@ -99,14 +118,12 @@ QCoro::Task<> Reports::read_verdicts()
         co_return;
     // One toast: a newer one would replace it at once. The list in the settings shows every verdict.
     const QuestionReport &report = fresh.last();
-    QString quote = report.question_text;
-    if (quote.size() > TOAST_QUOTE_MAX)
-        quote = quote.left(TOAST_QUOTE_MAX - 1).trimmed() + u'…';
+    const QString quoted = quote(report.question_text);
     if (report.status == QuestionReport::FIXED) {
-        Q_EMIT toast(Translations::text(u"REPORT_TOAST_FIXED"_s, {{u"question"_s, quote}}));
+        Q_EMIT toast(Translations::text(u"REPORT_TOAST_FIXED"_s, {{u"question"_s, quoted}}));
     } else {
         Q_EMIT toast(Translations::text(
             u"REPORT_TOAST_NOT_A_FAULT"_s,
-            {{u"question"_s, quote}, {u"reason"_s, Locale::pick(report.resolution).trimmed()}}));
+            {{u"question"_s, quoted}, {u"reason"_s, Locale::pick(report.resolution).trimmed()}}));
     }
 }

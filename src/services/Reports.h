@@ -39,6 +39,10 @@ public:
     // What the player saw, so that the author can tell a report about an older wording from one
     // about the current: a short digest of the record without what the game adds to it.
     static QString content_version(const Question &question);
+    // The question as the outcome's message quotes it: at most TOAST_QUOTE_MAX characters, cut with
+    // an ellipsis, never inside a character, and every left-to-right isolate it opens closed again,
+    // so that the rest of the message keeps its own direction.
+    static QString quote(const QString &question_text);
 
 Q_SIGNALS:
     // A message for the player, already in the current language.

@@ -113,6 +113,32 @@ private Q_SLOTS:
         QCOMPARE(QuestionReport::clean_note(raw), kept);
     }
 
+    void the_outcome_quotes_the_question_briefly_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("quoted");
+        const QChar lri(0x2066), pdi(0x2069);
+        QTest::newRow("short stays") << u"  What is 4 - 2?  "_s << u"What is 4 - 2?"_s;
+        QTest::newRow("long is cut") << QString(50, u'a')
+                                     << QString(Reports::TOAST_QUOTE_MAX - 1, u'a') + u'…';
+        QTest::newRow("an isolate cut open is closed")
+            << QString(u"كم يساوي "_s + lri + u"123456789 + 123456789 + 123456789 + 1"_s + pdi + u"؟"_s)
+            << QString(u"كم يساوي "_s + lri + u"123456789 + 123456789 + 12345…"_s + pdi);
+        QTest::newRow("a whole isolate stays as it is")
+            << QString(u"كم يساوي "_s + lri + u"4 - 2"_s + pdi + u"؟"_s)
+            << QString(u"كم يساوي "_s + lri + u"4 - 2"_s + pdi + u"؟"_s);
+        QTest::newRow("no character cut in two")
+            << QString(Reports::TOAST_QUOTE_MAX - 2, u'a') + QString::fromUcs4(U"\U0001F600xx")
+            << QString(Reports::TOAST_QUOTE_MAX - 2, u'a') + u'…';
+    }
+
+    void the_outcome_quotes_the_question_briefly()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, quoted);
+        QCOMPARE(Reports::quote(text), quoted);
+    }
+
     void a_damaged_file_loses_nothing_else_data()
     {
         QTest::addColumn<QByteArray>("file");
