@@ -1,7 +1,7 @@
 -- Question reports: validated, one per question and player, idempotent for a repeated send, limited
 -- per day, private to their reporter, resolved by the author alone, a fix paid with one hint once.
 begin;
-select plan(30);
+select plan(32);
 
 -- Runs one expression as the service role, the way a request with the service key does.
 create function tests.as_author(p_expr text) returns jsonb
@@ -96,6 +96,14 @@ select is((select hints - :p_hints from public.players where id = :'p') || ' ' |
           'each reporter got one hint, once');
 select is((select r -> 'resolution' ->> 'tr' from jsonb_array_elements(tests.rpc('public.my_reports()')) r
             where r ->> 'question' = 'l1-choice'), 'Düzeltildi', 'the reporter reads the verdict');
+
+-- The explanation tells the answer: a round never hands it out with the question.
+update public.questions set data = data || '{"explain":{"ar":"ا","tr":"t","en":"8"}}'
+ where section = 'logic' and stage = 1;
+select tests.rpc($$public.start_round('logic', 1)$$) -> 'questions' as served \gset
+select ok(jsonb_array_length(:'served'::jsonb) > 0, 'the round still hands out its questions');
+select ok(not exists (select 1 from jsonb_array_elements(:'served'::jsonb) q where q ? 'explain' or q ? 'answer'),
+          'a round hands out neither the answers nor the explanations');
 
 select * from finish();
 rollback;
