@@ -10,8 +10,7 @@
 #include "shell/Services.h"
 #include "shell/ShellLog.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QImageWriter>
 #include <QTextStream>
 
@@ -38,6 +37,14 @@ void redirect_player(Player &player, const QString &file, bool reset)
         player.reset_all();
     else
         player.load_data();
+}
+
+// The player's question reports follow the player to the mode's own file; a reset starts it empty.
+void redirect_reports(ReportStore &store, const QString &file, bool reset)
+{
+    if (reset)
+        QFile::remove(DataDir::file(file));
+    store.set_path(DataDir::file(file));
 }
 
 // One report in each standing about the section's first questions, the newest first in the list.
@@ -93,11 +100,13 @@ void DeveloperOptions::prepare(Services &services) const
         services.backend.clear_session();
         redirect_settings(services.settings, u"e2e_settings.cfg"_s, true);
         redirect_player(services.player, u"e2e_player.cfg"_s, true);
+        redirect_reports(services.reports.store(), u"e2e_reports.json"_s, true);
         return;
     case Mode::AllStages:
         services.router.auto_navigation_enabled = false;
         redirect_settings(services.settings, u"all_stages_settings.cfg"_s, true);
         redirect_player(services.player, u"all_stages_player.cfg"_s, true);
+        redirect_reports(services.reports.store(), u"all_stages_reports.json"_s, true);
         services.player.set_nickname(TESTER_NICKNAME, false);
         services.locale.apply(_given.value(u"lang"_s, u"ar"_s), false);
         return;
@@ -112,8 +121,7 @@ void DeveloperOptions::prepare(Services &services) const
         // A nickname that breaks the rules is not applied: the loaded one stays.
         services.player.set_nickname(_given.value(u"nick"_s, SAMPLE_NICKNAME), false);
         // The player's reports stay untouched too; the list's preview shows one in every standing.
-        services.reports.store().set_path(
-            QFileInfo(services.player.storage_path()).dir().filePath(u"dev_preview_reports.json"_s));
+        redirect_reports(services.reports.store(), u"dev_preview_reports.json"_s, false);
         if (_given.value(u"screen"_s) == u"reports"_s)
             add_sample_reports(services.reports.store(), _given.value(u"section"_s, u"logic"_s),
                                Locale::supported_or_default(_given.value(u"lang"_s)));
