@@ -1088,5 +1088,125 @@
             <numerusform>%n ث</numerusform>
         </translation>
     </message>
+    <message id="RESULT_REVIEW">
+        <source>Review</source>
+        <translation>مراجعة</translation>
+    </message>
+    <message id="REVIEW_TITLE">
+        <source>Round review</source>
+        <translation>مراجعة الجولة</translation>
+    </message>
+    <message id="REVIEW_EMPTY">
+        <source>There are no answers to look back on.</source>
+        <translation>لا توجد إجابات لمراجعتها.</translation>
+    </message>
+    <message id="REVIEW_QUESTION">
+        <source>{n}. {text}</source>
+        <translation>{n}. {text}</translation>
+    </message>
+    <message id="REVIEW_YOURS">
+        <source>Your answer: {answer}</source>
+        <translation>إجابتك: {answer}</translation>
+    </message>
+    <message id="REVIEW_NO_ANSWER">
+        <source>No answer</source>
+        <translation>لا إجابة</translation>
+    </message>
+    <message id="REVIEW_RIGHT">
+        <source>Right answer: {answer}</source>
+        <translation>الإجابة الصحيحة: {answer}</translation>
+    </message>
+    <message id="REVIEW_FOUND_ALL">
+        <source>every difference found</source>
+        <translation>وُجدت كل الفروق</translation>
+    </message>
+    <message id="REVIEW_FOUND_NOT_ALL">
+        <source>not every difference found</source>
+        <translation>لم تُوجد كل الفروق</translation>
+    </message>
+    <message id="REPORT_OPEN">
+        <source>Something wrong?</source>
+        <translation>هل من خطأ؟</translation>
+    </message>
+    <message id="REPORT_ASK">
+        <source>What is wrong with this question?</source>
+        <translation>ما الخطأ في هذا السؤال؟</translation>
+    </message>
+    <message id="REPORT_REASON_WRONG">
+        <source>The answer is wrong</source>
+        <translation>الإجابة خاطئة</translation>
+    </message>
+    <message id="REPORT_REASON_UNCLEAR">
+        <source>The question is unclear</source>
+        <translation>السؤال غير واضح</translation>
+    </message>
+    <message id="REPORT_REASON_SPELLING">
+        <source>A spelling or translation mistake</source>
+        <translation>خطأ إملائي أو في الترجمة</translation>
+    </message>
+    <message id="REPORT_REASON_OTHER">
+        <source>Something else</source>
+        <translation>شيء آخر</translation>
+    </message>
+    <message id="REPORT_NOTE_HINT">
+        <source>A note (you may leave it empty)</source>
+        <translation>ملاحظة (يمكنك تركها فارغة)</translation>
+    </message>
+    <message id="REPORT_SEND">
+        <source>Send</source>
+        <translation>إرسال</translation>
+    </message>
+    <message id="REPORT_THANKS">
+        <source>Thanks for your report!</source>
+        <translation>شكرًا على بلاغك!</translation>
+    </message>
+    <message id="REPORT_THANKS_KEPT">
+        <source>Thanks! Your report is kept on this device.</source>
+        <translation>شكرًا! بلاغك محفوظ على هذا الجهاز.</translation>
+    </message>
+    <message id="REPORT_ALREADY">
+        <source>You reported this question already.</source>
+        <translation>لقد أبلغت عن هذا السؤال من قبل.</translation>
+    </message>
+    <message id="REPORT_BAD_REASON">
+        <source>Choose what is wrong.</source>
+        <translation>اختر ما الخطأ.</translation>
+    </message>
+    <message id="REPORT_STATUS_KEPT">
+        <source>Kept on this device</source>
+        <translation>محفوظ على هذا الجهاز</translation>
+    </message>
+    <message id="REPORT_STATUS_SENT">
+        <source>Sent</source>
+        <translation>أُرسل</translation>
+    </message>
+    <message id="REPORT_STATUS_REFUSED">
+        <source>Not accepted</source>
+        <translation>لم يُقبل</translation>
+    </message>
+    <message id="REPORT_STATUS_FIXED">
+        <source>Fixed</source>
+        <translation>صُحّح</translation>
+    </message>
+    <message id="REPORT_STATUS_NOT_A_FAULT">
+        <source>Not a fault</source>
+        <translation>ليس خطأ</translation>
+    </message>
+    <message id="REPORT_TOAST_FIXED">
+        <source>Thanks! Your report about ‘{question}’ helped fix it. You get a hint back.</source>
+        <translation>شكرًا! ساعد بلاغك عن ‘{question}’ في تصحيحه. لك تلميح هدية.</translation>
+    </message>
+    <message id="REPORT_TOAST_NOT_A_FAULT">
+        <source>About ‘{question}’: {reason}</source>
+        <translation>بخصوص ‘{question}’: {reason}</translation>
+    </message>
+    <message id="SETTINGS_MY_REPORTS">
+        <source>My reports</source>
+        <translation>بلاغاتي</translation>
+    </message>
+    <message id="REPORTS_EMPTY">
+        <source>You have not reported any question.</source>
+        <translation>لم تُبلغ عن أي سؤال بعد.</translation>
+    </message>
 </context>
 </TS>

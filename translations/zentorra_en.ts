@@ -1044,5 +1044,125 @@
             <numerusform>%n s</numerusform>
         </translation>
     </message>
+    <message id="RESULT_REVIEW">
+        <source>Review</source>
+        <translation>Review</translation>
+    </message>
+    <message id="REVIEW_TITLE">
+        <source>Round review</source>
+        <translation>Round review</translation>
+    </message>
+    <message id="REVIEW_EMPTY">
+        <source>There are no answers to look back on.</source>
+        <translation>There are no answers to look back on.</translation>
+    </message>
+    <message id="REVIEW_QUESTION">
+        <source>{n}. {text}</source>
+        <translation>{n}. {text}</translation>
+    </message>
+    <message id="REVIEW_YOURS">
+        <source>Your answer: {answer}</source>
+        <translation>Your answer: {answer}</translation>
+    </message>
+    <message id="REVIEW_NO_ANSWER">
+        <source>No answer</source>
+        <translation>No answer</translation>
+    </message>
+    <message id="REVIEW_RIGHT">
+        <source>Right answer: {answer}</source>
+        <translation>Right answer: {answer}</translation>
+    </message>
+    <message id="REVIEW_FOUND_ALL">
+        <source>every difference found</source>
+        <translation>every difference found</translation>
+    </message>
+    <message id="REVIEW_FOUND_NOT_ALL">
+        <source>not every difference found</source>
+        <translation>not every difference found</translation>
+    </message>
+    <message id="REPORT_OPEN">
+        <source>Something wrong?</source>
+        <translation>Something wrong?</translation>
+    </message>
+    <message id="REPORT_ASK">
+        <source>What is wrong with this question?</source>
+        <translation>What is wrong with this question?</translation>
+    </message>
+    <message id="REPORT_REASON_WRONG">
+        <source>The answer is wrong</source>
+        <translation>The answer is wrong</translation>
+    </message>
+    <message id="REPORT_REASON_UNCLEAR">
+        <source>The question is unclear</source>
+        <translation>The question is unclear</translation>
+    </message>
+    <message id="REPORT_REASON_SPELLING">
+        <source>A spelling or translation mistake</source>
+        <translation>A spelling or translation mistake</translation>
+    </message>
+    <message id="REPORT_REASON_OTHER">
+        <source>Something else</source>
+        <translation>Something else</translation>
+    </message>
+    <message id="REPORT_NOTE_HINT">
+        <source>A note (you may leave it empty)</source>
+        <translation>A note (you may leave it empty)</translation>
+    </message>
+    <message id="REPORT_SEND">
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message id="REPORT_THANKS">
+        <source>Thanks for your report!</source>
+        <translation>Thanks for your report!</translation>
+    </message>
+    <message id="REPORT_THANKS_KEPT">
+        <source>Thanks! Your report is kept on this device.</source>
+        <translation>Thanks! Your report is kept on this device.</translation>
+    </message>
+    <message id="REPORT_ALREADY">
+        <source>You reported this question already.</source>
+        <translation>You reported this question already.</translation>
+    </message>
+    <message id="REPORT_BAD_REASON">
+        <source>Choose what is wrong.</source>
+        <translation>Choose what is wrong.</translation>
+    </message>
+    <message id="REPORT_STATUS_KEPT">
+        <source>Kept on this device</source>
+        <translation>Kept on this device</translation>
+    </message>
+    <message id="REPORT_STATUS_SENT">
+        <source>Sent</source>
+        <translation>Sent</translation>
+    </message>
+    <message id="REPORT_STATUS_REFUSED">
+        <source>Not accepted</source>
+        <translation>Not accepted</translation>
+    </message>
+    <message id="REPORT_STATUS_FIXED">
+        <source>Fixed</source>
+        <translation>Fixed</translation>
+    </message>
+    <message id="REPORT_STATUS_NOT_A_FAULT">
+        <source>Not a fault</source>
+        <translation>Not a fault</translation>
+    </message>
+    <message id="REPORT_TOAST_FIXED">
+        <source>Thanks! Your report about ‘{question}’ helped fix it. You get a hint back.</source>
+        <translation>Thanks! Your report about ‘{question}’ helped fix it. You get a hint back.</translation>
+    </message>
+    <message id="REPORT_TOAST_NOT_A_FAULT">
+        <source>About ‘{question}’: {reason}</source>
+        <translation>About ‘{question}’: {reason}</translation>
+    </message>
+    <message id="SETTINGS_MY_REPORTS">
+        <source>My reports</source>
+        <translation>My reports</translation>
+    </message>
+    <message id="REPORTS_EMPTY">
+        <source>You have not reported any question.</source>
+        <translation>You have not reported any question.</translation>
+    </message>
 </context>
 </TS>

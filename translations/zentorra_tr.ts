@@ -1033,5 +1033,125 @@
             <numerusform>%n sn</numerusform>
         </translation>
     </message>
+    <message id="RESULT_REVIEW">
+        <source>Review</source>
+        <translation>İncele</translation>
+    </message>
+    <message id="REVIEW_TITLE">
+        <source>Round review</source>
+        <translation>Tur incelemesi</translation>
+    </message>
+    <message id="REVIEW_EMPTY">
+        <source>There are no answers to look back on.</source>
+        <translation>Bakılacak cevap yok.</translation>
+    </message>
+    <message id="REVIEW_QUESTION">
+        <source>{n}. {text}</source>
+        <translation>{n}. {text}</translation>
+    </message>
+    <message id="REVIEW_YOURS">
+        <source>Your answer: {answer}</source>
+        <translation>Cevabın: {answer}</translation>
+    </message>
+    <message id="REVIEW_NO_ANSWER">
+        <source>No answer</source>
+        <translation>Cevap yok</translation>
+    </message>
+    <message id="REVIEW_RIGHT">
+        <source>Right answer: {answer}</source>
+        <translation>Doğru cevap: {answer}</translation>
+    </message>
+    <message id="REVIEW_FOUND_ALL">
+        <source>every difference found</source>
+        <translation>bütün farklar bulundu</translation>
+    </message>
+    <message id="REVIEW_FOUND_NOT_ALL">
+        <source>not every difference found</source>
+        <translation>bazı farklar bulunamadı</translation>
+    </message>
+    <message id="REPORT_OPEN">
+        <source>Something wrong?</source>
+        <translation>Bir sorun mu var?</translation>
+    </message>
+    <message id="REPORT_ASK">
+        <source>What is wrong with this question?</source>
+        <translation>Bu soruda ne yanlış?</translation>
+    </message>
+    <message id="REPORT_REASON_WRONG">
+        <source>The answer is wrong</source>
+        <translation>Cevap yanlış</translation>
+    </message>
+    <message id="REPORT_REASON_UNCLEAR">
+        <source>The question is unclear</source>
+        <translation>Soru anlaşılmıyor</translation>
+    </message>
+    <message id="REPORT_REASON_SPELLING">
+        <source>A spelling or translation mistake</source>
+        <translation>Yazım ya da çeviri hatası</translation>
+    </message>
+    <message id="REPORT_REASON_OTHER">
+        <source>Something else</source>
+        <translation>Başka bir şey</translation>
+    </message>
+    <message id="REPORT_NOTE_HINT">
+        <source>A note (you may leave it empty)</source>
+        <translation>Not (boş bırakabilirsin)</translation>
+    </message>
+    <message id="REPORT_SEND">
+        <source>Send</source>
+        <translation>Gönder</translation>
+    </message>
+    <message id="REPORT_THANKS">
+        <source>Thanks for your report!</source>
+        <translation>Bildirimin için teşekkürler!</translation>
+    </message>
+    <message id="REPORT_THANKS_KEPT">
+        <source>Thanks! Your report is kept on this device.</source>
+        <translation>Teşekkürler! Bildirimin bu cihazda saklanıyor.</translation>
+    </message>
+    <message id="REPORT_ALREADY">
+        <source>You reported this question already.</source>
+        <translation>Bu soruyu zaten bildirdin.</translation>
+    </message>
+    <message id="REPORT_BAD_REASON">
+        <source>Choose what is wrong.</source>
+        <translation>Neyin yanlış olduğunu seç.</translation>
+    </message>
+    <message id="REPORT_STATUS_KEPT">
+        <source>Kept on this device</source>
+        <translation>Bu cihazda saklanıyor</translation>
+    </message>
+    <message id="REPORT_STATUS_SENT">
+        <source>Sent</source>
+        <translation>Gönderildi</translation>
+    </message>
+    <message id="REPORT_STATUS_REFUSED">
+        <source>Not accepted</source>
+        <translation>Kabul edilmedi</translation>
+    </message>
+    <message id="REPORT_STATUS_FIXED">
+        <source>Fixed</source>
+        <translation>Düzeltildi</translation>
+    </message>
+    <message id="REPORT_STATUS_NOT_A_FAULT">
+        <source>Not a fault</source>
+        <translation>Hata değil</translation>
+    </message>
+    <message id="REPORT_TOAST_FIXED">
+        <source>Thanks! Your report about ‘{question}’ helped fix it. You get a hint back.</source>
+        <translation>Teşekkürler! ‘{question}’ hakkındaki bildirimin düzeltilmesine yardım etti. Bir ipucu kazandın.</translation>
+    </message>
+    <message id="REPORT_TOAST_NOT_A_FAULT">
+        <source>About ‘{question}’: {reason}</source>
+        <translation>‘{question}’ hakkında: {reason}</translation>
+    </message>
+    <message id="SETTINGS_MY_REPORTS">
+        <source>My reports</source>
+        <translation>Bildirimlerim</translation>
+    </message>
+    <message id="REPORTS_EMPTY">
+        <source>You have not reported any question.</source>
+        <translation>Henüz hiçbir soru bildirmedin.</translation>
+    </message>
 </context>
 </TS>

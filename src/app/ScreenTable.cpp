@@ -4,9 +4,11 @@
 #include "screens/CharactersScreen.h"
 #include "screens/LanguageScreen.h"
 #include "screens/MainMenuScreen.h"
+#include "screens/MyReportsScreen.h"
 #include "screens/NicknameScreen.h"
 #include "screens/QuestionScreen.h"
 #include "screens/ResultScreen.h"
+#include "screens/ReviewScreen.h"
 #include "screens/SectionMapScreen.h"
 #include "screens/SettingsScreen.h"
 #include "screens/ShopScreen.h"
@@ -30,4 +32,6 @@ void ScreenTable::add_to(ScreenRegistry &screens)
     screens.add<ShopScreen>(u"shop"_s);
     screens.add<CharactersScreen>(u"characters"_s);
     screens.add<AccountScreen>(u"account"_s);
+    screens.add<ReviewScreen>(u"review"_s);
+    screens.add<MyReportsScreen>(u"reports"_s);
 }

@@ -16,6 +16,9 @@ struct AnswerResult {
     bool already_scored = false;
     int streak = 0;              // after this answer
     QJsonValue correct_response; // the question's answer, or null
+    // What the player gave, as the answer widget reported it (null for a time-out); kept for the
+    // round's review, never sent with the result.
+    QJsonValue response;
 
     static AnswerResult from_json(const QJsonObject &record);
     QJsonObject to_json() const;

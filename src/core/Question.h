@@ -36,6 +36,9 @@ public:
     std::optional<QuestionKind> kind() const;
     QString difficulty() const;
     QJsonValue text() const; // a localized text
+    // A one-line reason for the right answer, shown when a round is looked back over; absent for
+    // most questions.
+    QJsonValue explain() const { return _record->value(u"explain"); }
     QString section() const; // written by the bank at load
 
     bool has_figure() const { return _record->value(u"figure").isObject(); }

@@ -35,6 +35,7 @@ void QuestionValidator::check(const Question &question)
     check_id(question);
     check_header(question);
     check_text(question);
+    check_explain(question);
     check_duplicate(question);
     const std::optional<QuestionKind> kind = question.kind();
     if (kind) {
@@ -94,6 +95,21 @@ void QuestionValidator::check_localized(const QJsonValue &localized, const QStri
         const QJsonValue value = text.value(lang);
         if (value.isUndefined() || Locale::text_in(value, lang).trimmed().isEmpty())
             report(u"missing "_s + what + u' ' + lang);
+    }
+}
+
+void QuestionValidator::check_explain(const Question &question)
+{
+    if (!question.contains(u"explain"_s))
+        return;
+    // Like the text, an explanation is written for each language, and it stays one short line.
+    const QJsonObject explain = question.explain().toObject();
+    for (const QString &lang : Locale::SUPPORTED) {
+        const QString value = explain.value(lang).toString().trimmed();
+        if (value.isEmpty())
+            report(u"missing explain "_s + lang);
+        else if (value.size() > EXPLAIN_MAX || value.contains(u'\n'))
+            report(u"explain not one short line "_s + lang);
     }
 }
 

@@ -13,6 +13,9 @@
 // content signatures seen so far, so duplicates are found across all files.
 class QuestionValidator {
 public:
+    // Characters an explanation may take: one line under the answers of a small review card.
+    static constexpr int EXPLAIN_MAX = 80;
+
     QStringList validate(const QList<Question> &questions);
 
 private:
@@ -22,6 +25,7 @@ private:
     void check_text(const Question &question);
     // "missing WHAT LANG" for each language without its own text.
     void check_localized(const QJsonValue &localized, const QString &what);
+    void check_explain(const Question &question);
     void check_duplicate(const Question &question);
     void check_choice(const Question &question);
     void check_input(const Question &question);

@@ -55,10 +55,12 @@ AnswerResult RoundSession::submit(const QJsonValue &response, double seconds, bo
     result.points = Scoring::answer_points(result.correct, priced, _streak, result.already_scored);
     result.seconds = recorded_seconds(seconds);
     result.correct_response = question.contains(u"answer"_s) ? question.answer() : QJsonValue();
+    result.response = timed_out ? QJsonValue() : response;
     return append(result);
 }
 
-AnswerResult RoundSession::record_remote(const QJsonObject &record, double seconds, bool timed_out)
+AnswerResult RoundSession::record_remote(const QJsonObject &record, const QJsonValue &response,
+                                         double seconds, bool timed_out)
 {
     if (is_finished())
         return AnswerResult();
@@ -67,6 +69,7 @@ AnswerResult RoundSession::record_remote(const QJsonObject &record, double secon
     result.question_id = current().id();
     result.seconds = recorded_seconds(seconds);
     result.timed_out = timed_out;
+    result.response = timed_out ? QJsonValue() : response;
     _streak = result.streak;
     return append(result);
 }

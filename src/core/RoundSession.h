@@ -45,7 +45,8 @@ public:
 
     // Judged in the current language. The result carries the question's answer as correct_response.
     AnswerResult submit(const QJsonValue &response, double seconds, bool timed_out = false);
-    AnswerResult record_remote(const QJsonObject &record, double seconds, bool timed_out);
+    AnswerResult record_remote(const QJsonObject &record, const QJsonValue &response, double seconds,
+                               bool timed_out);
 
     int correct_count() const;
     RoundSummary summary() const;

@@ -2,6 +2,7 @@
 
 #include "core/AnswerChecker.h"
 #include "core/Locale.h"
+#include "core/ReviewItem.h"
 #include "core/Scoring.h"
 #include "services/Translations.h"
 #include "shell/Services.h"
@@ -427,7 +428,9 @@ void QuestionScreen::ask_for_result()
         return;
     }
     // The result takes this screen's place, so that its way back leads to the screen that opened the round.
-    services().router.replace(u"result"_s, {{u"summary"_s, _summary->to_json().toVariantMap()}});
+    services().router.replace(
+        u"result"_s, {{u"summary"_s, _summary->to_json().toVariantMap()},
+                      {u"review"_s, ReviewItem::to_json(ReviewItem::of_round(*session)).toVariantList()}});
 }
 
 double QuestionScreen::feedback_s(bool right) const

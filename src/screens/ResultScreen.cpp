@@ -252,6 +252,7 @@ void ResultScreen::build_buttons(QVBoxLayout *content)
     Router &router = services().router;
     const QString section = _section.id();
     const int stage = _summary.stage;
+    const bool large = LayoutScale::text_factor() * 100 >= TextSize::LARGE;
     // The way back and the replay share a row, so that the ways on fit in a short landscape window;
     // with large text the next stage joins them.
     auto *others = new QWidget;
@@ -259,17 +260,21 @@ void ResultScreen::build_buttons(QVBoxLayout *content)
     auto *row = new QHBoxLayout(others);
     row->setContentsMargins(0, 0, 0, 0);
     Scaled::set_spacing(row, GAP);
-    if (_summary.passed && stage < SectionCatalog::stages_of(section)) {
+    // The next stage and the round's review share the line above them: a line of its own would not
+    // fit a short window.
+    auto *first = new QHBoxLayout;
+    Scaled::set_spacing(first, GAP);
+    const bool next_stage = _summary.passed && stage < SectionCatalog::stages_of(section);
+    if (next_stage) {
         QPushButton *next = ScreenKit::button(u"Next"_s, u"RESULT_NEXT"_s, u"SuccessButton"_s, u"next"_s);
         connect(next, &QPushButton::clicked, this, [&router, section, stage] {
             router.replace(u"question"_s, {{u"section"_s, section}, {u"stage"_s, stage + 1}});
         });
-        if (LayoutScale::text_factor() * 100 >= TextSize::LARGE) {
-            next->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        next->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        if (large)
             row->addWidget(next, 1);
-        } else {
-            content->addWidget(next);
-        }
+        else
+            first->addWidget(next, 2);
     }
     QPushButton *replay = ScreenKit::button(u"Replay"_s, u"RESULT_REPLAY"_s, u"AccentButton"_s, u"return"_s);
     connect(replay, &QPushButton::clicked, this, [&router, section, stage] {
@@ -277,10 +282,28 @@ void ResultScreen::build_buttons(QVBoxLayout *content)
     });
     replay->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     row->addWidget(replay, 1);
+    // The round looked back over, answer by answer; the review's way back returns here. With large
+    // text and no next stage, the line above would be one line too many: it joins the row.
+    const QVariantList review = params().value(u"review"_s).toList();
+    if (!review.isEmpty()) {
+        QPushButton *look_back = ScreenKit::button(u"Review"_s, u"RESULT_REVIEW"_s, u"GhostButton"_s);
+        connect(look_back, &QPushButton::clicked, this, [&router, review, section] {
+            router.go(u"review"_s, {{u"review"_s, review}, {u"section"_s, section}});
+        });
+        look_back->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        if (large && !next_stage)
+            row->addWidget(look_back, 1);
+        else
+            first->addWidget(look_back, 1);
+    }
     QPushButton *stages = ScreenKit::button(u"Stages"_s, u"RESULT_STAGES"_s, u"GhostButton"_s, u"menuGrid"_s);
     connect(stages, &QPushButton::clicked, this, [&router] { router.back(); });
     stages->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     row->addWidget(stages, 1);
+    if (first->count() > 0)
+        content->addLayout(first);
+    else
+        delete first;
     content->addWidget(others);
 }
 

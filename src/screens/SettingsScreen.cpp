@@ -78,6 +78,12 @@ SettingsScreen::SettingsScreen(Services &services, QVariantMap params, QWidget *
          {static_cast<QWidget *>(_ui->Restore), static_cast<QWidget *>(_ui->Notifications),
           static_cast<QWidget *>(_ui->Terms)})
         online_only->setVisible(_online);
+    // The player's question reports and what became of them, kept on the device with or without a
+    // service: beside the ways that concern the player's data.
+    QPushButton *reports = ScreenKit::button(u"MyReports"_s, u"SETTINGS_MY_REPORTS"_s, u"GhostButton"_s);
+    _ui->ContentColumn->insertWidget(_ui->ContentColumn->indexOf(_ui->Restore), reports);
+    QWidget::setTabOrder(_ui->Terms, reports);
+    connect(reports, &QPushButton::clicked, this, [this] { this->services().router.go(u"reports"_s); });
     connect(_ui->Delete, &QPushButton::clicked, this, [this] {
         Router &router = this->services().router;
         QPointer<SettingsScreen> alive(this);
@@ -96,6 +102,7 @@ SettingsScreen::SettingsScreen(Services &services, QVariantMap params, QWidget *
     ScreenKit::set_icon(_ui->Restore,
                         QFile::exists(ScreenKit::icon_path(u"save"_s)) ? u"save"_s : u"import"_s);
     ScreenKit::set_icon(_ui->Delete, u"trashcan"_s);
+    ScreenKit::set_icon(reports, u"information"_s);
     refresh();
     // The language spoken now comes first: the choice a player most often comes here for.
     FirstFocus::set(this, page->findChild<QPushButton *>(u"Lang_"_s + services.locale.current()));

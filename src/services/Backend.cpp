@@ -360,6 +360,9 @@ QCoro::Task<> Backend::flush_pending()
         if (!outcome.ok)
             qCInfo(lc_backend) << "queued" << action.name << "refused:" << outcome.error;
         _pending.remove(action);
+        Q_EMIT delivered(action, outcome.ok ? QString() : outcome.error);
+        if (!alive)
+            co_return;
     }
     _flushing = false;
 }

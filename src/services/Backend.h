@@ -71,6 +71,9 @@ public:
 
 Q_SIGNALS:
     void online_changed(bool online);
+    // A queued call reached the service and got its final answer: taken (an empty error) or refused
+    // with the service's code. It has left the queue.
+    void delivered(const PendingAction &action, const QString &error);
     // Ends a renewal, with what ensure_session returns; callers that found one running wait for it.
     void session_renewed(const QString &outcome);
 

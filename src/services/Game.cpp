@@ -87,6 +87,7 @@ QCoro::Task<QString> Game::sync_profile()
             co_return SERVER_ERROR;
         _player.apply_server_profile(result.data.toObject());
         _backend.flush_pending();
+        Q_EMIT profile_synced();
         co_return QString();
     }
     if (result.error == u"no_player") {
@@ -228,7 +229,8 @@ QCoro::Task<Game::AnswerOutcome> Game::answer(std::shared_ptr<RoundSession> sess
         co_return AnswerOutcome{{}, CANCELLED};
     if (!result.ok)
         co_return AnswerOutcome{{}, error_key(result.error)};
-    co_return AnswerOutcome{session->record_remote(result.data.toObject(), seconds, timed_out), QString()};
+    co_return AnswerOutcome{session->record_remote(result.data.toObject(), response, seconds, timed_out),
+                            QString()};
 }
 
 QCoro::Task<RoundSummary> Game::finish(std::shared_ptr<RoundSession> session)
@@ -411,5 +413,6 @@ QCoro::Task<QString> Game::delete_everything()
     _end_round();
     _player.reset_all();
     _settings.reset();
+    Q_EMIT everything_deleted();
     co_return QString();
 }

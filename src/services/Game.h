@@ -73,6 +73,10 @@ public:
 Q_SIGNALS:
     // A message for the player; the shell shows it as a toast.
     void toast(const QString &key);
+    // The service's profile was copied into the player: what else the service keeps may be read now.
+    void profile_synced();
+    // Every piece of the player's data on this device and at the service is gone.
+    void everything_deleted();
 
 private:
     // What a purchase's call gave: the mapped error, or the service's totals (an empty record when

@@ -1,10 +1,16 @@
 #include "shell/DeveloperOptions.h"
 
+#include "core/AnswerChecker.h"
+#include "core/JsonValues.h"
+#include "core/Locale.h"
+#include "core/QuestionBank.h"
+#include "core/ReviewItem.h"
 #include "core/RoundSummary.h"
 #include "services/DataDir.h"
 #include "shell/Services.h"
 #include "shell/ShellLog.h"
 
+#include <QFile>
 #include <QImageWriter>
 #include <QTextStream>
 
@@ -31,6 +37,37 @@ void redirect_player(Player &player, const QString &file, bool reset)
         player.reset_all();
     else
         player.load_data();
+}
+
+// The player's question reports follow the player to the mode's own file; a reset starts it empty.
+void redirect_reports(ReportStore &store, const QString &file, bool reset)
+{
+    if (reset)
+        QFile::remove(DataDir::file(file));
+    store.set_path(DataDir::file(file));
+}
+
+// One report in each standing about the section's first questions, the newest first in the list.
+void add_sample_reports(ReportStore &store, const QString &section_id, const QString &lang)
+{
+    store.clear();
+    const QList<Question> questions = QuestionBank::stage_questions(section_id, 1);
+    const QStringList statuses{QuestionReport::NOT_A_FAULT, QuestionReport::FIXED, QuestionReport::SENT,
+                               QuestionReport::KEPT};
+    for (qsizetype i = 0; i < questions.size() && i < statuses.size(); ++i) {
+        QuestionReport report;
+        report.id = u"sample-%1"_s.arg(i);
+        report.question_id = questions.at(i).id();
+        report.question_text = Locale::text_in(questions.at(i).text(), lang);
+        report.reason = QuestionReport::REASONS.at(i % QuestionReport::REASONS.size());
+        report.lang = lang;
+        report.status = statuses.at(i);
+        if (report.resolved())
+            report.resolution = {{u"ar"_s, u"السؤال صحيح كما هو."_s},
+                                 {u"tr"_s, u"Soru olduğu gibi doğru."_s},
+                                 {u"en"_s, u"The question is right as it stands."_s}};
+        store.add(report);
+    }
 }
 
 } // namespace
@@ -63,11 +100,13 @@ void DeveloperOptions::prepare(Services &services) const
         services.backend.clear_session();
         redirect_settings(services.settings, u"e2e_settings.cfg"_s, true);
         redirect_player(services.player, u"e2e_player.cfg"_s, true);
+        redirect_reports(services.reports.store(), u"e2e_reports.json"_s, true);
         return;
     case Mode::AllStages:
         services.router.auto_navigation_enabled = false;
         redirect_settings(services.settings, u"all_stages_settings.cfg"_s, true);
         redirect_player(services.player, u"all_stages_player.cfg"_s, true);
+        redirect_reports(services.reports.store(), u"all_stages_reports.json"_s, true);
         services.player.set_nickname(TESTER_NICKNAME, false);
         services.locale.apply(_given.value(u"lang"_s, u"ar"_s), false);
         return;
@@ -81,6 +120,11 @@ void DeveloperOptions::prepare(Services &services) const
         redirect_player(services.player, u"dev_preview_player.cfg"_s, false);
         // A nickname that breaks the rules is not applied: the loaded one stays.
         services.player.set_nickname(_given.value(u"nick"_s, SAMPLE_NICKNAME), false);
+        // The player's reports stay untouched too; the list's preview shows one in every standing.
+        redirect_reports(services.reports.store(), u"dev_preview_reports.json"_s, false);
+        if (_given.value(u"screen"_s) == u"reports"_s)
+            add_sample_reports(services.reports.store(), _given.value(u"section"_s, u"logic"_s),
+                               Locale::supported_or_default(_given.value(u"lang"_s)));
         if (_given.contains(u"demo_progress"_s)) {
             for (int i = 0; i < int(std::size(DEMO_LOGIC_STARS)); ++i)
                 services.player.debug_set_stars(u"logic"_s, i + 1, DEMO_LOGIC_STARS[i]);
@@ -112,8 +156,29 @@ QVariantMap DeveloperOptions::preview_params() const
         sample.total_points = sample.answer_points + sample.stage_bonus;
         sample.newly_scored = {u"preview"_s};
         params.insert(u"summary"_s, sample.to_json().toVariantMap());
+        params.insert(u"review"_s, sample_review(sample.section_id));
     }
+    if (_given.value(u"screen"_s) == u"review"_s)
+        params.insert(u"review"_s, sample_review(_given.value(u"section"_s, u"logic"_s)));
     return params;
+}
+
+QVariantList DeveloperOptions::sample_review(const QString &section_id)
+{
+    QList<ReviewItem> items;
+    const QList<Question> questions = QuestionBank::stage_questions(section_id, 1);
+    for (qsizetype i = 0; i < questions.size(); ++i) {
+        const Question &question = questions.at(i);
+        const bool choice = question.answer().isDouble();
+        const QJsonValue right =
+            choice ? question.answer() : QJsonValue(AnswerChecker::correct_text(question));
+        const QJsonValue wrong =
+            choice ? QJsonValue(JsonValues::whole(right) == 0 ? 1 : 0) : QJsonValue(u"?"_s);
+        const QJsonValue response = i == 0 ? wrong : i == 2 ? QJsonValue() : right;
+        items.append(
+            {question, response, !response.isNull() && AnswerChecker::is_correct(question, response)});
+    }
+    return ReviewItem::to_json(items).toVariantList();
 }
 
 QCoro::Task<> DeveloperOptions::open_first_screen(Services &services, std::function<void(int)> quit) const

@@ -38,6 +38,9 @@ public:
 
     // The parameters of the previewed screen ("summary": a sample round for the result screen).
     QVariantMap preview_params() const;
+    // A looked-back round over the section's first stage for previews and layout checks: a wrong, a
+    // right and an unanswered question, then the rest of the stage right.
+    static QVariantList sample_review(const QString &section_id);
 
 private:
     static Mode mode_of(const QHash<QString, QString> &given);

@@ -9,6 +9,8 @@
 #include "ui/components/FigurePainter.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 namespace {
@@ -27,6 +29,12 @@ Services::Options applied(Services::Options options)
     return options;
 }
 
+// The reports belong to the player whose file sits in the same folder.
+QString reports_path(const Player &player)
+{
+    return QFileInfo(player.storage_path()).dir().filePath(ReportStore::FILE_NAME);
+}
+
 } // namespace
 
 Services::Services()
@@ -37,8 +45,9 @@ Services::Services()
 Services::Services(Options options)
     : _options(applied(std::move(options))), _clock(std::move(_options.clock)), clock(*_clock), settings(),
       locale(settings, _options.system_language), player(), backend(_options.backend, DataDir::path(), clock),
-      game(backend, player, settings), router(*this), screen_info(*router.view()), sfx(settings), ads(clock),
-      _button_hook(sfx), _developer(_options.developer)
+      game(backend, player, settings), reports(backend, game, clock, reports_path(player)), router(*this),
+      screen_info(*router.view()), sfx(settings), ads(clock), _button_hook(sfx),
+      _developer(_options.developer)
 {
     // The stores have loaded; a developer mode may move them to files of its own.
     _developer.prepare(*this);
@@ -63,6 +72,7 @@ Services::Services(Options options)
     AutoText::install();
     // The facade reports failures as translation keys; the player sees them as toasts.
     QObject::connect(&game, &Game::toast, &router, &Router::toast);
+    QObject::connect(&reports, &Reports::toast, &router, &Router::toast);
 }
 
 Services::~Services() = default;

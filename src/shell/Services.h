@@ -7,6 +7,7 @@
 #include "services/Game.h"
 #include "services/LocaleManager.h"
 #include "services/Player.h"
+#include "services/Reports.h"
 #include "services/Settings.h"
 #include "services/Sfx.h"
 #include "shell/ButtonHook.h"
@@ -58,6 +59,7 @@ public:
     Player player;
     Backend backend;
     Game game;
+    Reports reports;
     Router router;
     ScreenInfo screen_info;
     Sfx sfx;

@@ -87,6 +87,19 @@ QScrollArea *ScreenKit::vertical_scroll()
     return scroll;
 }
 
+QVBoxLayout *ScreenKit::scrolled_column(QWidget *main, int gap)
+{
+    QScrollArea *scroll = vertical_scroll();
+    auto *page = new QWidget;
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    Scaled::set_spacing(column, gap);
+    scroll->setWidget(page);
+    page->setAutoFillBackground(false); // the scroll area turned it on
+    static_cast<QBoxLayout *>(main->layout())->addWidget(scroll, 1);
+    return column;
+}
+
 QString ScreenKit::icon_path(const QString &icon)
 {
     return ContentRoot::file(u"assets/icons/%1.png"_s.arg(icon));

@@ -7,6 +7,7 @@ class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QVBoxLayout;
 class QWidget;
 
 // Builds the standard frame of a screen (background, responsive margin, main column) and the
@@ -22,6 +23,9 @@ public:
 
     // A scroll area ("Scroll") that scrolls its page up and down only, the page as wide as it is.
     static QScrollArea *vertical_scroll();
+    // A page in a vertical scroll that takes the rest of the main column, its backdrop showing
+    // through; returns the page's column, gaps of `gap` canvas pixels.
+    static QVBoxLayout *scrolled_column(QWidget *main, int gap);
 
     static QString icon_path(const QString &icon);
     // The icon "assets/icons/<icon>.png" on any button, also one a layout file made.

@@ -70,6 +70,7 @@ private Q_SLOTS:
     void families_vary_from_stage_to_stage();
     void generated_files_are_reproducible();
     void facts_hold();
+    void explanations_name_the_answer();
     void fact_checks_find_faults_data();
     void fact_checks_find_faults();
 
@@ -278,6 +279,8 @@ QStringList TestContent::texts_of(const Question &q, const QString &lang)
         if (!Question::option_is_figure(o))
             texts << Locale::text_in(o, lang);
     texts << Locale::text_in(q.value(u"memorize"_s).toObject().value(u"text"_s), lang);
+    if (q.explain().isObject())
+        texts << Locale::text_in(q.explain(), lang);
     if (q.type() == u"input"_s)
         texts << AnswerChecker::accepted_answers(q, lang);
     return texts;
@@ -295,6 +298,40 @@ void TestContent::texts_are_final()
                 if (leftover.match(t).hasMatch())
                     bad << u"%1 (%2): %3"_s.arg(q.id(), lang, t);
     QVERIFY2(bad.isEmpty(), qPrintable(bad.mid(0, 20).join(u'\n')));
+}
+
+void TestContent::explanations_name_the_answer()
+{
+    // An explanation that works out a sum or a mix ends in, or fills in, the right answer: one that
+    // names another would tell the player the wrong thing after the round.
+    QStringList bad;
+    int explained = 0;
+    int checked = 0;
+    for (const Question &q : QuestionBank::all_questions()) {
+        if (!q.explain().isObject() || (q.section() != u"math" && q.section() != u"colors"))
+            continue;
+        ++explained;
+        for (const QString &lang : Locale::SUPPORTED) {
+            const QString explain =
+                Locale::text_in(q.explain(), lang).remove(QRegularExpression(u"[\\x{2066}-\\x{2069}]"_s));
+            const QString right = AnswerChecker::correct_text(q, lang);
+            // A mix asked backwards (two paints) or shown as a swatch names no single colour.
+            if (q.section() == u"colors" && (right.isEmpty() || right.contains(u' ')))
+                continue;
+            const QStringList sides = explain.split(u" = "_s);
+            // A gap filled in stands among the terms; a sum worked out ends in its result.
+            const bool gap = Locale::text_in(q.text(), lang).contains(u"__"_s);
+            const bool named =
+                sides.size() == 2 && (gap ? sides.first().split(u' ').contains(right)
+                                          : sides.last().compare(right, Qt::CaseInsensitive) == 0);
+            ++checked;
+            if (!named)
+                bad << u"%1 (%2): %3 for %4"_s.arg(q.id(), lang, explain, right);
+        }
+    }
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.mid(0, 20).join(u'\n')));
+    QVERIFY2(explained > 100, "the arithmetic and colour questions carry no explanations");
+    QVERIFY2(checked > 300, "too few explanations name a single answer to check");
 }
 
 void TestContent::arabic_expressions_read_left_to_right()

@@ -1,5 +1,6 @@
 #include "ContentFixture.h"
 #include "core/QuestionBank.h"
+#include "core/QuestionValidator.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -257,6 +258,26 @@ private Q_SLOTS:
         QTest::newRow("answer count differs from changes")
             << patched(u"difference"_s, R"({"answer":[0,1]})")
             << QStringList{u"[v-difference] answer must list every changed item"_s};
+        QTest::newRow("explain in every language")
+            << patched(
+                   u"input"_s,
+                   R"({"explain":{"ar":"⁦١٤ − ٦ = ٨⁩","tr":"14 − 6 = 8","en":"14 − 6 = 8"}})")
+            << QStringList{};
+        QTest::newRow("explain missing a language")
+            << patched(u"input"_s, R"({"explain":{"ar":"س","all":"x","en":"e"}})")
+            << QStringList{u"[v-input] missing explain tr"_s};
+        QTest::newRow("explain not a map")
+            << patched(u"input"_s, R"({"explain":"14 - 6 = 8"})")
+            << QStringList{u"[v-input] missing explain ar"_s, u"[v-input] missing explain tr"_s,
+                           u"[v-input] missing explain en"_s};
+        QTest::newRow("explain on two lines")
+            << patched(u"input"_s, R"({"explain":{"ar":"س","tr":"a\nb","en":"e"}})")
+            << QStringList{u"[v-input] explain not one short line tr"_s};
+        QTest::newRow("explain too long")
+            << patched(u"input"_s, QByteArray(R"({"explain":{"ar":"س","tr":"t","en":")" +
+                                              QByteArray(QuestionValidator::EXPLAIN_MAX + 1, 'x') + R"("}})")
+                                       .constData())
+            << QStringList{u"[v-input] explain not one short line en"_s};
         QTest::newRow("several rules in rule order")
             << patched(u"choice"_s,
                        R"({"id":null,"difficulty":"x","stage":0,"text":{"ar":"a","tr":"b"},"options":["a"]})")

@@ -292,14 +292,15 @@ private Q_SLOTS:
                                               {u"streak"_s, 4},
                                               {u"already_scored"_s, false},
                                               {u"correct_response"_s, 1}},
-                                  2.345, false);
+                                  2, 2.345, false);
         QCOMPARE(first.question_id, u"q1"_s);
         QVERIFY(first.correct);
         QCOMPARE(first.points.total, 9);
         QCOMPARE(first.seconds, 2.35);
+        QCOMPARE(first.response, QJsonValue(2));
         QCOMPARE(session.streak(), 4);
         // Everything absent: wrong, nothing paid, streak 0, no correct response.
-        const AnswerResult second = session.record_remote(QJsonObject(), 30.0, true);
+        const AnswerResult second = session.record_remote(QJsonObject(), QJsonValue(), 30.0, true);
         QVERIFY(!second.correct);
         QCOMPARE(second.points.total, 0);
         QCOMPARE(second.streak, 0);
@@ -318,7 +319,7 @@ private Q_SLOTS:
         QVERIFY(session.is_finished());
         const AnswerResult stray = session.submit(RIGHT, 1.0);
         QVERIFY(stray.question_id.isEmpty());
-        session.record_remote(QJsonObject{{u"correct"_s, true}, {u"streak"_s, 8}}, 1.0, false);
+        session.record_remote(QJsonObject{{u"correct"_s, true}, {u"streak"_s, 8}}, 0, 1.0, false);
         QCOMPARE(session.results().size(), 1);
         QCOMPARE(session.streak(), 1);
         QCOMPARE(session.index(), 1);

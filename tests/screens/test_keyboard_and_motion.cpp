@@ -262,7 +262,7 @@ void TestKeyboardAndMotion::tab_follows_the_reading_order_data()
     const QStringList settings =
         QStringList{u"Back"_s, u"Lang_ar"_s, u"Lang_tr"_s, u"Lang_en"_s} + text_sizes +
         QStringList{u"Sound"_s,      u"RelaxedTime"_s, u"NoTimeLimits"_s, u"ReducedMotion"_s,
-                    u"ColourSafe"_s, u"Privacy"_s,     u"Delete"_s};
+                    u"ColourSafe"_s, u"Privacy"_s,     u"MyReports"_s,    u"Delete"_s};
     // The chosen companion's button takes no input, so it is no stop.
     const QStringList characters{u"Back"_s, u"Pick_mira"_s, u"Pick_rafi"_s, u"Pick_sami"_s};
     for (const QString &language : {u"en"_s, u"ar"_s}) {

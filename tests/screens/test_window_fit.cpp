@@ -1,8 +1,11 @@
 #include "FitCheck.h"
 #include "RoundFixture.h"
 #include "TestServices.h"
+#include "core/QuestionBank.h"
+#include "core/ReviewItem.h"
 #include "screens/QuestionScreen.h"
 #include "services/Settings.h"
+#include "shell/DeveloperOptions.h"
 #include "ui/LayoutScale.h"
 #include "ui/ScreenInfo.h"
 #include "ui/TextSize.h"
@@ -10,6 +13,7 @@
 #include "ui/answers/AnswerWidget.h"
 #include "ui/answers/DifferenceAnswer.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QProgressBar>
 #include <QPushButton>
@@ -116,7 +120,7 @@ void TestWindowFit::screens_fit_data()
 {
     add_windows({u"language"_s, u"nickname"_s, u"main_menu"_s, u"level_map"_s, u"stage_select"_s,
                  u"settings"_s, u"shop"_s, u"characters"_s, u"account"_s, u"result"_s, u"failed_result"_s,
-                 u"dialog"_s});
+                 u"dialog"_s, u"review"_s, u"reports"_s});
 }
 
 void TestWindowFit::screens_fit()
@@ -146,18 +150,33 @@ void TestWindowFit::screens_fit()
                                              {u"wrong"_s, passed ? 1 : 3},
                                              {u"answer_points"_s, passed ? 37 : 0},
                                              {u"stage_bonus"_s, passed ? 10 : 0}}
-                                     .toVariantMap()}};
+                                     .toVariantMap()},
+                  // The round's review, so that its way in stands among the ways on.
+                  {u"review"_s, DeveloperOptions::sample_review(u"logic"_s)}};
     } else if (name == u"dialog") {
         screen = u"settings"_s;
+    } else if (name == u"review") {
+        // A round of the section's first stage, one panel open to report a question.
+        params.insert(u"review"_s, DeveloperOptions::sample_review(u"logic"_s));
+    } else if (name == u"reports") {
+        const QList<ReviewItem> items =
+            ReviewItem::from_json(QJsonArray::fromVariantList(DeveloperOptions::sample_review(u"logic"_s)));
+        for (const ReviewItem &item : items)
+            s->reports.report(item.question, language, u"spelling"_s, u"a note"_s);
     }
     QVERIFY(s.open(screen, params));
+    if (name == u"review") {
+        auto *report = s->router.screen()->findChild<QPushButton *>(u"ReportQuestion_0"_s);
+        QVERIFY(report);
+        report->click();
+    }
     if (name == u"dialog")
         s->router.confirm(
             u"DELETE_TITLE"_s, u"DELETE_MESSAGE"_s, u"DELETE_CONFIRM"_s, [] {}, true);
     QCoreApplication::processEvents();
     // Lists may scroll; the first start, the menu, the result and a dialog fit without.
-    const QStringList lists{u"level_map"_s, u"stage_select"_s, u"settings"_s,
-                            u"shop"_s,      u"characters"_s,   u"account"_s};
+    const QStringList lists{u"level_map"_s,  u"stage_select"_s, u"settings"_s, u"shop"_s,
+                            u"characters"_s, u"account"_s,      u"review"_s,   u"reports"_s};
     // At the largest text, the result's figures and ways on may need more than the window's height.
     const bool may_scroll = lists.contains(name) || (screen == u"result" && text_size >= 200);
     const QStringList faults = FitCheck::faults(s->router.view(), may_scroll);

@@ -1,5 +1,7 @@
 #include "FakeClock.h"
 #include "TestServices.h"
+#include "core/Locale.h"
+#include "core/QuestionBank.h"
 #include "core/RoundSummary.h"
 #include "services/ConfigFile.h"
 #include "shell/DeveloperOptions.h"
@@ -26,6 +28,10 @@ void write_real_profile(const QString &dir)
     QFile settings(dir + u"/"_s + Settings::FILE_NAME);
     QVERIFY(settings.open(QIODevice::WriteOnly));
     settings.write("[settings]\nlanguage=\"tr\"\nsound=false\n");
+    QFile reports(dir + u"/"_s + ReportStore::FILE_NAME);
+    QVERIFY(reports.open(QIODevice::WriteOnly));
+    reports.write(
+        R"([{"id":"r-1","question":"logic-01-1","question_text":"Real","reason":"wrong","status":"sent"}])");
 }
 
 QByteArray contents(const QString &path)
@@ -37,7 +43,7 @@ QByteArray contents(const QString &path)
 // Services on a data folder that already holds a real profile, made with these developer options.
 struct Run {
     QTemporaryDir dir;
-    QByteArray real_player, real_settings;
+    QByteArray real_player, real_settings, real_reports;
     std::unique_ptr<TestServices> s;
 
     explicit Run(const QStringList &arguments)
@@ -45,6 +51,7 @@ struct Run {
         write_real_profile(dir.path());
         real_player = contents(dir.filePath(Player::FILE_NAME));
         real_settings = contents(dir.filePath(Settings::FILE_NAME));
+        real_reports = contents(dir.filePath(ReportStore::FILE_NAME));
         TestServices::Setup setup;
         setup.developer = LaunchOptions::parse(arguments);
         setup.data_dir = dir.path();
@@ -54,7 +61,8 @@ struct Run {
     bool real_files_untouched() const
     {
         return contents(dir.filePath(Player::FILE_NAME)) == real_player &&
-               contents(dir.filePath(Settings::FILE_NAME)) == real_settings;
+               contents(dir.filePath(Settings::FILE_NAME)) == real_settings &&
+               contents(dir.filePath(ReportStore::FILE_NAME)) == real_reports;
     }
 };
 
@@ -72,6 +80,7 @@ private Q_SLOTS:
     void all_stages_plays_as_tester_in_arabic();
     void preview_fills_sample_progress_without_saving();
     void preview_keeps_the_loaded_nickname_when_the_given_one_is_refused();
+    void reports_preview_shows_every_standing_on_its_own_file();
     void result_preview_is_a_sample_round_data();
     void result_preview_is_a_sample_round();
     void preview_opens_the_screen_with_its_dialog_and_shot();
@@ -117,6 +126,12 @@ void TestDeveloperOptions::e2e_starts_from_fresh_stores()
     QVERIFY(s.developer().wants_driver());
     QVERIFY(s.player.set_nickname(u"Driver"_s));
     QVERIFY(QFile::exists(run.dir.filePath(u"e2e_player.cfg"_s)));
+    // A report made in the run stays in the run's own file.
+    QVERIFY(s.reports.store().reports().isEmpty());
+    QCOMPARE(s.reports.report(QuestionBank::stage_questions(u"logic"_s, 1).first(), u"en"_s, u"other"_s,
+                              QString()),
+             QString());
+    QVERIFY(QFile::exists(run.dir.filePath(u"e2e_reports.json"_s)));
     QVERIFY(run.real_files_untouched());
 }
 
@@ -128,6 +143,7 @@ void TestDeveloperOptions::all_stages_plays_as_tester_in_arabic()
     QCOMPARE(s.player.nickname(), DeveloperOptions::TESTER_NICKNAME);
     QCOMPARE(s.locale.current(), u"ar"_s);
     QVERIFY(!QFile::exists(run.dir.filePath(u"all_stages_player.cfg"_s))); // nothing saved
+    QVERIFY(s.reports.store().reports().isEmpty());
     QVERIFY(run.real_files_untouched());
 }
 
@@ -145,6 +161,21 @@ void TestDeveloperOptions::preview_fills_sample_progress_without_saving()
     QCOMPARE(s.player.total_stars(u"math"_s), 6);
     QCOMPARE(s.player.points(), 245);
     QVERIFY(!QFile::exists(run.dir.filePath(u"dev_preview_player.cfg"_s)));
+    QVERIFY(run.real_files_untouched());
+}
+
+void TestDeveloperOptions::reports_preview_shows_every_standing_on_its_own_file()
+{
+    Run run({u"--screen=reports"_s, u"--section=logic"_s, u"--lang=tr"_s});
+    Services &s = **run.s;
+    QStringList statuses;
+    for (const QuestionReport &report : s.reports.store().reports())
+        statuses << report.status;
+    QCOMPARE(statuses, (QStringList{QuestionReport::NOT_A_FAULT, QuestionReport::FIXED, QuestionReport::SENT,
+                                    QuestionReport::KEPT}));
+    QCOMPARE(s.reports.store().reports().first().question_text,
+             Locale::text_in(QuestionBank::stage_questions(u"logic"_s, 1).first().text(), u"tr"_s));
+    QVERIFY(QFile::exists(run.dir.filePath(u"dev_preview_reports.json"_s)));
     QVERIFY(run.real_files_untouched());
 }
 

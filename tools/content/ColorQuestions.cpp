@@ -128,6 +128,15 @@ Term pair_name(const Mix &m)
             a.name.en + u" and "_s + b.the.en};
 }
 
+// The fact a mixing question asks, as the review says it: the two paints and what they make.
+Term mixing_rule(const Mix &m)
+{
+    const Paint &a = paint(m.a), &b = paint(m.b), &result = paint(m.result);
+    return {a.name.ar + u" + "_s + b.name.ar + u" = "_s + result.name.ar,
+            a.name.tr + u" + "_s + b.name.tr.toLower() + u" = "_s + result.name.tr.toLower(),
+            a.name.en + u" + "_s + b.name.en.toLower() + u" = "_s + result.name.en.toLower()};
+}
+
 // Colour names as letter tiles spell them: capitals, with the Turkish dotted capital İ; and the
 // letters their decoys are drawn from. In Turkish and English those are letters that, with the
 // word, spell no other word of the dictionary (the spelling test checks every board); the Arabic
@@ -468,7 +477,9 @@ MadeQuestion ColorQuestions::mixing(SeededRandom &rng, int stage)
         rng.shuffle(others);
         for (int i = 0; i < 3; ++i)
             options << pair_name(others.at(i)).json();
-        return {RecordMaker::choice(rng, text, options), u"mix:back:"_s + m.result};
+        QJsonObject record = RecordMaker::choice(rng, text, options);
+        record.insert(u"explain"_s, mixing_rule(m).json());
+        return {record, u"mix:back:"_s + m.result};
     }
     const Term text{u"ما اللون الذي نحصل عليه عند مزج "_s + a.the.ar + u" مع "_s + b.the.ar + u"؟"_s,
                     a.name.tr + u" ile "_s + b.the.tr + u" karıştırılınca hangi renk elde edilir?"_s,
@@ -488,5 +499,7 @@ MadeQuestion ColorQuestions::mixing(SeededRandom &rng, int stage)
     for (const QString &k : QStringList{m.result} + wrong)
         options << (form == 0 ? QJsonValue(paint(k).name.json())
                               : QJsonValue(FigureVocabulary::single_option(u"circle"_s, k)));
-    return {RecordMaker::choice(rng, text, options), u"mix:%1:"_s.arg(form) + m.result};
+    QJsonObject record = RecordMaker::choice(rng, text, options);
+    record.insert(u"explain"_s, mixing_rule(m).json());
+    return {record, u"mix:%1:"_s.arg(form) + m.result};
 }

@@ -76,7 +76,16 @@ struct Sequence {
     QList<int> shown;
     int next;
     QList<int> slips; // answers a player who half-sees the rule would give
+    Term explain;     // the rule in words, for the review
 };
+
+// The rule of a sequence as the review says it; a step keeps its sign beside it, left to right.
+Term step_rule(int step)
+{
+    const QString signed_step = (step < 0 ? u"−"_s : u"+"_s) + QString::number(qAbs(step));
+    return Term{u"%1 في كل مرة"_s, u"Her seferinde %1"_s, u"%1 each time"_s}.arg(
+        Term::expression(signed_step));
+}
 
 Sequence make_sequence(SeededRandom &rng, int stage)
 {
@@ -92,6 +101,7 @@ Sequence make_sequence(SeededRandom &rng, int stage)
             all << start + i * step;
         q.rule = u"add%1"_s.arg(step);
         q.slips = {all[4] + 1, all[4] - 1, all[3] + 1};
+        q.explain = step_rule(step);
         break;
     }
     case 1: { // larger steps, up or down
@@ -100,6 +110,7 @@ Sequence make_sequence(SeededRandom &rng, int stage)
         for (int i = 0; i < 5; ++i)
             all << (down ? start - i * step : start + i * step);
         q.rule = (down ? u"sub%1"_s : u"add%1"_s).arg(step);
+        q.explain = step_rule(down ? -step : step);
         q.slips = {all[4] + (down ? -step : step), all[4] + 1, all[4] - 1};
         break;
     }
@@ -108,6 +119,8 @@ Sequence make_sequence(SeededRandom &rng, int stage)
         for (int i = 0; i < 5; ++i)
             all << start * (1 << i);
         q.rule = u"double"_s;
+        q.explain = {u"كل عدد ضعف العدد الذي قبله"_s, u"Her sayı bir öncekinin iki katı"_s,
+                     u"Each number is twice the one before"_s};
         q.slips = {all[3] + all[3] / 2, all[4] + 2, all[4] - 2};
         break;
     }
@@ -117,6 +130,8 @@ Sequence make_sequence(SeededRandom &rng, int stage)
         for (int i = 0; i < 5; ++i)
             all << all.last() + first + i;
         q.rule = u"grow%1"_s.arg(first);
+        q.explain = {u"تكبر الخطوة واحدًا في كل مرة"_s, u"Adım her seferinde bir büyür"_s,
+                     u"The step grows by one each time"_s};
         q.slips = {all[5] - 1, all[5] + 1, all[4] + 2 * (all[4] - all[3])};
         break;
     }
@@ -126,6 +141,8 @@ Sequence make_sequence(SeededRandom &rng, int stage)
             for (int i = 0; i < 5; ++i)
                 all << (n + i) * (n + i);
             q.rule = u"square"_s;
+            q.explain = Term{u"أعداد مربعة: %1"_s, u"Kare sayılar: %1"_s, u"Square numbers: %1"_s}.arg(
+                Term::expression(u"%1 × %1 = %2"_s.arg(n + 4).arg((n + 4) * (n + 4))));
             q.slips = {all[3] + (all[3] - all[2]), all[4] + 1, all[4] - 1};
         } else {
             const int a = rng.range(1, 4), b = rng.range(a, 6);
@@ -134,6 +151,8 @@ Sequence make_sequence(SeededRandom &rng, int stage)
                 all << all[all.size() - 1] + all[all.size() - 2];
             all = all.mid(0, 7);
             q.rule = u"sum"_s;
+            q.explain = {u"كل عدد مجموع العددين اللذين قبله"_s, u"Her sayı önceki iki sayının toplamı"_s,
+                         u"Each number is the sum of the two before it"_s};
             q.slips = {all[6] + 1, all[6] - 1, all[5] * 2};
         }
         break;
@@ -144,6 +163,10 @@ Sequence make_sequence(SeededRandom &rng, int stage)
         for (int i = 0; i < 8; ++i)
             all << (i % 2 == 0 ? a + (i / 2) * da : b + (i / 2) * db);
         q.rule = u"weave%1_%2"_s.arg(da).arg(db);
+        q.explain = Term{u"سلسلتان تتناوبان: %1 و%2"_s, u"İki dizi sırayla: %1 ve %2"_s,
+                         u"Two sequences take turns: %1 and %2"_s}
+                        .arg(Term::expression((u"+"_s) + QString::number(da)),
+                             Term::expression((db < 0 ? u"−"_s : u"+"_s) + QString::number(qAbs(db))));
         q.slips = {all[6] + da + 1, all[7] + db, all[6] - 1};
         break;
     }
@@ -213,12 +236,16 @@ MadeQuestion LogicQuestions::sequence(SeededRandom &rng, int stage, bool typed)
         const Term text = Term{u"اكتب العدد التالي: %1، ؟"_s, u"Sıradaki sayıyı yaz: %1, ?"_s,
                                u"Type the next number: %1, ?"_s}
                               .arg(shown);
-        return {RecordMaker::number_input(text, q.next), meaning};
+        QJsonObject record = RecordMaker::number_input(text, q.next);
+        record.insert(u"explain"_s, q.explain.json());
+        return {record, meaning};
     }
     const Term text = Term{u"ما العدد التالي؟ %1، ؟"_s, u"Sıradaki sayı hangisi? %1, ?"_s,
                            u"Which number comes next? %1, ?"_s}
                           .arg(shown);
-    return {RecordMaker::choice(rng, text, RecordMaker::number_options(rng, q.next, q.slips)), meaning};
+    QJsonObject record = RecordMaker::choice(rng, text, RecordMaker::number_options(rng, q.next, q.slips));
+    record.insert(u"explain"_s, q.explain.json());
+    return {record, meaning};
 }
 
 MadeQuestion LogicQuestions::pattern(SeededRandom &rng, int stage)

@@ -258,6 +258,13 @@ MadeQuestion MathQuestions::make(SeededRandom &rng, int stage, int slot)
     QJsonObject record =
         typed ? RecordMaker::number_input(text, ex.result)
               : RecordMaker::choice(rng, text, RecordMaker::number_options(rng, ex.result, ex.slips));
+    // The review's one line: the sum worked out, the gap filled in.
+    if (!ex.expression.isEmpty()) {
+        const QString result = QString::number(ex.result);
+        const QString worked =
+            is_missing ? QString(ex.expression).replace(u"__"_s, result) : ex.expression + u" = "_s + result;
+        record.insert(u"explain"_s, Term::expression(worked).json());
+    }
     // From the middle of the section on, some questions run against the clock.
     if (stage > 15 && (slot == 2 || slot == 4))
         record.insert(u"time_limit"_s, typed ? 30 : 20);

@@ -2,6 +2,7 @@
 #include "Command.h"
 #include "Console.h"
 #include "GenerateCommand.h"
+#include "ReportsCommand.h"
 #include "SeedCommand.h"
 #include "StatsCommand.h"
 #include "ValidateCommand.h"
@@ -19,6 +20,8 @@ const Command COMMANDS[] = {
     {"stats", "stats [CONTENT_DIR]", StatsCommand::run},
     {"generate", "generate [CONTENT_DIR]", GenerateCommand::run},
     {"seed", "seed [CONTENT_DIR] [--include-drafts]", SeedCommand::run},
+    {"reports", "reports list|show QUESTION_ID|resolve QUESTION_ID fixed|not_a_fault AR TR EN [--url=URL]",
+     ReportsCommand::run},
 };
 
 int usage()

@@ -74,14 +74,25 @@ Jwt::Check Jwt::verify(const QByteArray &token, qint64 now, QJsonObject *claims)
     return Check::VALID;
 }
 
-QByteArray Jwt::anon_key() const
+namespace {
+
+// Fixed times, so that a project key stays the same for as long as the secret does.
+QJsonObject project_key_claims(const QString &role)
 {
-    // Fixed times, so that the key stays the same for as long as the secret does.
     constexpr qint64 ISSUED = 1767225600; // 2026-01-01
     constexpr qint64 TEN_YEARS = 10LL * 365 * 24 * 3600;
-    return sign(QJsonObject{{"iss", "supabase"},
-                            {"ref", "local"},
-                            {"role", "anon"},
-                            {"iat", ISSUED},
-                            {"exp", ISSUED + TEN_YEARS}});
+    return QJsonObject{
+        {"iss", "supabase"}, {"ref", "local"}, {"role", role}, {"iat", ISSUED}, {"exp", ISSUED + TEN_YEARS}};
+}
+
+} // namespace
+
+QByteArray Jwt::anon_key() const
+{
+    return sign(project_key_claims("anon"));
+}
+
+QByteArray Jwt::service_role_key() const
+{
+    return sign(project_key_claims("service_role"));
 }

@@ -20,6 +20,9 @@ public:
     Check verify(const QByteArray &token, qint64 now, QJsonObject *claims) const;
     // The public key of the project: a token of role anon that does not expire for ten years.
     QByteArray anon_key() const;
+    // The project's secret key for its own tools: role service_role, past every row's policy. Never
+    // for a game; printed only on request.
+    QByteArray service_role_key() const;
 
 private:
     QByteArray signature(const QByteArray &signing_input) const;

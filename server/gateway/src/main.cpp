@@ -72,9 +72,11 @@ int main(int argc, char **argv)
                                                "ms", "5000");
     const QCommandLineOption faults(QString("faults"), "Offer the fault switch (loopback only).");
     const QCommandLineOption anon_key(QString("print-anon-key"), "Print the project's public key and exit.");
+    const QCommandLineOption service_key(QString("print-service-role-key"),
+                                         "Print the project's secret key for the author's tools and exit.");
     parser.addOptions({host, port, port_file, pg_host, pg_port, pg_database, expiry, signups, reuse, workers,
                        auth_workers, request_timeout, connection_limit, total_limit, statement_timeout,
-                       faults, anon_key});
+                       faults, anon_key, service_key});
     parser.process(app);
 
     GatewayOptions options;
@@ -86,6 +88,10 @@ int main(int argc, char **argv)
     }
     if (parser.isSet(anon_key)) {
         std::printf("%s\n", Jwt(options.jwt_secret).anon_key().constData());
+        return 0;
+    }
+    if (parser.isSet(service_key)) {
+        std::printf("%s\n", Jwt(options.jwt_secret).service_role_key().constData());
         return 0;
     }
     options.host = QHostAddress(parser.value(host));

@@ -51,6 +51,17 @@ bool LocalStack::start(const QStringList &options)
     return !_url.isEmpty();
 }
 
+QByteArray LocalStack::service_role_key() const
+{
+    QString env;
+    if (!run({"env", "--author"}, &env))
+        return {};
+    for (const QString &line : env.split('\n'))
+        if (line.startsWith("service_role_key="))
+            return line.mid(17).toUtf8();
+    return {};
+}
+
 bool LocalStack::stop()
 {
     return run({"stop"});

@@ -36,6 +36,9 @@ public:
 
     QString url() const { return _url; }
     QByteArray anon_key() const { return _anon_key; }
+    // The project's secret key, as `stack env --author` prints it for the content author's tools;
+    // empty when the stack does not run.
+    QByteArray service_role_key() const;
     // The signing secret, for tests that mint their own (expired, odd) tokens.
     QByteArray jwt_secret() const;
     QString failure() const { return _failure; }

@@ -19,8 +19,11 @@ select is(
     where n.nspname = 'public' and p.prokind = 'f'
       and not exists (select 1 from pg_depend d where d.objid = p.oid and d.deptype = 'e')
       and (has_function_privilege('anon', p.oid, 'execute')
-           or not has_function_privilege('authenticated', p.oid, 'execute'))),
-  0, 'game functions are for signed-in players only');
+           or not (has_function_privilege('authenticated', p.oid, 'execute')
+                   -- the content author's, for the service role alone
+                   <> has_function_privilege('service_role', p.oid, 'execute')
+                   or has_function_privilege('authenticated', p.oid, 'execute')))),
+  0, 'game functions are for signed-in players only, the author''s for the service role alone');
 
 -- Everything the API roles can run outside the system catalogue, the test tool aside: the claim
 -- accessors, the game's functions for signed-in players, and what the statistics extension offers
@@ -44,8 +47,9 @@ select is(
   array['auth.jwt', 'auth.role', 'auth.uid', 'extensions.pg_stat_statements',
         'extensions.pg_stat_statements_info', 'public.buy_hint', 'public.buy_item', 'public.create_recovery_code',
         'public.delete_my_data', 'public.ensure_player', 'public.finish_round', 'public.get_profile',
-        'public.preview_recovery', 'public.restore_with_code', 'public.set_companion',
-        'public.start_round', 'public.start_untimed_round', 'public.submit_answer', 'public.use_hint'],
+        'public.my_reports', 'public.preview_recovery', 'public.report_question', 'public.restore_with_code',
+        'public.set_companion', 'public.start_round', 'public.start_untimed_round', 'public.submit_answer',
+        'public.use_hint'],
   'signed in, the game''s functions are callable besides');
 select ok(not has_function_privilege('anon', 'extensions.pg_stat_statements_reset(oid, oid, bigint)', 'execute')
           and not has_function_privilege('authenticated', 'extensions.pg_stat_statements_reset(oid, oid, bigint)',

@@ -23,9 +23,11 @@ const QString &pointed_at(const QString &content_root)
 GameDevice::GameDevice(const QString &content_root, const BackendConfig &config)
     : device((pointed_at(content_root), config)),
       settings(QDir(device.dir.path()).filePath(Settings::FILE_NAME)),
-      player(QDir(device.dir.path()).filePath(Player::FILE_NAME)), game(*device.backend, player, settings)
+      player(QDir(device.dir.path()).filePath(Player::FILE_NAME)), game(*device.backend, player, settings),
+      reports(*device.backend, game, device.clock, QDir(device.dir.path()).filePath(ReportStore::FILE_NAME))
 {
     QObject::connect(&game, &Game::toast, &game, [this](const QString &key) { toasts.append(key); });
+    QObject::connect(&reports, &Reports::toast, &game, [this](const QString &text) { toasts.append(text); });
 }
 
 QString GameDevice::data_file(const QString &name) const

@@ -19,6 +19,8 @@ public:
     const QString &failure() const { return _failure; }
     bool is_running() const { return _failure.isEmpty(); }
     BackendConfig config() const;
+    // The project's secret key, for the content author's tools.
+    QByteArray service_role_key() const { return _stack.service_role_key(); }
 
     // Stops the service (requests are refused; a database of its own in a shared cluster stays up) and
     // starts it again on the same address.
