@@ -1,6 +1,7 @@
 #include "media/MediaPlugin.h"
 
 #include "media/SinkOutput.h"
+#include "media/TtsEngine.h"
 
 #include <QMediaDevices>
 
@@ -21,4 +22,19 @@ std::unique_ptr<SoundOutput> MediaPlugin::open_output(int sample_rate, QString *
         return nullptr;
     }
     return std::make_unique<SinkOutput>(device, format);
+}
+
+std::unique_ptr<SpeechEngine> MediaPlugin::open_speech(QString *why)
+{
+    const QStringList engines = QTextToSpeech::availableEngines();
+    if (engines.isEmpty()) {
+        *why = QStringLiteral("no Qt TextToSpeech engine is installed");
+        return nullptr;
+    }
+    auto engine = std::make_unique<TtsEngine>(engines.first());
+    if (const QString problem = engine->problem(); !problem.isEmpty()) {
+        *why = engines.first() + QStringLiteral(": ") + problem;
+        return nullptr;
+    }
+    return engine;
 }

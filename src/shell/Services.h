@@ -9,6 +9,7 @@
 #include "services/Player.h"
 #include "services/Settings.h"
 #include "services/Sfx.h"
+#include "services/Speech.h"
 #include "shell/ButtonHook.h"
 #include "shell/DeveloperOptions.h"
 #include "shell/Router.h"
@@ -61,6 +62,7 @@ public:
     Router router;
     ScreenInfo screen_info;
     Sfx sfx;
+    Speech speech;
     Ads ads;
 
 private:
