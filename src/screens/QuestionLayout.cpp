@@ -141,7 +141,14 @@ void QuestionLayout::build_body(QVBoxLayout *main, ScreenInfo &info, const Secti
     // Wrapped text takes the width its column is given instead of claiming a share of its own, so
     // that the columns keep the ratio of their stretch.
     _question_text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    inside->addWidget(_question_text);
+    // The speaker stands beside the text it reads, at the end of the line, taking no height of its own.
+    auto *text_row = new QHBoxLayout;
+    text_row->addWidget(_question_text, 1);
+    _speak = ScreenKit::button(u"Speak"_s, QString(), u"GhostButton"_s, u"speaker"_s);
+    AutoText::set_final(_speak, QString());
+    _speak->hide();
+    text_row->addWidget(_speak, 0, Qt::AlignTop);
+    inside->addLayout(text_row);
     _media = new QVBoxLayout;
     inside->addLayout(_media);
     inside->addStretch(1);

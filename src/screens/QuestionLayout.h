@@ -64,6 +64,8 @@ public:
     CharacterView *character() const { return _character; }
     QFrame *card() const { return _card; }
     QLabel *question_text() const { return _question_text; }
+    // Reads the question or the memorise content aloud; shown only where the game has a voice.
+    QPushButton *speak() const { return _speak; }
     QLabel *feedback() const { return _feedback; }
     QPushButton *hint() const { return _hint; }
     // Ends the pause after a wrong verdict, under the line that says what the right answer was.
@@ -102,6 +104,7 @@ private:
     CharacterView *_character;
     QFrame *_card;
     QLabel *_question_text;
+    QPushButton *_speak;
     QVBoxLayout *_media;
     QVBoxLayout *_answers;
     QLabel *_feedback;

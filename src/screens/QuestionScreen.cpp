@@ -8,6 +8,8 @@
 #include "services/Translations.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
+#include "ui/QuestionSpeech.h"
+#include "ui/ReadAloud.h"
 #include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
 #include "ui/ThemeBuilder.h"
@@ -40,7 +42,8 @@ constexpr double STAGGER_STEP_S = 0.04;
 
 QuestionScreen::QuestionScreen(Services &services, const QVariantMap &params, QWidget *parent)
     : Screen(services, params, parent), _section(SectionFrame::find(text_param(u"section"_s, u"logic"_s))),
-      _layout(new QuestionLayout(this, services.screen_info, _section))
+      _layout(new QuestionLayout(this, services.screen_info, _section)),
+      _reader(new ReadAloud(services.speech, services.settings, _layout->speak(), this))
 {
     _frames.setInterval(FRAME_MS);
     _frames.setTimerType(Qt::PreciseTimer);
@@ -131,6 +134,7 @@ QCoro::Task<> QuestionScreen::memorise(Question question)
     }
     _layout->add_media(content);
     content->show();
+    _reader->open(QuestionSpeech::memorise(question, Locale::current()));
 
     _memorise_s = std::max(0.0, question.memorize_seconds()) * services().settings.time_limit_factor();
     CountdownBar *bar = _layout->timer_bar();
@@ -145,6 +149,7 @@ QCoro::Task<> QuestionScreen::memorise(Question question)
         co_return;
     _memorising = false;
     refresh_frames();
+    _reader->close();
     AutoText::set_enabled(title, false);
     _layout->clear();
     bar->hide();
@@ -201,6 +206,7 @@ void QuestionScreen::open_question(const Question &question)
     connect(widget, &AnswerWidget::hint_use_changed, this, &QuestionScreen::refresh_hint_use);
     refresh_hint_use();
     refresh_frames();
+    _reader->open(QuestionSpeech::question(question, Locale::current()));
 
     QTimer::singleShot(0, this, [this, widget = QPointer<AnswerWidget>(widget)] {
         if (!on_display() || !widget)
@@ -253,6 +259,8 @@ QCoro::Task<> QuestionScreen::handle_answer(QJsonValue response, bool timed_out)
     if (!_waiting)
         co_return;
     _waiting = false;
+    // Silent before the verdict sounds, which the voice must not talk over.
+    _reader->close();
     refresh_frames();
     _layout->hint()->setEnabled(false);
     refresh_hint_use();
@@ -419,6 +427,7 @@ bool QuestionScreen::handle_back()
             self->_leaving = true;
             self->_calls->cancel();
             self->_waiting = false;
+            self->_reader->close();
             self->refresh_frames();
             self->services().router.back();
         },
@@ -435,7 +444,19 @@ void QuestionScreen::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if (event->key() == Qt::Key_R && event->modifiers() == Qt::NoModifier) {
+        if (_layout->speak()->isVisible())
+            _reader->read();
+        event->accept();
+        return;
+    }
     Screen::keyPressEvent(event);
+}
+
+void QuestionScreen::hideEvent(QHideEvent *event)
+{
+    services().speech.stop();
+    Screen::hideEvent(event);
 }
 
 void QuestionScreen::refresh_hint_text()

@@ -66,6 +66,7 @@ SettingsScreen::SettingsScreen(Services &services, QVariantMap params, QWidget *
     });
     connect_toggle(_ui->Sound, Settings::SFX_ENABLED);
     connect_toggle(_ui->RelaxedTime, Settings::RELAXED_TIME_ENABLED);
+    connect_toggle(_ui->ReadAloud, Settings::READ_ALOUD_ENABLED);
     connect_toggle(_ui->ReducedMotion, Settings::REDUCED_MOTION_ENABLED);
     connect_toggle(_ui->ColourSafe, Settings::COLOUR_SAFE_ENABLED);
     connect_toggle(_ui->Notifications, Settings::NOTIFICATIONS_ENABLED);

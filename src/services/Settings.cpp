@@ -16,6 +16,7 @@ const QList<std::pair<QString, QVariant>> &Settings::defaults()
         {REDUCED_MOTION_ENABLED, false},
         {TEXT_SIZE, 0},
         {COLOUR_SAFE_ENABLED, false},
+        {READ_ALOUD_ENABLED, false},
     };
     return table;
 }

@@ -23,6 +23,8 @@ public:
     // The text size in percent the player chose; 0 until they choose, when the desktop's decides.
     static inline const QString TEXT_SIZE = QStringLiteral("text_size");
     static inline const QString COLOUR_SAFE_ENABLED = QStringLiteral("colour_safe_enabled");
+    // Each question is read aloud as it opens (the speaker button reads it on request in any case).
+    static inline const QString READ_ALOUD_ENABLED = QStringLiteral("read_aloud_enabled");
     // How much longer every time limit runs (the memorise phase too) with relaxed limits on.
     static constexpr int RELAXED_TIME_FACTOR = 2;
     // In the order a reset announces them.
@@ -45,9 +47,14 @@ public:
     bool reduced_motion_enabled() const { return get_value(REDUCED_MOTION_ENABLED).toBool(); }
     int text_size() const { return get_value(TEXT_SIZE).toInt(); }
     bool colour_safe_enabled() const { return get_value(COLOUR_SAFE_ENABLED).toBool(); }
+    bool read_aloud_enabled() const { return get_value(READ_ALOUD_ENABLED).toBool(); }
     // What a question's time limit is multiplied by: RELAXED_TIME_FACTOR with relaxed limits, else 1.
-    // Points still count the seconds actually taken.
-    int time_limit_factor() const { return relaxed_time_enabled() ? RELAXED_TIME_FACTOR : 1; }
+    // Points still count the seconds actually taken. A question read aloud takes the relaxed limits,
+    // since its clock runs while it is being read.
+    int time_limit_factor() const
+    {
+        return relaxed_time_enabled() || read_aloud_enabled() ? RELAXED_TIME_FACTOR : 1;
+    }
 
     // Moving the file neither reloads nor clears: the next write puts the values in memory there.
     QString storage_path() const { return _storage_path; }
