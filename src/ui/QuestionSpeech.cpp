@@ -1,6 +1,7 @@
 #include "ui/QuestionSpeech.h"
 
 #include "core/Locale.h"
+#include "core/SpokenForm.h"
 #include "services/Translations.h"
 #include "ui/FigureDescription.h"
 
@@ -24,16 +25,21 @@ QString option_text(const QJsonValue &option, const QString &language)
 }
 
 // Sentences of their own, so that the voice pauses between the question, its picture and its options.
-QString sentences(QStringList parts)
+// Each is put in its spoken form first: only then is it known whether a question mark is the
+// sentence's end or the unknown of a sum.
+QString sentences(const QStringList &parts, const QString &language)
 {
-    parts.removeAll(QString());
-    for (QString &part : parts) {
-        part = part.trimmed();
-        static const QString ends = u".?!:؟。"_s;
-        if (!part.isEmpty() && !ends.contains(part.back()))
-            part += u'.';
+    QStringList said;
+    for (const QString &part : parts) {
+        QString spoken = SpokenForm::of(part, language);
+        if (spoken.isEmpty())
+            continue;
+        static const QString ends = u".?!؟"_s;
+        if (!ends.contains(spoken.back()))
+            spoken += u'.';
+        said << spoken;
     }
-    return parts.join(u' ');
+    return said.join(u' ');
 }
 
 } // namespace
@@ -52,7 +58,7 @@ QString QuestionSpeech::question(const Question &question, const QString &langua
                 {{u"n"_s, Locale::format_number(i + 1)}, {u"option"_s, option_text(all.at(i), language)}});
         parts << options.join(Translations::text_in(u"LIST_SEPARATOR"_s, language));
     }
-    return sentences(parts);
+    return sentences(parts, language);
 }
 
 QString QuestionSpeech::memorise(const Question &question, const QString &language)
@@ -60,5 +66,6 @@ QString QuestionSpeech::memorise(const Question &question, const QString &langua
     const std::optional<Figure> figure = question.memorize_figure();
     return sentences({Translations::text_in(u"MEMORIZE_TITLE"_s, language),
                       figure ? FigureDescription::figure(*figure, language)
-                             : Locale::text_in(question.memorize_text(), language)});
+                             : Locale::text_in(question.memorize_text(), language)},
+                     language);
 }

@@ -7,8 +7,8 @@
 // What the game's voice says for a question, in a language: its text, then its figure described
 // and its options in order ("1: …, 2: …", a drawn option by its description). A letters question
 // spells none of its letters and a difference question says its instruction alone, so that the
-// voice never gives an answer away. Numbers and signs stay as written: the voice says them in words
-// (SpokenForm).
+// voice never gives an answer away. The text is in its spoken form (SpokenForm): numbers and signs
+// in words.
 class QuestionSpeech {
 public:
     static QString question(const Question &question, const QString &language);
