@@ -455,7 +455,7 @@ void QuestionScreen::keyPressEvent(QKeyEvent *event)
 
 void QuestionScreen::hideEvent(QHideEvent *event)
 {
-    services().speech.stop();
+    _reader->silence();
     Screen::hideEvent(event);
 }
 

@@ -11,7 +11,7 @@
 using namespace Qt::StringLiterals;
 
 ReadAloud::ReadAloud(Speech &speech, Settings &settings, QPushButton *button, QObject *parent)
-    : QObject(parent), _speech(speech), _settings(settings), _button(button)
+    : QObject(parent), _speech(&speech), _settings(settings), _button(button)
 {
     connect(button, &QPushButton::clicked, this, &ReadAloud::toggle);
     connect(&speech, &Speech::availability_changed, this, &ReadAloud::refresh_button);
@@ -23,13 +23,14 @@ ReadAloud::ReadAloud(Speech &speech, Settings &settings, QPushButton *button, QO
 
 ReadAloud::~ReadAloud()
 {
-    if (!_text.isEmpty())
-        _speech.stop();
+    if (_speech && !_text.isEmpty())
+        _speech->stop();
 }
 
 void ReadAloud::open(const QString &text)
 {
-    _speech.stop();
+    if (_speech)
+        _speech->stop();
     _text = text;
     refresh_button();
     if (_settings.read_aloud_enabled())
@@ -41,28 +42,35 @@ void ReadAloud::close()
     if (_text.isEmpty())
         return;
     _text.clear();
-    _speech.stop();
+    if (_speech)
+        _speech->stop();
     refresh_button();
+}
+
+void ReadAloud::silence()
+{
+    if (_speech && is_reading())
+        _speech->stop();
 }
 
 void ReadAloud::read()
 {
-    if (_text.isEmpty())
+    if (_text.isEmpty() || !_speech)
         return;
-    _speech.say(_text);
+    _speech->say(_text);
 }
 
 void ReadAloud::toggle()
 {
     if (is_reading())
-        _speech.stop();
+        _speech->stop();
     else
         read();
 }
 
 bool ReadAloud::is_reading() const
 {
-    return !_text.isEmpty() && _speech.is_speaking();
+    return _speech && !_text.isEmpty() && _speech->is_speaking();
 }
 
 void ReadAloud::refresh_button()
@@ -70,7 +78,7 @@ void ReadAloud::refresh_button()
     if (!_button)
         return;
     // Kept in place while there is nothing to read, so that the question beside it does not move.
-    _button->setVisible(_speech.is_available());
+    _button->setVisible(_speech && _speech->is_available());
     _button->setEnabled(!_text.isEmpty());
     Variation::set(_button, is_reading() ? u"AccentButton"_s : u"GhostButton"_s);
     const QString tip = Translations::text(is_reading() ? u"SPEAK_STOP"_s : u"SPEAK_BUTTON"_s);

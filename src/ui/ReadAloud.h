@@ -22,6 +22,8 @@ public:
     void open(const QString &text);
     // Nothing to read any more (the question was answered, the screen is being left): silent at once.
     void close();
+    // Stops what is being read, keeping the text for the button (the screen is out of sight).
+    void silence();
     // From the start, whether or not it is being read now (the R key).
     void read();
     void toggle();
@@ -30,7 +32,8 @@ public:
 private:
     void refresh_button();
 
-    Speech &_speech;
+    // The services go before the screens that hold readers: a reader may outlive the voice.
+    QPointer<Speech> _speech;
     Settings &_settings;
     QPointer<QPushButton> _button;
     QString _text;

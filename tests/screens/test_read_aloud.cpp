@@ -83,14 +83,6 @@ Round open(const Opening &how)
     return r;
 }
 
-void wait_for_sounds(Services &s)
-{
-    if (!s.sfx.is_ready()) {
-        QSignalSpy ready(&s.sfx, &Sfx::ready);
-        QVERIFY(ready.wait(10000));
-    }
-}
-
 } // namespace
 
 // The game's own voice on the question screen, heard through a recording engine.
@@ -276,7 +268,7 @@ void TestReadAloud::speech_does_not_cut_the_verdict_sound()
 {
     Round r = open({.read_aloud = true});
     QVERIFY(r.screen);
-    wait_for_sounds(r.services());
+    RoundFixture::wait_for_sounds(r.services());
     QVERIFY(RoundFixture::wait_answerable(*r.s));
     QSignalSpy played(&r.services().sfx, &Sfx::started);
     bool speaking_at_verdict = true;

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -186,6 +187,14 @@ void RoundFixture::Opened::pause(bool was_right)
     QuestionScreen *now = question_screen(*s);
     if (now && now->is_holding_verdict())
         QTest::mouseClick(now->findChild<QPushButton *>(QStringLiteral("Continue")), Qt::LeftButton);
+}
+
+void RoundFixture::wait_for_sounds(Services &s)
+{
+    if (!s.sfx.is_ready()) {
+        QSignalSpy ready(&s.sfx, &Sfx::ready);
+        QVERIFY(ready.wait(10000));
+    }
 }
 
 QuestionScreen *RoundFixture::question_screen(TestServices &s)
