@@ -3,6 +3,8 @@
 #include "media/SinkOutput.h"
 #include "media/TtsEngine.h"
 
+#include <QTextToSpeech>
+
 #include <QMediaDevices>
 
 std::unique_ptr<SoundOutput> MediaPlugin::open_output(int sample_rate, QString *why)
@@ -24,17 +26,12 @@ std::unique_ptr<SoundOutput> MediaPlugin::open_output(int sample_rate, QString *
     return std::make_unique<SinkOutput>(device, format);
 }
 
-std::unique_ptr<SpeechEngine> MediaPlugin::open_speech(QString *why)
+void MediaPlugin::open_speech(const QStringList &languages, Opened done)
 {
     const QStringList engines = QTextToSpeech::availableEngines();
     if (engines.isEmpty()) {
-        *why = QStringLiteral("no Qt TextToSpeech engine is installed");
-        return nullptr;
+        done(nullptr, QStringLiteral("no Qt TextToSpeech engine is installed"));
+        return;
     }
-    auto engine = std::make_unique<TtsEngine>(engines.first());
-    if (const QString problem = engine->problem(); !problem.isEmpty()) {
-        *why = engines.first() + QStringLiteral(": ") + problem;
-        return nullptr;
-    }
-    return engine;
+    TtsEngine::open(engines.first(), languages, std::move(done));
 }

@@ -14,5 +14,5 @@ class MediaPlugin : public QObject, public SoundBackend, public SpeechBackend {
     Q_INTERFACES(SoundBackend SpeechBackend)
 public:
     std::unique_ptr<SoundOutput> open_output(int sample_rate, QString *why) override;
-    std::unique_ptr<SpeechEngine> open_speech(QString *why) override;
+    void open_speech(const QStringList &languages, Opened done) override;
 };

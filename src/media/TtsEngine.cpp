@@ -1,82 +1,61 @@
 #include "media/TtsEngine.h"
 
-#include <QVoice>
+#include "media/TtsVoice.h"
 
-TtsEngine::TtsEngine(const QString &engine) : _speech(engine)
+TtsEngine::TtsEngine() : _voice(new TtsVoice)
 {
-    connect(&_speech, &QTextToSpeech::stateChanged, this, &TtsEngine::state_changed);
+    _thread.setObjectName(QStringLiteral("speech"));
+    _voice->moveToThread(&_thread);
+    // The voice goes with its thread: deleted there, once its last call has run.
+    connect(&_thread, &QThread::finished, _voice, &QObject::deleteLater);
+    connect(_voice, &TtsVoice::state_changed, this, [this](State state) {
+        if (_listener)
+            _listener(state);
+    });
+    _thread.start();
 }
 
-QString TtsEngine::problem() const
+TtsEngine::~TtsEngine()
 {
-    if (_speech.state() != QTextToSpeech::Error)
-        return QString();
-    const QString why = _speech.errorString();
-    return why.isEmpty() ? QStringLiteral("the speech engine does not start") : why;
+    _thread.quit();
+    _thread.wait();
 }
 
-QList<SpeechVoice> TtsEngine::voices(const QString &language)
+void TtsEngine::open(const QString &engine, const QStringList &languages, SpeechBackend::Opened done)
 {
-    // The engine lists the voices of its current locale only: each locale of the language in turn.
-    const QLocale kept = _speech.locale();
-    const QLocale::Language wanted = QLocale(language).language();
-    QList<SpeechVoice> found;
-    for (const QLocale &locale : _speech.availableLocales()) {
-        if (locale.language() != wanted)
-            continue;
-        _speech.setLocale(locale);
-        for (const QVoice &voice : _speech.availableVoices())
-            found.append({voice.name(), voice.locale().bcp47Name()});
-    }
-    _speech.setLocale(kept);
-    return found;
+    auto *opening = new TtsEngine;
+    connect(
+        opening->_voice, &TtsVoice::opened, opening,
+        [opening, done](const TtsVoice::Voices &voices, const QString &problem) {
+            std::unique_ptr<TtsEngine> engine(opening);
+            if (!problem.isEmpty()) {
+                done(nullptr, problem);
+                return;
+            }
+            engine->_voices = voices;
+            done(std::move(engine), QString());
+        },
+        Qt::SingleShotConnection);
+    QMetaObject::invokeMethod(
+        opening->_voice, [voice = opening->_voice, engine, languages] { voice->start(engine, languages); });
 }
 
 void TtsEngine::use_voice(const SpeechVoice &voice)
 {
-    _speech.setLocale(QLocale(voice.locale));
-    for (const QVoice &offered : _speech.availableVoices()) {
-        if (offered.name() == voice.name) {
-            _speech.setVoice(offered);
-            return;
-        }
-    }
+    QMetaObject::invokeMethod(_voice, [target = _voice, voice] { target->use_voice(voice); });
 }
 
 void TtsEngine::set_volume(double volume)
 {
-    _speech.setVolume(volume);
+    QMetaObject::invokeMethod(_voice, [target = _voice, volume] { target->set_volume(volume); });
 }
 
 void TtsEngine::say(const QString &text)
 {
-    _speech.stop();
-    _speech.say(text);
+    QMetaObject::invokeMethod(_voice, [target = _voice, text] { target->say(text); });
 }
 
 void TtsEngine::stop()
 {
-    _speech.stop();
-}
-
-void TtsEngine::set_listener(Listener listener)
-{
-    _listener = std::move(listener);
-}
-
-void TtsEngine::state_changed(QTextToSpeech::State state)
-{
-    if (!_listener)
-        return;
-    switch (state) {
-    case QTextToSpeech::Speaking:
-        _listener(State::Speaking);
-        break;
-    case QTextToSpeech::Error:
-        _listener(State::Failed);
-        break;
-    default:
-        _listener(State::Ready);
-        break;
-    }
+    QMetaObject::invokeMethod(_voice, [target = _voice] { target->stop(); });
 }

@@ -1,5 +1,6 @@
 #include "services/Speech.h"
 
+#include "core/Locale.h"
 #include "core/SpokenForm.h"
 #include "services/MediaModule.h"
 #include "services/Settings.h"
@@ -79,11 +80,14 @@ void Speech::open_engine()
         refresh_availability();
         return;
     }
-    QString why;
-    std::unique_ptr<SpeechEngine> engine = backend->open_speech(&why);
-    if (!engine)
-        qCInfo(lc_sound).noquote() << "No speech engine:" << why << "- questions are not read aloud";
-    use_engine(std::move(engine));
+    QPointer<Speech> self(this);
+    backend->open_speech(Locale::SUPPORTED, [self](std::unique_ptr<SpeechEngine> engine, const QString &why) {
+        if (!self)
+            return; // the engine goes with its pointer
+        if (!engine)
+            qCInfo(lc_sound).noquote() << "No speech engine:" << why << "- questions are not read aloud";
+        self->use_engine(std::move(engine));
+    });
 }
 
 void Speech::use_engine(std::unique_ptr<SpeechEngine> engine)

@@ -21,7 +21,8 @@ public:
     explicit Speech(Settings &settings, QObject *parent = nullptr);
     ~Speech() override;
 
-    // Opens the engine through the media module, once; later calls do nothing.
+    // Opens the engine through the media module, once, without waiting for it to come up; later
+    // calls do nothing.
     void open_engine();
     // The engine to speak with from now on (the media module's, or a test's); null for none.
     void use_engine(std::unique_ptr<SpeechEngine> engine);

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtPlugin>
 #include <functional>
 #include <memory>
@@ -36,9 +37,14 @@ public:
 // What the media module offers for reading aloud (see MediaModule).
 class SpeechBackend {
 public:
+    // The engine that came up, or null and why there is none.
+    using Opened = std::function<void(std::unique_ptr<SpeechEngine> engine, const QString &why)>;
+
     virtual ~SpeechBackend() = default;
-    // The machine's speech engine; null where there is none, and then `why` says why.
-    virtual std::unique_ptr<SpeechEngine> open_speech(QString *why) = 0;
+    // Brings up the machine's speech engine with its voices for the languages, without waiting for
+    // it (a speech server may take a second or more to start), and tells `done` on the calling
+    // thread; at once where there is no engine at all.
+    virtual void open_speech(const QStringList &languages, Opened done) = 0;
 };
 
 #define ZENTORRA_SPEECH_BACKEND_IID "org.zentorra.SpeechBackend/1"

@@ -54,14 +54,21 @@ void TestMediaModule::the_module_gives_a_speech_engine_or_says_why_not()
 {
     auto *backend = qobject_cast<SpeechBackend *>(MediaModule::backend());
     QVERIFY(backend);
-    QString why;
-    const std::unique_ptr<SpeechEngine> engine = backend->open_speech(&why);
+    bool told = false;
+    QString reason;
+    std::unique_ptr<SpeechEngine> engine;
+    backend->open_speech({u"en"_s}, [&](std::unique_ptr<SpeechEngine> opened, const QString &why) {
+        told = true;
+        engine = std::move(opened);
+        reason = why;
+    });
+    QVERIFY(QTest::qWaitFor([&told] { return told; }, 10000));
     if (!engine) {
-        QVERIFY(!why.isEmpty());
-        qInfo().noquote() << "No speech engine:" << why;
+        QVERIFY(!reason.isEmpty());
+        qInfo().noquote() << "No speech engine:" << reason;
         return;
     }
-    QVERIFY(why.isEmpty());
+    QVERIFY(reason.isEmpty());
     engine->stop();
 }
 

@@ -79,12 +79,13 @@ private Q_SLOTS:
 
         _settings = std::make_unique<Settings>(_dir.filePath(u"settings.cfg"_s));
         _speech = std::make_unique<Speech>(*_settings);
-        auto *backend = qobject_cast<SpeechBackend *>(MediaModule::backend());
-        QVERIFY(backend);
-        QString why;
-        std::unique_ptr<SpeechEngine> engine = backend->open_speech(&why);
-        QVERIFY2(engine, qPrintable(why));
-        _speech->use_engine(std::move(engine));
+        QVERIFY(qobject_cast<SpeechBackend *>(MediaModule::backend()));
+        // Opened as the game opens it, without waiting for the engine to come up.
+        _speech->set_language(u"en"_s);
+        QSignalSpy available(_speech.get(), &Speech::availability_changed);
+        _speech->open_engine();
+        QVERIFY2(available.wait(20000), "the engine did not come up");
+        QVERIFY(_speech->is_available());
     }
 
     void speaks_a_question_then_is_ready_data()
