@@ -182,8 +182,8 @@ void QuestionScreen::open_question(const Question &question)
             [this](const QJsonValue &response) { handle_answer(response, false); });
     _widget = widget;
     // Made after the screen's own buttons, the answers would come last in the Tab order; they stand
-    // between the way out at the top and the hint below them.
-    QList<QWidget *> stops{_layout->quit(), widget};
+    // between the way out at the top (and the speaker on the card) and the hint below them.
+    QList<QWidget *> stops{_layout->quit(), _layout->speak(), widget};
     for (QWidget *w = widget->nextInFocusChain(); w != widget && widget->isAncestorOf(w);
          w = w->nextInFocusChain())
         stops << w;

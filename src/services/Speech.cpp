@@ -75,11 +75,8 @@ void Speech::open_engine()
         return;
     _engine_opened = true;
     auto *backend = qobject_cast<SpeechBackend *>(MediaModule::backend());
-    if (!backend) {
-        // The module has said why.
-        refresh_availability();
-        return;
-    }
+    if (!backend)
+        return; // the module has said why
     QPointer<Speech> self(this);
     backend->open_speech(Locale::SUPPORTED, [self](std::unique_ptr<SpeechEngine> engine, const QString &why) {
         if (!self)

@@ -4,6 +4,7 @@
 #include "services/Translations.h"
 #include "ui/components/ModalDialog.h"
 
+#include <QApplication>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QPushButton>
@@ -155,6 +156,14 @@ void TestReadAloud::the_speaker_reads_and_a_second_press_stops()
     QVERIFY(r.screen);
     QVERIFY(RoundFixture::wait_answerable(*r.s));
     QVERIFY(r.engine->said().isEmpty()); // the switch is off: nothing by itself
+    // By Tab, the speaker comes after the way out, before the answers.
+    auto *quit = r.screen->findChild<QPushButton *>(u"Quit"_s);
+    quit->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), quit);
+    QTest::keyClick(quit, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), r.speak());
+    QTest::keyClick(r.speak(), Qt::Key_Tab);
+    QTRY_VERIFY(r.screen->widget()->isAncestorOf(QApplication::focusWidget()));
     QTest::mouseClick(r.speak(), Qt::LeftButton);
     QCOMPARE(r.engine->said(), QStringList{u"Red? one: Yes, two: No, three: Maybe, four: Never."_s});
     QVERIFY(r.engine->speaking());
