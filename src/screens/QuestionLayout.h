@@ -9,6 +9,7 @@ class AnswerWidget;
 class CharacterView;
 class ProgressDots;
 class QBoxLayout;
+class QHBoxLayout;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -82,6 +83,7 @@ public:
     // The character gives way, down to MIN_SIDE, before the card beside it gets narrower than this.
     static constexpr int CARD_MIN_WIDTH = 380;
     static constexpr int MIN_SIDE = 100;
+    static constexpr int SPEAK_WIDTH = 56;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -92,6 +94,8 @@ private:
     void apply_stretch();
     void fit_character();
     static void take_all(QVBoxLayout *layout);
+    // Beside (or in the wide layout under) the question's text, or beside its picture.
+    void place_speaker(QBoxLayout *row);
 
     QPushButton *_quit;
     ProgressDots *_dots;
@@ -104,6 +108,8 @@ private:
     CharacterView *_character;
     QFrame *_card;
     QLabel *_question_text;
+    QBoxLayout *_text_row;
+    QHBoxLayout *_media_row;
     QPushButton *_speak;
     QVBoxLayout *_media;
     QVBoxLayout *_answers;
