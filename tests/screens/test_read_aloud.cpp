@@ -101,6 +101,8 @@ private Q_SLOTS:
     void speech_does_not_cut_the_verdict_sound();
     void without_an_engine_the_speaker_is_hidden();
     void the_sound_switch_hides_the_speaker();
+    void the_round_fixture_plays_its_language_data();
+    void the_round_fixture_plays_its_language();
 };
 
 void TestReadAloud::every_kind_is_read_in_each_language_data()
@@ -328,6 +330,26 @@ void TestReadAloud::the_sound_switch_hides_the_speaker()
     QCOMPARE(r.engine->said().size(), 1);
     r.services().settings.set_value(Settings::SFX_ENABLED, true);
     QVERIFY(r.speak()->isVisible());
+}
+
+// The fixture's rounds (the fit check's, the keyboard tests') show their content in the language
+// asked for, not only their chrome: what is read aloud and what is measured is the language's own.
+void TestReadAloud::the_round_fixture_plays_its_language_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ar") << u"ar"_s << u"أحمر؟"_s;
+    QTest::newRow("tr") << u"tr"_s << u"Kırmızı?"_s;
+}
+
+void TestReadAloud::the_round_fixture_plays_its_language()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    RoundFixture::Opened r = RoundFixture::open(RoundFixture::CHOICES, {.language = language});
+    QVERIFY(r.screen);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QCOMPARE(r.screen->findChild<QLabel *>(u"QuestionText"_s)->text(), text);
 }
 
 QTEST_MAIN(TestReadAloud)

@@ -173,6 +173,9 @@ RoundFixture::Opened RoundFixture::open(int stage, const Options &options)
     o.s = std::make_unique<TestServices>(std::move(set));
     if (!options.game_content)
         write(o.s->content());
+    // Written content starts the core afresh in the default language: the round is played in the
+    // language asked for, its content too.
+    o.services().locale.apply(options.language, false);
     o.services().settings.set_value(Settings::RELAXED_TIME_ENABLED, options.relaxed_time);
     o.services().settings.set_value(Settings::TEXT_SIZE, options.text_size);
     o.s->show_stage(options.window);
