@@ -30,6 +30,10 @@ function(zentorra_library name)
   set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS "${ARG_DIRS}")
 endfunction()
 
+# A speech client asks for a server at an address where none is, so that a test never starts the
+# machine's speech server (speech-dispatcher starts itself for a client at its usual address only).
+set(ZENTORRA_NO_SPEECH_SERVER "SPEECHD_ADDRESS=unix_socket:/nonexistent/zentorra-tests/speechd.sock")
+
 # One QtTest executable per tests/<dir>/test_*.cpp, registered with CTest under the label.
 # Tests run on the offscreen platform with a throwaway home so that they never touch a real profile.
 # CLUSTER: the tests start online stacks, which share the test run's PostgreSQL cluster.
@@ -46,7 +50,7 @@ function(zentorra_tests dir label)
       ZENTORRA_FIXTURES="${dir}/fixtures")
     add_test(NAME ${_target} COMMAND ${_target})
     set_tests_properties(${_target} PROPERTIES LABELS "${label}" TIMEOUT 600
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.multimedia*=false;ZENTORRA_TESTING=1")
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.multimedia*=false;ZENTORRA_TESTING=1;${ZENTORRA_NO_SPEECH_SERVER}")
     if(ARG_CLUSTER)
       zentorra_share_cluster(${_target})
     endif()

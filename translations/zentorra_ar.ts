@@ -950,6 +950,10 @@
         <source>Privacy policy</source>
         <translation>سياسة الخصوصية</translation>
     </message>
+    <message id="SETTINGS_READ_ALOUD">
+        <source>Read questions aloud</source>
+        <translation>قراءة الأسئلة بصوت عالٍ</translation>
+    </message>
     <message id="SETTINGS_REDUCED_MOTION">
         <source>Reduce motion</source>
         <translation>تقليل الحركة</translation>
@@ -1037,6 +1041,18 @@
     <message id="SHOP_OWNED_ALREADY">
         <source>You own this already</source>
         <translation>هذا لديك بالفعل</translation>
+    </message>
+    <message id="SPEAK_BUTTON">
+        <source>Read aloud</source>
+        <translation>اقرأ بصوت عالٍ</translation>
+    </message>
+    <message id="SPEAK_OPTION">
+        <source>{n}: {option}</source>
+        <translation>{n}: {option}</translation>
+    </message>
+    <message id="SPEAK_STOP">
+        <source>Stop reading</source>
+        <translation>أوقف القراءة</translation>
     </message>
     <message id="SPLASH_STUDIO">
         <source>Zentorra Studio</source>

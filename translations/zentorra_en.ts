@@ -914,6 +914,10 @@
         <source>Privacy policy</source>
         <translation>Privacy policy</translation>
     </message>
+    <message id="SETTINGS_READ_ALOUD">
+        <source>Read questions aloud</source>
+        <translation>Read questions aloud</translation>
+    </message>
     <message id="SETTINGS_REDUCED_MOTION">
         <source>Reduce motion</source>
         <translation>Reduce motion</translation>
@@ -1001,6 +1005,18 @@
     <message id="SHOP_OWNED_ALREADY">
         <source>You own this already</source>
         <translation>You own this already</translation>
+    </message>
+    <message id="SPEAK_BUTTON">
+        <source>Read aloud</source>
+        <translation>Read aloud</translation>
+    </message>
+    <message id="SPEAK_OPTION">
+        <source>{n}: {option}</source>
+        <translation>{n}: {option}</translation>
+    </message>
+    <message id="SPEAK_STOP">
+        <source>Stop reading</source>
+        <translation>Stop reading</translation>
     </message>
     <message id="SPLASH_STUDIO">
         <source>Zentorra Studio</source>

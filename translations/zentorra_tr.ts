@@ -905,6 +905,10 @@
         <source>Privacy policy</source>
         <translation>Gizlilik politikası</translation>
     </message>
+    <message id="SETTINGS_READ_ALOUD">
+        <source>Read questions aloud</source>
+        <translation>Soruları sesli oku</translation>
+    </message>
     <message id="SETTINGS_REDUCED_MOTION">
         <source>Reduce motion</source>
         <translation>Hareketi azalt</translation>
@@ -992,6 +996,18 @@
     <message id="SHOP_OWNED_ALREADY">
         <source>You own this already</source>
         <translation>Bu zaten sende var</translation>
+    </message>
+    <message id="SPEAK_BUTTON">
+        <source>Read aloud</source>
+        <translation>Sesli oku</translation>
+    </message>
+    <message id="SPEAK_OPTION">
+        <source>{n}: {option}</source>
+        <translation>{n}: {option}</translation>
+    </message>
+    <message id="SPEAK_STOP">
+        <source>Stop reading</source>
+        <translation>Okumayı durdur</translation>
     </message>
     <message id="SPLASH_STUDIO">
         <source>Zentorra Studio</source>

@@ -50,6 +50,9 @@ int main(int argc, char **argv)
     // The audio output opens once the first frame is out, not before it.
     QObject::connect(&window, &MainWindow::first_frame, &services.sfx, &Sfx::open_output,
                      Qt::QueuedConnection);
+    // So does the speech engine, which may take a moment to reach its speech server.
+    QObject::connect(&window, &MainWindow::first_frame, &services.speech, &Speech::open_engine,
+                     Qt::QueuedConnection);
     // A size asked for on the command line is for this run alone; otherwise the window opens where
     // the player left it.
     if (const auto size = LaunchOptions::window_size(given))

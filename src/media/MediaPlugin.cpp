@@ -1,6 +1,9 @@
 #include "media/MediaPlugin.h"
 
 #include "media/SinkOutput.h"
+#include "media/TtsEngine.h"
+
+#include <QTextToSpeech>
 
 #include <QMediaDevices>
 
@@ -21,4 +24,14 @@ std::unique_ptr<SoundOutput> MediaPlugin::open_output(int sample_rate, QString *
         return nullptr;
     }
     return std::make_unique<SinkOutput>(device, format);
+}
+
+void MediaPlugin::open_speech(const QStringList &languages, Opened done)
+{
+    const QStringList engines = QTextToSpeech::availableEngines();
+    if (engines.isEmpty()) {
+        done(nullptr, QStringLiteral("no Qt TextToSpeech engine is installed"));
+        return;
+    }
+    TtsEngine::open(engines.first(), languages, std::move(done));
 }

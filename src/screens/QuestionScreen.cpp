@@ -8,6 +8,8 @@
 #include "shell/Services.h"
 #include "ui/AutoText.h"
 #include "ui/QuestionLayout.h"
+#include "ui/QuestionSpeech.h"
+#include "ui/ReadAloud.h"
 #include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
 #include "ui/SectionFrame.h"
@@ -42,7 +44,8 @@ constexpr double STAGGER_STEP_S = 0.04;
 
 QuestionScreen::QuestionScreen(Services &services, const QVariantMap &params, QWidget *parent)
     : Screen(services, params, parent), _section(SectionFrame::find(text_param(u"section"_s, u"logic"_s))),
-      _layout(new QuestionLayout(this, services.screen_info, _section))
+      _layout(new QuestionLayout(this, services.screen_info, _section)),
+      _reader(new ReadAloud(services.speech, services.settings, _layout->speak(), this))
 {
     _frames.setInterval(FRAME_MS);
     _frames.setTimerType(Qt::PreciseTimer);
@@ -136,6 +139,7 @@ QCoro::Task<> QuestionScreen::memorise(Question question)
     }
     _layout->add_media(content);
     content->show();
+    _reader->open(QuestionSpeech::memorise(question, Locale::current()));
 
     // Without limits the content stays until the player says they are ready, and no bar runs.
     const bool untimed = session->untimed();
@@ -185,6 +189,7 @@ QCoro::Task<> QuestionScreen::memorise(Question question)
     _memorise_wake.reset();
     _memorising = false;
     refresh_frames();
+    _reader->close();
     AutoText::set_enabled(title, false);
     _layout->clear();
     bar->hide();
@@ -217,8 +222,8 @@ void QuestionScreen::open_question(const Question &question)
             [this](const QJsonValue &response) { handle_answer(response, false); });
     _widget = widget;
     // Made after the screen's own buttons, the answers would come last in the Tab order; they stand
-    // between the way out at the top and the hint below them.
-    QList<QWidget *> stops{_layout->quit(), widget};
+    // between the way out at the top (and the speaker on the card) and the hint below them.
+    QList<QWidget *> stops{_layout->quit(), _layout->speak(), widget};
     for (QWidget *w = widget->nextInFocusChain(); w != widget && widget->isAncestorOf(w);
          w = w->nextInFocusChain())
         stops << w;
@@ -243,6 +248,7 @@ void QuestionScreen::open_question(const Question &question)
     connect(widget, &AnswerWidget::hint_use_changed, this, &QuestionScreen::refresh_hint_use);
     refresh_hint_use();
     refresh_frames();
+    _reader->open(QuestionSpeech::question(question, Locale::current()));
 
     QTimer::singleShot(0, this, [this, widget = QPointer<AnswerWidget>(widget)] {
         if (!on_display() || !widget)
@@ -295,6 +301,8 @@ QCoro::Task<> QuestionScreen::handle_answer(QJsonValue response, bool timed_out)
     if (!_waiting)
         co_return;
     _waiting = false;
+    // Silent before the verdict sounds, which the voice must not talk over.
+    _reader->close();
     refresh_frames();
     _layout->hint()->setEnabled(false);
     refresh_hint_use();
@@ -487,6 +495,7 @@ bool QuestionScreen::handle_back()
             self->_leaving = true;
             self->_calls->cancel();
             self->_waiting = false;
+            self->_reader->close();
             self->refresh_frames();
             self->services().router.back();
         },
@@ -503,7 +512,19 @@ void QuestionScreen::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    if (event->key() == Qt::Key_R && event->modifiers() == Qt::NoModifier) {
+        if (_layout->speak()->isVisible())
+            _reader->read();
+        event->accept();
+        return;
+    }
     Screen::keyPressEvent(event);
+}
+
+void QuestionScreen::hideEvent(QHideEvent *event)
+{
+    _reader->silence();
+    Screen::hideEvent(event);
 }
 
 void QuestionScreen::refresh_hint_text()

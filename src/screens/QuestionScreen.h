@@ -18,6 +18,7 @@
 #include <optional>
 
 class QuestionLayout;
+class ReadAloud;
 
 // Plays one round of one stage: asks the game to start it, shows its questions one at a time with the
 // widget of each kind, runs memorise phases and time limits, hands every answer to the game and shows
@@ -61,9 +62,11 @@ public:
     static QString points_text(const AnswerResult &result);
 
 protected:
-    // H presses the hint button. Keys the focused answer widget takes (digits, letters, typing) never
-    // come this far, so H only asks for a hint where it is not an answer.
+    // H presses the hint button, R reads the question again. Keys the focused answer widget takes
+    // (digits, letters, typing) never come this far, so neither is taken where it is an answer.
     void keyPressEvent(QKeyEvent *event) override;
+    // A screen on its way out (replaced, left) is silent at once, not when it is deleted.
+    void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -98,6 +101,7 @@ private:
 
     Section _section;
     QuestionLayout *_layout;
+    ReadAloud *_reader;
     QPointer<AnswerWidget> _widget;
     QTimer _frames;
     qint64 _started_ms = 0;

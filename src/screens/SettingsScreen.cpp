@@ -67,6 +67,7 @@ SettingsScreen::SettingsScreen(Services &services, QVariantMap params, QWidget *
     });
     connect_toggle(_ui->Sound, Settings::SFX_ENABLED);
     connect_time_limits();
+    connect_toggle(_ui->ReadAloud, Settings::READ_ALOUD_ENABLED);
     connect_toggle(_ui->ReducedMotion, Settings::REDUCED_MOTION_ENABLED);
     connect_toggle(_ui->ColourSafe, Settings::COLOUR_SAFE_ENABLED);
     connect_toggle(_ui->Notifications, Settings::NOTIFICATIONS_ENABLED);

@@ -17,6 +17,7 @@ const QList<std::pair<QString, QVariant>> &Settings::defaults()
         {TEXT_SIZE, 0},
         {COLOUR_SAFE_ENABLED, false},
         {TIME_LIMITS_OFF, false},
+        {READ_ALOUD_ENABLED, false},
     };
     return table;
 }

@@ -26,6 +26,8 @@ public:
     // Stands beside the relaxed switch rather than replacing it, so that a file written before it
     // keeps its meaning; where both are on, off wins.
     static inline const QString TIME_LIMITS_OFF = QStringLiteral("time_limits_off");
+    // Each question is read aloud as it opens (the speaker button reads it on request in any case).
+    static inline const QString READ_ALOUD_ENABLED = QStringLiteral("read_aloud_enabled");
     // How much longer every time limit runs (the memorise phase too) with relaxed limits on.
     static constexpr int RELAXED_TIME_FACTOR = 2;
     enum class TimeLimits { Normal, Relaxed, Off };
@@ -55,9 +57,14 @@ public:
     bool reduced_motion_enabled() const { return get_value(REDUCED_MOTION_ENABLED).toBool(); }
     int text_size() const { return get_value(TEXT_SIZE).toInt(); }
     bool colour_safe_enabled() const { return get_value(COLOUR_SAFE_ENABLED).toBool(); }
+    bool read_aloud_enabled() const { return get_value(READ_ALOUD_ENABLED).toBool(); }
     // What a question's time limit (and any wait a relaxed player gets longer) is multiplied by:
-    // RELAXED_TIME_FACTOR with limits relaxed or off, else 1. Points still count the seconds actually taken.
-    int time_limit_factor() const { return relaxed_time_enabled() ? RELAXED_TIME_FACTOR : 1; }
+    // RELAXED_TIME_FACTOR with limits relaxed or off, else 1. Points still count the seconds actually
+    // taken. A question read aloud takes the relaxed limits, since its clock runs while it is being read.
+    int time_limit_factor() const
+    {
+        return relaxed_time_enabled() || read_aloud_enabled() ? RELAXED_TIME_FACTOR : 1;
+    }
 
     // Moving the file neither reloads nor clears: the next write puts the values in memory there.
     QString storage_path() const { return _storage_path; }

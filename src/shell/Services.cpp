@@ -46,7 +46,7 @@ Services::Services(Options options)
     : _options(applied(std::move(options))), _clock(std::move(_options.clock)), clock(*_clock), settings(),
       locale(settings, _options.system_language), player(), backend(_options.backend, DataDir::path(), clock),
       game(backend, player, settings), reports(backend, game, clock, reports_path(player)), router(*this),
-      screen_info(*router.view()), sfx(settings), ads(clock), _button_hook(sfx),
+      screen_info(*router.view()), sfx(settings), speech(settings), ads(clock), _button_hook(sfx),
       _developer(_options.developer)
 {
     // The stores have loaded; a developer mode may move them to files of its own.
@@ -69,6 +69,9 @@ Services::Services(Options options)
         else if (key == Settings::COLOUR_SAFE_ENABLED)
             FigurePainter::set_colour_safe(settings.colour_safe_enabled());
     });
+    // The voice speaks the language on screen, and changes with it at once.
+    speech.set_language(locale.current());
+    QObject::connect(&locale, &LocaleManager::language_changed, &speech, &Speech::set_language);
     AutoText::install();
     // The facade reports failures as translation keys; the player sees them as toasts.
     QObject::connect(&game, &Game::toast, &router, &Router::toast);

@@ -10,6 +10,7 @@
 #include "services/Reports.h"
 #include "services/Settings.h"
 #include "services/Sfx.h"
+#include "services/Speech.h"
 #include "shell/ButtonHook.h"
 #include "shell/DeveloperOptions.h"
 #include "shell/Router.h"
@@ -63,6 +64,7 @@ public:
     Router router;
     ScreenInfo screen_info;
     Sfx sfx;
+    Speech speech;
     Ads ads;
 
 private:

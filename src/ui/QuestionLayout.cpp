@@ -17,6 +17,7 @@
 #include "ui/Variation.h"
 #include "ui/components/CharacterView.h"
 #include "ui/components/CountdownBar.h"
+#include "ui/components/FigureView.h"
 #include "ui/components/ProgressDots.h"
 #include "ui/components/StarIcon.h"
 
@@ -140,9 +141,18 @@ void QuestionLayout::build_body(QVBoxLayout *main, ScreenInfo &info, const Secti
     // Wrapped text takes the width its column is given instead of claiming a share of its own, so
     // that the columns keep the ratio of their stretch.
     _question_text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    inside->addWidget(_question_text);
+    _text_row = new QBoxLayout(QBoxLayout::LeftToRight);
+    _text_row->addWidget(_question_text, 1);
+    _speak = ScreenKit::button(u"Speak"_s, QString(), u"GhostButton"_s, u"speaker"_s);
+    AutoText::set_final(_speak, QString());
+    Scaled::set_fixed_width(_speak, SPEAK_WIDTH); // its icon alone
+
+    _speak->hide();
+    inside->addLayout(_text_row);
     _media = new QVBoxLayout;
-    inside->addLayout(_media);
+    _media_row = new QHBoxLayout;
+    _media_row->addLayout(_media, 1);
+    inside->addLayout(_media_row);
     inside->addStretch(1);
 
     _lead = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
@@ -202,6 +212,10 @@ void QuestionLayout::arrange(const Placement &placement)
     _placement = placement;
     fit_character();
     Scaled::set_minimum_height(_card, placement.side);
+    // Beside the narrow card of the wide layout the speaker would leave the text no width: it
+    // stands under the text there.
+    _text_row->setDirection(placement.wide ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    place_speaker(_text_row);
     for (QWidget *w : {static_cast<QWidget *>(_feedback), static_cast<QWidget *>(_hint),
                        static_cast<QWidget *>(_continue)}) {
         _question_column->removeWidget(w);
@@ -255,6 +269,18 @@ void QuestionLayout::clear()
 {
     take_all(_media);
     take_all(_answers);
+    place_speaker(_text_row);
+}
+
+void QuestionLayout::place_speaker(QBoxLayout *row)
+{
+    _text_row->removeWidget(_speak);
+    _media_row->removeWidget(_speak);
+    // Beside a line of text it is as high as the line, so that a short question takes no more
+    // height; beside a picture, or under the text, it keeps its own.
+    const bool beside_text = row == _text_row && _text_row->direction() != QBoxLayout::TopToBottom;
+    _speak->setSizePolicy(QSizePolicy::Fixed, beside_text ? QSizePolicy::Ignored : QSizePolicy::Fixed);
+    row->addWidget(_speak, 0, row->direction() == QBoxLayout::TopToBottom ? Qt::AlignHCenter : Qt::AlignTop);
 }
 
 void QuestionLayout::take_all(QVBoxLayout *layout)
@@ -273,6 +299,10 @@ void QuestionLayout::take_all(QVBoxLayout *layout)
 void QuestionLayout::add_media(QWidget *element)
 {
     _media->addWidget(element);
+    // A drawn figure leaves width beside it, where text has none to spare: every pixel the speaker
+    // took beside a question's lines could cost the question a line.
+    if (!_placement.wide && qobject_cast<FigureView *>(element))
+        place_speaker(_media_row);
 }
 
 void QuestionLayout::place_answers(QWidget *widget, bool fill)

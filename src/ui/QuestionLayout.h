@@ -8,6 +8,7 @@
 class CharacterView;
 class ProgressDots;
 class QBoxLayout;
+class QHBoxLayout;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -64,6 +65,8 @@ public:
     CharacterView *character() const { return _character; }
     QFrame *card() const { return _card; }
     QLabel *question_text() const { return _question_text; }
+    // Reads the question or the memorise content aloud; shown only where the game has a voice.
+    QPushButton *speak() const { return _speak; }
     QLabel *feedback() const { return _feedback; }
     QPushButton *hint() const { return _hint; }
     // Ends the pause after a wrong verdict, under the line that says what the right answer was.
@@ -80,6 +83,7 @@ public:
     // The character gives way, down to MIN_SIDE, before the card beside it gets narrower than this.
     static constexpr int CARD_MIN_WIDTH = 380;
     static constexpr int MIN_SIDE = 100;
+    static constexpr int SPEAK_WIDTH = 56;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -90,6 +94,8 @@ private:
     void apply_stretch();
     void fit_character();
     static void take_all(QVBoxLayout *layout);
+    // Beside (or in the wide layout under) the question's text, or beside its picture.
+    void place_speaker(QBoxLayout *row);
 
     QPushButton *_quit;
     ProgressDots *_dots;
@@ -102,6 +108,9 @@ private:
     CharacterView *_character;
     QFrame *_card;
     QLabel *_question_text;
+    QBoxLayout *_text_row;
+    QHBoxLayout *_media_row;
+    QPushButton *_speak;
     QVBoxLayout *_media;
     QVBoxLayout *_answers;
     QLabel *_feedback;

@@ -1,4 +1,5 @@
 #include "FitCheck.h"
+#include "RecordingSpeech.h"
 #include "RoundFixture.h"
 #include "TestServices.h"
 #include "core/QuestionBank.h"
@@ -211,6 +212,8 @@ void TestWindowFit::rounds_fit()
                                   .no_time_limits = name == u"untimed and memorised",
                                   .text_size = text_size});
     QVERIFY(r.screen);
+    // With a voice, as where the speech engine is installed: the card has its speaker.
+    r.services().speech.use_engine(std::make_unique<RecordingSpeech>());
     // Large text may make a question taller than the window: then, and only then, it scrolls.
     const bool may_scroll = text_size >= TextSize::LARGE;
     QWidget *view = r.services().router.view();

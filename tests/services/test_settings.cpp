@@ -41,6 +41,7 @@ void TestSettings::fresh_install_reads_defaults()
     QCOMPARE(settings.get_value(u"notifications_enabled"_s), QVariant(true));
     QCOMPARE(settings.get_value(u"relaxed_time_enabled"_s), QVariant(false));
     QCOMPARE(settings.get_value(u"reduced_motion_enabled"_s), QVariant(false));
+    QCOMPARE(settings.get_value(u"read_aloud_enabled"_s), QVariant(false));
     QCOMPARE(settings.text_size(), 0); // none chosen: the desktop's decides
     QCOMPARE(settings.time_limit_factor(), 1);
     QVERIFY(!settings.get_value(u"no_such_key"_s).isValid());
@@ -129,7 +130,7 @@ void TestSettings::reset_forgets_and_announces_in_table_order()
     QSignalSpy changed(&settings, &Settings::changed);
     settings.reset();
     QVERIFY(!QFile::exists(path()));
-    QCOMPARE(changed.count(), 9);
+    QCOMPARE(changed.count(), 10);
     const QStringList order{u"language"_s,
                             u"sfx_enabled"_s,
                             u"sfx_volume"_s,
@@ -138,9 +139,10 @@ void TestSettings::reset_forgets_and_announces_in_table_order()
                             u"reduced_motion_enabled"_s,
                             u"text_size"_s,
                             u"colour_safe_enabled"_s,
-                            u"time_limits_off"_s};
-    const QVariantList values{QString(), true, 0.8, true, false, false, 0, false, false};
-    for (int i = 0; i < 9; ++i) {
+                            u"time_limits_off"_s,
+                            u"read_aloud_enabled"_s};
+    const QVariantList values{QString(), true, 0.8, true, false, false, 0, false, false, false};
+    for (int i = 0; i < 10; ++i) {
         QCOMPARE(changed[i][0].toString(), order[i]);
         QVERIFY(ConfigFile::same(changed[i][1], values[i]));
         QVERIFY(ConfigFile::same(settings.get_value(order[i]), values[i]));

@@ -7,7 +7,7 @@
 const QStringList IconArt::NAMES = {u"next"_qs,       u"shoppingCart"_qs, u"gear"_qs,     u"cross"_qs,
                                     u"question"_qs,   u"return"_qs,       u"menuGrid"_qs, u"arrowLeft"_qs,
                                     u"arrowRight"_qs, u"information"_qs,  u"save"_qs,     u"import"_qs,
-                                    u"trashcan"_qs};
+                                    u"trashcan"_qs,   u"speaker"_qs};
 
 namespace {
 
@@ -109,6 +109,14 @@ void draw(QPainter &p, const QString &name)
         p.drawLine(QPointF(50, 10), QPointF(50, 58));
         p.drawPolyline(QPolygonF({{30, 40}, {50, 60}, {70, 40}}));
         p.drawPolyline(QPolygonF({{14, 62}, {14, 86}, {86, 86}, {86, 62}}));
+    } else if (name == u"speaker") {
+        p.setPen(stroke(4));
+        p.drawPolygon(QPolygonF({{10, 38}, {28, 38}, {52, 16}, {52, 84}, {28, 62}, {10, 62}}));
+        // Two waves of sound leaving the cone.
+        p.setPen(stroke(8));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(46, 32, 24, 36), -55 * 16, 110 * 16);
+        p.drawArc(QRectF(44, 16, 44, 68), -55 * 16, 110 * 16);
     } else if (name == u"trashcan") {
         p.setPen(stroke(8));
         p.drawLine(QPointF(14, 22), QPointF(86, 22));

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -177,6 +178,9 @@ RoundFixture::Opened RoundFixture::open(int stage, const Options &options)
         timed_rules.insert(u"speed_bonus"_s, options.speed_bonus);
         o.s->content().write_rules(timed_rules);
     }
+    // Written content starts the core afresh in the default language: the round is played in the
+    // language asked for, its content too.
+    o.services().locale.apply(options.language, false);
     o.services().settings.set_time_limits(options.no_time_limits ? Settings::TimeLimits::Off
                                           : options.relaxed_time ? Settings::TimeLimits::Relaxed
                                                                  : Settings::TimeLimits::Normal);
@@ -194,6 +198,14 @@ void RoundFixture::Opened::pause(bool was_right)
     now = question_screen(*s);
     if (now && now->is_holding_verdict())
         QTest::mouseClick(now->findChild<QPushButton *>(QStringLiteral("Continue")), Qt::LeftButton);
+}
+
+void RoundFixture::wait_for_sounds(Services &s)
+{
+    if (!s.sfx.is_ready()) {
+        QSignalSpy ready(&s.sfx, &Sfx::ready);
+        QVERIFY(ready.wait(10000));
+    }
 }
 
 QuestionScreen *RoundFixture::question_screen(TestServices &s)

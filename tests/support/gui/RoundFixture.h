@@ -66,6 +66,8 @@ public:
     // Waits until the question screen shows an answerable question.
     static bool wait_answerable(TestServices &s);
     static QuestionScreen *question_screen(TestServices &s);
+    // Waits until the sound effects are synthesised, so that a test can hear which ones play.
+    static void wait_for_sounds(Services &s);
 
     // Answers the question on show through its widget, right or wrong.
     static void answer(QuestionScreen *screen, bool right);
