@@ -13,6 +13,9 @@
 
 using namespace Qt::StringLiterals;
 
+// Reading aloud takes the relaxed limits, and with them the longer pause after a right answer.
+constexpr double RELAXED_FEEDBACK_S = QuestionScreen::FEEDBACK_RIGHT_S * Settings::RELAXED_TIME_FACTOR;
+
 namespace {
 
 // One question of every kind, the sum in Arabic written as the content writes it (in an isolate,
@@ -202,7 +205,7 @@ void TestReadAloud::read_by_itself_only_when_asked()
     QCOMPARE(r.engine->said().size(), 1);
     QVERIFY(r.engine->last_said().startsWith(u"Red?"_s));
     RoundFixture::answer(r.screen, true);
-    r.clock->advance(QuestionScreen::FEEDBACK_RIGHT_S);
+    r.clock->advance(RELAXED_FEEDBACK_S);
     QVERIFY(RoundFixture::wait_answerable(*r.s));
     QCOMPARE(r.engine->said().size(), 2);
     QVERIFY(r.engine->last_said().startsWith(u"Blue?"_s));
@@ -215,7 +218,7 @@ void TestReadAloud::read_by_itself_after_the_memorise_phase()
     for (int i = 0; i < 2; ++i) {
         QVERIFY(RoundFixture::wait_answerable(*r.s));
         RoundFixture::answer(r.screen, true);
-        r.clock->advance(QuestionScreen::FEEDBACK_RIGHT_S);
+        r.clock->advance(RELAXED_FEEDBACK_S);
     }
     // The third question shows "Seven" to remember for the default four seconds, doubled: reading
     // aloud takes the relaxed limits.
@@ -297,7 +300,7 @@ void TestReadAloud::speech_does_not_cut_the_verdict_sound()
     QVERIFY(!speaking_at_verdict);
     // The next question is read only after the verdict's pause, not over it.
     QCOMPARE(r.engine->said().size(), 1);
-    r.clock->advance(QuestionScreen::FEEDBACK_RIGHT_S);
+    r.clock->advance(RELAXED_FEEDBACK_S);
     QVERIFY(RoundFixture::wait_answerable(*r.s));
     QCOMPARE(r.engine->said().size(), 2);
 }
