@@ -255,6 +255,22 @@
         <source>Made with love for curious minds.</source>
         <translation>صُنعت بحبّ للعقول الفضولية.</translation>
     </message>
+    <message id="DAILY_BAD_DATE">
+        <source>Check your device's date</source>
+        <translation>تحقق من تاريخ جهازك</translation>
+    </message>
+    <message id="DAILY_DONE">
+        <source>You have played today's puzzle</source>
+        <translation>لعبت لغز اليوم</translation>
+    </message>
+    <message id="DAILY_EARLIER_DATE">
+        <source>Your device's date lies before your last puzzle day</source>
+        <translation>تاريخ جهازك قبل آخر يوم لعبت فيه اللغز</translation>
+    </message>
+    <message id="DAILY_NOT_READY">
+        <source>Today's puzzle is not ready yet</source>
+        <translation>لغز اليوم ليس جاهزًا بعد</translation>
+    </message>
     <message id="DELETE_CONFIRM">
         <source>Delete</source>
         <translation>احذف</translation>

@@ -239,6 +239,22 @@
         <source>Made with love for curious minds.</source>
         <translation>Made with love for curious minds.</translation>
     </message>
+    <message id="DAILY_BAD_DATE">
+        <source>Check your device's date</source>
+        <translation>Check your device's date</translation>
+    </message>
+    <message id="DAILY_DONE">
+        <source>You have played today's puzzle</source>
+        <translation>You have played today's puzzle</translation>
+    </message>
+    <message id="DAILY_EARLIER_DATE">
+        <source>Your device's date lies before your last puzzle day</source>
+        <translation>Your device's date lies before your last puzzle day</translation>
+    </message>
+    <message id="DAILY_NOT_READY">
+        <source>Today's puzzle is not ready yet</source>
+        <translation>Today's puzzle is not ready yet</translation>
+    </message>
     <message id="DELETE_CONFIRM">
         <source>Delete</source>
         <translation>Delete</translation>

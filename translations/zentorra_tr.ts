@@ -235,6 +235,22 @@
         <source>Made with love for curious minds.</source>
         <translation>Meraklı zihinler için sevgiyle yapıldı.</translation>
     </message>
+    <message id="DAILY_BAD_DATE">
+        <source>Check your device's date</source>
+        <translation>Cihazının tarihini kontrol et</translation>
+    </message>
+    <message id="DAILY_DONE">
+        <source>You have played today's puzzle</source>
+        <translation>Bugünün bulmacasını oynadın</translation>
+    </message>
+    <message id="DAILY_EARLIER_DATE">
+        <source>Your device's date lies before your last puzzle day</source>
+        <translation>Cihazının tarihi son bulmaca gününden önce</translation>
+    </message>
+    <message id="DAILY_NOT_READY">
+        <source>Today's puzzle is not ready yet</source>
+        <translation>Bugünün bulmacası henüz hazır değil</translation>
+    </message>
     <message id="DELETE_CONFIRM">
         <source>Delete</source>
         <translation>Sil</translation>

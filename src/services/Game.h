@@ -7,6 +7,7 @@
 #include "services/Cancellation.h"
 
 #include <QCoroTask>
+#include <QDate>
 #include <QJsonObject>
 #include <QObject>
 
@@ -47,6 +48,12 @@ public:
     // to another profile. A call so ended shows nothing and gives the error "cancelled". Finishing is
     // not among them: a finished round is kept whatever the player does next.
     QCoro::Task<StartResult> start_round(QString section_id, int stage, CancelToken round = {});
+    // Today's daily round (the player's local date), which ends the calls of a round before it as any
+    // start does. Refused with "DAILY_DONE" once today is played, "DAILY_EARLIER_DATE" when today lies
+    // before the last played day, "DAILY_NOT_READY" when the content holds no round.
+    QCoro::Task<StartResult> start_daily_round(CancelToken round = {});
+    // The player's calendar day, by the device's clock and time zone.
+    QDate today() const;
     // Sessions are shared so that a round dropped by its screen mid-call stays valid until the call ends.
     QCoro::Task<AnswerOutcome> answer(std::shared_ptr<RoundSession> session, QJsonValue response,
                                       double seconds, bool timed_out = false, CancelToken round = {});
@@ -83,6 +90,10 @@ private:
     };
     // A purchase's call; the backend's attempts are its only retries, each with the same purchase id.
     QCoro::Task<Bought> purchase(QString function, QJsonObject args);
+    // Starts the round the service's function serves, from its answer.
+    QCoro::Task<StartResult> start_remote(QString function, QJsonObject args, QString section_id, int stage,
+                                          CancelToken round);
+    void begin_round(const CancelToken &round);
     // Ends the calls of the round started last, if it still runs.
     void _end_round();
 
