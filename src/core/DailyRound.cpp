@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QHash>
 #include <QMap>
+#include <QTimeZone>
 
 #include <algorithm>
 
@@ -55,6 +56,13 @@ QDate DailyRound::parse_date(const QString &key)
 int DailyRound::content_version()
 {
     return Scoring::whole_rule(u"content_version"_s, 1);
+}
+
+int DailyRound::hours_to_next_day(const QDateTime &now)
+{
+    const QDateTime next(now.date().addDays(1), QTime(0, 0), now.timeZone());
+    const qint64 seconds = now.secsTo(next);
+    return int(std::max<qint64>(1, (seconds + 3599) / 3600));
 }
 
 QStringList DailyRound::pick(const QDate &date, int content_version, const QList<Question> &questions)

@@ -3,6 +3,7 @@
 #include "core/Question.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,10 @@ public:
     // The content version of the game rules ("content_version", 1 when absent). Authors raise it when
     // they change the questions, so that devices on different content never claim the same round.
     static int content_version();
+
+    // Whole hours, rounded up and at least 1, from the time to the start of the next calendar day in
+    // the time's own zone: when the next round opens.
+    static int hours_to_next_day(const QDateTime &now);
 
     // The ids of the day's questions, in the order they are played; empty when fewer than five
     // sections hold a playable question. The questions are the playable ones of the whole content.

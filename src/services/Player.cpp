@@ -516,3 +516,10 @@ bool Player::set_rest_days(const QSet<int> &weekdays)
     commit();
     return true;
 }
+
+void Player::debug_set_daily(const QMap<QDate, int> &days, const QSet<int> &rest_weekdays)
+{
+    _daily_days = days;
+    set_rest(rest_weekdays);
+    Q_EMIT changed();
+}

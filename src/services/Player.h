@@ -109,6 +109,7 @@ public:
     // Developer shortcut: takes effect in memory only, until the next save.
     void debug_set_stars(const QString &section_id, int stage, int value);
     void debug_set_points(int points);
+    void debug_set_daily(const QMap<QDate, int> &days, const QSet<int> &rest_weekdays);
 
     // Moving the file neither reloads nor clears; the caller follows it with reset_all or load_data.
     QString storage_path() const { return _storage_path; }

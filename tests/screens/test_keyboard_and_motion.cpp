@@ -280,7 +280,8 @@ void TestKeyboardAndMotion::tab_follows_the_reading_order_data()
             sections << u"Section_"_s + id;
         QTest::addRow("sections %s", qPrintable(language)) << u"level_map"_s << language << sections;
         QTest::addRow("menu %s", qPrintable(language))
-            << u"main_menu"_s << language << QStringList{u"Mascot"_s, u"Play"_s, u"Shop"_s, u"Settings"_s};
+            << u"main_menu"_s << language
+            << QStringList{u"Mascot"_s, u"Play"_s, u"Daily"_s, u"Shop"_s, u"Settings"_s};
         QTest::addRow("languages %s", qPrintable(language))
             << u"language"_s << language
             << QStringList{u"Lang_ar"_s, u"Lang_tr"_s, u"Lang_en"_s} + text_sizes;
