@@ -115,7 +115,7 @@ void TestWindowFit::screens_fit_data()
 {
     add_windows({u"language"_s, u"nickname"_s, u"main_menu"_s, u"level_map"_s, u"stage_select"_s,
                  u"settings"_s, u"shop"_s, u"characters"_s, u"account"_s, u"result"_s, u"failed_result"_s,
-                 u"dialog"_s});
+                 u"dialog"_s, u"daily"_s, u"daily_result"_s});
 }
 
 void TestWindowFit::screens_fit()
@@ -134,7 +134,14 @@ void TestWindowFit::screens_fit()
     s.show_stage(window);
     QString screen = name;
     QVariantMap params{{u"section"_s, u"logic"_s}};
-    if (name.endsWith(u"result")) {
+    if (name == u"daily_result") {
+        screen = u"result"_s;
+        params = {{u"summary"_s, QJsonObject{{u"daily_date"_s, u"2027-01-04"_s},
+                                             {u"correct"_s, 4},
+                                             {u"wrong"_s, 1},
+                                             {u"answer_points"_s, 37}}
+                                     .toVariantMap()}};
+    } else if (name.endsWith(u"result")) {
         const bool passed = name == u"result";
         screen = u"result"_s;
         params = {{u"summary"_s, QJsonObject{{u"section_id"_s, u"logic"_s},
@@ -155,8 +162,8 @@ void TestWindowFit::screens_fit()
             u"DELETE_TITLE"_s, u"DELETE_MESSAGE"_s, u"DELETE_CONFIRM"_s, [] {}, true);
     QCoreApplication::processEvents();
     // Lists may scroll; the first start, the menu, the result and a dialog fit without.
-    const QStringList lists{u"level_map"_s, u"stage_select"_s, u"settings"_s,
-                            u"shop"_s,      u"characters"_s,   u"account"_s};
+    const QStringList lists{u"level_map"_s,  u"stage_select"_s, u"settings"_s, u"shop"_s,
+                            u"characters"_s, u"account"_s,      u"daily"_s};
     // At the largest text, the result's figures and ways on may need more than the window's height.
     const bool may_scroll = lists.contains(name) || (screen == u"result" && text_size >= 200);
     const QStringList faults = FitCheck::faults(s->router.view(), may_scroll);
