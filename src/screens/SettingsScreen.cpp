@@ -1,4 +1,5 @@
 #include "screens/SettingsScreen.h"
+#include "ui/components/RestDaysPicker.h"
 #include "ui/components/TextSizePicker.h"
 
 #include "core/Locale.h"
@@ -64,6 +65,11 @@ SettingsScreen::SettingsScreen(Services &services, QVariantMap params, QWidget *
         refresh();
         this->services().game.save_settings();
     });
+    // Rest days keep the daily streak through the player's planned days off.
+    auto *rest_days = new RestDaysPicker(services.player, services.locale);
+    _ui->PreferencesColumn->addWidget(rest_days);
+    connect(rest_days, &RestDaysPicker::refused, this,
+            [this] { this->services().router.toast(u"DAILY_REST_MAX"_s); });
     connect_toggle(_ui->Sound, Settings::SFX_ENABLED);
     connect_toggle(_ui->RelaxedTime, Settings::RELAXED_TIME_ENABLED);
     connect_toggle(_ui->ReducedMotion, Settings::REDUCED_MOTION_ENABLED);

@@ -7,8 +7,10 @@
 #include "screens/QuestionScreen.h"
 #include "screens/ResultScreen.h"
 #include "services/Translations.h"
+#include "ui/AutoText.h"
 #include "ui/ThemeBuilder.h"
 #include "ui/components/DailyCalendar.h"
+#include "ui/components/Toast.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -155,6 +157,34 @@ private Q_SLOTS:
         const int day = now->day_rect(1).top() == now->day_rect(2).top() ? 1 : 2;
         QCOMPARE(now->day_rect(day + 1).top(), now->day_rect(day).top());
         QVERIFY(now->day_rect(day + 1).center().x() < now->day_rect(day).center().x());
+    }
+
+    // Two rest days at most, kept with the player; a third is refused with a word why.
+    void rest_days_are_chosen_in_the_settings()
+    {
+        Device d = device();
+        Services &s = d.services();
+        QVERIFY(d.s->open(u"settings"_s));
+        QWidget *settings = s.router.screen();
+        auto press = [settings](int weekday) {
+            auto *button = settings->findChild<QPushButton *>(u"Rest_%1"_s.arg(weekday));
+            QVERIFY(button);
+            button->click();
+        };
+        press(Qt::Saturday);
+        press(Qt::Sunday);
+        QCOMPARE(s.player.rest_days(), (QSet<int>{Qt::Saturday, Qt::Sunday}));
+        QVERIFY(!s.router.current_toast());
+        press(Qt::Monday);
+        QCOMPARE(s.player.rest_days(), (QSet<int>{Qt::Saturday, Qt::Sunday}));
+        QVERIFY(!settings->findChild<QPushButton *>(u"Rest_1"_s)->isChecked());
+        QVERIFY(s.router.current_toast());
+        QCOMPARE(AutoText::key_of(s.router.current_toast()->label()), u"DAILY_REST_MAX"_s);
+        press(Qt::Sunday);
+        QCOMPARE(s.player.rest_days(), QSet<int>{Qt::Saturday});
+        QVERIFY(settings->findChild<QPushButton *>(u"Rest_6"_s)->isChecked());
+        Player again(s.player.storage_path());
+        QCOMPARE(again.rest_days(), QSet<int>{Qt::Saturday});
     }
 
     void the_menu_shows_the_days_score_and_streak()
