@@ -39,16 +39,27 @@ RestDaysPicker::RestDaysPicker(Player &player, LocaleManager &locale, QWidget *p
     }
     // Placed in the language's own week; the grid mirrors by itself in right-to-left languages.
     auto place = [this, grid] {
-        const int first = QLocale(Locale::current()).firstDayOfWeek();
-        for (int i = 0; i < 7; ++i) {
-            QPushButton *button = _buttons.at((first - 1 + i) % 7);
-            grid->addWidget(button, i / PER_ROW, i % PER_ROW);
+        const QList<QPushButton *> week = in_week_order();
+        for (int i = 0; i < int(week.size()); ++i) {
+            grid->addWidget(week.at(i), i / PER_ROW, i % PER_ROW);
+            // Tab follows the week too, the block staying where it stands among the page's stops.
+            if (i > 0)
+                QWidget::setTabOrder(week.at(i - 1), week.at(i));
         }
         refresh();
     };
     place();
     connect(&locale, &LocaleManager::language_changed, this, place);
     connect(&player, &Player::changed, this, &RestDaysPicker::refresh);
+}
+
+QList<QPushButton *> RestDaysPicker::in_week_order() const
+{
+    const int first = QLocale(Locale::current()).firstDayOfWeek();
+    QList<QPushButton *> week;
+    for (int i = 0; i < 7; ++i)
+        week << _buttons.at((first - 1 + i) % 7);
+    return week;
 }
 
 void RestDaysPicker::toggle(int weekday)

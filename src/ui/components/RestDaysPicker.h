@@ -15,6 +15,9 @@ class RestDaysPicker : public QWidget {
 public:
     RestDaysPicker(Player &player, LocaleManager &locale, QWidget *parent = nullptr);
 
+    // The buttons as the language's week runs, its first day first.
+    QList<QPushButton *> in_week_order() const;
+
     static constexpr int GAP = 12;
     static constexpr int PER_ROW = 4;
 
