@@ -91,6 +91,7 @@ QCoro::Task<QString> Game::sync_profile()
         if (!result.data.isObject())
             co_return SERVER_ERROR;
         _player.apply_server_profile(result.data.toObject());
+        hand_over_daily_days(result.data.toObject().value(u"daily_days"_s).toObject());
         _backend.flush_pending();
         co_return QString();
     }
@@ -123,6 +124,18 @@ QCoro::Task<QString> Game::create_profile(QString nickname)
         co_return SERVER_ERROR;
     _player.apply_server_profile(result.data.toObject());
     co_return QString();
+}
+
+void Game::hand_over_daily_days(const QJsonObject &known)
+{
+    QJsonObject missing;
+    const QJsonObject own = _player.daily_days_json();
+    for (auto it = own.constBegin(); it != own.constEnd(); ++it) {
+        if (!known.contains(it.key()))
+            missing.insert(it.key(), it.value());
+    }
+    if (!missing.isEmpty())
+        _backend.call_rpc(u"add_daily_days"_s, {{u"p_days"_s, missing}});
 }
 
 void Game::save_settings()

@@ -94,6 +94,9 @@ private:
     QCoro::Task<StartResult> start_remote(QString function, QJsonObject args, QString section_id, int stage,
                                           CancelToken round);
     void begin_round(const CancelToken &round);
+    // Sends the service the days played here that its profile lacks, without waiting: the days are a
+    // union of both copies. A day it never gets is handed over again at the next sync.
+    void hand_over_daily_days(const QJsonObject &known);
     // Ends the calls of the round started last, if it still runs.
     void _end_round();
 

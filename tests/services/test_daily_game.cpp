@@ -175,7 +175,12 @@ private Q_SLOTS:
             {ScriptedTransport::json(200, {{u"nickname"_s, u"Rana"_s},
                                            {u"points"_s, 10},
                                            {u"daily_days"_s, QJsonObject{{yesterday, 3}, {u"soon"_s, 5}}}})});
+        g.device.net.script(RPC + u"add_daily_days"_s, {ScriptedTransport::json(200, {})});
         QCOMPARE(QCoro::waitFor(g.game.sync_profile()), QString());
+        // What only the device knew goes to the service; what both know stays put.
+        QVERIFY(QTest::qWaitFor([&g] { return !g.device.net.sent_to(u"add_daily_days"_s).isEmpty(); }, 2000));
+        QCOMPARE(g.device.net.sent_to(u"add_daily_days"_s).first().json(),
+                 (QJsonObject{{u"p_days"_s, QJsonObject{{DailyRound::date_key(today), 4}}}}));
         QCOMPARE(g.player.daily_days().size(), 2);
         QCOMPARE(g.player.daily_score(today.addDays(-1)), std::optional<int>(3));
         QCOMPARE(g.player.daily_score(today), std::optional<int>(4));
