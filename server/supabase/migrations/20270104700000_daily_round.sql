@@ -74,7 +74,7 @@ declare
   v_sections text[];
   v_candidates text[];
   v_count bigint;
-  v_ids text[] := '{}';
+  v_ids text[] := '{}'::text[];
 begin
   select pg_catalog.array_agg(s.section
                               order by pg_catalog.md5(v_key || '|' || p_version || '|' || s.section) collate "C",
@@ -82,7 +82,7 @@ begin
     into v_sections
     from (select distinct p.section from zentorra.daily_pool() p) s;
   if coalesce(pg_catalog.cardinality(v_sections), 0) < 5 then
-    return '{}';
+    return '{}'::text[];
   end if;
   for v_place in 1..5 loop
     select pg_catalog.array_agg(p.id order by pg_catalog.md5(p_version || '|' || p.id) collate "C",
