@@ -3,6 +3,10 @@
 <TS version="2.1" language="ar">
 <context>
     <name></name>
+    <message id="A11Y_CALENDAR_MONTH">
+        <source>{month}: played {played}, rest {rest}, saved {saved}, missed {missed}</source>
+        <translation>{month}: لُعب {played}، راحة {rest}، أُنقذ {saved}، فائت {missed}</translation>
+    </message>
     <message id="A11Y_CHARACTER">
         <source>{name}, {mood}</source>
         <translation>{name}، {mood}</translation>

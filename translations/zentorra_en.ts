@@ -3,6 +3,10 @@
 <TS version="2.1" language="en">
 <context>
     <name></name>
+    <message id="A11Y_CALENDAR_MONTH">
+        <source>{month}: played {played}, rest {rest}, saved {saved}, missed {missed}</source>
+        <translation>{month}: played {played}, rest {rest}, saved {saved}, missed {missed}</translation>
+    </message>
     <message id="A11Y_CHARACTER">
         <source>{name}, {mood}</source>
         <translation>{name}, {mood}</translation>

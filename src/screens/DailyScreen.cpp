@@ -8,6 +8,7 @@
 #include "ui/FirstFocus.h"
 #include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
+#include "ui/Spoken.h"
 #include "ui/Variation.h"
 #include "ui/components/DailyCalendar.h"
 #include "ui/components/ScreenHeader.h"
@@ -152,6 +153,15 @@ void DailyScreen::refresh()
             Translations::text(u"CALENDAR_MONTH"_s, {{u"month"_s, locale.standaloneMonthName(first.month())},
                                                      {u"year"_s, Locale::format_number(first.year())}});
         _months.at(i)->set_month(first, marks, title, weekdays, locale.firstDayOfWeek());
+        // A screen reader hears the month as counts, not as dots.
+        const QVariantMap counts{
+            {u"month"_s, title},
+            {u"played"_s, Locale::format_number(marks.values().count(DailyStreak::Mark::Played))},
+            {u"rest"_s, Locale::format_number(marks.values().count(DailyStreak::Mark::Rest))},
+            {u"saved"_s, Locale::format_number(marks.values().count(DailyStreak::Mark::Saved))},
+            {u"missed"_s, Locale::format_number(marks.values().count(DailyStreak::Mark::Missed))}};
+        Spoken::name(_months.at(i),
+                     [counts] { return Translations::text(u"A11Y_CALENDAR_MONTH"_s, counts); });
     }
     AutoText::set_final(_legend, QStringList{key_entry(DailyStreak::Mark::Played, u"CALENDAR_PLAYED"_s),
                                              key_entry(DailyStreak::Mark::Rest, u"CALENDAR_REST"_s),

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 
@@ -153,6 +154,20 @@ private Q_SLOTS:
         QCOMPARE(mark_of(today.addDays(-1)), DailyStreak::Mark::Played);
         QCOMPARE(mark_of(today), DailyStreak::Mark::Open);
         QCOMPARE(text_of(daily, u"Streak"_s), Translations::text(u"DAILY_STREAK"_s, {{u"n"_s, u"1"_s}}));
+        // Heard as counts: the days played and missed that fall in this month.
+        auto in_month = [&today](const QList<int> &back) {
+            return QString::number(std::count_if(back.cbegin(), back.cend(), [&today](int days) {
+                return today.addDays(-days).month() == today.month();
+            }));
+        };
+        const QString month =
+            QLocale(u"ar"_s).standaloneMonthName(today.month()) + u' ' + QString::number(today.year());
+        const QVariantMap counts{{u"month"_s, month},
+                                 {u"played"_s, in_month({1, 3})},
+                                 {u"rest"_s, u"0"_s},
+                                 {u"saved"_s, u"0"_s},
+                                 {u"missed"_s, in_month({2})}};
+        QCOMPARE(now->accessibleName(), Translations::text(u"A11Y_CALENDAR_MONTH"_s, counts));
         // Weeks read right to left in Arabic: the next day of the same week stands to the left.
         const int day = now->day_rect(1).top() == now->day_rect(2).top() ? 1 : 2;
         QCOMPARE(now->day_rect(day + 1).top(), now->day_rect(day).top());
