@@ -175,7 +175,7 @@ void TestWindowFit::rounds_fit_data()
     // The fixture's rounds, and stages of the game's own content: drawn options, a photo difference,
     // letter tiles and a memorise phase.
     add_windows({u"every kind"_s, u"timed and memorised"_s, u"logic:1"_s, u"differences:8"_s, u"words:1"_s,
-                 u"memory:3"_s});
+                 u"memory:3"_s, u"daily"_s});
 }
 
 void TestWindowFit::rounds_fit()
@@ -185,15 +185,22 @@ void TestWindowFit::rounds_fit()
     QFETCH(QString, language);
     QFETCH(int, text_size);
     const QStringList stage = name.split(u':');
-    RoundFixture::Opened r =
-        stage.size() == 2
-            ? RoundFixture::open(stage.at(1).toInt(), {.window = window,
-                                                       .section = stage.at(0),
-                                                       .language = language,
-                                                       .game_content = true,
-                                                       .text_size = text_size})
-            : RoundFixture::open(name == u"every kind" ? RoundFixture::MIXED : RoundFixture::TIMED,
-                                 {.window = window, .language = language, .text_size = text_size});
+    RoundFixture::Opened r;
+    if (name == u"daily")
+        r = RoundFixture::open(0, {.window = window,
+                                   .language = language,
+                                   .game_content = true,
+                                   .text_size = text_size,
+                                   .daily = true});
+    else if (stage.size() == 2)
+        r = RoundFixture::open(stage.at(1).toInt(), {.window = window,
+                                                     .section = stage.at(0),
+                                                     .language = language,
+                                                     .game_content = true,
+                                                     .text_size = text_size});
+    else
+        r = RoundFixture::open(name == u"every kind" ? RoundFixture::MIXED : RoundFixture::TIMED,
+                               {.window = window, .language = language, .text_size = text_size});
     QVERIFY(r.screen);
     // Large text may make a question taller than the window: then, and only then, it scrolls.
     const bool may_scroll = text_size >= TextSize::LARGE;
