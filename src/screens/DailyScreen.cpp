@@ -130,6 +130,10 @@ void DailyScreen::refresh()
         AutoText::set(
             _next_in, u"DAILY_NEXT_IN"_s,
             {{u"n"_s, Locale::format_number(DailyRound::hours_to_next_day(services().clock.local_time()))}});
+    } else if (const QString refused = player.daily_refusal(today); !refused.isEmpty()) {
+        // The clock reads a day before the last one played: nothing to play until it catches up.
+        AutoText::set(_state, refused);
+        AutoText::set_final(_next_in, QString());
     } else {
         AutoText::set(_state, u"DAILY_STATE_NEW"_s);
         AutoText::set_final(_next_in, QString());

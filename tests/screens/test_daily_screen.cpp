@@ -202,6 +202,20 @@ private Q_SLOTS:
         QCOMPARE(again.rest_days(), QSet<int>{Qt::Saturday});
     }
 
+    // The clock set back below the last played day: the screen says why there is nothing to play.
+    void a_clock_set_back_offers_no_round()
+    {
+        Device d = device();
+        Services &s = d.services();
+        const QDate today = s.game.today();
+        QVERIFY(s.player.record_daily(played(today.addDays(2), 4)));
+        QVERIFY(d.s->open(u"daily"_s));
+        QWidget *daily = s.router.screen();
+        QVERIFY(!daily->findChild<QPushButton *>(u"Play"_s)->isVisible());
+        QCOMPARE(text_of(daily, u"DailyState"_s), Translations::text(u"DAILY_EARLIER_DATE"_s));
+        QCOMPARE(s.player.daily_days().size(), 1);
+    }
+
     void the_menu_shows_the_days_score_and_streak()
     {
         Device d = device();
