@@ -66,7 +66,7 @@ SettingsScreen::SettingsScreen(Services &services, QVariantMap params, QWidget *
         this->services().game.save_settings();
     });
     // Rest days keep the daily streak through the player's planned days off.
-    auto *rest_days = new RestDaysPicker(services.player, services.locale);
+    auto *rest_days = new RestDaysPicker(services.game, services.player, services.locale);
     _ui->PreferencesColumn->addWidget(rest_days);
     QWidget *before_day = _ui->Notifications;
     for (QPushButton *day : rest_days->in_week_order()) {

@@ -168,6 +168,21 @@ QCoro::Task<bool> Game::set_companion(QString id)
     co_return _player.set_companion(id);
 }
 
+bool Game::set_rest_days(const QSet<int> &weekdays)
+{
+    if (!_player.set_rest_days(weekdays))
+        return false;
+    if (remote()) {
+        QList<int> sorted(weekdays.cbegin(), weekdays.cend());
+        std::sort(sorted.begin(), sorted.end());
+        QJsonArray days;
+        for (const int day : sorted)
+            days.append(day);
+        _backend.call_rpc(u"set_rest_days"_s, {{u"p_days"_s, days}});
+    }
+    return true;
+}
+
 void Game::_end_round()
 {
     if (const CancelToken running = _round.lock())

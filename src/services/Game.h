@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QJsonObject>
 #include <QObject>
+#include <QSet>
 
 #include <memory>
 
@@ -42,6 +43,9 @@ public:
     // Sends the preferences to the service without waiting; failures are not reported.
     void save_settings();
     QCoro::Task<bool> set_companion(QString id);
+    // The player's rest days for the daily streak (at most two weekdays); sent to the service
+    // without waiting, like the preferences. False, and nothing changes, for a choice not allowed.
+    bool set_rest_days(const QSet<int> &weekdays);
 
     // The round's calls (its start, answers and hints) end together when its cancellation is cancelled:
     // by the screen that plays it when the player leaves, by the start of another round, or by a switch

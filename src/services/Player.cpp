@@ -303,6 +303,13 @@ void Player::apply_server_profile(const QJsonObject &profile)
     }
     if (!_items.contains(_map_theme))
         _map_theme.clear();
+    const QJsonValue rest = profile.value(u"rest_days");
+    if (rest.isArray()) {
+        QSet<int> weekdays;
+        for (const QJsonValue &day : rest.toArray())
+            weekdays.insert(JsonValues::whole(day));
+        set_rest(weekdays); // a list the store cannot take leaves the device's own
+    }
     // Days played here but not yet known there stay: the service's copy only adds days.
     merge_days(profile.value(u"daily_days").toObject().toVariantMap());
     commit();

@@ -174,7 +174,8 @@ private Q_SLOTS:
             RPC + u"get_profile"_s,
             {ScriptedTransport::json(200, {{u"nickname"_s, u"Rana"_s},
                                            {u"points"_s, 10},
-                                           {u"daily_days"_s, QJsonObject{{yesterday, 3}, {u"soon"_s, 5}}}})});
+                                           {u"daily_days"_s, QJsonObject{{yesterday, 3}, {u"soon"_s, 5}}},
+                                           {u"rest_days"_s, QJsonArray{6}}})});
         g.device.net.script(RPC + u"add_daily_days"_s, {ScriptedTransport::json(200, {})});
         QCOMPARE(QCoro::waitFor(g.game.sync_profile()), QString());
         // What only the device knew goes to the service; what both know stays put.
@@ -185,6 +186,21 @@ private Q_SLOTS:
         QCOMPARE(g.player.daily_score(today.addDays(-1)), std::optional<int>(3));
         QCOMPARE(g.player.daily_score(today), std::optional<int>(4));
         QCOMPARE(g.player.daily_streak(today).length(), 2);
+        QCOMPARE(g.player.rest_days(), QSet<int>{Qt::Saturday});
+    }
+
+    void rest_days_go_to_the_service()
+    {
+        GameDevice g(CONTENT);
+        signed_in(g);
+        g.device.net.script(RPC + u"set_rest_days"_s, {ScriptedTransport::json(200, {})});
+        QVERIFY(g.game.set_rest_days({Qt::Sunday, Qt::Friday}));
+        QVERIFY(QTest::qWaitFor([&g] { return !g.device.net.sent_to(u"set_rest_days"_s).isEmpty(); }, 2000));
+        QCOMPARE(g.device.net.sent_to(u"set_rest_days"_s).first().json(),
+                 (QJsonObject{{u"p_days"_s, QJsonArray{5, 7}}}));
+        QVERIFY(!g.game.set_rest_days({Qt::Monday, Qt::Friday, Qt::Sunday}));
+        QCOMPARE(g.device.net.sent_to(u"set_rest_days"_s).size(), 1);
+        QCOMPARE(g.player.rest_days(), (QSet<int>{Qt::Friday, Qt::Sunday}));
     }
 };
 

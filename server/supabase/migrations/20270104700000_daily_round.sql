@@ -7,8 +7,9 @@
 --   offline (core/DailyRound), step by step, so that both sides pick the same ids.
 -- - Answers go through submit_answer like any round's; the finish is settled once, and a finish
 --   sent again (a retry, a queued replay) answers as the first did.
--- - The days played are kept per player and travel with the profile and the recovery code; the
---   game joins them to its own (a union), and hands the service days it played without it.
+-- - The days played, and the player's rest days, are kept per player and travel with the profile
+--   and the recovery code; the game joins the days to its own (a union), and hands the service
+--   days it played without it.
 
 alter table public.attempts add column daily_date date; -- the day of a daily round; null otherwise
 
@@ -22,6 +23,11 @@ create table public.daily_days (
 );
 alter table public.daily_days enable row level security;
 revoke all on table public.daily_days from anon, authenticated;
+
+-- The player's rest days (weekdays from 1 for Monday, two at most): they keep the streak, which
+-- the game counts from the days and these, the same on every copy of the profile.
+alter table public.players add column rest_days integer[] not null default '{}'
+  check (pg_catalog.cardinality(rest_days) <= 2 and rest_days <@ array[1, 2, 3, 4, 5, 6, 7]);
 
 -- Playable questions of the whole content, as a round of a stage counts them playable.
 create function zentorra.playable_questions() returns setof public.questions
@@ -215,6 +221,27 @@ begin
 end
 $$;
 
+create function public.set_rest_days(p_days jsonb) returns jsonb
+language plpgsql volatile security definer
+set search_path = ''
+as $$
+declare
+  v_player public.players := zentorra.lock_player(zentorra.current_player());
+  v_days integer[];
+begin
+  if pg_catalog.jsonb_typeof(p_days) <> 'array' or pg_catalog.jsonb_array_length(p_days) > 2
+     or exists (select 1 from pg_catalog.jsonb_array_elements(p_days) e
+                 where pg_catalog.jsonb_typeof(e) <> 'number' or zentorra.to_int(e) not between 1 and 7
+                    or (e #>> '{}')::numeric <> zentorra.to_int(e)) then
+    raise exception 'bad_rest_days';
+  end if;
+  select coalesce(pg_catalog.array_agg(distinct zentorra.to_int(e) order by zentorra.to_int(e)), '{}'::integer[])
+    into v_days from pg_catalog.jsonb_array_elements(p_days) e;
+  update public.players set rest_days = v_days where id = v_player.id;
+  return pg_catalog.to_jsonb(v_days);
+end
+$$;
+
 create function zentorra.daily_days_of(p_player uuid) returns jsonb
 language sql stable
 as $$
@@ -234,7 +261,7 @@ as $$
     'scored', coalesce((select pg_catalog.jsonb_agg(q.question_id order by q.scored_at, q.question_id)
                           from public.scored_questions q where q.player = p.id), '[]'::jsonb),
     'items', zentorra.owned_items(p.id),
-    'daily_days', zentorra.daily_days_of(p.id))
+    'daily_days', zentorra.daily_days_of(p.id), 'rest_days', pg_catalog.to_jsonb(p.rest_days))
   from public.players p where p.id = p_player
 $$;
 
@@ -250,6 +277,8 @@ begin
     delete from public.daily_days where player = new.player;
     insert into public.daily_days (player, day, correct)
     select new.player, d.day, d.correct from public.daily_days d where d.player = v_owner;
+    update public.players set rest_days = (select o.rest_days from public.players o where o.id = v_owner)
+     where id = new.player;
   end if;
   return new;
 end
@@ -261,9 +290,9 @@ create trigger restore_carries_daily_days
   execute function zentorra.carry_daily_days();
 
 revoke execute on function public.start_daily_round(text), public.finish_daily_round(text),
-  public.add_daily_days(jsonb) from public, anon;
+  public.add_daily_days(jsonb), public.set_rest_days(jsonb) from public, anon;
 grant execute on function public.start_daily_round(text), public.finish_daily_round(text),
-  public.add_daily_days(jsonb) to authenticated;
+  public.add_daily_days(jsonb), public.set_rest_days(jsonb) to authenticated;
 revoke execute on function zentorra.playable_questions(), zentorra.daily_pool(), zentorra.day_of(text),
   zentorra.daily_question_ids(date, integer), zentorra.daily_days_of(uuid), zentorra.carry_daily_days()
   from public;

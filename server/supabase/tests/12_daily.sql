@@ -1,7 +1,7 @@
 -- The daily round: the same ids as the game's rule, the date window, one finish a day paid once,
 -- and the days in the profile.
 begin;
-select plan(32);
+select plan(36);
 
 -- The vectors' content in place of the fixture's: choice questions whose answer is the first option.
 delete from public.questions;
@@ -79,6 +79,14 @@ select is(tests.rpc(format($$public.add_daily_days(%L::jsonb)$$,
                                               (:'today'::date + 5)::text, 1))),
           jsonb_build_object(:'today', 3, '2026-12-30', 2),
           'added days join, the service''s own and impossible or far days aside');
+
+-- Rest days: two weekdays at most, kept with the profile.
+select is(tests.rpc($$public.set_rest_days('[7, 6]')$$), '[6, 7]'::jsonb, 'rest days are kept in weekday order');
+select is(tests.rpc('public.get_profile()') -> 'rest_days', '[6, 7]'::jsonb, 'and come with the profile');
+select throws_ok($$select tests.call('public.set_rest_days(''[1, 2, 3]'')')$$, 'P0001', 'bad_rest_days',
+                 'three rest days are refused');
+select throws_ok($$select tests.call('public.set_rest_days(''[0.5]'')')$$, 'P0001', 'bad_rest_days',
+                 'a rest day is a weekday');
 
 -- Another player plays the same five questions that day.
 select tests.new_player('Other') as other \gset

@@ -1,6 +1,7 @@
 #include "ui/components/RestDaysPicker.h"
 
 #include "core/Locale.h"
+#include "services/Game.h"
 #include "services/LocaleManager.h"
 #include "services/Player.h"
 #include "ui/AutoText.h"
@@ -16,8 +17,8 @@
 
 using namespace Qt::StringLiterals;
 
-RestDaysPicker::RestDaysPicker(Player &player, LocaleManager &locale, QWidget *parent)
-    : QWidget(parent), _player(player)
+RestDaysPicker::RestDaysPicker(Game &game, Player &player, LocaleManager &locale, QWidget *parent)
+    : QWidget(parent), _game(game), _player(player)
 {
     setObjectName(u"RestDays"_s);
     auto *column = new QVBoxLayout(this);
@@ -69,7 +70,7 @@ void RestDaysPicker::toggle(int weekday)
         days.remove(weekday);
     else
         days.insert(weekday);
-    if (!_player.set_rest_days(days))
+    if (!_game.set_rest_days(days))
         Q_EMIT refused();
     refresh();
 }
