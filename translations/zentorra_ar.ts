@@ -3,6 +3,10 @@
 <TS version="2.1" language="ar">
 <context>
     <name></name>
+    <message id="A11Y_CALENDAR_MONTH">
+        <source>{month}: played {played}, rest {rest}, saved {saved}, missed {missed}</source>
+        <translation>{month}: لُعب {played}، راحة {rest}، أُنقذ {saved}، فائت {missed}</translation>
+    </message>
     <message id="A11Y_CHARACTER">
         <source>{name}, {mood}</source>
         <translation>{name}، {mood}</translation>
@@ -146,6 +150,30 @@
         <source>Version {v}</source>
         <translation>الإصدار {v}</translation>
     </message>
+    <message id="CALENDAR_MISSED">
+        <source>Missed</source>
+        <translation>فائت</translation>
+    </message>
+    <message id="CALENDAR_MONTH">
+        <source>{month} {year}</source>
+        <translation>{month} {year}</translation>
+    </message>
+    <message id="CALENDAR_PLAYED">
+        <source>Played</source>
+        <translation>لُعب</translation>
+    </message>
+    <message id="CALENDAR_REST">
+        <source>Rest day</source>
+        <translation>يوم راحة</translation>
+    </message>
+    <message id="CALENDAR_SAVED">
+        <source>Saved</source>
+        <translation>أُنقذ</translation>
+    </message>
+    <message id="CALENDAR_TODAY">
+        <source>Today</source>
+        <translation>اليوم</translation>
+    </message>
     <message id="CHARS_CHOSEN">
         <source>Chosen</source>
         <translation>مُختارة</translation>
@@ -254,6 +282,66 @@
     <message id="CREDITS">
         <source>Made with love for curious minds.</source>
         <translation>صُنعت بحبّ للعقول الفضولية.</translation>
+    </message>
+    <message id="DAILY_BAD_DATE">
+        <source>Check your device's date</source>
+        <translation>تحقق من تاريخ جهازك</translation>
+    </message>
+    <message id="DAILY_CALENDAR">
+        <source>Calendar</source>
+        <translation>التقويم</translation>
+    </message>
+    <message id="DAILY_COME_BACK">
+        <source>Come back tomorrow</source>
+        <translation>عد غدًا</translation>
+    </message>
+    <message id="DAILY_DONE">
+        <source>You have played today's puzzle</source>
+        <translation>لعبت لغز اليوم</translation>
+    </message>
+    <message id="DAILY_EARLIER_DATE">
+        <source>Your device's date lies before your last puzzle day</source>
+        <translation>تاريخ جهازك قبل آخر يوم لعبت فيه اللغز</translation>
+    </message>
+    <message id="DAILY_NEXT_IN">
+        <source>Next puzzle in {n} h</source>
+        <translation>الساعات المتبقية للغز التالي: {n}</translation>
+    </message>
+    <message id="DAILY_NOT_READY">
+        <source>Today's puzzle is not ready yet</source>
+        <translation>لغز اليوم ليس جاهزًا بعد</translation>
+    </message>
+    <message id="DAILY_PLAY">
+        <source>Play</source>
+        <translation>العب</translation>
+    </message>
+    <message id="DAILY_REST_MAX">
+        <source>Two rest days at most</source>
+        <translation>يوما راحة على الأكثر</translation>
+    </message>
+    <message id="DAILY_RESULT_TITLE">
+        <source>Puzzle done!</source>
+        <translation>أنهيت اللغز!</translation>
+    </message>
+    <message id="DAILY_SAVERS">
+        <source>Streak savers: {n}</source>
+        <translation>منقذات السلسلة: {n}</translation>
+    </message>
+    <message id="DAILY_STATE_DONE">
+        <source>Done for today: {n} of {total} right</source>
+        <translation>انتهيت اليوم: {n} من {total} صحيحة</translation>
+    </message>
+    <message id="DAILY_STATE_NEW">
+        <source>A new puzzle is waiting for you</source>
+        <translation>لغز جديد بانتظارك</translation>
+    </message>
+    <message id="DAILY_STREAK">
+        <source>Days in a row: {n}</source>
+        <translation>أيام متتالية: {n}</translation>
+    </message>
+    <message id="DAILY_TITLE">
+        <source>Today's puzzle</source>
+        <translation>لغز اليوم</translation>
     </message>
     <message id="DELETE_CONFIRM">
         <source>Delete</source>
@@ -705,6 +793,14 @@
         <source>Memorise this!</source>
         <translation>احفظ ما تراه!</translation>
     </message>
+    <message id="MENU_DAILY_DONE">
+        <source>Today's puzzle: {n} of {total}</source>
+        <translation>لغز اليوم: {n} من {total}</translation>
+    </message>
+    <message id="MENU_DAILY_NEW">
+        <source>Today's puzzle: new</source>
+        <translation>لغز اليوم: جديد</translation>
+    </message>
     <message id="MENU_HELLO">
         <source>Hello, {name}!</source>
         <translation>مرحبًا يا {name}!</translation>
@@ -969,6 +1065,10 @@
     <message id="SETTINGS_RESTORE">
         <source>Account recovery</source>
         <translation>استرداد الحساب</translation>
+    </message>
+    <message id="SETTINGS_REST_DAYS">
+        <source>Rest days (up to two)</source>
+        <translation>أيام الراحة (يومان على الأكثر)</translation>
     </message>
     <message id="SETTINGS_SOUND">
         <source>Sound effects</source>

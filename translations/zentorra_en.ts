@@ -3,6 +3,10 @@
 <TS version="2.1" language="en">
 <context>
     <name></name>
+    <message id="A11Y_CALENDAR_MONTH">
+        <source>{month}: played {played}, rest {rest}, saved {saved}, missed {missed}</source>
+        <translation>{month}: played {played}, rest {rest}, saved {saved}, missed {missed}</translation>
+    </message>
     <message id="A11Y_CHARACTER">
         <source>{name}, {mood}</source>
         <translation>{name}, {mood}</translation>
@@ -142,6 +146,30 @@
         <source>Version {v}</source>
         <translation>Version {v}</translation>
     </message>
+    <message id="CALENDAR_MISSED">
+        <source>Missed</source>
+        <translation>Missed</translation>
+    </message>
+    <message id="CALENDAR_MONTH">
+        <source>{month} {year}</source>
+        <translation>{month} {year}</translation>
+    </message>
+    <message id="CALENDAR_PLAYED">
+        <source>Played</source>
+        <translation>Played</translation>
+    </message>
+    <message id="CALENDAR_REST">
+        <source>Rest day</source>
+        <translation>Rest day</translation>
+    </message>
+    <message id="CALENDAR_SAVED">
+        <source>Saved</source>
+        <translation>Saved</translation>
+    </message>
+    <message id="CALENDAR_TODAY">
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
     <message id="CHARS_CHOSEN">
         <source>Chosen</source>
         <translation>Chosen</translation>
@@ -238,6 +266,66 @@
     <message id="CREDITS">
         <source>Made with love for curious minds.</source>
         <translation>Made with love for curious minds.</translation>
+    </message>
+    <message id="DAILY_BAD_DATE">
+        <source>Check your device's date</source>
+        <translation>Check your device's date</translation>
+    </message>
+    <message id="DAILY_CALENDAR">
+        <source>Calendar</source>
+        <translation>Calendar</translation>
+    </message>
+    <message id="DAILY_COME_BACK">
+        <source>Come back tomorrow</source>
+        <translation>Come back tomorrow</translation>
+    </message>
+    <message id="DAILY_DONE">
+        <source>You have played today's puzzle</source>
+        <translation>You have played today's puzzle</translation>
+    </message>
+    <message id="DAILY_EARLIER_DATE">
+        <source>Your device's date lies before your last puzzle day</source>
+        <translation>Your device's date lies before your last puzzle day</translation>
+    </message>
+    <message id="DAILY_NEXT_IN">
+        <source>Next puzzle in {n} h</source>
+        <translation>Next puzzle in {n} h</translation>
+    </message>
+    <message id="DAILY_NOT_READY">
+        <source>Today's puzzle is not ready yet</source>
+        <translation>Today's puzzle is not ready yet</translation>
+    </message>
+    <message id="DAILY_PLAY">
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message id="DAILY_REST_MAX">
+        <source>Two rest days at most</source>
+        <translation>Two rest days at most</translation>
+    </message>
+    <message id="DAILY_RESULT_TITLE">
+        <source>Puzzle done!</source>
+        <translation>Puzzle done!</translation>
+    </message>
+    <message id="DAILY_SAVERS">
+        <source>Streak savers: {n}</source>
+        <translation>Streak savers: {n}</translation>
+    </message>
+    <message id="DAILY_STATE_DONE">
+        <source>Done for today: {n} of {total} right</source>
+        <translation>Done for today: {n} of {total} right</translation>
+    </message>
+    <message id="DAILY_STATE_NEW">
+        <source>A new puzzle is waiting for you</source>
+        <translation>A new puzzle is waiting for you</translation>
+    </message>
+    <message id="DAILY_STREAK">
+        <source>Days in a row: {n}</source>
+        <translation>Days in a row: {n}</translation>
+    </message>
+    <message id="DAILY_TITLE">
+        <source>Today's puzzle</source>
+        <translation>Today's puzzle</translation>
     </message>
     <message id="DELETE_CONFIRM">
         <source>Delete</source>
@@ -681,6 +769,14 @@
         <source>Memorise this!</source>
         <translation>Memorise this!</translation>
     </message>
+    <message id="MENU_DAILY_DONE">
+        <source>Today's puzzle: {n} of {total}</source>
+        <translation>Today's puzzle: {n} of {total}</translation>
+    </message>
+    <message id="MENU_DAILY_NEW">
+        <source>Today's puzzle: new</source>
+        <translation>Today's puzzle: new</translation>
+    </message>
     <message id="MENU_HELLO">
         <source>Hello, {name}!</source>
         <translation>Hello, {name}!</translation>
@@ -933,6 +1029,10 @@
     <message id="SETTINGS_RESTORE">
         <source>Account recovery</source>
         <translation>Account recovery</translation>
+    </message>
+    <message id="SETTINGS_REST_DAYS">
+        <source>Rest days (up to two)</source>
+        <translation>Rest days (up to two)</translation>
     </message>
     <message id="SETTINGS_SOUND">
         <source>Sound effects</source>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="tr">
 <context>
     <name></name>
+    <message id="A11Y_CALENDAR_MONTH">
+        <source>{month}: played {played}, rest {rest}, saved {saved}, missed {missed}</source>
+        <translation>{month}: oynanan {played}, dinlenme {rest}, kurtarılan {saved}, kaçırılan {missed}</translation>
+    </message>
     <message id="A11Y_CHARACTER">
         <source>{name}, {mood}</source>
         <translation>{name}, {mood}</translation>
@@ -141,6 +145,30 @@
         <source>Version {v}</source>
         <translation>Sürüm {v}</translation>
     </message>
+    <message id="CALENDAR_MISSED">
+        <source>Missed</source>
+        <translation>Kaçırıldı</translation>
+    </message>
+    <message id="CALENDAR_MONTH">
+        <source>{month} {year}</source>
+        <translation>{month} {year}</translation>
+    </message>
+    <message id="CALENDAR_PLAYED">
+        <source>Played</source>
+        <translation>Oynandı</translation>
+    </message>
+    <message id="CALENDAR_REST">
+        <source>Rest day</source>
+        <translation>Dinlenme günü</translation>
+    </message>
+    <message id="CALENDAR_SAVED">
+        <source>Saved</source>
+        <translation>Kurtarıldı</translation>
+    </message>
+    <message id="CALENDAR_TODAY">
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
     <message id="CHARS_CHOSEN">
         <source>Chosen</source>
         <translation>Seçili</translation>
@@ -234,6 +262,66 @@
     <message id="CREDITS">
         <source>Made with love for curious minds.</source>
         <translation>Meraklı zihinler için sevgiyle yapıldı.</translation>
+    </message>
+    <message id="DAILY_BAD_DATE">
+        <source>Check your device's date</source>
+        <translation>Cihazının tarihini kontrol et</translation>
+    </message>
+    <message id="DAILY_CALENDAR">
+        <source>Calendar</source>
+        <translation>Takvim</translation>
+    </message>
+    <message id="DAILY_COME_BACK">
+        <source>Come back tomorrow</source>
+        <translation>Yarın yine gel</translation>
+    </message>
+    <message id="DAILY_DONE">
+        <source>You have played today's puzzle</source>
+        <translation>Bugünün bulmacasını oynadın</translation>
+    </message>
+    <message id="DAILY_EARLIER_DATE">
+        <source>Your device's date lies before your last puzzle day</source>
+        <translation>Cihazının tarihi son bulmaca gününden önce</translation>
+    </message>
+    <message id="DAILY_NEXT_IN">
+        <source>Next puzzle in {n} h</source>
+        <translation>Yeni bulmacaya {n} saat</translation>
+    </message>
+    <message id="DAILY_NOT_READY">
+        <source>Today's puzzle is not ready yet</source>
+        <translation>Bugünün bulmacası henüz hazır değil</translation>
+    </message>
+    <message id="DAILY_PLAY">
+        <source>Play</source>
+        <translation>Oyna</translation>
+    </message>
+    <message id="DAILY_REST_MAX">
+        <source>Two rest days at most</source>
+        <translation>En çok iki dinlenme günü</translation>
+    </message>
+    <message id="DAILY_RESULT_TITLE">
+        <source>Puzzle done!</source>
+        <translation>Bulmaca tamam!</translation>
+    </message>
+    <message id="DAILY_SAVERS">
+        <source>Streak savers: {n}</source>
+        <translation>Seri kurtarıcı: {n}</translation>
+    </message>
+    <message id="DAILY_STATE_DONE">
+        <source>Done for today: {n} of {total} right</source>
+        <translation>Bugünlük tamam: {total} soruda {n} doğru</translation>
+    </message>
+    <message id="DAILY_STATE_NEW">
+        <source>A new puzzle is waiting for you</source>
+        <translation>Yeni bir bulmaca seni bekliyor</translation>
+    </message>
+    <message id="DAILY_STREAK">
+        <source>Days in a row: {n}</source>
+        <translation>Üst üste gün: {n}</translation>
+    </message>
+    <message id="DAILY_TITLE">
+        <source>Today's puzzle</source>
+        <translation>Günün bulmacası</translation>
     </message>
     <message id="DELETE_CONFIRM">
         <source>Delete</source>
@@ -675,6 +763,14 @@
         <source>Memorise this!</source>
         <translation>Bunu aklında tut!</translation>
     </message>
+    <message id="MENU_DAILY_DONE">
+        <source>Today's puzzle: {n} of {total}</source>
+        <translation>Günün bulmacası: {total} soruda {n}</translation>
+    </message>
+    <message id="MENU_DAILY_NEW">
+        <source>Today's puzzle: new</source>
+        <translation>Günün bulmacası: yeni</translation>
+    </message>
     <message id="MENU_HELLO">
         <source>Hello, {name}!</source>
         <translation>Merhaba {name}!</translation>
@@ -924,6 +1020,10 @@
     <message id="SETTINGS_RESTORE">
         <source>Account recovery</source>
         <translation>Hesap kurtarma</translation>
+    </message>
+    <message id="SETTINGS_REST_DAYS">
+        <source>Rest days (up to two)</source>
+        <translation>Dinlenme günleri (en çok iki)</translation>
     </message>
     <message id="SETTINGS_SOUND">
         <source>Sound effects</source>

@@ -2,6 +2,7 @@
 
 #include "screens/AccountScreen.h"
 #include "screens/CharactersScreen.h"
+#include "screens/DailyScreen.h"
 #include "screens/LanguageScreen.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/MyReportsScreen.h"
@@ -34,4 +35,5 @@ void ScreenTable::add_to(ScreenRegistry &screens)
     screens.add<AccountScreen>(u"account"_s);
     screens.add<ReviewScreen>(u"review"_s);
     screens.add<MyReportsScreen>(u"reports"_s);
+    screens.add<DailyScreen>(u"daily"_s);
 }

@@ -103,9 +103,10 @@ RoundSummary RoundSession::summary() const
     }
     summary.answer_points = int(std::clamp<qint64>(sum, 0, std::numeric_limits<int>::max()));
     summary.count_points(_results);
-    summary.passed = Scoring::passed(summary.correct);
+    summary.daily_date = _daily_date;
+    summary.passed = !is_daily() && Scoring::passed(summary.correct);
     summary.stars = summary.passed ? Scoring::stars_for(summary.correct) : 0;
-    summary.old_stars = _player.stars(_section_id, _stage);
+    summary.old_stars = is_daily() ? 0 : _player.stars(_section_id, _stage);
     summary.stage_bonus = Scoring::stage_bonus(summary.old_stars, summary.stars);
     summary.total_points =
         int(std::clamp<qint64>(qint64(summary.answer_points) + summary.stage_bonus,

@@ -35,6 +35,10 @@ public:
     int hints_used() const { return _hints_used; }
     void add_hint_used() { ++_hints_used; }
     bool remote() const { return _remote; }
+    // A daily round is played for its day (YYYY-MM-DD): it earns points but never stars.
+    const QString &daily_date() const { return _daily_date; }
+    void set_daily_date(const QString &day) { _daily_date = day; }
+    bool is_daily() const { return !_daily_date.isEmpty(); }
     void set_remote(bool remote) { _remote = remote; }
     // Played without time limits: no clock, so no speed to reward. Decided when the round starts.
     bool untimed() const { return _untimed; }
@@ -65,4 +69,5 @@ private:
     int _hints_used = 0;
     bool _remote = false;
     bool _untimed = false;
+    QString _daily_date;
 };

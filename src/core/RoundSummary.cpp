@@ -35,6 +35,7 @@ RoundSummary RoundSummary::from_json(const QJsonObject &record)
     const QJsonValue points_now = record.value(u"points_now");
     if (points_now.isDouble())
         summary.points_now = JsonValues::whole64(points_now);
+    summary.daily_date = JsonValues::string(record.value(u"daily_date"));
     return summary;
 }
 
@@ -73,5 +74,7 @@ QJsonObject RoundSummary::to_json() const
         record.insert(u"pending"_s, true);
     if (points_now)
         record.insert(u"points_now"_s, double(*points_now));
+    if (is_daily())
+        record.insert(u"daily_date"_s, daily_date);
     return record;
 }

@@ -30,11 +30,14 @@ struct RoundSummary {
     int hints_used = 0;
     bool pending = false;             // a local estimate of an online round that could not be finished
     std::optional<qint64> points_now; // only in the service's summary
+    QString daily_date;               // the calendar day of a daily round (YYYY-MM-DD); empty otherwise
+
+    bool is_daily() const { return !daily_date.isEmpty(); }
 
     // Fills points_won and points_lost from the round's answers.
     void count_points(const QList<AnswerResult> &results);
 
     static RoundSummary from_json(const QJsonObject &record);
-    // `pending` and `points_now` are written only when they apply.
+    // `pending`, `points_now` and `daily_date` are written only when they apply.
     QJsonObject to_json() const;
 };

@@ -1,5 +1,7 @@
 #include "screens/MainMenuScreen.h"
 
+#include "core/DailyRound.h"
+#include "core/Locale.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
 #include "ui/FirstFocus.h"
@@ -41,6 +43,8 @@ MainMenuScreen::MainMenuScreen(Services &services, const QVariantMap &params, QW
         connect(way.button, &QPushButton::clicked, this,
                 [this, screen = way.screen] { this->services().router.go(screen); });
     }
+
+    add_daily_entry();
 
     // A character view ignores the pointer unless told otherwise; this one opens the characters.
     _ui->Mascot->setAttribute(Qt::WA_TransparentForMouseEvents, false);
@@ -95,6 +99,38 @@ bool MainMenuScreen::handle_back()
     router.confirm(
         u"QUIT_TITLE"_s, u"QUIT_MESSAGE"_s, u"QUIT_CONFIRM"_s, [&router] { router.quit(); }, false);
     return true;
+}
+
+void MainMenuScreen::add_daily_entry()
+{
+    // Under Play: today's puzzle, with the day's state on the button and the streak beneath it.
+    _daily = ScreenKit::button(u"Daily"_s, QString(), u"AccentButton"_s, u"question"_s);
+    Scaled::set_minimum_width(_daily, 360);
+    connect(_daily, &QPushButton::clicked, this, [this] { this->services().router.go(u"daily"_s); });
+    _daily_streak = ScreenKit::label(QString(), u"SmallLabel"_s, false);
+    _daily_streak->setObjectName(u"DailyStreak"_s);
+    const int at = _ui->ButtonsColumn->indexOf(_ui->Play) + 1;
+    _ui->ButtonsColumn->insertWidget(at, _daily);
+    _ui->ButtonsColumn->insertWidget(at + 1, _daily_streak);
+    _ui->ButtonsColumn->setAlignment(_daily_streak, Qt::AlignHCenter);
+    QWidget::setTabOrder(_ui->Play, _daily);
+    refresh_daily();
+    connect(&services().player, &Player::changed, this, &MainMenuScreen::refresh_daily);
+}
+
+void MainMenuScreen::refresh_daily()
+{
+    const Player &player = services().player;
+    const QDate today = services().game.today();
+    if (const std::optional<int> score = player.daily_score(today)) {
+        AutoText::set(_daily, u"MENU_DAILY_DONE"_s,
+                      {{u"n"_s, Locale::format_number(*score)},
+                       {u"total"_s, Locale::format_number(DailyRound::QUESTIONS)}});
+    } else {
+        AutoText::set(_daily, u"MENU_DAILY_NEW"_s);
+    }
+    AutoText::set(_daily_streak, u"DAILY_STREAK"_s,
+                  {{u"n"_s, Locale::format_number(player.daily_streak(today).length())}});
 }
 
 void MainMenuScreen::refresh_greeting()

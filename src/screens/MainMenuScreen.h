@@ -4,6 +4,9 @@
 
 #include <memory>
 
+class QLabel;
+class QPushButton;
+
 namespace Ui {
 class MainMenuScreen;
 }
@@ -25,8 +28,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void add_daily_entry();
+    void refresh_daily();
     void refresh_greeting();
     void follow_orientation(bool portrait);
 
     std::unique_ptr<Ui::MainMenuScreen> _ui;
+    QPushButton *_daily = nullptr;
+    QLabel *_daily_streak = nullptr;
 };

@@ -79,7 +79,12 @@ QCoro::Task<> QuestionScreen::start(QString section_id, int stage)
     const auto on_display = this->on_display();
     if (!co_await arrived())
         co_return;
-    Game::StartResult result = co_await services().game.start_round(section_id, stage, _calls);
+    // The daily round is asked for by its parameter; the screen plays it like any other.
+    Game::StartResult result;
+    if (whole_param(u"daily"_s, 0) != 0)
+        result = co_await services().game.start_daily_round(_calls);
+    else
+        result = co_await services().game.start_round(section_id, stage, _calls);
     if (!on_display || _calls->is_cancelled())
         co_return;
     if (!result.session) {

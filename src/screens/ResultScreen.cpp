@@ -5,6 +5,7 @@
 #include "ui/ScreenInfo.h"
 #include "ui/TextSize.h"
 
+#include "core/DailyRound.h"
 #include "core/Locale.h"
 #include "core/Scoring.h"
 #include "core/SectionCatalog.h"
@@ -140,28 +141,36 @@ ResultScreen::ResultScreen(Services &services, const QVariantMap &params, QWidge
     follow_orientation(services.screen_info.is_portrait());
     connect(&services.screen_info, &ScreenInfo::orientation_changed, this, &ResultScreen::follow_orientation);
 
-    QLabel *title =
-        ScreenKit::label(_summary.passed ? u"RESULT_PASSED"_s : u"RESULT_FAILED"_s, u"TitleLabel"_s);
+    // A daily round is neither passed nor failed and earns no stars.
+    const bool daily = _summary.is_daily();
+    QLabel *title = ScreenKit::label(daily             ? u"DAILY_RESULT_TITLE"_s
+                                     : _summary.passed ? u"RESULT_PASSED"_s
+                                                       : u"RESULT_FAILED"_s,
+                                     u"TitleLabel"_s);
     title->setObjectName(u"Title"_s);
     Scaled::set_font_size(title, TITLE_SIZE);
     verdict->addWidget(title);
-    if (!_summary.passed)
+    if (!_summary.passed && !daily)
         verdict->addWidget(pass_mark_note(_summary.correct));
 
-    build_stars(verdict);
+    if (!daily)
+        build_stars(verdict);
 
     auto *character = new CharacterView;
     character->setObjectName(u"Character"_s);
     character->use_section(_section);
     Scaled::set_fixed_size(character, QSize(CHARACTER_SIDE, CHARACTER_SIDE));
-    character->set_mood(_summary.passed ? u"celebrate"_s : u"sad"_s);
+    character->set_mood(_summary.passed || (daily && _summary.correct > 0) ? u"celebrate"_s : u"sad"_s);
     // With large text the figures and the ways on need the room the companion takes.
     if (LayoutScale::text_factor() * 100 >= TextSize::LARGE)
         character->hide();
     verdict->addWidget(character, 0, Qt::AlignHCenter);
 
     build_card(figures);
-    build_buttons(figures);
+    if (daily)
+        build_daily_ways(figures);
+    else
+        build_buttons(figures);
     scroll->setWidget(page);
     // The scroll area paints the page it is given; this one lets the screen's backdrop show through.
     page->setAutoFillBackground(false);
@@ -175,7 +184,7 @@ ResultScreen::ResultScreen(Services &services, const QVariantMap &params, QWidge
     });
     // A player on the keyboard starts at the first way on: the next stage, else the replay.
     QPushButton *first = findChild<QPushButton *>(u"Next"_s);
-    FirstFocus::set(this, first ? first : findChild<QPushButton *>(u"Replay"_s));
+    FirstFocus::set(this, first ? first : findChild<QPushButton *>(daily ? u"Calendar"_s : u"Replay"_s));
     services.ads.on_round_finished();
 }
 
@@ -305,6 +314,24 @@ void ResultScreen::build_buttons(QVBoxLayout *content)
     else
         delete first;
     content->addWidget(others);
+}
+
+void ResultScreen::build_daily_ways(QVBoxLayout *content)
+{
+    // In place of the next stage: when the next daily round opens.
+    QLabel *come_back = ScreenKit::label(u"DAILY_COME_BACK"_s, u"SubtitleLabel"_s);
+    come_back->setObjectName(u"ComeBack"_s);
+    content->addWidget(come_back);
+    QLabel *hours = ScreenKit::label(QString(), u"SmallLabel"_s, false);
+    hours->setObjectName(u"NextIn"_s);
+    AutoText::set(
+        hours, u"DAILY_NEXT_IN"_s,
+        {{u"n"_s, Locale::format_number(DailyRound::hours_to_next_day(services().clock.local_time()))}});
+    content->addWidget(hours);
+    QPushButton *calendar =
+        ScreenKit::button(u"Calendar"_s, u"DAILY_CALENDAR"_s, u"AccentButton"_s, u"menuGrid"_s);
+    connect(calendar, &QPushButton::clicked, this, [this] { this->services().router.back(); });
+    content->addWidget(calendar);
 }
 
 QCoro::Task<> ResultScreen::fill_star(int index)

@@ -45,6 +45,7 @@ private:
     void build_stars(QVBoxLayout *content);
     void build_card(QVBoxLayout *content);
     void build_buttons(QVBoxLayout *content);
+    void build_daily_ways(QVBoxLayout *content);
     QCoro::Task<> fill_star(int index);
 
     RoundSummary _summary;

@@ -1,4 +1,5 @@
 #include "screens/SettingsScreen.h"
+#include "ui/components/RestDaysPicker.h"
 #include "ui/components/TextSizePicker.h"
 
 #include "core/Locale.h"
@@ -65,6 +66,16 @@ SettingsScreen::SettingsScreen(Services &services, QVariantMap params, QWidget *
         refresh();
         this->services().game.save_settings();
     });
+    // Rest days keep the daily streak through the player's planned days off.
+    auto *rest_days = new RestDaysPicker(services.game, services.player, services.locale);
+    _ui->PreferencesColumn->addWidget(rest_days);
+    QWidget *before_day = _ui->Notifications;
+    for (QPushButton *day : rest_days->in_week_order()) {
+        QWidget::setTabOrder(before_day, day);
+        before_day = day;
+    }
+    connect(rest_days, &RestDaysPicker::refused, this,
+            [this] { this->services().router.toast(u"DAILY_REST_MAX"_s); });
     connect_toggle(_ui->Sound, Settings::SFX_ENABLED);
     connect_time_limits();
     connect_toggle(_ui->ReadAloud, Settings::READ_ALOUD_ENABLED);

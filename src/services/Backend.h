@@ -39,6 +39,7 @@ public:
     // Ends the calls still waiting between attempts: they give up, having reached nobody.
     ~Backend() override;
 
+    Clock &clock() const { return _clock; }
     const QString &url() const { return _url; }
     const QString &anon_key() const { return _anon_key; }
     bool online() const { return _online; }

@@ -3,6 +3,7 @@
 #include "services/Cancellation.h"
 
 #include <QCoroTask>
+#include <QDateTime>
 #include <QtGlobal>
 
 // The one place where the game waits or reads the time. Services take a Clock by reference so that
@@ -19,4 +20,6 @@ public:
     [[nodiscard]] QCoro::Task<bool> sleep(double seconds, const QObject &owner);
     virtual qint64 monotonic_ms() const;
     virtual qint64 unix_seconds() const;
+    // The time in the device's own time zone: whose date is the player's calendar day.
+    QDateTime local_time() const { return QDateTime::fromSecsSinceEpoch(unix_seconds()); }
 };

@@ -1,11 +1,13 @@
 #include "services/Game.h"
 
+#include "core/DailyRound.h"
 #include "core/JsonValues.h"
 #include "core/Locale.h"
 #include "core/QuestionBank.h"
 #include "core/SectionCatalog.h"
 #include "services/Backend.h"
 #include "services/BackendLog.h"
+#include "services/Clock.h"
 #include "services/Player.h"
 #include "services/Settings.h"
 
@@ -55,6 +57,9 @@ QString Game::error_key(const QString &code)
         {u"no_hints"_s, u"HINT_NONE"_s},
         {u"already_owned"_s, u"SHOP_OWNED_ALREADY"_s},
         {u"unknown_item"_s, u"SHOP_NOT_FOR_SALE"_s},
+        {u"daily_done"_s, u"DAILY_DONE"_s},
+        {u"daily_not_ready"_s, u"DAILY_NOT_READY"_s},
+        {u"bad_date"_s, u"DAILY_BAD_DATE"_s},
     };
     return keys.value(code, SERVER_ERROR);
 }
@@ -86,6 +91,7 @@ QCoro::Task<QString> Game::sync_profile()
         if (!result.data.isObject())
             co_return SERVER_ERROR;
         _player.apply_server_profile(result.data.toObject());
+        hand_over_daily_days(result.data.toObject().value(u"daily_days"_s).toObject());
         _backend.flush_pending();
         Q_EMIT profile_synced();
         co_return QString();
@@ -121,6 +127,18 @@ QCoro::Task<QString> Game::create_profile(QString nickname)
     co_return QString();
 }
 
+void Game::hand_over_daily_days(const QJsonObject &known)
+{
+    QJsonObject missing;
+    const QJsonObject own = _player.daily_days_json();
+    for (auto it = own.constBegin(); it != own.constEnd(); ++it) {
+        if (!known.contains(it.key()))
+            missing.insert(it.key(), it.value());
+    }
+    if (!missing.isEmpty())
+        _backend.call_rpc(u"add_daily_days"_s, {{u"p_days"_s, missing}});
+}
+
 void Game::save_settings()
 {
     if (!remote())
@@ -151,17 +169,37 @@ QCoro::Task<bool> Game::set_companion(QString id)
     co_return _player.set_companion(id);
 }
 
+bool Game::set_rest_days(const QSet<int> &weekdays)
+{
+    if (!_player.set_rest_days(weekdays))
+        return false;
+    if (remote()) {
+        QList<int> sorted(weekdays.cbegin(), weekdays.cend());
+        std::sort(sorted.begin(), sorted.end());
+        QJsonArray days;
+        for (const int day : sorted)
+            days.append(day);
+        _backend.call_rpc(u"set_rest_days"_s, {{u"p_days"_s, days}});
+    }
+    return true;
+}
+
 void Game::_end_round()
 {
     if (const CancelToken running = _round.lock())
         running->cancel();
 }
 
-QCoro::Task<Game::StartResult> Game::start_round(QString section_id, int stage, CancelToken round)
+void Game::begin_round(const CancelToken &round)
 {
     if (round != _round.lock())
         _end_round();
     _round = round;
+}
+
+QCoro::Task<Game::StartResult> Game::start_round(QString section_id, int stage, CancelToken round)
+{
+    begin_round(round);
     const bool untimed = !_settings.time_limits_enabled();
     if (!remote()) {
         const int wanted = SectionCatalog::questions_per_stage();
@@ -172,13 +210,50 @@ QCoro::Task<Game::StartResult> Game::start_round(QString section_id, int stage, 
         session->set_untimed(untimed);
         co_return StartResult{session, QString()};
     }
-    QPointer<Game> alive(this);
     QJsonObject args;
     args.insert(u"p_section"_s, section_id);
     args.insert(u"p_stage"_s, stage);
     // An untimed round has a start of its own, which prices its answers without speed.
-    const RpcResult result =
-        co_await _backend.call_rpc(untimed ? u"start_untimed_round"_s : u"start_round"_s, args, round);
+    co_return co_await start_remote(untimed ? u"start_untimed_round"_s : u"start_round"_s, args, section_id,
+                                    stage, untimed, round);
+}
+
+QDate Game::today() const
+{
+    return _backend.clock().local_time().date();
+}
+
+QCoro::Task<Game::StartResult> Game::start_daily_round(CancelToken round)
+{
+    begin_round(round);
+    const QDate day = today();
+    const QString refused = _player.daily_refusal(day);
+    if (!refused.isEmpty())
+        co_return StartResult{nullptr, refused};
+    const bool untimed = !_settings.time_limits_enabled();
+    const QString key = DailyRound::date_key(day);
+    if (!remote()) {
+        const QList<Question> questions = DailyRound::questions_for(day);
+        if (questions.size() < DailyRound::QUESTIONS)
+            co_return StartResult{nullptr, u"DAILY_NOT_READY"_s};
+        auto session = std::make_shared<RoundSession>(QString(), 0, questions, _player);
+        session->set_daily_date(key);
+        session->set_untimed(untimed);
+        co_return StartResult{session, QString()};
+    }
+    QJsonObject args;
+    args.insert(u"p_date"_s, key);
+    StartResult started = co_await start_remote(u"start_daily_round"_s, args, QString(), 0, untimed, round);
+    if (started.session)
+        started.session->set_daily_date(key);
+    co_return started;
+}
+
+QCoro::Task<Game::StartResult> Game::start_remote(QString function, QJsonObject args, QString section_id,
+                                                  int stage, bool untimed, CancelToken round)
+{
+    QPointer<Game> alive(this);
+    const RpcResult result = co_await _backend.call_rpc(function, args, round);
     if (!alive)
         co_return StartResult{nullptr, CONNECTION_LOST};
     if (round && round->is_cancelled())
@@ -195,7 +270,7 @@ QCoro::Task<Game::StartResult> Game::start_round(QString section_id, int stage, 
     const QString attempt = data.value(u"attempt_id"_s).toVariant().toString();
     // A round without questions or without an attempt could never be finished.
     if (questions.isEmpty() || attempt.isEmpty()) {
-        qCWarning(lc_backend) << "start_round answered without questions or attempt";
+        qCWarning(lc_backend) << function << "answered without questions or attempt";
         co_return StartResult{nullptr, SERVER_ERROR};
     }
     auto session = std::make_shared<RoundSession>(section_id, stage, questions, _player);
@@ -242,6 +317,7 @@ QCoro::Task<RoundSummary> Game::finish(std::shared_ptr<RoundSession> session)
         _player.apply_round(summary);
         co_return summary;
     }
+    const QString function = session->is_daily() ? u"finish_daily_round"_s : u"finish_round"_s;
     QJsonObject args;
     args.insert(u"p_attempt"_s, session->attempt_id());
     // Queued before it is sent, so that a finish whose answer never comes back (the game closed, the
@@ -250,13 +326,17 @@ QCoro::Task<RoundSummary> Game::finish(std::shared_ptr<RoundSession> session)
     // the server never takes.
     RoundSummary estimate = session->summary();
     estimate.pending = true;
-    _backend.queue_action(u"finish_round"_s, args, estimate.to_json());
+    _backend.queue_action(function, args, estimate.to_json());
+    // The day counts at once, online or not: the streak is the device's, and the replayed finish
+    // records the same day on the service.
+    if (session->is_daily())
+        _player.record_daily(estimate);
     QPointer<Game> alive(this);
-    const RpcResult result = co_await _backend.call_rpc(u"finish_round"_s, args);
+    const RpcResult result = co_await _backend.call_rpc(function, args);
     if (!alive)
         co_return estimate;
     if (result.ok && result.data.isObject()) {
-        _backend.unqueue_action(u"finish_round"_s, args);
+        _backend.unqueue_action(function, args);
         _player.apply_server_summary(result.data.toObject());
         RoundSummary summary = RoundSummary::from_json(result.data.toObject());
         summary.count_points(session->results());

@@ -7,8 +7,10 @@
 #include "services/Cancellation.h"
 
 #include <QCoroTask>
+#include <QDate>
 #include <QJsonObject>
 #include <QObject>
+#include <QSet>
 
 #include <memory>
 
@@ -41,12 +43,21 @@ public:
     // Sends the preferences to the service without waiting; failures are not reported.
     void save_settings();
     QCoro::Task<bool> set_companion(QString id);
+    // The player's rest days for the daily streak (at most two weekdays); sent to the service
+    // without waiting, like the preferences. False, and nothing changes, for a choice not allowed.
+    bool set_rest_days(const QSet<int> &weekdays);
 
     // The round's calls (its start, answers and hints) end together when its cancellation is cancelled:
     // by the screen that plays it when the player leaves, by the start of another round, or by a switch
     // to another profile. A call so ended shows nothing and gives the error "cancelled". Finishing is
     // not among them: a finished round is kept whatever the player does next.
     QCoro::Task<StartResult> start_round(QString section_id, int stage, CancelToken round = {});
+    // Today's daily round (the player's local date), which ends the calls of a round before it as any
+    // start does. Refused with "DAILY_DONE" once today is played, "DAILY_EARLIER_DATE" when today lies
+    // before the last played day, "DAILY_NOT_READY" when the content holds no round.
+    QCoro::Task<StartResult> start_daily_round(CancelToken round = {});
+    // The player's calendar day, by the device's clock and time zone.
+    QDate today() const;
     // Sessions are shared so that a round dropped by its screen mid-call stays valid until the call ends.
     QCoro::Task<AnswerOutcome> answer(std::shared_ptr<RoundSession> session, QJsonValue response,
                                       double seconds, bool timed_out = false, CancelToken round = {});
@@ -87,6 +98,13 @@ private:
     };
     // A purchase's call; the backend's attempts are its only retries, each with the same purchase id.
     QCoro::Task<Bought> purchase(QString function, QJsonObject args);
+    // Starts the round the service's function serves, from its answer.
+    QCoro::Task<StartResult> start_remote(QString function, QJsonObject args, QString section_id, int stage,
+                                          bool untimed, CancelToken round);
+    void begin_round(const CancelToken &round);
+    // Sends the service the days played here that its profile lacks, without waiting: the days are a
+    // union of both copies. A day it never gets is handed over again at the next sync.
+    void hand_over_daily_days(const QJsonObject &known);
     // Ends the calls of the round started last, if it still runs.
     void _end_round();
 

@@ -1,6 +1,7 @@
 #include "services/Player.h"
 
 #include "core/Cosmetics.h"
+#include "core/DailyRound.h"
 #include "core/JsonValues.h"
 #include "core/QuestionBank.h"
 #include "core/RoundSummary.h"
@@ -24,6 +25,7 @@ namespace {
 const QString PROFILE = u"profile"_s;
 const QString PROGRESS = u"progress"_s;
 const QString SHOP = u"shop"_s;
+const QString DAILY = u"daily"_s;
 
 // A whole number from a stored value, cut toward zero and kept within int; anything that is not a
 // number gives the fallback.
@@ -161,6 +163,8 @@ void Player::set_defaults()
     _purchases.clear();
     _items.clear();
     _map_theme.clear();
+    _daily_days.clear();
+    _rest_days.clear();
 }
 
 void Player::load_data()
@@ -185,6 +189,16 @@ void Player::load_data()
         const QVariant theme = file.value(SHOP, u"map_theme"_s);
         if (ConfigFile::kind(theme) == ConfigFile::Kind::Text && _items.contains(theme.toString()))
             _map_theme = theme.toString();
+        const QVariant days = file.value(DAILY, u"days"_s);
+        if (ConfigFile::kind(days) == ConfigFile::Kind::Map)
+            merge_days(days.toMap());
+        const QVariant rest = file.value(DAILY, u"rest"_s);
+        if (ConfigFile::kind(rest) == ConfigFile::Kind::List) {
+            QSet<int> weekdays;
+            for (const QVariant &day : rest.toList())
+                weekdays.insert(stored_whole(day, 0));
+            set_rest(weekdays);
+        }
     }
     Q_EMIT changed();
 }
@@ -206,6 +220,10 @@ ConfigFile Player::to_config() const
     file.set_value(SHOP, u"purchases"_s, _purchases);
     file.set_value(SHOP, u"items"_s, _items);
     file.set_value(SHOP, u"map_theme"_s, _map_theme);
+    file.set_value(DAILY, u"days"_s, daily_days_json().toVariantMap());
+    QList<int> rest(_rest_days.cbegin(), _rest_days.cend());
+    std::sort(rest.begin(), rest.end());
+    file.set_value(DAILY, u"rest"_s, QVariantList(rest.cbegin(), rest.cend()));
     return file;
 }
 
@@ -255,6 +273,7 @@ void Player::apply_round(const RoundSummary &summary)
     _points = clamped_sum(_points, summary.total_points);
     if (summary.passed)
         raise_stars(QuestionBank::stage_key(summary.section_id, summary.stage), summary.stars);
+    add_daily_day(summary);
     commit();
 }
 
@@ -279,6 +298,15 @@ void Player::apply_server_profile(const QJsonObject &profile)
     }
     if (!_items.contains(_map_theme))
         _map_theme.clear();
+    const QJsonValue rest = profile.value(u"rest_days");
+    if (rest.isArray()) {
+        QSet<int> weekdays;
+        for (const QJsonValue &day : rest.toArray())
+            weekdays.insert(JsonValues::whole(day));
+        set_rest(weekdays); // a list the store cannot take leaves the device's own
+    }
+    // Days played here but not yet known there stay: the service's copy only adds days.
+    merge_days(profile.value(u"daily_days").toObject().toVariantMap());
     commit();
 }
 
@@ -294,6 +322,9 @@ void Player::apply_server_summary(const QJsonObject &summary)
                                                     JsonValues::whole(summary.value(u"stage")));
         raise_stars(key, JsonValues::whole(summary.value(u"stars")));
     }
+    const QString daily = JsonValues::string(summary.value(u"daily_date"));
+    if (!daily.isEmpty())
+        merge_days({{daily, JsonValues::whole(summary.value(u"correct"))}});
     commit();
 }
 
@@ -390,5 +421,107 @@ void Player::debug_set_points(int points)
 void Player::debug_set_stars(const QString &section_id, int stage, int value)
 {
     _stars.insert(QuestionBank::stage_key(section_id, stage), qBound(1, value, Scoring::MAX_STARS));
+    Q_EMIT changed();
+}
+
+std::optional<int> Player::daily_score(const QDate &day) const
+{
+    const auto it = _daily_days.constFind(day);
+    return it == _daily_days.cend() ? std::nullopt : std::optional<int>(it.value());
+}
+
+QString Player::daily_refusal(const QDate &day) const
+{
+    if (!day.isValid())
+        return u"DAILY_EARLIER_DATE"_s;
+    if (_daily_days.contains(day))
+        return u"DAILY_DONE"_s;
+    if (!_daily_days.isEmpty() && day < _daily_days.lastKey())
+        return u"DAILY_EARLIER_DATE"_s;
+    return {};
+}
+
+bool Player::add_daily_day(const RoundSummary &summary)
+{
+    const QDate day = DailyRound::parse_date(summary.daily_date);
+    if (!summary.is_daily() || !daily_refusal(day).isEmpty())
+        return false;
+    _daily_days.insert(day, std::max(0, summary.correct));
+    return true;
+}
+
+bool Player::record_daily(const RoundSummary &summary)
+{
+    if (!add_daily_day(summary))
+        return false;
+    commit();
+    return true;
+}
+
+bool Player::merge_days(const QVariantMap &days)
+{
+    bool grew = false;
+    for (auto it = days.cbegin(); it != days.cend(); ++it) {
+        const QDate day = DailyRound::parse_date(it.key());
+        if (!day.isValid())
+            continue;
+        const int score = std::max(0, stored_whole(it.value(), 0));
+        const auto known = _daily_days.constFind(day);
+        if (known != _daily_days.cend() && known.value() >= score)
+            continue;
+        _daily_days.insert(day, score);
+        grew = true;
+    }
+    return grew;
+}
+
+void Player::merge_daily_days(const QJsonObject &days)
+{
+    if (merge_days(days.toVariantMap()))
+        commit();
+}
+
+QJsonObject Player::daily_days_json() const
+{
+    QJsonObject days;
+    for (auto it = _daily_days.cbegin(); it != _daily_days.cend(); ++it)
+        days.insert(DailyRound::date_key(it.key()), it.value());
+    return days;
+}
+
+DailyStreak Player::daily_streak(const QDate &today) const
+{
+    QSet<QDate> played;
+    for (auto it = _daily_days.cbegin(); it != _daily_days.cend(); ++it)
+        played.insert(it.key());
+    return DailyStreak(played, _rest_days, today);
+}
+
+bool Player::set_rest(const QSet<int> &weekdays)
+{
+    if (weekdays.size() > DailyStreak::REST_DAYS_MAX)
+        return false;
+    for (const int day : weekdays) {
+        if (day < Qt::Monday || day > Qt::Sunday)
+            return false;
+    }
+    _rest_days = weekdays;
+    return true;
+}
+
+bool Player::set_rest_days(const QSet<int> &weekdays)
+{
+    if (weekdays == _rest_days)
+        return true;
+    if (!set_rest(weekdays))
+        return false;
+    commit();
+    return true;
+}
+
+void Player::debug_set_daily(const QMap<QDate, int> &days, const QSet<int> &rest_weekdays)
+{
+    _daily_days = days;
+    set_rest(rest_weekdays);
     Q_EMIT changed();
 }

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "core/DailyStreak.h"
 #include "core/PlayerProgress.h"
 
+#include <QDate>
 #include <QJsonObject>
+#include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+
+#include <optional>
 
 class ConfigFile;
 struct RoundSummary;
@@ -80,9 +86,29 @@ public:
     bool use_hint();
     bool set_companion(const QString &character_id);
     void reset_all();
+    // The days on which the daily round was finished, with its score, and the player's rest weekdays
+    // (Qt::DayOfWeek, at most two): the streak is counted from them alone.
+    const QMap<QDate, int> &daily_days() const { return _daily_days; }
+    std::optional<int> daily_score(const QDate &day) const;
+    // Why the day's round may not be played: "DAILY_DONE" when the day was played already,
+    // "DAILY_EARLIER_DATE" when it lies before the last played day (a clock set back); "" when it may.
+    // A finished daily round records its day only when it may.
+    QString daily_refusal(const QDate &day) const;
+    // Records the day of a daily round's summary with its right answers, alone: for an online round
+    // whose finish may still be on its way. False when the day may not be recorded.
+    bool record_daily(const RoundSummary &summary);
+    // The played days of another copy of the profile joined to these: a day is never lost, and a day
+    // both hold keeps the higher score. Written dates that are not days are skipped.
+    void merge_daily_days(const QJsonObject &days);
+    // The days as the service and the profile's copies write them: date -> score.
+    QJsonObject daily_days_json() const;
+    DailyStreak daily_streak(const QDate &today) const;
+    const QSet<int> &rest_days() const { return _rest_days; }
+    bool set_rest_days(const QSet<int> &weekdays); // false, and no change, for more than two or a non-day
     // Developer shortcut: takes effect in memory only, until the next save.
     void debug_set_stars(const QString &section_id, int stage, int value);
     void debug_set_points(int points);
+    void debug_set_daily(const QMap<QDate, int> &days, const QSet<int> &rest_weekdays);
 
     // Moving the file neither reloads nor clears; the caller follows it with reset_all or load_data.
     QString storage_path() const { return _storage_path; }
@@ -97,6 +123,10 @@ private:
     void set_defaults();
     void raise_stars(const QString &key, int stars);
     void commit();
+    // Both without saving: true when a day was added or raised.
+    bool merge_days(const QVariantMap &days);
+    bool set_rest(const QSet<int> &weekdays);
+    bool add_daily_day(const RoundSummary &summary);
 
     QString _storage_path;
     QString _nickname;
@@ -108,4 +138,6 @@ private:
     QVariantMap _stars;
     QVariantMap _scored;
     QVariantMap _purchases;
+    QMap<QDate, int> _daily_days;
+    QSet<int> _rest_days;
 };

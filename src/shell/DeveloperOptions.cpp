@@ -1,6 +1,7 @@
 #include "shell/DeveloperOptions.h"
 
 #include "core/AnswerChecker.h"
+#include "core/DailyRound.h"
 #include "core/JsonValues.h"
 #include "core/Locale.h"
 #include "core/QuestionBank.h"
@@ -22,6 +23,9 @@ namespace {
 constexpr int DEMO_LOGIC_STARS[] = {3, 2, 3, 1, 2, 3, 3};
 constexpr int DEMO_MATH_STAGES = 3;
 constexpr int DEMO_POINTS = 245;
+// The daily days of the sample, counted back from today: a month with one day saved and two missed.
+constexpr int DEMO_DAILY_DAYS = 34;
+constexpr int DEMO_DAILY_GAPS[] = {20, 12, 11};
 
 void redirect_settings(Settings &settings, const QString &file, bool reset)
 {
@@ -131,6 +135,17 @@ void DeveloperOptions::prepare(Services &services) const
             for (int stage = 1; stage <= DEMO_MATH_STAGES; ++stage)
                 services.player.debug_set_stars(u"math"_s, stage, 2);
             services.player.debug_set_points(DEMO_POINTS);
+            QMap<QDate, int> days;
+            const QDate today = services.game.today();
+            for (int back = DEMO_DAILY_DAYS; back >= 1; --back) {
+                if (std::find(std::begin(DEMO_DAILY_GAPS), std::end(DEMO_DAILY_GAPS), back) ==
+                    std::end(DEMO_DAILY_GAPS))
+                    days.insert(today.addDays(-back), 1 + back % 5);
+            }
+            // The result's preview is of today's round.
+            if (_given.contains(u"daily"_s))
+                days.insert(today, 4);
+            services.player.debug_set_daily(days, {Qt::Friday});
         }
         return;
     }
@@ -143,6 +158,8 @@ QVariantMap DeveloperOptions::preview_params() const
         params.insert(u"section"_s, _given.value(u"section"_s));
     if (_given.contains(u"stage"_s))
         params.insert(u"stage"_s, _given.value(u"stage"_s).toInt());
+    if (_given.contains(u"daily"_s))
+        params.insert(u"daily"_s, true);
     if (_given.value(u"screen"_s) == u"result"_s) {
         RoundSummary sample;
         sample.section_id = _given.value(u"section"_s, u"logic"_s);
@@ -155,6 +172,13 @@ QVariantMap DeveloperOptions::preview_params() const
         sample.stage_bonus = 10;
         sample.total_points = sample.answer_points + sample.stage_bonus;
         sample.newly_scored = {u"preview"_s};
+        if (_given.contains(u"daily"_s)) {
+            sample.daily_date = DailyRound::date_key(QDate::currentDate());
+            sample.passed = false;
+            sample.stars = 0;
+            sample.stage_bonus = 0;
+            sample.total_points = sample.answer_points;
+        }
         params.insert(u"summary"_s, sample.to_json().toVariantMap());
         params.insert(u"review"_s, sample_review(sample.section_id));
     }

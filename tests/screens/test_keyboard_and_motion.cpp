@@ -260,14 +260,23 @@ void TestKeyboardAndMotion::tab_follows_the_reading_order_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("order");
     const QStringList text_sizes{u"TextSize_100"_s, u"TextSize_125"_s, u"TextSize_150"_s, u"TextSize_200"_s};
-    const QStringList settings =
-        QStringList{u"Back"_s, u"Lang_ar"_s, u"Lang_tr"_s, u"Lang_en"_s} + text_sizes +
-        QStringList{u"Sound"_s,      u"RelaxedTime"_s, u"NoTimeLimits"_s, u"ReadAloud"_s, u"ReducedMotion"_s,
-                    u"ColourSafe"_s, u"Privacy"_s,     u"MyReports"_s,    u"Delete"_s};
+    // The rest days in the language's own week: from Sunday in English, from Saturday in Arabic.
+    const QHash<QString, QStringList> rest_days{
+        {u"en"_s,
+         {u"Rest_7"_s, u"Rest_1"_s, u"Rest_2"_s, u"Rest_3"_s, u"Rest_4"_s, u"Rest_5"_s, u"Rest_6"_s}},
+        {u"ar"_s,
+         {u"Rest_6"_s, u"Rest_7"_s, u"Rest_1"_s, u"Rest_2"_s, u"Rest_3"_s, u"Rest_4"_s, u"Rest_5"_s}}};
+    auto settings_in = [&](const QString &language) {
+        return QStringList{u"Back"_s, u"Lang_ar"_s, u"Lang_tr"_s, u"Lang_en"_s} + text_sizes +
+               QStringList{u"Sound"_s,     u"RelaxedTime"_s,   u"NoTimeLimits"_s,
+                           u"ReadAloud"_s, u"ReducedMotion"_s, u"ColourSafe"_s} +
+               rest_days.value(language) + QStringList{u"Privacy"_s, u"MyReports"_s, u"Delete"_s};
+    };
     // The chosen companion's button takes no input, so it is no stop.
     const QStringList characters{u"Back"_s, u"Pick_mira"_s, u"Pick_rafi"_s, u"Pick_sami"_s};
     for (const QString &language : {u"en"_s, u"ar"_s}) {
-        QTest::addRow("settings %s", qPrintable(language)) << u"settings"_s << language << settings;
+        QTest::addRow("settings %s", qPrintable(language))
+            << u"settings"_s << language << settings_in(language);
         QTest::addRow("characters %s", qPrintable(language)) << u"characters"_s << language << characters;
         // The hint, then every item of the catalogue, in its order.
         QStringList shop{u"Back"_s, u"Buy"_s};
@@ -282,7 +291,8 @@ void TestKeyboardAndMotion::tab_follows_the_reading_order_data()
             sections << u"Section_"_s + id;
         QTest::addRow("sections %s", qPrintable(language)) << u"level_map"_s << language << sections;
         QTest::addRow("menu %s", qPrintable(language))
-            << u"main_menu"_s << language << QStringList{u"Mascot"_s, u"Play"_s, u"Shop"_s, u"Settings"_s};
+            << u"main_menu"_s << language
+            << QStringList{u"Mascot"_s, u"Play"_s, u"Daily"_s, u"Shop"_s, u"Settings"_s};
         QTest::addRow("languages %s", qPrintable(language))
             << u"language"_s << language
             << QStringList{u"Lang_ar"_s, u"Lang_tr"_s, u"Lang_en"_s} + text_sizes;

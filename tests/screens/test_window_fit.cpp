@@ -121,7 +121,7 @@ void TestWindowFit::screens_fit_data()
 {
     add_windows({u"language"_s, u"nickname"_s, u"main_menu"_s, u"level_map"_s, u"stage_select"_s,
                  u"settings"_s, u"shop"_s, u"characters"_s, u"account"_s, u"result"_s, u"failed_result"_s,
-                 u"dialog"_s, u"review"_s, u"reports"_s});
+                 u"dialog"_s, u"review"_s, u"reports"_s, u"daily"_s, u"daily_result"_s});
 }
 
 void TestWindowFit::screens_fit()
@@ -140,7 +140,14 @@ void TestWindowFit::screens_fit()
     s.show_stage(window);
     QString screen = name;
     QVariantMap params{{u"section"_s, u"logic"_s}};
-    if (name.endsWith(u"result")) {
+    if (name == u"daily_result") {
+        screen = u"result"_s;
+        params = {{u"summary"_s, QJsonObject{{u"daily_date"_s, u"2027-01-04"_s},
+                                             {u"correct"_s, 4},
+                                             {u"wrong"_s, 1},
+                                             {u"answer_points"_s, 37}}
+                                     .toVariantMap()}};
+    } else if (name.endsWith(u"result")) {
         const bool passed = name == u"result";
         screen = u"result"_s;
         params = {{u"summary"_s, QJsonObject{{u"section_id"_s, u"logic"_s},
@@ -176,8 +183,8 @@ void TestWindowFit::screens_fit()
             u"DELETE_TITLE"_s, u"DELETE_MESSAGE"_s, u"DELETE_CONFIRM"_s, [] {}, true);
     QCoreApplication::processEvents();
     // Lists may scroll; the first start, the menu, the result and a dialog fit without.
-    const QStringList lists{u"level_map"_s,  u"stage_select"_s, u"settings"_s, u"shop"_s,
-                            u"characters"_s, u"account"_s,      u"review"_s,   u"reports"_s};
+    const QStringList lists{u"level_map"_s, u"stage_select"_s, u"settings"_s, u"shop"_s, u"characters"_s,
+                            u"account"_s,   u"review"_s,       u"reports"_s,  u"daily"_s};
     // At the largest text, the result's figures and ways on may need more than the window's height.
     const bool may_scroll = lists.contains(name) || (screen == u"result" && text_size >= 200);
     const QStringList faults = FitCheck::faults(s->router.view(), may_scroll);
@@ -189,7 +196,7 @@ void TestWindowFit::rounds_fit_data()
     // The fixture's rounds, and stages of the game's own content: drawn options, a photo difference,
     // letter tiles and a memorise phase.
     add_windows({u"every kind"_s, u"timed and memorised"_s, u"untimed and memorised"_s, u"logic:1"_s,
-                 u"differences:8"_s, u"words:1"_s, u"memory:3"_s});
+                 u"differences:8"_s, u"words:1"_s, u"memory:3"_s, u"daily"_s});
 }
 
 void TestWindowFit::rounds_fit()
@@ -199,18 +206,25 @@ void TestWindowFit::rounds_fit()
     QFETCH(QString, language);
     QFETCH(int, text_size);
     const QStringList stage = name.split(u':');
-    RoundFixture::Opened r =
-        stage.size() == 2
-            ? RoundFixture::open(stage.at(1).toInt(), {.window = window,
-                                                       .section = stage.at(0),
-                                                       .language = language,
-                                                       .game_content = true,
-                                                       .text_size = text_size})
-            : RoundFixture::open(name == u"every kind" ? RoundFixture::MIXED : RoundFixture::TIMED,
-                                 {.window = window,
-                                  .language = language,
-                                  .no_time_limits = name == u"untimed and memorised",
-                                  .text_size = text_size});
+    RoundFixture::Opened r;
+    if (name == u"daily")
+        r = RoundFixture::open(0, {.window = window,
+                                   .language = language,
+                                   .game_content = true,
+                                   .text_size = text_size,
+                                   .daily = true});
+    else if (stage.size() == 2)
+        r = RoundFixture::open(stage.at(1).toInt(), {.window = window,
+                                                     .section = stage.at(0),
+                                                     .language = language,
+                                                     .game_content = true,
+                                                     .text_size = text_size});
+    else
+        r = RoundFixture::open(name == u"every kind" ? RoundFixture::MIXED : RoundFixture::TIMED,
+                               {.window = window,
+                                .language = language,
+                                .no_time_limits = name == u"untimed and memorised",
+                                .text_size = text_size});
     QVERIFY(r.screen);
     // With a voice, as where the speech engine is installed: the card has its speaker.
     r.services().speech.use_engine(std::make_unique<RecordingSpeech>());

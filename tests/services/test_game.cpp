@@ -137,6 +137,9 @@ void TestGame::error_table_data()
     QTest::newRow("code") << u"bad_code"_s << u"RESTORE_BAD_CODE"_s;
     QTest::newRow("locked character") << u"locked"_s << u"CHARS_LOCKED_SHORT"_s;
     QTest::newRow("no hints") << u"no_hints"_s << u"HINT_NONE"_s;
+    QTest::newRow("daily played") << u"daily_done"_s << u"DAILY_DONE"_s;
+    QTest::newRow("daily not ready") << u"daily_not_ready"_s << u"DAILY_NOT_READY"_s;
+    QTest::newRow("date out of reach") << u"bad_date"_s << u"DAILY_BAD_DATE"_s;
     QTest::newRow("auth failed") << u"auth_failed"_s << u"SERVER_ERROR"_s;
     QTest::newRow("status text") << u"error 500"_s << u"SERVER_ERROR"_s;
     QTest::newRow("unknown") << u"no_player"_s << u"SERVER_ERROR"_s;

@@ -45,11 +45,12 @@ select is(
 select is(
   (select array_agg(function order by function) from api_functions where rolname = 'authenticated'),
   array['auth.jwt', 'auth.role', 'auth.uid', 'extensions.pg_stat_statements',
-        'extensions.pg_stat_statements_info', 'public.buy_hint', 'public.buy_item', 'public.create_recovery_code',
-        'public.delete_my_data', 'public.ensure_player', 'public.finish_round', 'public.get_profile',
-        'public.my_reports', 'public.preview_recovery', 'public.report_question', 'public.restore_with_code',
-        'public.set_companion', 'public.start_round', 'public.start_untimed_round', 'public.submit_answer',
-        'public.use_hint'],
+        'extensions.pg_stat_statements_info', 'public.add_daily_days', 'public.buy_hint', 'public.buy_item',
+        'public.create_recovery_code', 'public.delete_my_data', 'public.ensure_player',
+        'public.finish_daily_round', 'public.finish_round', 'public.get_profile', 'public.my_reports',
+        'public.preview_recovery', 'public.report_question', 'public.restore_with_code', 'public.set_companion',
+        'public.set_rest_days', 'public.start_daily_round', 'public.start_round', 'public.start_untimed_round',
+        'public.submit_answer', 'public.use_hint'],
   'signed in, the game''s functions are callable besides');
 select ok(not has_function_privilege('anon', 'extensions.pg_stat_statements_reset(oid, oid, bigint)', 'execute')
           and not has_function_privilege('authenticated', 'extensions.pg_stat_statements_reset(oid, oid, bigint)',

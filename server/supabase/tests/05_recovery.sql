@@ -7,6 +7,8 @@ insert into public.stage_stars values (:'old', 'logic', 1, 3), (:'old', 'logic',
 insert into public.scored_questions (player, question_id) values (:'old', 'l1-choice');
 update public.players set points = 42 where id = :'old';
 insert into public.player_items (player, item) values (:'old', 'acc_bilo_hat');
+insert into public.daily_days (player, day, correct) values (:'old', '2027-01-03', 4);
+update public.players set rest_days = '{5,6}' where id = :'old';
 
 select tests.call('public.create_recovery_code()') as code \gset
 select matches(:'code'::text, '^[ABCDEFGHJKMNPQRSTUVWXYZ23456789]{4}-[ABCDEFGHJKMNPQRSTUVWXYZ23456789]{4}-[ABCDEFGHJKMNPQRSTUVWXYZ23456789]{4}$',
@@ -25,13 +27,14 @@ select throws_ok(format($$select tests.call(%L)$$, format('public.restore_with_c
                  'P0001', 'bad_code', 'only the previewed code can be restored');
 update public.players set points = 3 where id = :'new';
 insert into public.player_items (player, item) values (:'new', 'theme_night');
+insert into public.daily_days (player, day, correct) values (:'new', '2027-01-02', 1);
 select is(tests.rpc(format('public.restore_with_code(%L, false)', :'code')), '{"ok":false,"needs_confirm":true}'::jsonb,
           'progress of this device is only replaced when confirmed');
 select tests.rpc(format('public.restore_with_code(%L, true)', :'code')) as restored \gset
 select is(:'restored'::jsonb -> 'ok', 'true'::jsonb, 'the confirmed restore succeeds');
 select is((:'restored'::jsonb -> 'profile') - 'language'::text - 'sfx_enabled' - 'notifications_enabled',
-          '{"nickname":"Saver","points":42,"hints":3,"companion":"bilo","stars":{"logic:1":3,"logic:2":1},"scored":["l1-choice"],"items":["acc_bilo_hat"]}'::jsonb,
-          'the saved progress, its items too, is now this player''s');
+          '{"nickname":"Saver","points":42,"hints":3,"companion":"bilo","stars":{"logic:1":3,"logic:2":1},"scored":["l1-choice"],"items":["acc_bilo_hat"],"daily_days":{"2027-01-03":4},"rest_days":[5,6]}'::jsonb,
+          'the saved progress, its items, daily days and rest days too, is now this player''s');
 select is((select count(*)::int from auth.users where id = :'old'), 0, 'the old account is closed');
 select is(tests.rpc(format('public.restore_with_code(%L, true)', :'code')), :'restored'::jsonb,
           'a restore sent again (its answer was lost) reports the same success');

@@ -29,10 +29,11 @@ select is(zentorra.valid_nickname(nickname) is not null, valid, 'nickname: ' || 
 select throws_ok($$select tests.call('public.ensure_player(''!!'', ''en'')')$$, 'P0001', 'bad_nickname',
                  'an invalid nickname makes no profile');
 select is(tests.rpc($$public.ensure_player('  Nova ', 'tr')$$) - 'sfx_enabled' - 'notifications_enabled',
-          '{"nickname":"Nova","points":0,"hints":3,"companion":"bilo","language":"tr","stars":{},"scored":[],"items":[]}'::jsonb,
+          '{"nickname":"Nova","points":0,"hints":3,"companion":"bilo","language":"tr","stars":{},"scored":[],"items":[],"daily_days":{},"rest_days":[]}'::jsonb,
           'a new profile: trimmed nickname, starting hints, the default companion');
 update public.players set points = 9 where id = current_setting('tests.user')::uuid;
-select is(tests.rpc($$public.ensure_player('Nova2', 'xx')$$) - 'sfx_enabled' - 'notifications_enabled' - 'stars' - 'scored' - 'items',
+select is(tests.rpc($$public.ensure_player('Nova2', 'xx')$$) - 'sfx_enabled' - 'notifications_enabled' - 'stars' - 'scored' - 'items'
+                    - 'daily_days' - 'rest_days',
           '{"nickname":"Nova2","points":9,"hints":3,"companion":"bilo","language":"en"}'::jsonb,
           'calling it again renames and keeps the progress; an unknown language reads as en');
 

@@ -186,7 +186,7 @@ RoundFixture::Opened RoundFixture::open(int stage, const Options &options)
                                                                  : Settings::TimeLimits::Normal);
     o.services().settings.set_value(Settings::TEXT_SIZE, options.text_size);
     o.s->show_stage(options.window);
-    o.screen = open_round(*o.s, stage, options.section);
+    o.screen = open_round(*o.s, stage, options.section, options.daily);
     return o;
 }
 
@@ -213,12 +213,15 @@ QuestionScreen *RoundFixture::question_screen(TestServices &s)
     return qobject_cast<QuestionScreen *>(s->router.screen());
 }
 
-QuestionScreen *RoundFixture::open_round(TestServices &s, int stage, const QString &section)
+QuestionScreen *RoundFixture::open_round(TestServices &s, int stage, const QString &section, bool daily)
 {
     s->router.screens().add<Screen>(u"stage_select"_s);
     if (!s.open(u"stage_select"_s))
         return nullptr;
-    s->router.go(u"question"_s, {{u"section"_s, section}, {u"stage"_s, stage}});
+    QVariantMap params{{u"section"_s, section}, {u"stage"_s, stage}};
+    if (daily)
+        params.insert(u"daily"_s, true);
+    s->router.go(u"question"_s, params);
     if (!s.settle() || s->router.current() != u"question"_s)
         return nullptr;
     QuestionScreen *screen = question_screen(s);

@@ -53,6 +53,7 @@ public:
         QJsonArray speed_bonus{};    // the rules' tiers; none by default
         bool game_content = false;   // the game's own sections and questions instead of the section "x"
         int text_size = 0;           // the player's text size in percent; 0: none chosen
+        bool daily = false;          // today's daily round instead of the stage (game content only)
     };
     static Opened open(int stage, const Options &options);
     static Opened open(int stage) { return open(stage, Options()); }
@@ -62,7 +63,8 @@ public:
 
     // Opens a plain stand-in for the stage map, then the question screen on top of it, and waits until
     // the round has started (or failed to). Null when the screen did not open.
-    static QuestionScreen *open_round(TestServices &s, int stage, const QString &section = SECTION);
+    static QuestionScreen *open_round(TestServices &s, int stage, const QString &section = SECTION,
+                                      bool daily = false);
     // Waits until the question screen shows an answerable question.
     static bool wait_answerable(TestServices &s);
     static QuestionScreen *question_screen(TestServices &s);

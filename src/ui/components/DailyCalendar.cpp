@@ -1,0 +1,124 @@
+#include "ui/components/DailyCalendar.h"
+
+#include "core/Locale.h"
+#include "ui/GameFonts.h"
+#include "ui/LayoutScale.h"
+#include "ui/UITokens.h"
+
+#include <QPainter>
+
+DailyCalendar::DailyCalendar(QWidget *parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void DailyCalendar::set_month(const QDate &first, const QMap<QDate, DailyStreak::Mark> &marks,
+                              const QString &title, const QStringList &weekdays, int week_start)
+{
+    _first = QDate(first.year(), first.month(), 1);
+    _marks = marks;
+    _title = title;
+    _weekdays = weekdays;
+    _week_start = std::clamp(week_start, int(Qt::Monday), int(Qt::Sunday));
+    updateGeometry();
+    update();
+}
+
+QColor DailyCalendar::colour_of(DailyStreak::Mark mark)
+{
+    switch (mark) {
+    case DailyStreak::Mark::Played:
+        return UITokens::SUCCESS;
+    case DailyStreak::Mark::Rest:
+        return UITokens::TEAL;
+    case DailyStreak::Mark::Saved:
+        return UITokens::ACCENT;
+    case DailyStreak::Mark::Missed:
+        return UITokens::DISABLED;
+    case DailyStreak::Mark::Open:
+        return UITokens::PRIMARY;
+    case DailyStreak::Mark::None:
+        break;
+    }
+    return UITokens::SURFACE_ALT;
+}
+
+int DailyCalendar::column_of(const QDate &day) const
+{
+    return (day.dayOfWeek() - _week_start + 7) % 7;
+}
+
+int DailyCalendar::rows() const
+{
+    return (column_of(_first) + _first.daysInMonth() + 6) / 7;
+}
+
+qreal DailyCalendar::cell() const
+{
+    return std::min<qreal>(LayoutScale::pxf(CELL), width() / 7.0);
+}
+
+qreal DailyCalendar::left() const
+{
+    return (width() - 7 * cell()) / 2;
+}
+
+QRectF DailyCalendar::day_rect(int day) const
+{
+    const int index = column_of(_first) + day - 1;
+    int column = index % 7;
+    if (layoutDirection() == Qt::RightToLeft)
+        column = 6 - column;
+    const qreal top = LayoutScale::pxf(TITLE_HEIGHT + WEEKDAY_HEIGHT) + (index / 7) * cell();
+    return QRectF(left() + column * cell(), top, cell(), cell());
+}
+
+QSize DailyCalendar::sizeHint() const
+{
+    return QSize(LayoutScale::px(7 * CELL), LayoutScale::px(TITLE_HEIGHT + WEEKDAY_HEIGHT + rows() * CELL));
+}
+
+QSize DailyCalendar::minimumSizeHint() const
+{
+    return QSize(LayoutScale::px(7 * CELL * 3 / 4), sizeHint().height());
+}
+
+void DailyCalendar::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal side = cell();
+    const qreal title_h = LayoutScale::pxf(TITLE_HEIGHT);
+    p.setPen(UITokens::INK);
+    p.setFont(GameFonts::bold(LayoutScale::text_px(TITLE_FONT)));
+    p.drawText(QRectF(0, 0, width(), title_h), Qt::AlignCenter, _title);
+
+    p.setPen(UITokens::INK_SOFT);
+    p.setFont(GameFonts::regular(LayoutScale::text_px(WEEKDAY_FONT)));
+    for (int i = 0; i < 7 && _weekdays.size() == 7; ++i) {
+        const int weekday = (_week_start - 1 + i) % 7; // 0 is Monday
+        const int column = layoutDirection() == Qt::RightToLeft ? 6 - i : i;
+        p.drawText(QRectF(left() + column * side, title_h, side, LayoutScale::pxf(WEEKDAY_HEIGHT)),
+                   Qt::AlignCenter, _weekdays.at(weekday));
+    }
+
+    p.setFont(GameFonts::bold(LayoutScale::text_px(DAY_FONT)));
+    for (int day = 1; day <= _first.daysInMonth(); ++day) {
+        const QRectF box = day_rect(day);
+        const DailyStreak::Mark how = mark(day);
+        const QRectF dot = box.adjusted(side * 0.08, side * 0.08, -side * 0.08, -side * 0.08);
+        if (how == DailyStreak::Mark::Open) {
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(colour_of(how), LayoutScale::pxf(4)));
+        } else {
+            p.setBrush(colour_of(how));
+            p.setPen(Qt::NoPen);
+        }
+        p.drawEllipse(dot);
+        p.setPen(how == DailyStreak::Mark::None || how == DailyStreak::Mark::Open ? UITokens::INK
+                                                                                  : UITokens::SURFACE);
+        if (how == DailyStreak::Mark::Missed || how == DailyStreak::Mark::Saved)
+            p.setPen(UITokens::INK);
+        p.drawText(box, Qt::AlignCenter, Locale::format_number(day));
+    }
+}
