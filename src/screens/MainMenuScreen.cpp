@@ -12,11 +12,14 @@
 #include "ui/UIFx.h"
 #include "ui/UITokens.h"
 #include "ui/Variation.h"
+#include "ui/components/CharacterView.h"
 #include "ui_MainMenuScreen.h"
 
 #include <QFrame>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -77,6 +80,8 @@ MainMenuScreen::MainMenuScreen(Services &services, const QVariantMap &params, QW
     connect(&services.screen_info, &ScreenInfo::orientation_changed, this,
             &MainMenuScreen::follow_orientation);
 
+    add_players_button();
+
     QList<QWidget *> buttons;
     for (int i = 0; i < _ui->ButtonsColumn->count(); ++i) {
         if (QWidget *w = _ui->ButtonsColumn->itemAt(i)->widget())
@@ -100,6 +105,20 @@ bool MainMenuScreen::handle_back()
 void MainMenuScreen::refresh_greeting()
 {
     AutoText::set(_ui->Greeting, u"MENU_HELLO"_s, {{u"name"_s, services().player.nickname()}});
+}
+
+void MainMenuScreen::add_players_button()
+{
+    QPushButton *button = ScreenKit::button(u"Players"_s, u"PLAYERS_BUTTON"_s, u"GhostButton"_s);
+    Scaled::set_minimum_width(button, 360);
+    // The current player's companion, drawn as the button's picture.
+    CharacterView face;
+    face.resize(PLAYERS_FACE * 2, PLAYERS_FACE * 2);
+    face.set_character_id(services().player.companion());
+    face.set_accessory(services().player.worn_accessory(services().player.companion()));
+    button->setIcon(QIcon(face.grab()));
+    connect(button, &QPushButton::clicked, this, [this] { services().router.go(u"players"_s); });
+    _ui->ButtonsColumn->addWidget(button);
 }
 
 void MainMenuScreen::follow_orientation(bool portrait)

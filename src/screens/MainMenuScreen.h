@@ -17,6 +17,7 @@ public:
 
     static constexpr int TITLE_SIZE = 92;
     static constexpr int TITLE_OUTLINE = 22;
+    static constexpr int PLAYERS_FACE = 56;
 
     // Going back from the home leaves the game: asked first, since Escape is easily pressed.
     bool handle_back() override;
@@ -27,6 +28,8 @@ protected:
 private:
     void refresh_greeting();
     void follow_orientation(bool portrait);
+    // The current player's companion with the way to the chooser of players.
+    void add_players_button();
 
     std::unique_ptr<Ui::MainMenuScreen> _ui;
 };

@@ -150,7 +150,7 @@ QCoro::Task<bool> Game::set_companion(QString id)
     co_return _player.set_companion(id);
 }
 
-void Game::_end_round()
+void Game::end_round()
 {
     if (const CancelToken running = _round.lock())
         running->cancel();
@@ -159,7 +159,7 @@ void Game::_end_round()
 QCoro::Task<Game::StartResult> Game::start_round(QString section_id, int stage, CancelToken round)
 {
     if (round != _round.lock())
-        _end_round();
+        end_round();
     _round = round;
     if (!remote()) {
         const int wanted = SectionCatalog::questions_per_stage();
@@ -386,24 +386,35 @@ QCoro::Task<QJsonObject> Game::restore(QString code, bool overwrite)
         if (!data.value(u"profile"_s).isObject())
             co_return error_record(SERVER_ERROR);
         // Another profile: nothing of a round of the one before may reach it.
-        _end_round();
+        end_round();
         _player.apply_server_profile(data.value(u"profile"_s).toObject());
     }
     co_return data;
+}
+
+QCoro::Task<QString> Game::delete_online_data()
+{
+    QPointer<Game> alive(this);
+    const RpcResult result = co_await _backend.call_rpc(u"delete_my_data"_s);
+    if (!alive)
+        co_return CONNECTION_LOST;
+    if (!result.ok)
+        co_return error_key(result.error);
+    _backend.clear_session();
+    co_return QString();
 }
 
 QCoro::Task<QString> Game::delete_everything()
 {
     if (remote()) {
         QPointer<Game> alive(this);
-        const RpcResult result = co_await _backend.call_rpc(u"delete_my_data"_s);
+        const QString error = co_await delete_online_data();
         if (!alive)
             co_return CONNECTION_LOST;
-        if (!result.ok)
-            co_return error_key(result.error);
-        _backend.clear_session();
+        if (!error.isEmpty())
+            co_return error;
     }
-    _end_round();
+    end_round();
     _player.reset_all();
     _settings.reset();
     co_return QString();

@@ -64,6 +64,10 @@ public:
     QCoro::Task<QJsonObject> preview_recovery(QString code);
     QCoro::Task<QJsonObject> restore(QString code, bool overwrite);
     QCoro::Task<QString> delete_everything();
+    // The player's data on the service and their session on this device; local files stay.
+    QCoro::Task<QString> delete_online_data();
+    // Ends the calls of the round started last, if it still runs (another player takes over).
+    void end_round();
 
     // The translation key shown for a machine code of the service.
     static QString error_key(const QString &code);
@@ -83,8 +87,6 @@ private:
     };
     // A purchase's call; the backend's attempts are its only retries, each with the same purchase id.
     QCoro::Task<Bought> purchase(QString function, QJsonObject args);
-    // Ends the calls of the round started last, if it still runs.
-    void _end_round();
 
     Backend &_backend;
     Player &_player;

@@ -17,6 +17,8 @@ constexpr int DEMO_LOGIC_STARS[] = {3, 2, 3, 1, 2, 3, 3};
 constexpr int DEMO_MATH_STAGES = 3;
 constexpr int DEMO_POINTS = 245;
 
+// A developer mode's preferences stand in one file of its own, the player's with the device's, so
+// that none of its changes reaches a real player.
 void redirect_settings(Settings &settings, const QString &file, bool reset)
 {
     settings.set_storage_path(DataDir::config_file(file));
@@ -59,7 +61,9 @@ void DeveloperOptions::prepare(Services &services) const
     case Mode::None:
         return;
     case Mode::E2e:
-        // A fresh anonymous account on the next call to the service: session.dat and pending.json go.
+        // A fresh anonymous account on the next call to the service, in a folder of the mode's own:
+        // its session.dat and pending.json go, the players' stay.
+        services.backend.use_folder(DataDir::file(u"e2e"_s));
         services.backend.clear_session();
         redirect_settings(services.settings, u"e2e_settings.cfg"_s, true);
         redirect_player(services.player, u"e2e_player.cfg"_s, true);

@@ -112,6 +112,14 @@ bool Router::back()
 
 QString Router::next_after_splash() const
 {
+    // A family chooses who plays first; the developer modes play on stores of their own.
+    if (_services.profiles.count() > 1 && _services.developer().mode() == DeveloperOptions::Mode::None)
+        return u"players"_s;
+    return next_for_player();
+}
+
+QString Router::next_for_player() const
+{
     if (!_services.settings.has_chosen_language())
         return u"language"_s;
     if (!_services.player.has_profile())

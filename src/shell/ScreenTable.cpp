@@ -5,6 +5,7 @@
 #include "screens/LanguageScreen.h"
 #include "screens/MainMenuScreen.h"
 #include "screens/NicknameScreen.h"
+#include "screens/PlayersScreen.h"
 #include "screens/QuestionScreen.h"
 #include "screens/ResultScreen.h"
 #include "screens/SectionMapScreen.h"
@@ -30,13 +31,15 @@ ScreenTable::ScreenTable()
     add<ShopScreen>(u"shop"_s);
     add<CharactersScreen>(u"characters"_s);
     add<AccountScreen>(u"account"_s);
+    add<PlayersScreen>(u"players"_s);
 }
 
 const QStringList &ScreenTable::names()
 {
     static const QStringList all{u"splash"_s,    u"language"_s,     u"nickname"_s,   u"main_menu"_s,
                                  u"level_map"_s, u"stage_select"_s, u"settings"_s,   u"question"_s,
-                                 u"result"_s,    u"shop"_s,         u"characters"_s, u"account"_s};
+                                 u"result"_s,    u"shop"_s,         u"characters"_s, u"account"_s,
+                                 u"players"_s};
     return all;
 }
 

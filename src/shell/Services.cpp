@@ -35,10 +35,17 @@ Services::Services()
 }
 
 Services::Services(Options options)
-    : _options(applied(std::move(options))), _clock(std::move(_options.clock)), clock(*_clock), settings(),
-      locale(settings, _options.system_language), player(), backend(_options.backend, DataDir::path(), clock),
-      game(backend, player, settings), router(*this), screen_info(*router.view()), sfx(settings), ads(clock),
-      _button_hook(sfx), _developer(_options.developer)
+    : _options(applied(std::move(options))), _clock(std::move(_options.clock)), clock(*_clock),
+      profiles(DataDir::path(), DataDir::config_file(Settings::FILE_NAME)),
+      settings(QString(), Players::settings_file(profiles.current_folder())),
+      locale(settings, _options.system_language), player(Players::player_file(profiles.current_folder())),
+      backend(_options.backend, profiles.current_folder(), clock, nullptr, DataDir::path()),
+      game(backend, player, settings), other_queues(_options.backend, DataDir::path(), clock),
+      players({profiles, settings, locale, player, backend, game}, other_queues,
+              _options.system_language.isEmpty() ? LocaleManager::system_language()
+                                                 : _options.system_language),
+      router(*this), screen_info(*router.view()), sfx(settings), ads(clock), _button_hook(sfx),
+      _developer(_options.developer)
 {
     // The stores have loaded; a developer mode may move them to files of its own.
     _developer.prepare(*this);

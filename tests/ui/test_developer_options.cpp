@@ -16,16 +16,10 @@ using Mode = DeveloperOptions::Mode;
 
 namespace {
 
-// The player's own files, as a real profile leaves them, so a test can prove they are never touched.
-void write_real_profile(const QString &dir)
+bool write_file(const QString &path, const QByteArray &text)
 {
-    QFile player(dir + u"/"_s + Player::FILE_NAME);
-    QVERIFY(player.open(QIODevice::WriteOnly));
-    player.write("[profile]\nnickname=\"Leyla\"\npoints=900\n");
-    player.close();
-    QFile settings(dir + u"/"_s + Settings::FILE_NAME);
-    QVERIFY(settings.open(QIODevice::WriteOnly));
-    settings.write("[settings]\nlanguage=\"tr\"\nsound=false\n");
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
 
 QByteArray contents(const QString &path)
@@ -34,17 +28,29 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Services on a data folder that already holds a real profile, made with these developer options.
+// Services on a data folder that already holds a real player (their progress and preferences in
+// their profile's folder, the device's in the data folder), made with these developer options.
 struct Run {
     QTemporaryDir dir;
-    QByteArray real_player, real_settings;
+    QStringList real_files;
+    QList<QByteArray> real_contents;
     std::unique_ptr<TestServices> s;
 
     explicit Run(const QStringList &arguments)
     {
-        write_real_profile(dir.path());
-        real_player = contents(dir.filePath(Player::FILE_NAME));
-        real_settings = contents(dir.filePath(Settings::FILE_NAME));
+        const QString device_settings = dir.filePath(Settings::FILE_NAME);
+        const Profiles profiles(dir.path(), device_settings);
+        const QString folder = profiles.current_folder();
+        real_files = {Players::player_file(folder), Players::settings_file(folder), device_settings};
+        const QList<QByteArray> texts{"[profile]\nnickname=\"Leyla\"\npoints=900\n",
+                                      "[prefs]\nlanguage=\"tr\"\nreduced_motion_enabled=true\n",
+                                      "[prefs]\nsfx_enabled=false\n"};
+        for (int i = 0; i < real_files.size(); ++i) {
+            if (!write_file(real_files.at(i), texts.at(i)))
+                qFatal("cannot write the real player's files");
+        }
+        for (const QString &file : real_files)
+            real_contents << contents(file);
         TestServices::Setup setup;
         setup.developer = LaunchOptions::parse(arguments);
         setup.data_dir = dir.path();
@@ -53,8 +59,11 @@ struct Run {
     }
     bool real_files_untouched() const
     {
-        return contents(dir.filePath(Player::FILE_NAME)) == real_player &&
-               contents(dir.filePath(Settings::FILE_NAME)) == real_settings;
+        for (int i = 0; i < real_files.size(); ++i) {
+            if (contents(real_files.at(i)) != real_contents.at(i))
+                return false;
+        }
+        return true;
     }
 };
 

@@ -1,0 +1,167 @@
+#include "screens/PlayersScreen.h"
+
+#include "screens/CharactersScreen.h"
+#include "services/Translations.h"
+#include "shell/Services.h"
+#include "ui/FirstFocus.h"
+#include "ui/Scaled.h"
+#include "ui/ScreenKit.h"
+#include "ui/Spoken.h"
+#include "ui/components/CharacterView.h"
+#include "ui/components/ScreenHeader.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+PlayersScreen::PlayersScreen(Services &services, QVariantMap params, QWidget *parent)
+    : Screen(services, std::move(params), parent)
+{
+    QWidget *main = ScreenKit::frame(this, QColor(0xC2, 0xDA, 0xFF), QColor(0xF1, 0xED, 0xFF), 1000, 31,
+                                     u"map:general"_s);
+    auto *header = new ScreenHeader;
+    header->set_title_key(u"PLAYERS_TITLE"_s);
+    // Chosen at start there is nowhere to go back to; from the menu the way back leads there.
+    header->set_show_back(services.router.history_size() > 0);
+    use_header(*header);
+    main->layout()->addWidget(header);
+
+    QScrollArea *scroll = ScreenKit::vertical_scroll();
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto *grid_holder = new QWidget;
+    grid_holder->setObjectName(u"Grid"_s);
+    _grid = new QGridLayout(grid_holder);
+    _grid->setContentsMargins(0, 0, 0, 0);
+    Scaled::set_spacing(_grid, GAP);
+    _grid->setAlignment(Qt::AlignTop);
+    scroll->setWidget(grid_holder);
+    grid_holder->setAutoFillBackground(false);
+    static_cast<QVBoxLayout *>(main->layout())->addWidget(scroll, 1);
+
+    const QStringList &ids = services.profiles.ids();
+    for (int i = 0; i < ids.size(); ++i)
+        _cards << build_card(i + 1, ids.at(i));
+    _cards << build_add_card();
+    _columns = CharactersScreen::columns_for(int(services.screen_info.visible_canvas().width()));
+    place_cards();
+    FirstFocus::set(this, _cards.value(std::max(0, int(ids.indexOf(services.profiles.current())))));
+}
+
+int PlayersScreen::stars_so_far(const QVariantMap &stars)
+{
+    int total = 0;
+    for (const QVariant &value : stars)
+        total += std::max(0, value.toInt());
+    return total;
+}
+
+void PlayersScreen::resizeEvent(QResizeEvent *event)
+{
+    Screen::resizeEvent(event);
+    const int columns = CharactersScreen::columns_for(int(services().screen_info.visible_canvas().width()));
+    if (columns == _columns)
+        return;
+    _columns = columns;
+    place_cards();
+}
+
+void PlayersScreen::place_cards()
+{
+    for (int column = 0; column < 4; ++column)
+        _grid->setColumnStretch(column, column < _columns ? 1 : 0);
+    for (int i = 0; i < _cards.size(); ++i) {
+        if (!_cards[i])
+            continue;
+        _grid->removeWidget(_cards[i]);
+        _grid->addWidget(_cards[i], i / _columns, i % _columns);
+    }
+}
+
+QPushButton *PlayersScreen::build_card(int number, const QString &id)
+{
+    // Another player's progress is read from their file without touching it; the current one's
+    // is the game's own, unsaved changes included.
+    const bool current = id == services().profiles.current();
+    std::unique_ptr<Player> other;
+    if (!current)
+        other = std::make_unique<Player>(Players::player_file(services().profiles.folder(id)));
+    const Player &player = current ? services().player : *other;
+
+    auto *card = new QPushButton;
+    card->setObjectName(u"Profile_"_s + QString::number(number));
+    auto *column = new QVBoxLayout(card);
+    Scaled::set_margins(column, QMargins(12, 12, 12, 12));
+    auto *view = new CharacterView;
+    Scaled::set_minimum_size(view, VIEW_MIN);
+    view->set_character_id(player.companion());
+    view->set_accessory(player.worn_accessory(player.companion()));
+    column->addWidget(view, 0, Qt::AlignHCenter);
+
+    const QString nickname = player.nickname();
+    QLabel *name = nickname.isEmpty() ? ScreenKit::label(u"PLAYERS_NEW"_s, u"SubtitleLabel"_s)
+                                      : ScreenKit::label(nickname, u"SubtitleLabel"_s, false);
+    name->setObjectName(u"Name"_s);
+    name->setAlignment(Qt::AlignCenter);
+    column->addWidget(name);
+    const int stars = stars_so_far(player.stars_map());
+    QLabel *count =
+        ScreenKit::label(Translations::text(u"PLAYERS_STARS"_s, {{u"n"_s, stars}}), u"SmallLabel"_s, false);
+    count->setObjectName(u"Stars"_s);
+    count->setAlignment(Qt::AlignCenter);
+    column->addWidget(count);
+    for (QWidget *part :
+         {static_cast<QWidget *>(view), static_cast<QWidget *>(name), static_cast<QWidget *>(count)})
+        part->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Spoken::name(card,
+                 [nickname] { return nickname.isEmpty() ? Translations::text(u"PLAYERS_NEW"_s) : nickname; });
+    Spoken::description(card, [stars] { return Translations::text(u"PLAYERS_STARS"_s, {{u"n"_s, stars}}); });
+    connect(card, &QPushButton::clicked, this, [this, id] { choose(id); });
+    return card;
+}
+
+QPushButton *PlayersScreen::build_add_card()
+{
+    QPushButton *card = ScreenKit::button(u"AddProfile"_s, u"PLAYERS_ADD"_s, u"AccentButton"_s);
+    Scaled::set_minimum_height(card, VIEW_MIN.height());
+    connect(card, &QPushButton::clicked, this, &PlayersScreen::add);
+    return card;
+}
+
+QCoro::Task<> PlayersScreen::choose(QString id)
+{
+    if (_choosing)
+        co_return;
+    _choosing = true;
+    const auto on_display = this->on_display();
+    services().players.switch_to(id);
+    // Online the chosen player's own account has the last word on their progress.
+    if (services().game.remote()) {
+        const QString error = co_await services().game.sync_profile();
+        if (!on_display)
+            co_return;
+        if (!error.isEmpty()) {
+            _choosing = false;
+            services().router.toast(error);
+            co_return;
+        }
+    }
+    services().router.go_root(services().router.next_for_player());
+}
+
+void PlayersScreen::add()
+{
+    if (_choosing)
+        return;
+    const QString error = services().players.add();
+    if (!error.isEmpty()) {
+        services().router.toast(error);
+        return;
+    }
+    _choosing = true;
+    services().router.go_root(services().router.next_for_player());
+}
