@@ -16,7 +16,7 @@
 #include "ui_MainMenuScreen.h"
 
 #include <QFrame>
-#include <QIcon>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -111,12 +111,16 @@ void MainMenuScreen::add_players_button()
 {
     QPushButton *button = ScreenKit::button(u"Players"_s, u"PLAYERS_BUTTON"_s, u"GhostButton"_s);
     Scaled::set_minimum_width(button, 360);
-    // The current player's companion, drawn as the button's picture.
-    CharacterView face;
-    face.resize(PLAYERS_FACE * 2, PLAYERS_FACE * 2);
-    face.set_character_id(services().player.companion());
-    face.set_accessory(services().player.worn_accessory(services().player.companion()));
-    button->setIcon(QIcon(face.grab()));
+    // The current player's companion stands at the caption's reading start, as the chooser shows it.
+    auto *row = new QHBoxLayout(button);
+    Scaled::set_margins(row, QMargins(18, 0, 18, 0));
+    auto *face = new CharacterView;
+    face->setObjectName(u"PlayersFace"_s);
+    Scaled::set_fixed_size(face, QSize(PLAYERS_FACE, PLAYERS_FACE));
+    face->set_character_id(services().player.companion());
+    face->set_accessory(services().player.worn_accessory(services().player.companion()));
+    row->addWidget(face, 0, Qt::AlignVCenter);
+    row->addStretch(1);
     connect(button, &QPushButton::clicked, this, [this] { services().router.go(u"players"_s); });
     _ui->ButtonsColumn->addWidget(button);
 }

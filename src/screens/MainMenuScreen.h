@@ -17,7 +17,7 @@ public:
 
     static constexpr int TITLE_SIZE = 92;
     static constexpr int TITLE_OUTLINE = 22;
-    static constexpr int PLAYERS_FACE = 56;
+    static constexpr int PLAYERS_FACE = 48;
 
     // Going back from the home leaves the game: asked first, since Escape is easily pressed.
     bool handle_back() override;

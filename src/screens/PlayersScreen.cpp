@@ -7,6 +7,7 @@
 #include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
 #include "ui/Spoken.h"
+#include "ui/components/CardButton.h"
 #include "ui/components/CharacterView.h"
 #include "ui/components/ScreenHeader.h"
 
@@ -92,7 +93,7 @@ QPushButton *PlayersScreen::build_card(int number, const QString &id)
         other = std::make_unique<Player>(Players::player_file(services().profiles.folder(id)));
     const Player &player = current ? services().player : *other;
 
-    auto *card = new QPushButton;
+    auto *card = new CardButton;
     card->setObjectName(u"Profile_"_s + QString::number(number));
     auto *column = new QVBoxLayout(card);
     Scaled::set_margins(column, QMargins(12, 12, 12, 12));
@@ -127,6 +128,7 @@ QPushButton *PlayersScreen::build_card(int number, const QString &id)
 QPushButton *PlayersScreen::build_add_card()
 {
     QPushButton *card = ScreenKit::button(u"AddProfile"_s, u"PLAYERS_ADD"_s, u"AccentButton"_s);
+    card->setSizePolicy(QSizePolicy::Ignored, card->sizePolicy().verticalPolicy());
     Scaled::set_minimum_height(card, VIEW_MIN.height());
     connect(card, &QPushButton::clicked, this, &PlayersScreen::add);
     return card;
