@@ -49,6 +49,8 @@ Services::Services(Options options)
 {
     // The stores have loaded; a developer mode may move them to files of its own.
     _developer.prepare(*this);
+    // What the others left queued goes out under their own accounts while this player plays.
+    players.replay_others();
     // Reduced motion is decided here once for all decoration, and follows the switch while it runs.
     Motion::set_reduced(settings.reduced_motion_enabled());
     // So is the figure palette: every figure drawn after a change uses the palette chosen.
