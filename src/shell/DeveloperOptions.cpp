@@ -5,6 +5,7 @@
 #include "shell/Services.h"
 #include "shell/ShellLog.h"
 
+#include <QDir>
 #include <QImageWriter>
 #include <QTextStream>
 
@@ -55,15 +56,26 @@ DeveloperOptions::Mode DeveloperOptions::mode_of(const QHash<QString, QString> &
     return Mode::None;
 }
 
+QString DeveloperOptions::players_folder(const QHash<QString, QString> &given, const QString &data_dir)
+{
+    switch (mode_of(given)) {
+    case Mode::E2e:
+        return QDir(data_dir).filePath(u"e2e"_s);
+    case Mode::AllStages:
+        return QDir(data_dir).filePath(u"all_stages"_s);
+    default:
+        return data_dir;
+    }
+}
+
 void DeveloperOptions::prepare(Services &services) const
 {
     switch (_mode) {
     case Mode::None:
         return;
     case Mode::E2e:
-        // A fresh anonymous account on the next call to the service, in a folder of the mode's own:
-        // its session.dat and pending.json go, the players' stay.
-        services.backend.use_folder(DataDir::file(u"e2e"_s));
+        // A fresh anonymous account on the next call to the service: the mode's own player's
+        // session.dat and pending.json go.
         services.backend.clear_session();
         redirect_settings(services.settings, u"e2e_settings.cfg"_s, true);
         redirect_player(services.player, u"e2e_player.cfg"_s, true);

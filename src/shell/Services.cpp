@@ -36,7 +36,8 @@ Services::Services()
 
 Services::Services(Options options)
     : _options(applied(std::move(options))), _clock(std::move(_options.clock)), clock(*_clock),
-      profiles(DataDir::path(), DataDir::config_file(Settings::FILE_NAME)),
+      profiles(DeveloperOptions::players_folder(_options.developer, DataDir::path()),
+               DataDir::config_file(Settings::FILE_NAME)),
       settings(QString(), Players::settings_file(profiles.current_folder())),
       locale(settings, _options.system_language), player(Players::player_file(profiles.current_folder())),
       backend(_options.backend, profiles.current_folder(), clock, nullptr, DataDir::path()),

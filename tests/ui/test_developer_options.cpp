@@ -78,6 +78,8 @@ private Q_SLOTS:
     void one_mode_at_most();
     void release_build_ignores_them();
     void e2e_starts_from_fresh_stores();
+    void players_of_a_mode_are_a_family_of_its_own_data();
+    void players_of_a_mode_are_a_family_of_its_own();
     void all_stages_plays_as_tester_in_arabic();
     void preview_fills_sample_progress_without_saving();
     void preview_keeps_the_loaded_nickname_when_the_given_one_is_refused();
@@ -112,6 +114,31 @@ void TestDeveloperOptions::release_build_ignores_them()
     const Services::Options options =
         LaunchOptions::read({u"zentorra"_s, u"--screen=result"_s, u"--screenshot=/tmp/x.png"_s}, false);
     QCOMPARE(DeveloperOptions(options.developer).mode(), Mode::None);
+}
+
+void TestDeveloperOptions::players_of_a_mode_are_a_family_of_its_own_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::newRow("e2e") << u"--e2e"_s;
+    QTest::newRow("all_stages") << u"--all_stages"_s;
+}
+
+void TestDeveloperOptions::players_of_a_mode_are_a_family_of_its_own()
+{
+    QFETCH(QString, option);
+    Run run({option});
+    Services &s = **run.s;
+    const QString real = run.real_files.first();
+    // A driver adding players and switching between them stays among the mode's own.
+    QCOMPARE(s.players.add(), QString());
+    QVERIFY(s.player.set_nickname(u"Second"_s));
+    s.players.switch_to(s.profiles.ids().first());
+    QVERIFY(s.player.set_nickname(u"First"_s));
+    QVERIFY(run.real_files_untouched());
+    QCOMPARE(s.profiles.count(), 2);
+    for (const QString &id : s.profiles.ids())
+        QVERIFY(!real.startsWith(s.profiles.folder(id)));
+    QVERIFY(s.player.storage_path() != real);
 }
 
 void TestDeveloperOptions::e2e_starts_from_fresh_stores()
