@@ -1,6 +1,5 @@
 #include "screens/PlayersScreen.h"
 
-#include "screens/CharactersScreen.h"
 #include "services/Translations.h"
 #include "shell/Services.h"
 #include "ui/FirstFocus.h"
@@ -8,13 +7,12 @@
 #include "ui/ScreenKit.h"
 #include "ui/Spoken.h"
 #include "ui/components/CardButton.h"
+#include "ui/components/CardGrid.h"
 #include "ui/components/CharacterView.h"
 #include "ui/components/ScreenHeader.h"
 
-#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -31,26 +29,17 @@ PlayersScreen::PlayersScreen(Services &services, QVariantMap params, QWidget *pa
     use_header(*header);
     main->layout()->addWidget(header);
 
-    QScrollArea *scroll = ScreenKit::vertical_scroll();
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->viewport()->setAutoFillBackground(false);
-    auto *grid_holder = new QWidget;
-    grid_holder->setObjectName(u"Grid"_s);
-    _grid = new QGridLayout(grid_holder);
-    _grid->setContentsMargins(0, 0, 0, 0);
-    Scaled::set_spacing(_grid, GAP);
-    _grid->setAlignment(Qt::AlignTop);
-    scroll->setWidget(grid_holder);
-    grid_holder->setAutoFillBackground(false);
-    static_cast<QVBoxLayout *>(main->layout())->addWidget(scroll, 1);
-
+    _grid = new CardGrid(int(services.screen_info.visible_canvas().width()));
+    static_cast<QVBoxLayout *>(main->layout())->addWidget(_grid, 1);
     const QStringList &ids = services.profiles.ids();
+    QList<QPushButton *> cards;
     for (int i = 0; i < ids.size(); ++i)
-        _cards << build_card(i + 1, ids.at(i));
-    _cards << build_add_card();
-    _columns = CharactersScreen::columns_for(int(services.screen_info.visible_canvas().width()));
-    place_cards();
-    FirstFocus::set(this, _cards.value(std::max(0, int(ids.indexOf(services.profiles.current())))));
+        cards << build_card(i + 1, ids.at(i));
+    cards << build_add_card();
+    for (QPushButton *card : cards)
+        _grid->add_card(card);
+    // The player who played last stands first in line.
+    FirstFocus::set(this, cards.value(std::max(0, int(ids.indexOf(services.profiles.current())))));
 }
 
 int PlayersScreen::stars_so_far(const QVariantMap &stars)
@@ -64,23 +53,7 @@ int PlayersScreen::stars_so_far(const QVariantMap &stars)
 void PlayersScreen::resizeEvent(QResizeEvent *event)
 {
     Screen::resizeEvent(event);
-    const int columns = CharactersScreen::columns_for(int(services().screen_info.visible_canvas().width()));
-    if (columns == _columns)
-        return;
-    _columns = columns;
-    place_cards();
-}
-
-void PlayersScreen::place_cards()
-{
-    for (int column = 0; column < 4; ++column)
-        _grid->setColumnStretch(column, column < _columns ? 1 : 0);
-    for (int i = 0; i < _cards.size(); ++i) {
-        if (!_cards[i])
-            continue;
-        _grid->removeWidget(_cards[i]);
-        _grid->addWidget(_cards[i], i / _columns, i % _columns);
-    }
+    _grid->follow_width(int(services().screen_info.visible_canvas().width()));
 }
 
 QPushButton *PlayersScreen::build_card(int number, const QString &id)

@@ -3,11 +3,9 @@
 #include "shell/Screen.h"
 
 #include <QCoro/QCoroTask>
-#include <QList>
-#include <QPointer>
 #include <QSize>
 
-class QGridLayout;
+class CardGrid;
 class QPushButton;
 
 // "Who is playing": one big card per player of the device (their companion, nickname and stars so
@@ -18,7 +16,6 @@ class PlayersScreen : public Screen {
 public:
     PlayersScreen(Services &services, QVariantMap params, QWidget *parent = nullptr);
 
-    static constexpr int GAP = 14;
     static constexpr QSize VIEW_MIN{150, 160};
 
     // The stars a player earned over every stage.
@@ -30,12 +27,9 @@ protected:
 private:
     QPushButton *build_card(int number, const QString &id);
     QPushButton *build_add_card();
-    void place_cards();
     QCoro::Task<> choose(QString id);
     void add();
 
-    QGridLayout *_grid = nullptr;
-    QList<QPointer<QPushButton>> _cards;
-    int _columns = 2;
+    CardGrid *_grid = nullptr;
     bool _choosing = false;
 };

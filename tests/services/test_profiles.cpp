@@ -1,3 +1,4 @@
+#include "FileText.h"
 #include "services/Backend.h"
 #include "services/ConfigFile.h"
 #include "services/Player.h"
@@ -16,19 +17,6 @@ using namespace Qt::StringLiterals;
 using Step = ProfileUpgrade::Step;
 
 namespace {
-
-bool write(const QString &path, const QByteArray &text)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
-}
-
-QByteArray read(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
 
 // A data folder as the single-player version leaves it: a player with progress, an online session
 // (its sealed bytes), a finish waiting in the queue, the device's key and the window's place, and
@@ -74,8 +62,8 @@ private:
     void write_old_layout() const
     {
         for (const auto &[name, text] : PLAYER_FILES + DEVICE_FILES)
-            QVERIFY(write(QDir(root()).filePath(name), text));
-        QVERIFY(write(device_settings(), OLD_SETTINGS));
+            QVERIFY(FileText::write(QDir(root()).filePath(name), text));
+        QVERIFY(FileText::write(device_settings(), OLD_SETTINGS));
     }
     // The old player's files, byte for byte in the profile; none left beside the device's files.
     void verify_upgraded(const Profiles &profiles) const
@@ -83,11 +71,11 @@ private:
         QCOMPARE(profiles.count(), 1);
         const QString folder = profiles.current_folder();
         for (const auto &[name, text] : PLAYER_FILES) {
-            QCOMPARE(read(QDir(folder).filePath(name)), text);
+            QCOMPARE(FileText::read(QDir(folder).filePath(name)), text);
             QVERIFY2(!QFileInfo::exists(QDir(root()).filePath(name)), qPrintable(name));
         }
         for (const auto &[name, text] : DEVICE_FILES)
-            QCOMPARE(read(QDir(root()).filePath(name)), text);
+            QCOMPARE(FileText::read(QDir(root()).filePath(name)), text);
         QVERIFY(!QFileInfo::exists(QDir(root()).filePath(ProfileUpgrade::MARKER)));
         Settings settings(device_settings(), Players::settings_file(folder));
         QCOMPARE(settings.language(), u"tr"_s);
@@ -141,7 +129,7 @@ void TestProfiles::interrupted_upgrade_is_finished_once()
         const Profiles cut(root(), device_settings(), cut_after);
     }
     if (damage_note)
-        QVERIFY(write(QDir(root()).filePath(ProfileUpgrade::MARKER), "\xff\xfe garbage"));
+        QVERIFY(FileText::write(QDir(root()).filePath(ProfileUpgrade::MARKER), "\xff\xfe garbage"));
     const Profiles finished(root(), device_settings());
     verify_upgraded(finished);
     const QStringList folders =
@@ -188,7 +176,7 @@ void TestProfiles::removal_keeps_the_last_player_and_moves_on()
     const QString first = profiles.current();
     const QString second = profiles.add();
     profiles.set_current(second);
-    QVERIFY(write(Players::player_file(profiles.folder(second)), "[profile]\nnickname=\"Omar\"\n"));
+    QVERIFY(FileText::write(Players::player_file(profiles.folder(second)), "[profile]\nnickname=\"Omar\"\n"));
     QVERIFY(profiles.remove(second));
     QCOMPARE(profiles.ids(), QStringList{first});
     QCOMPARE(profiles.current(), first);
@@ -207,10 +195,10 @@ void TestProfiles::removal_cut_short_is_finished_on_the_next_start()
         gone = profiles.add();
     }
     const QString gone_folder = QDir(root()).filePath(Profiles::FOLDER + u'/' + gone);
-    QVERIFY(write(QDir(gone_folder).filePath(Player::FILE_NAME), "[profile]\nnickname=\"Omar\"\n"));
+    QVERIFY(FileText::write(QDir(gone_folder).filePath(Player::FILE_NAME), "[profile]\nnickname=\"Omar\"\n"));
     // The list was written without the player, then the power went before the folder did.
-    QVERIFY(write(QDir(root()).filePath(Profiles::FILE_NAME),
-                  u"{\"players\":[\"%1\"],\"last\":\"%1\"}"_s.arg(kept).toUtf8()));
+    QVERIFY(FileText::write(QDir(root()).filePath(Profiles::FILE_NAME),
+                            u"{\"players\":[\"%1\"],\"last\":\"%1\"}"_s.arg(kept).toUtf8()));
     const Profiles profiles(root(), device_settings());
     QCOMPARE(profiles.ids(), QStringList{kept});
     QVERIFY(!QFileInfo::exists(gone_folder));
@@ -225,7 +213,7 @@ void TestProfiles::lost_list_is_rebuilt_from_the_folders()
         profiles.add();
         ids = profiles.ids();
     }
-    QVERIFY(write(QDir(root()).filePath(Profiles::FILE_NAME), "{\"players\": [\"abc"));
+    QVERIFY(FileText::write(QDir(root()).filePath(Profiles::FILE_NAME), "{\"players\": [\"abc"));
     const Profiles profiles(root(), device_settings());
     QStringList sorted = ids;
     sorted.sort();
