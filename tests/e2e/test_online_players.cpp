@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void a_queued_finish_is_sent_as_its_player_after_a_switch();
     void removing_a_player_deletes_only_their_account();
     void a_start_sends_what_the_others_left_queued();
+    void a_restore_fills_the_current_player_only();
 
 private:
     std::unique_ptr<TestServices> device(const QString &data_dir = QString())
@@ -229,6 +231,36 @@ void TestOnlinePlayers::a_start_sends_what_the_others_left_queued()
     QCOMPARE((*s)->backend.user_id(), omar);
     QTRY_COMPARE_WITH_TIMEOUT(finished_rounds(ayla), u"1"_s, 30000);
     QCOMPARE(finished_rounds(omar), u"0"_s);
+}
+
+void TestOnlinePlayers::a_restore_fills_the_current_player_only()
+{
+    auto other = device();
+    const QString zed = join(*other, u"Zed"_s);
+    QVERIFY(!zed.isEmpty());
+    sql(u"update public.players set points = 77 where id = '%1'"_s.arg(zed));
+    const QString code = QCoro::waitFor((*other)->game.create_recovery_code()).value(u"code"_s).toString();
+    QVERIFY(!code.isEmpty());
+
+    auto s = device();
+    const QString ayla = join(*s, u"Ayla"_s);
+    sql(u"update public.players set points = 30 where id = '%1'"_s.arg(ayla));
+    QCOMPARE(QCoro::waitFor((*s)->game.sync_profile()), QString());
+    const QString omar = join(*s, u"Omar"_s);
+    QVERIFY(!ayla.isEmpty() && !omar.isEmpty());
+    // As the account screen does: the code is looked at first, then used.
+    QVERIFY(QCoro::waitFor((*s)->game.preview_recovery(code)).value(u"found"_s).toBool());
+    const QJsonObject outcome = QCoro::waitFor((*s)->game.restore(code, true));
+    QVERIFY2(outcome.value(u"ok"_s).toBool(), QJsonDocument(outcome).toJson().constData());
+    QCOMPARE((*s)->player.nickname(), u"Zed"_s);
+    QCOMPARE((*s)->player.points(), 77);
+    (*s)->players.switch_to((*s)->profiles.ids().first());
+    QCOMPARE((*s)->player.nickname(), u"Ayla"_s);
+    QCOMPARE((*s)->player.points(), 30);
+    QCOMPARE((*s)->backend.user_id(), ayla);
+    QCOMPARE(QCoro::waitFor((*s)->game.sync_profile()), QString());
+    QCOMPARE((*s)->player.nickname(), u"Ayla"_s);
+    QCOMPARE((*s)->player.points(), 30);
 }
 
 QTEST_MAIN(TestOnlinePlayers)
