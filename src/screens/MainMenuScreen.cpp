@@ -96,9 +96,7 @@ MainMenuScreen::~MainMenuScreen() = default;
 
 bool MainMenuScreen::handle_back()
 {
-    Router &router = services().router;
-    router.confirm(
-        u"QUIT_TITLE"_s, u"QUIT_MESSAGE"_s, u"QUIT_CONFIRM"_s, [&router] { router.quit(); }, false);
+    services().router.confirm_quit();
     return true;
 }
 

@@ -42,6 +42,14 @@ PlayersScreen::PlayersScreen(Services &services, QVariantMap params, QWidget *pa
     FirstFocus::set(this, cards.value(std::max(0, int(ids.indexOf(services.profiles.current())))));
 }
 
+bool PlayersScreen::handle_back()
+{
+    if (services().router.history_size() > 0)
+        return false;
+    services().router.confirm_quit();
+    return true;
+}
+
 int PlayersScreen::stars_so_far(const QVariantMap &stars)
 {
     int total = 0;

@@ -18,6 +18,9 @@ public:
 
     static constexpr QSize VIEW_MIN{150, 160};
 
+    // Chosen at start, going back leaves the game (asked first); from the menu it leads back there.
+    bool handle_back() override;
+
     // The stars a player earned over every stage.
     static int stars_so_far(const QVariantMap &stars);
 

@@ -240,6 +240,12 @@ void Router::place_toast()
         _toast->place(_view->size());
 }
 
+void Router::confirm_quit()
+{
+    confirm(
+        u"QUIT_TITLE"_s, u"QUIT_MESSAGE"_s, u"QUIT_CONFIRM"_s, [this] { quit(); }, false);
+}
+
 void Router::confirm(const QString &title_key, const QString &message, const QString &confirm_key,
                      std::function<void()> action, bool danger)
 {

@@ -68,6 +68,8 @@ public:
 
     // The player confirmed leaving the game.
     void quit() { Q_EMIT quit_requested(); }
+    // Leaving the game from a first screen: asked first, since Escape is easily pressed.
+    void confirm_quit();
 
 Q_SIGNALS:
     void quit_requested();

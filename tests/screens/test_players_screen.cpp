@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -69,6 +70,7 @@ private Q_SLOTS:
     void removing_asks_by_name_and_moves_on();
     void the_last_player_cannot_be_removed();
     void menu_opens_the_chooser();
+    void back_at_start_asks_before_leaving();
 
 private:
     std::unique_ptr<TestServices> family(const QString &dir = QString())
@@ -258,6 +260,22 @@ void TestPlayersScreen::menu_opens_the_chooser()
     // Opened from the menu, the way back leads there.
     QVERIFY((*s)->router.back());
     QTRY_COMPARE((*s)->router.current(), u"main_menu"_s);
+}
+
+void TestPlayersScreen::back_at_start_asks_before_leaving()
+{
+    auto s = family();
+    make_player(**s, u"Ayla"_s, u"en"_s, 10);
+    make_player(**s, u"Omar"_s, u"en"_s, 10);
+    QVERIFY(s->open(u"players"_s));
+    QSignalSpy quits(&(*s)->router, &Router::quit_requested);
+    QVERIFY((*s)->router.back());
+    ModalDialog *dialog = (*s)->router.modal();
+    QVERIFY(dialog);
+    QCOMPARE(AutoText::key_of(dialog->findChild<QLabel *>(u"Title"_s)), u"QUIT_TITLE"_s);
+    QCOMPARE(quits.count(), 0);
+    QTest::mouseClick(dialog->findChild<QPushButton *>(u"Confirm"_s), Qt::LeftButton);
+    QCOMPARE(quits.count(), 1);
 }
 
 QTEST_MAIN(TestPlayersScreen)
