@@ -4,10 +4,10 @@
 #include "ui/components/TextSizePicker.h"
 
 #include "core/Locale.h"
-#include "screens/PopIn.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
 #include "ui/FirstFocus.h"
+#include "ui/PopIn.h"
 #include "ui/Scaled.h"
 #include "ui_LanguageScreen.h"
 

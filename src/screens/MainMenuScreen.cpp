@@ -1,11 +1,11 @@
 #include "screens/MainMenuScreen.h"
 
-#include "screens/PopIn.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
 #include "ui/FirstFocus.h"
 #include "ui/GameFonts.h"
 #include "ui/OutlinedLabel.h"
+#include "ui/PopIn.h"
 #include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
 #include "ui/ThemeBuilder.h"

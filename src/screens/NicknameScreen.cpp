@@ -1,10 +1,10 @@
 #include "screens/NicknameScreen.h"
 
-#include "screens/PopIn.h"
 #include "services/Translations.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
 #include "ui/FirstFocus.h"
+#include "ui/PopIn.h"
 #include "ui/Scaled.h"
 #include "ui/Spoken.h"
 #include "ui/UIFx.h"

@@ -2,9 +2,9 @@
 #include "ui/LayoutScale.h"
 
 #include "core/SectionCatalog.h"
-#include "screens/PopIn.h"
 #include "shell/Services.h"
 #include "ui/FirstFocus.h"
+#include "ui/PopIn.h"
 #include "ui/Scaled.h"
 #include "ui/UITokens.h"
 #include "ui/components/SectionCard.h"
