@@ -51,10 +51,11 @@ QString Profiles::folder(const QString &id) const
 
 void Profiles::load(ProfileUpgrade::Step last)
 {
+    // A list longer than MAX (edited by hand) keeps every player: only adding is refused.
     const JsonFile file = JsonFile::read(QDir(_data_dir).filePath(FILE_NAME));
     for (const QJsonValue &entry : file.object().value(PLAYERS).toArray()) {
         const QString id = entry.toString();
-        if (is_id(id) && !_ids.contains(id) && _ids.size() < MAX)
+        if (is_id(id) && !_ids.contains(id))
             _ids.append(id);
     }
     const bool listed = file.ok() && !_ids.isEmpty();
@@ -63,7 +64,7 @@ void Profiles::load(ProfileUpgrade::Step last)
         const QStringList folders =
             QDir(QDir(_data_dir).filePath(FOLDER)).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
         for (const QString &name : folders) {
-            if (is_id(name) && _ids.size() < MAX)
+            if (is_id(name))
                 _ids.append(name);
         }
         if (!_ids.isEmpty() && file.status() != JsonFile::Status::Missing)

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void removal_keeps_the_last_player_and_moves_on();
     void removal_cut_short_is_finished_on_the_next_start();
     void lost_list_is_rebuilt_from_the_folders();
+    void an_overfull_list_loses_no_player();
     void preferences_follow_the_player_and_sound_stays_with_the_device();
 
 private:
@@ -220,6 +221,25 @@ void TestProfiles::lost_list_is_rebuilt_from_the_folders()
     QCOMPARE(profiles.ids(), sorted);
     for (const QString &id : ids)
         QVERIFY(QFileInfo(profiles.folder(id)).isDir());
+}
+
+void TestProfiles::an_overfull_list_loses_no_player()
+{
+    // Nine players, as a list edited by hand may name: none of their folders may go.
+    QStringList ids;
+    for (int i = 0; i <= Profiles::MAX; ++i) {
+        ids << Profiles::fresh_id();
+        QVERIFY(
+            FileText::write(QDir(root()).filePath(Profiles::FOLDER + u'/' + ids.last() + u"/player.cfg"_s),
+                            "[profile]\nnickname=\"Kid\"\n"));
+    }
+    QVERIFY(FileText::write(QDir(root()).filePath(Profiles::FILE_NAME),
+                            u"{\"players\":[\"%1\"]}"_s.arg(ids.join(u"\",\""_s)).toUtf8()));
+    Profiles profiles(root(), device_settings());
+    QCOMPARE(profiles.ids(), ids);
+    QCOMPARE(profiles.add(), QString());
+    for (const QString &id : ids)
+        QVERIFY(QFileInfo::exists(Players::player_file(profiles.folder(id))));
 }
 
 void TestProfiles::preferences_follow_the_player_and_sound_stays_with_the_device()
