@@ -16,6 +16,11 @@ using namespace Qt::StringLiterals;
 Players::Players(Stores stores, OtherQueues &others, QString system_language, QObject *parent)
     : QObject(parent), _stores(stores), _others(others), _system_language(std::move(system_language))
 {
+    // The service is back: what the others left queued may go out now too.
+    connect(&_stores.backend, &Backend::online_changed, this, [this](bool online) {
+        if (online)
+            replay_others();
+    });
 }
 
 QString Players::player_file(const QString &folder)

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void removing_a_player_deletes_only_their_account();
     void a_start_sends_what_the_others_left_queued();
     void a_restore_fills_the_current_player_only();
+    void the_service_coming_back_sends_the_others_queue();
 
 private:
     std::unique_ptr<TestServices> device(const QString &data_dir = QString())
@@ -261,6 +262,32 @@ void TestOnlinePlayers::a_restore_fills_the_current_player_only()
     QCOMPARE(QCoro::waitFor((*s)->game.sync_profile()), QString());
     QCOMPARE((*s)->player.nickname(), u"Ayla"_s);
     QCOMPARE((*s)->player.points(), 30);
+}
+
+void TestOnlinePlayers::the_service_coming_back_sends_the_others_queue()
+{
+    auto s = device();
+    const QString ayla = join(*s, u"Ayla"_s);
+    const QString omar = join(*s, u"Omar"_s);
+    QVERIFY(!ayla.isEmpty() && !omar.isEmpty());
+    (*s)->players.switch_to((*s)->profiles.ids().first());
+    QVERIFY(drop_finishes());
+    QVERIFY(OnlinePlay::play((*s)->game, _section, 1).summary.pending);
+    // The whole service is out of reach while Omar takes over: Ayla's replay gets nowhere.
+    QVERIFY(_stack->take_down());
+    (*s)->players.switch_to((*s)->profiles.ids().last());
+    QVERIFY(QCoro::waitFor((*s)->game.sync_profile()) != QString());
+    QVERIFY(!(*s)->backend.online());
+    QTRY_VERIFY_WITH_TIMEOUT(!(*s)->other_queues.running((*s)->profiles.folder((*s)->profiles.ids().first())),
+                             30000);
+    QVERIFY(_stack->bring_up());
+    QVERIFY(_stack->clear_faults());
+    QCOMPARE(finished_rounds(ayla), u"0"_s);
+    // Omar's next call finds the service again, and Ayla's finish follows as hers.
+    QCOMPARE(QCoro::waitFor((*s)->game.sync_profile()), QString());
+    QVERIFY((*s)->backend.online());
+    QTRY_COMPARE_WITH_TIMEOUT(finished_rounds(ayla), u"1"_s, 30000);
+    QCOMPARE(finished_rounds(omar), u"0"_s);
 }
 
 QTEST_MAIN(TestOnlinePlayers)
