@@ -51,6 +51,27 @@ private:
             return {};
         return s->backend.user_id();
     }
+    // Ayla and Omar on one device, Ayla current, her finish of a round queued: the service drops
+    // every finish until the faults are cleared. Names empty or the round unfinished when a step failed.
+    struct QueuedFamily {
+        QString ayla, omar;
+        OnlinePlay::Round round;
+        bool ok() const
+        {
+            return !ayla.isEmpty() && !omar.isEmpty() && round.error.isEmpty() && round.summary.pending;
+        }
+    };
+    QueuedFamily family_with_a_queued_finish(TestServices &s)
+    {
+        QueuedFamily family;
+        family.ayla = join(s, u"Ayla"_s);
+        family.omar = join(s, u"Omar"_s);
+        s->players.switch_to(s->profiles.ids().first());
+        if (!drop_finishes())
+            return {};
+        family.round = OnlinePlay::play(s->game, _section, 1);
+        return family;
+    }
     QString sql(const QString &statement) const { return _stack->sql(statement); }
     QString finished_rounds(const QString &user) const
     {
@@ -157,14 +178,11 @@ void TestOnlinePlayers::each_player_is_their_own_account()
 void TestOnlinePlayers::a_queued_finish_is_sent_as_its_player_after_a_switch()
 {
     auto s = device();
-    const QString ayla = join(*s, u"Ayla"_s);
-    const QString omar = join(*s, u"Omar"_s);
-    QVERIFY(!ayla.isEmpty() && !omar.isEmpty());
-    (*s)->players.switch_to((*s)->profiles.ids().first());
-    QVERIFY(drop_finishes());
-    const OnlinePlay::Round round = OnlinePlay::play((*s)->game, _section, 1);
-    QVERIFY2(round.error.isEmpty(), qPrintable(round.error));
-    QVERIFY(round.summary.pending);
+    const QueuedFamily family = family_with_a_queued_finish(*s);
+    QVERIFY(family.ok());
+    const QString &ayla = family.ayla;
+    const QString &omar = family.omar;
+    const OnlinePlay::Round &round = family.round;
     QCOMPARE((*s)->backend.pending_count(), 1);
     QVERIFY(_stack->clear_faults());
 
@@ -215,12 +233,10 @@ void TestOnlinePlayers::a_start_sends_what_the_others_left_queued()
     QString ayla, omar;
     {
         auto s = device(dir.path());
-        ayla = join(*s, u"Ayla"_s);
-        omar = join(*s, u"Omar"_s);
-        QVERIFY(!ayla.isEmpty() && !omar.isEmpty());
-        (*s)->players.switch_to((*s)->profiles.ids().first());
-        QVERIFY(drop_finishes());
-        QVERIFY(OnlinePlay::play((*s)->game, _section, 1).summary.pending);
+        const QueuedFamily family = family_with_a_queued_finish(*s);
+        QVERIFY(family.ok());
+        ayla = family.ayla;
+        omar = family.omar;
         // Omar takes over while the service still drops every finish: Ayla's stays queued.
         (*s)->players.switch_to((*s)->profiles.ids().last());
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -267,12 +283,10 @@ void TestOnlinePlayers::a_restore_fills_the_current_player_only()
 void TestOnlinePlayers::the_service_coming_back_sends_the_others_queue()
 {
     auto s = device();
-    const QString ayla = join(*s, u"Ayla"_s);
-    const QString omar = join(*s, u"Omar"_s);
-    QVERIFY(!ayla.isEmpty() && !omar.isEmpty());
-    (*s)->players.switch_to((*s)->profiles.ids().first());
-    QVERIFY(drop_finishes());
-    QVERIFY(OnlinePlay::play((*s)->game, _section, 1).summary.pending);
+    const QueuedFamily family = family_with_a_queued_finish(*s);
+    QVERIFY(family.ok());
+    const QString &ayla = family.ayla;
+    const QString &omar = family.omar;
     // The whole service is out of reach while Omar takes over: Ayla's replay gets nowhere.
     QVERIFY(_stack->take_down());
     (*s)->players.switch_to((*s)->profiles.ids().last());
