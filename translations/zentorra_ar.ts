@@ -845,6 +845,34 @@
         <source>This works only with the online service.</source>
         <translation>هذه الميزة متاحة فقط مع الخدمة عبر الإنترنت.</translation>
     </message>
+    <message id="PLAYERS_ADD">
+        <source>Add a player</source>
+        <translation>أضف لاعبًا</translation>
+    </message>
+    <message id="PLAYERS_BUTTON">
+        <source>Players</source>
+        <translation>اللاعبون</translation>
+    </message>
+    <message id="PLAYERS_FULL">
+        <source>No room for another player: 8 already play on this device.</source>
+        <translation>لا مكان للاعب آخر: يلعب 8 لاعبين على هذا الجهاز.</translation>
+    </message>
+    <message id="PLAYERS_LAST_ONE">
+        <source>The last player cannot be removed.</source>
+        <translation>لا يمكن إزالة آخر لاعب.</translation>
+    </message>
+    <message id="PLAYERS_NEW">
+        <source>New player</source>
+        <translation>لاعب جديد</translation>
+    </message>
+    <message id="PLAYERS_STARS">
+        <source>Stars: {n}</source>
+        <translation>النجوم: {n}</translation>
+    </message>
+    <message id="PLAYERS_TITLE">
+        <source>Who is playing?</source>
+        <translation>من يلعب؟</translation>
+    </message>
     <message id="QUIT_CONFIRM">
         <source>Leave</source>
         <translation>مغادرة</translation>
@@ -856,6 +884,18 @@
     <message id="QUIT_TITLE">
         <source>Leave the game?</source>
         <translation>هل تغادر اللعبة؟</translation>
+    </message>
+    <message id="REMOVE_PLAYER_CONFIRM">
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message id="REMOVE_PLAYER_MESSAGE">
+        <source>{name} and all their progress, points and stars will be removed from this device and online. This cannot be undone.</source>
+        <translation>سيُحذف {name} مع كل تقدّمه ونقاطه ونجومه من هذا الجهاز ومن الإنترنت. لا يمكن التراجع عن ذلك.</translation>
+    </message>
+    <message id="REMOVE_PLAYER_TITLE">
+        <source>Remove this player?</source>
+        <translation>إزالة هذا اللاعب؟</translation>
     </message>
     <message id="RESTORE_BAD_CODE">
         <source>That code wasn't found</source>
@@ -1061,6 +1101,10 @@
     <message id="SETTINGS_RELAXED_TIME">
         <source>Relaxed time limits</source>
         <translation>وقت أطول للإجابة</translation>
+    </message>
+    <message id="SETTINGS_REMOVE_PLAYER">
+        <source>Remove this player</source>
+        <translation>إزالة هذا اللاعب</translation>
     </message>
     <message id="SETTINGS_RESTORE">
         <source>Account recovery</source>

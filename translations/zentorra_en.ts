@@ -821,6 +821,34 @@
         <source>This works only with the online service.</source>
         <translation>This works only with the online service.</translation>
     </message>
+    <message id="PLAYERS_ADD">
+        <source>Add a player</source>
+        <translation>Add a player</translation>
+    </message>
+    <message id="PLAYERS_BUTTON">
+        <source>Players</source>
+        <translation>Players</translation>
+    </message>
+    <message id="PLAYERS_FULL">
+        <source>No room for another player: 8 already play on this device.</source>
+        <translation>No room for another player: 8 already play on this device.</translation>
+    </message>
+    <message id="PLAYERS_LAST_ONE">
+        <source>The last player cannot be removed.</source>
+        <translation>The last player cannot be removed.</translation>
+    </message>
+    <message id="PLAYERS_NEW">
+        <source>New player</source>
+        <translation>New player</translation>
+    </message>
+    <message id="PLAYERS_STARS">
+        <source>Stars: {n}</source>
+        <translation>Stars: {n}</translation>
+    </message>
+    <message id="PLAYERS_TITLE">
+        <source>Who is playing?</source>
+        <translation>Who is playing?</translation>
+    </message>
     <message id="QUIT_CONFIRM">
         <source>Leave</source>
         <translation>Leave</translation>
@@ -832,6 +860,18 @@
     <message id="QUIT_TITLE">
         <source>Leave the game?</source>
         <translation>Leave the game?</translation>
+    </message>
+    <message id="REMOVE_PLAYER_CONFIRM">
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message id="REMOVE_PLAYER_MESSAGE">
+        <source>{name} and all their progress, points and stars will be removed from this device and online. This cannot be undone.</source>
+        <translation>{name} and all their progress, points and stars will be removed from this device and online. This cannot be undone.</translation>
+    </message>
+    <message id="REMOVE_PLAYER_TITLE">
+        <source>Remove this player?</source>
+        <translation>Remove this player?</translation>
     </message>
     <message id="RESTORE_BAD_CODE">
         <source>That code wasn't found</source>
@@ -1025,6 +1065,10 @@
     <message id="SETTINGS_RELAXED_TIME">
         <source>Relaxed time limits</source>
         <translation>Relaxed time limits</translation>
+    </message>
+    <message id="SETTINGS_REMOVE_PLAYER">
+        <source>Remove this player</source>
+        <translation>Remove this player</translation>
     </message>
     <message id="SETTINGS_RESTORE">
         <source>Account recovery</source>

@@ -815,6 +815,34 @@
         <source>This works only with the online service.</source>
         <translation>Bu özellik yalnızca çevrim içi hizmetle çalışır.</translation>
     </message>
+    <message id="PLAYERS_ADD">
+        <source>Add a player</source>
+        <translation>Oyuncu ekle</translation>
+    </message>
+    <message id="PLAYERS_BUTTON">
+        <source>Players</source>
+        <translation>Oyuncular</translation>
+    </message>
+    <message id="PLAYERS_FULL">
+        <source>No room for another player: 8 already play on this device.</source>
+        <translation>Başka oyuncuya yer yok: bu cihazda zaten 8 oyuncu var.</translation>
+    </message>
+    <message id="PLAYERS_LAST_ONE">
+        <source>The last player cannot be removed.</source>
+        <translation>Son oyuncu kaldırılamaz.</translation>
+    </message>
+    <message id="PLAYERS_NEW">
+        <source>New player</source>
+        <translation>Yeni oyuncu</translation>
+    </message>
+    <message id="PLAYERS_STARS">
+        <source>Stars: {n}</source>
+        <translation>Yıldız: {n}</translation>
+    </message>
+    <message id="PLAYERS_TITLE">
+        <source>Who is playing?</source>
+        <translation>Kim oynuyor?</translation>
+    </message>
     <message id="QUIT_CONFIRM">
         <source>Leave</source>
         <translation>Çık</translation>
@@ -826,6 +854,18 @@
     <message id="QUIT_TITLE">
         <source>Leave the game?</source>
         <translation>Oyundan çıkılsın mı?</translation>
+    </message>
+    <message id="REMOVE_PLAYER_CONFIRM">
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message id="REMOVE_PLAYER_MESSAGE">
+        <source>{name} and all their progress, points and stars will be removed from this device and online. This cannot be undone.</source>
+        <translation>{name} ve tüm ilerlemesi, puanları ve yıldızları bu cihazdan ve çevrim içi hesaptan silinecek. Bu geri alınamaz.</translation>
+    </message>
+    <message id="REMOVE_PLAYER_TITLE">
+        <source>Remove this player?</source>
+        <translation>Bu oyuncu kaldırılsın mı?</translation>
     </message>
     <message id="RESTORE_BAD_CODE">
         <source>That code wasn't found</source>
@@ -1016,6 +1056,10 @@
     <message id="SETTINGS_RELAXED_TIME">
         <source>Relaxed time limits</source>
         <translation>Rahat süre sınırları</translation>
+    </message>
+    <message id="SETTINGS_REMOVE_PLAYER">
+        <source>Remove this player</source>
+        <translation>Bu oyuncuyu kaldır</translation>
     </message>
     <message id="SETTINGS_RESTORE">
         <source>Account recovery</source>

@@ -7,6 +7,7 @@
 #include "screens/MainMenuScreen.h"
 #include "screens/MyReportsScreen.h"
 #include "screens/NicknameScreen.h"
+#include "screens/PlayersScreen.h"
 #include "screens/QuestionScreen.h"
 #include "screens/ResultScreen.h"
 #include "screens/ReviewScreen.h"
@@ -36,4 +37,5 @@ void ScreenTable::add_to(ScreenRegistry &screens)
     screens.add<ReviewScreen>(u"review"_s);
     screens.add<MyReportsScreen>(u"reports"_s);
     screens.add<DailyScreen>(u"daily"_s);
+    screens.add<PlayersScreen>(u"players"_s);
 }

@@ -8,15 +8,14 @@
 #include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
 #include "ui/Variation.h"
+#include "ui/components/CardGrid.h"
 #include "ui/components/CharacterView.h"
 #include "ui/components/ScreenHeader.h"
 #include "ui/components/TintEffect.h"
 
 #include <QFrame>
-#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -32,43 +31,28 @@ CharactersScreen::CharactersScreen(Services &services, QVariantMap params, QWidg
     use_header(*header);
     main->layout()->addWidget(header);
 
-    QScrollArea *scroll = ScreenKit::vertical_scroll();
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->viewport()->setAutoFillBackground(false);
-    auto *grid_holder = new QWidget;
-    grid_holder->setObjectName(u"Grid"_s);
-    _grid = new QGridLayout(grid_holder);
-    _grid->setContentsMargins(0, 0, 0, 0);
-    Scaled::set_spacing(_grid, GAP);
-    _grid->setAlignment(Qt::AlignTop);
-    scroll->setWidget(grid_holder);
-    grid_holder->setAutoFillBackground(false); // the scroll area turned it on; the backdrop shows through
-    static_cast<QVBoxLayout *>(main->layout())->addWidget(scroll, 1);
-
-    _columns = columns_for(int(services.screen_info.visible_canvas().width()));
-    for (const QString &id : Player::CHARACTERS)
+    _grid = new CardGrid(int(services.screen_info.visible_canvas().width()));
+    static_cast<QVBoxLayout *>(main->layout())->addWidget(_grid, 1);
+    for (const QString &id : Player::CHARACTERS) {
         _cards << build_card(id);
-    place_cards();
+        _grid->add_card(_cards.last());
+    }
     refresh();
     connect(&services.player, &Player::changed, this, &CharactersScreen::refresh);
     // The companion's own card first, where the player stands before choosing another. Its button
     // takes no input, so it is no Tab stop: the first Tab goes on to the others.
-    FirstFocus::set(this, grid_holder->findChild<QPushButton *>(u"Chosen"_s));
+    FirstFocus::set(this, _grid->widget()->findChild<QPushButton *>(u"Chosen"_s));
 }
 
-int CharactersScreen::columns_for(int visible_width)
+int CharactersScreen::columns() const
 {
-    return visible_width < WIDE ? 2 : 4;
+    return _grid->columns();
 }
 
 void CharactersScreen::resizeEvent(QResizeEvent *event)
 {
     Screen::resizeEvent(event);
-    const int columns = columns_for(int(services().screen_info.visible_canvas().width()));
-    if (columns == _columns)
-        return;
-    _columns = columns;
-    place_cards();
+    _grid->follow_width(int(services().screen_info.visible_canvas().width()));
 }
 
 void CharactersScreen::refresh()
@@ -76,18 +60,6 @@ void CharactersScreen::refresh()
     for (int i = 0; i < _cards.size(); ++i) {
         if (_cards[i])
             refresh_card(_cards[i], Player::CHARACTERS.at(i));
-    }
-}
-
-void CharactersScreen::place_cards()
-{
-    for (int column = 0; column < 4; ++column)
-        _grid->setColumnStretch(column, column < _columns ? 1 : 0);
-    for (int i = 0; i < _cards.size(); ++i) {
-        if (!_cards[i])
-            continue;
-        _grid->removeWidget(_cards[i]);
-        _grid->addWidget(_cards[i], i / _columns, i % _columns);
     }
 }
 

@@ -10,8 +10,8 @@
 #include <QPointer>
 #include <QSize>
 
+class CardGrid;
 class QFrame;
-class QGridLayout;
 
 // The mascots as a grid of cards: who is the companion, who can be picked and what the locked ones
 // still need. The cards are made once and brought up to date in place whenever the player announces
@@ -21,12 +21,8 @@ class CharactersScreen : public Screen {
 public:
     CharactersScreen(Services &services, QVariantMap params, QWidget *parent = nullptr);
 
-    int columns() const { return _columns; }
-    // 2 on a visible window narrower than WIDE, else 4.
-    static int columns_for(int visible_width);
+    int columns() const;
 
-    static constexpr int GAP = 14;
-    static constexpr int WIDE = 1000;
     static constexpr QSize VIEW_MIN{190, 210};
     static constexpr int LOCKED_HEIGHT = 2 * 2 * UITokens::FONT_SMALL; // two lines of the small label
     static inline const QColor LOCKED_TINT = QColor::fromRgbF(0.25f, 0.22f, 0.35f, 0.55f);
@@ -40,10 +36,8 @@ private:
     // The card's look and its one action (chosen, pick, or what unlocks it) as the player stands now.
     void refresh_card(QFrame *card, const QString &id);
     QWidget *build_action(const QString &id);
-    void place_cards();
     QCoro::Task<> pick(QString id);
 
-    QGridLayout *_grid = nullptr;
+    CardGrid *_grid = nullptr;
     QList<QPointer<QFrame>> _cards;
-    int _columns = 2;
 };

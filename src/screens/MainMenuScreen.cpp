@@ -14,11 +14,14 @@
 #include "ui/UIFx.h"
 #include "ui/UITokens.h"
 #include "ui/Variation.h"
+#include "ui/components/CharacterView.h"
 #include "ui_MainMenuScreen.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -81,6 +84,8 @@ MainMenuScreen::MainMenuScreen(Services &services, const QVariantMap &params, QW
     connect(&services.screen_info, &ScreenInfo::orientation_changed, this,
             &MainMenuScreen::follow_orientation);
 
+    add_players_button();
+
     QList<QWidget *> buttons;
     for (int i = 0; i < _ui->ButtonsColumn->count(); ++i) {
         if (QWidget *w = _ui->ButtonsColumn->itemAt(i)->widget())
@@ -95,9 +100,7 @@ MainMenuScreen::~MainMenuScreen() = default;
 
 bool MainMenuScreen::handle_back()
 {
-    Router &router = services().router;
-    router.confirm(
-        u"QUIT_TITLE"_s, u"QUIT_MESSAGE"_s, u"QUIT_CONFIRM"_s, [&router] { router.quit(); }, false);
+    services().router.confirm_quit();
     return true;
 }
 
@@ -136,6 +139,24 @@ void MainMenuScreen::refresh_daily()
 void MainMenuScreen::refresh_greeting()
 {
     AutoText::set(_ui->Greeting, u"MENU_HELLO"_s, {{u"name"_s, services().player.nickname()}});
+}
+
+void MainMenuScreen::add_players_button()
+{
+    QPushButton *button = ScreenKit::button(u"Players"_s, u"PLAYERS_BUTTON"_s, u"GhostButton"_s);
+    Scaled::set_minimum_width(button, 360);
+    // The current player's companion stands at the caption's reading start, as the chooser shows it.
+    auto *row = new QHBoxLayout(button);
+    Scaled::set_margins(row, QMargins(18, 0, 18, 0));
+    auto *face = new CharacterView;
+    face->setObjectName(u"PlayersFace"_s);
+    Scaled::set_fixed_size(face, QSize(PLAYERS_FACE, PLAYERS_FACE));
+    face->set_character_id(services().player.companion());
+    face->set_accessory(services().player.worn_accessory(services().player.companion()));
+    row->addWidget(face, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    connect(button, &QPushButton::clicked, this, [this] { services().router.go(u"players"_s); });
+    _ui->ButtonsColumn->addWidget(button);
 }
 
 void MainMenuScreen::follow_orientation(bool portrait)

@@ -20,6 +20,7 @@ public:
 
     static constexpr int TITLE_SIZE = 92;
     static constexpr int TITLE_OUTLINE = 22;
+    static constexpr int PLAYERS_FACE = 48;
 
     // Going back from the home leaves the game: asked first, since Escape is easily pressed.
     bool handle_back() override;
@@ -32,6 +33,8 @@ private:
     void refresh_daily();
     void refresh_greeting();
     void follow_orientation(bool portrait);
+    // The current player's companion with the way to the chooser of players.
+    void add_players_button();
 
     std::unique_ptr<Ui::MainMenuScreen> _ui;
     QPushButton *_daily = nullptr;

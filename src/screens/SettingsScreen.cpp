@@ -104,6 +104,7 @@ SettingsScreen::SettingsScreen(Services &services, QVariantMap params, QWidget *
                 alive->delete_everything();
         });
     });
+    add_remove_player();
     // The page's buttons and switches take the column's width, whatever their captions ask for: a
     // caption too long for it is set smaller (a switch's wraps first).
     for (QAbstractButton *wide : page->findChildren<QAbstractButton *>())
@@ -182,6 +183,39 @@ void SettingsScreen::open_privacy()
         return;
     }
     QDesktopServices::openUrl(page);
+}
+
+void SettingsScreen::add_remove_player()
+{
+    // The last player stays: deleting all data is the way to start that one afresh.
+    if (services().profiles.count() < 2)
+        return;
+    QPushButton *remove =
+        ScreenKit::button(u"RemovePlayer"_s, u"SETTINGS_REMOVE_PLAYER"_s, u"DangerButton"_s, u"cross"_s);
+    _ui->ContentColumn->insertWidget(_ui->ContentColumn->indexOf(_ui->Delete), remove);
+    connect(remove, &QPushButton::clicked, this, [this] {
+        Router &router = this->services().router;
+        QPointer<SettingsScreen> alive(this);
+        const QString message =
+            Translations::text(u"REMOVE_PLAYER_MESSAGE"_s, {{u"name"_s, this->services().player.nickname()}});
+        router.confirm(u"REMOVE_PLAYER_TITLE"_s, message, u"REMOVE_PLAYER_CONFIRM"_s, [alive] {
+            if (alive)
+                alive->remove_player();
+        });
+    });
+}
+
+QCoro::Task<> SettingsScreen::remove_player()
+{
+    const auto on_display = this->on_display();
+    const QString error = co_await services().players.remove_current();
+    if (!on_display)
+        co_return;
+    if (!error.isEmpty()) {
+        services().router.toast(error); // the player is still there
+        co_return;
+    }
+    services().router.go_root(services().router.next_after_splash());
 }
 
 QCoro::Task<> SettingsScreen::delete_everything()

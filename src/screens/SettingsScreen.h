@@ -30,6 +30,8 @@ private:
     void refresh();
     void open_privacy();
     QCoro::Task<> delete_everything();
+    void add_remove_player();
+    QCoro::Task<> remove_player();
     void stagger_content();
 
     std::unique_ptr<Ui::SettingsPage> _ui;

@@ -89,15 +89,31 @@ bool is_function_name(const QString &name)
 
 } // namespace
 
-Backend::Backend(const BackendConfig &config, const QString &data_dir, Clock &clock, QObject *parent)
+Backend::Backend(const BackendConfig &config, const QString &data_dir, Clock &clock, QObject *parent,
+                 const QString &key_dir)
     : QObject(parent), _clock(clock), _url(config.url), _anon_key(config.anon_key),
-      _store(QDir(data_dir).filePath(SESSION_PATH),
-             SessionCrypto::device_passphrase(
-                 config.session_prefix, DeviceSecret::device_id(SessionCrypto::this_device_id(), data_dir))),
-      _pending(QDir(data_dir).filePath(PENDING_PATH)), _abandoned(QDir(data_dir).filePath(ABANDONED_PATH))
+      _passphrase(SessionCrypto::device_passphrase(
+          config.session_prefix,
+          DeviceSecret::device_id(SessionCrypto::this_device_id(), key_dir.isEmpty() ? data_dir : key_dir))),
+      _store(QString(), _passphrase), _pending(QString()), _abandoned(QString())
 {
-    if (const auto stored = _store.load())
-        _session = *stored;
+    use_folder(data_dir);
+}
+
+void Backend::use_folder(const QString &data_dir)
+{
+    if (!_folder.isEmpty()) {
+        _gone->cancel();
+        _gone = std::make_shared<Cancellation>();
+    }
+    ++_generation;
+    _flushing = false;
+    _renewing = false;
+    _folder = data_dir;
+    _store = SessionStore(QDir(data_dir).filePath(SESSION_PATH), _passphrase);
+    _pending = PendingQueue(QDir(data_dir).filePath(PENDING_PATH));
+    _abandoned = PendingQueue(QDir(data_dir).filePath(ABANDONED_PATH));
+    _session = _store.load().value_or(Session{});
     _pending.load();
     _abandoned.load();
 }
@@ -124,9 +140,11 @@ QCoro::Task<QString> Backend::ensure_session()
         co_return renewed ? std::get<0>(*renewed) : u"offline"_s;
     }
     QPointer<Backend> alive(this);
+    const int generation = _generation;
     _renewing = true;
     const QString outcome = co_await _renew();
-    if (!alive)
+    // A renewal for the player before a change is theirs alone; the one now playing starts afresh.
+    if (!alive || generation != _generation)
         co_return outcome;
     _renewing = false;
     Q_EMIT session_renewed(outcome);
@@ -331,6 +349,7 @@ QCoro::Task<> Backend::flush_pending()
     if (_flushing || _pending.is_empty() || !is_configured())
         co_return;
     QPointer<Backend> alive(this);
+    const int generation = _generation;
     _flushing = true;
     // Each entry is tried once per replay, in queue order, those queued meanwhile included.
     QList<PendingAction> tried;
@@ -347,7 +366,8 @@ QCoro::Task<> Backend::flush_pending()
             continue;
         }
         const Outcome outcome = co_await _call(action.name, action.params);
-        if (!alive)
+        // The queue is another player's now: theirs stays in their folder for their next replay.
+        if (!alive || generation != _generation)
             co_return;
         // Not delivered for want of an answer or a session: nothing behind it would fare better.
         if (outcome.code == 0 || outcome.renewal_failed)

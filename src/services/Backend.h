@@ -34,8 +34,10 @@ public:
     static constexpr qint64 EXPIRY_MARGIN_S = 60;
     static constexpr int DEFAULT_EXPIRES_IN_S = 3600;
 
-    // Loads the session and the queue from the data folder.
-    Backend(const BackendConfig &config, const QString &data_dir, Clock &clock, QObject *parent = nullptr);
+    // Loads the session and the queue from the data folder (a player's own). The device's key, which
+    // seals every session of the device, is kept in key_dir (the data folder when empty).
+    Backend(const BackendConfig &config, const QString &data_dir, Clock &clock, QObject *parent = nullptr,
+            const QString &key_dir = QString());
     // Ends the calls still waiting between attempts: they give up, having reached nobody.
     ~Backend() override;
 
@@ -69,6 +71,11 @@ public:
     QCoro::Task<> flush_pending();
     // Forgets the account on this device: the next call signs up anew.
     void clear_session();
+    // Another player's session and queue, from their folder. The calls still under way for the one
+    // before end as if cancelled, and a replay of their queue stops where it stands: what it had not
+    // yet sent stays in their folder.
+    void use_folder(const QString &data_dir);
+    const QString &folder() const { return _folder; }
 
 Q_SIGNALS:
     void online_changed(bool online);
@@ -106,10 +113,14 @@ private:
     bool _online = true;
     Transport _transport;
     Session _session;
+    QString _passphrase;
     SessionStore _store;
     PendingQueue _pending;
     PendingQueue _abandoned;
+    QString _folder;
+    int _generation = 0;
     bool _flushing = false;
     bool _renewing = false;
-    const CancelToken _gone = std::make_shared<Cancellation>();
+    // Cancelled when the backend goes or changes player; a fresh one serves the next player.
+    CancelToken _gone = std::make_shared<Cancellation>();
 };

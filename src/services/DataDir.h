@@ -4,9 +4,10 @@
 
 // The per-user folders where the game keeps its own files: the one place that decides them.
 // Chosen on the command line (`--data-dir=DIR`) or by the environment variable ZENTORRA_DATA_DIR,
-// one folder holds everything. Otherwise the platform's folders do: progress, the session and the
-// queue of unsent actions in the data folder ($XDG_DATA_HOME/zentorra), the player's settings in
-// the configuration folder ($XDG_CONFIG_HOME/zentorra). What earlier versions kept in
+// one folder holds everything. Otherwise the platform's folders do: the players' folders (Profiles:
+// progress, own preferences, session, queue of unsent actions) in the data folder
+// ($XDG_DATA_HOME/zentorra), the device's settings in the configuration folder
+// ($XDG_CONFIG_HOME/zentorra). What earlier versions kept in
 // $XDG_DATA_HOME/Zentorra/Zentorra is moved there on first use.
 class DataDir {
 public:

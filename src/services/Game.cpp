@@ -184,7 +184,7 @@ bool Game::set_rest_days(const QSet<int> &weekdays)
     return true;
 }
 
-void Game::_end_round()
+void Game::end_round()
 {
     if (const CancelToken running = _round.lock())
         running->cancel();
@@ -193,7 +193,7 @@ void Game::_end_round()
 void Game::begin_round(const CancelToken &round)
 {
     if (round != _round.lock())
-        _end_round();
+        end_round();
     _round = round;
 }
 
@@ -473,24 +473,35 @@ QCoro::Task<QJsonObject> Game::restore(QString code, bool overwrite)
         if (!data.value(u"profile"_s).isObject())
             co_return error_record(SERVER_ERROR);
         // Another profile: nothing of a round of the one before may reach it.
-        _end_round();
+        end_round();
         _player.apply_server_profile(data.value(u"profile"_s).toObject());
     }
     co_return data;
+}
+
+QCoro::Task<QString> Game::delete_online_data()
+{
+    QPointer<Game> alive(this);
+    const RpcResult result = co_await _backend.call_rpc(u"delete_my_data"_s);
+    if (!alive)
+        co_return CONNECTION_LOST;
+    if (!result.ok)
+        co_return error_key(result.error);
+    _backend.clear_session();
+    co_return QString();
 }
 
 QCoro::Task<QString> Game::delete_everything()
 {
     if (remote()) {
         QPointer<Game> alive(this);
-        const RpcResult result = co_await _backend.call_rpc(u"delete_my_data"_s);
+        const QString error = co_await delete_online_data();
         if (!alive)
             co_return CONNECTION_LOST;
-        if (!result.ok)
-            co_return error_key(result.error);
-        _backend.clear_session();
+        if (!error.isEmpty())
+            co_return error;
     }
-    _end_round();
+    end_round();
     _player.reset_all();
     _settings.reset();
     Q_EMIT everything_deleted();

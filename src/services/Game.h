@@ -75,6 +75,10 @@ public:
     QCoro::Task<QJsonObject> preview_recovery(QString code);
     QCoro::Task<QJsonObject> restore(QString code, bool overwrite);
     QCoro::Task<QString> delete_everything();
+    // The player's data on the service and their session on this device; local files stay.
+    QCoro::Task<QString> delete_online_data();
+    // Ends the calls of the round started last, if it still runs (another player takes over).
+    void end_round();
 
     // The translation key shown for a machine code of the service.
     static QString error_key(const QString &code);
@@ -105,8 +109,6 @@ private:
     // Sends the service the days played here that its profile lacks, without waiting: the days are a
     // union of both copies. A day it never gets is handed over again at the next sync.
     void hand_over_daily_days(const QJsonObject &known);
-    // Ends the calls of the round started last, if it still runs.
-    void _end_round();
 
     Backend &_backend;
     Player &_player;

@@ -22,8 +22,19 @@ const QList<std::pair<QString, QVariant>> &Settings::defaults()
     return table;
 }
 
-Settings::Settings(const QString &storage_path, QObject *parent)
-    : QObject(parent), _storage_path(storage_path.isEmpty() ? DataDir::config_file(FILE_NAME) : storage_path)
+bool Settings::is_device_wide(const QString &key)
+{
+    return key == SFX_ENABLED || key == SFX_VOLUME || key == NOTIFICATIONS_ENABLED;
+}
+
+bool Settings::in_player_file(const QString &key) const
+{
+    return !_player_path.isEmpty() && !is_device_wide(key);
+}
+
+Settings::Settings(const QString &storage_path, const QString &player_path, QObject *parent)
+    : QObject(parent), _storage_path(storage_path.isEmpty() ? DataDir::config_file(FILE_NAME) : storage_path),
+      _player_path(player_path)
 {
     load_settings();
 }
@@ -71,24 +82,53 @@ void Settings::reset()
 {
     _store.clear();
     QFile::remove(_storage_path);
+    if (!_player_path.isEmpty())
+        QFile::remove(_player_path);
     for (const auto &[name, value] : defaults())
         Q_EMIT changed(name, value);
 }
 
 void Settings::load_settings()
 {
-    ConfigFile file;
-    file.load(_storage_path);
+    // Before there were players the device's file held every key: those of the player are read
+    // from the player's file alone once it is given.
+    ConfigFile device;
+    device.load(_storage_path);
+    ConfigFile own;
+    if (!_player_path.isEmpty())
+        own.load(_player_path);
     _store.clear();
-    for (const QString &key : file.keys(SECTION))
-        _store.insert(key, file.value(SECTION, key));
+    for (const QString &key : device.keys(SECTION)) {
+        if (!in_player_file(key))
+            _store.insert(key, device.value(SECTION, key));
+    }
+    for (const QString &key : own.keys(SECTION)) {
+        if (in_player_file(key))
+            _store.insert(key, own.value(SECTION, key));
+    }
+}
+
+void Settings::set_player_path(const QString &path)
+{
+    QList<std::pair<QString, QVariant>> before;
+    for (const auto &[key, fallback] : defaults())
+        before.append({key, get_value(key)});
+    _player_path = path;
+    load_settings();
+    for (const auto &[key, value] : before) {
+        if (!ConfigFile::same(value, get_value(key)))
+            Q_EMIT changed(key, get_value(key));
+    }
 }
 
 void Settings::write() const
 {
     // A failed write keeps the value in memory for the rest of the run; the file catches up next time.
-    ConfigFile file;
+    ConfigFile device;
+    ConfigFile own;
     for (auto it = _store.cbegin(); it != _store.cend(); ++it)
-        file.set_value(SECTION, it.key(), it.value());
-    file.save(_storage_path);
+        (in_player_file(it.key()) ? own : device).set_value(SECTION, it.key(), it.value());
+    device.save(_storage_path);
+    if (!_player_path.isEmpty())
+        own.save(_player_path);
 }

@@ -7,8 +7,10 @@
 
 #include <utility>
 
-// The player's preferences on this device. The file holds only the keys that were set; every other
-// key reads its default. Each change writes the whole file and is announced afterwards.
+// The preferences on this device. Sound and notifications belong to the device; every other key is
+// the current player's own and, once a player's file is given, lives in that file. A file holds only
+// the keys that were set; every other key reads its default. Each change writes the whole file and
+// is announced afterwards.
 class Settings : public QObject {
     Q_OBJECT
 public:
@@ -33,9 +35,12 @@ public:
     enum class TimeLimits { Normal, Relaxed, Off };
     // In the order a reset announces them.
     static const QList<std::pair<QString, QVariant>> &defaults();
+    static bool is_device_wide(const QString &key);
 
-    // Reads the file at the path (settings.cfg of the configuration folder when empty) once, as at start.
-    explicit Settings(const QString &storage_path = QString(), QObject *parent = nullptr);
+    // Reads the file at the path (settings.cfg of the configuration folder when empty) and the
+    // player's file once, as at start.
+    explicit Settings(const QString &storage_path = QString(), const QString &player_path = QString(),
+                      QObject *parent = nullptr);
 
     QVariant get_value(const QString &key) const;
     void set_value(const QString &key, const QVariant &value);
@@ -66,16 +71,28 @@ public:
         return relaxed_time_enabled() || read_aloud_enabled() ? RELAXED_TIME_FACTOR : 1;
     }
 
-    // Moving the file neither reloads nor clears: the next write puts the values in memory there.
+    // Moving the files neither reloads nor clears: the next write puts the values in memory there.
+    // Without a player's file every key goes to the one at path.
     QString storage_path() const { return _storage_path; }
-    void set_storage_path(const QString &path) { _storage_path = path; }
+    void set_storage_path(const QString &path, const QString &player_path = QString())
+    {
+        _storage_path = path;
+        _player_path = player_path;
+    }
+    // Where the current player's own keys live; empty keeps every key in storage_path. Setting it
+    // reads that player's keys from the file and announces each one whose value changes with them.
+    QString player_path() const { return _player_path; }
+    void set_player_path(const QString &path);
 
 Q_SIGNALS:
     void changed(const QString &key, const QVariant &value);
 
 private:
     void write() const;
+    // Whether the key is kept in the player's file rather than the device's.
+    bool in_player_file(const QString &key) const;
 
     QString _storage_path;
+    QString _player_path;
     QVariantMap _store;
 };

@@ -11,6 +11,7 @@
 #include "shell/Services.h"
 #include "shell/ShellLog.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImageWriter>
 #include <QTextStream>
@@ -27,6 +28,8 @@ constexpr int DEMO_POINTS = 245;
 constexpr int DEMO_DAILY_DAYS = 34;
 constexpr int DEMO_DAILY_GAPS[] = {20, 12, 11};
 
+// A developer mode's preferences stand in one file of its own, the player's with the device's, so
+// that none of its changes reaches a real player.
 void redirect_settings(Settings &settings, const QString &file, bool reset)
 {
     settings.set_storage_path(DataDir::config_file(file));
@@ -94,13 +97,26 @@ DeveloperOptions::Mode DeveloperOptions::mode_of(const QHash<QString, QString> &
     return Mode::None;
 }
 
+QString DeveloperOptions::players_folder(const QHash<QString, QString> &given, const QString &data_dir)
+{
+    switch (mode_of(given)) {
+    case Mode::E2e:
+        return QDir(data_dir).filePath(u"e2e"_s);
+    case Mode::AllStages:
+        return QDir(data_dir).filePath(u"all_stages"_s);
+    default:
+        return data_dir;
+    }
+}
+
 void DeveloperOptions::prepare(Services &services) const
 {
     switch (_mode) {
     case Mode::None:
         return;
     case Mode::E2e:
-        // A fresh anonymous account on the next call to the service: session.dat and pending.json go.
+        // A fresh anonymous account on the next call to the service: the mode's own player's
+        // session.dat and pending.json go.
         services.backend.clear_session();
         redirect_settings(services.settings, u"e2e_settings.cfg"_s, true);
         redirect_player(services.player, u"e2e_player.cfg"_s, true);

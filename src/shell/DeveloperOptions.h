@@ -29,6 +29,11 @@ public:
         return _mode == Mode::E2e || _mode == Mode::AllStages || _mode == Mode::OnlineTest;
     }
 
+    // Where the device's players live for these options: the data folder, or for the modes that
+    // play on stores of their own a family of their own inside it, which a switch of player never
+    // leaves.
+    static QString players_folder(const QHash<QString, QString> &given, const QString &data_dir);
+
     // Moves and resets the stores as the mode asks; once, after Settings, Player and Locale loaded.
     void prepare(Services &services) const;
     // Opens the first screen once start-up is complete: the preview in screen mode, else the splash.

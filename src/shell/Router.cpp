@@ -112,6 +112,14 @@ bool Router::back()
 
 QString Router::next_after_splash() const
 {
+    // A family chooses who plays first; the developer modes play on stores of their own.
+    if (_services.profiles.count() > 1 && _services.developer().mode() == DeveloperOptions::Mode::None)
+        return u"players"_s;
+    return next_for_player();
+}
+
+QString Router::next_for_player() const
+{
     if (!_services.settings.has_chosen_language())
         return u"language"_s;
     if (!_services.player.has_profile())
@@ -231,6 +239,12 @@ void Router::place_toast()
 {
     if (_toast)
         _toast->place(_view->size());
+}
+
+void Router::confirm_quit()
+{
+    confirm(
+        u"QUIT_TITLE"_s, u"QUIT_MESSAGE"_s, u"QUIT_CONFIRM"_s, [this] { quit(); }, false);
 }
 
 void Router::confirm(const QString &title_key, const QString &message, const QString &confirm_key,

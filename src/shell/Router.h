@@ -44,6 +44,8 @@ public:
     // from a screen's constructor or while a change runs waits for this instead of being dropped.
     QCoro::Task<> settled();
     QString next_after_splash() const;
+    // Where the current player goes once chosen: their first-run steps, else the main menu.
+    QString next_for_player() const;
 
     void toast(const QString &text);
     void confirm(const QString &title_key, const QString &message, const QString &confirm_key,
@@ -67,6 +69,8 @@ public:
 
     // The player confirmed leaving the game.
     void quit() { Q_EMIT quit_requested(); }
+    // Leaving the game from a first screen: asked first, since Escape is easily pressed.
+    void confirm_quit();
 
 Q_SIGNALS:
     void quit_requested();

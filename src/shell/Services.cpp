@@ -43,14 +43,23 @@ Services::Services()
 }
 
 Services::Services(Options options)
-    : _options(applied(std::move(options))), _clock(std::move(_options.clock)), clock(*_clock), settings(),
-      locale(settings, _options.system_language), player(), backend(_options.backend, DataDir::path(), clock),
-      game(backend, player, settings), reports(backend, game, clock, reports_path(player)), router(*this),
-      screen_info(*router.view()), sfx(settings), speech(settings), ads(clock), _button_hook(sfx),
-      _developer(_options.developer)
+    : _options(applied(std::move(options))), _clock(std::move(_options.clock)), clock(*_clock),
+      profiles(DeveloperOptions::players_folder(_options.developer, DataDir::path()),
+               DataDir::config_file(Settings::FILE_NAME)),
+      settings(QString(), Players::settings_file(profiles.current_folder())),
+      locale(settings, _options.system_language), player(Players::player_file(profiles.current_folder())),
+      backend(_options.backend, profiles.current_folder(), clock, nullptr, DataDir::path()),
+      game(backend, player, settings), other_queues(_options.backend, DataDir::path(), clock),
+      players({profiles, settings, locale, player, backend, game}, other_queues,
+              _options.system_language.isEmpty() ? LocaleManager::system_language()
+                                                 : _options.system_language),
+      reports(backend, game, clock, reports_path(player)), router(*this), screen_info(*router.view()),
+      sfx(settings), speech(settings), ads(clock), _button_hook(sfx), _developer(_options.developer)
 {
     // The stores have loaded; a developer mode may move them to files of its own.
     _developer.prepare(*this);
+    // What the others left queued goes out under their own accounts while this player plays.
+    players.replay_others();
     // Reduced motion is decided here once for all decoration, and follows the switch while it runs.
     Motion::set_reduced(settings.reduced_motion_enabled());
     // So is the figure palette: every figure drawn after a change uses the palette chosen.
@@ -76,6 +85,9 @@ Services::Services(Options options)
     // The facade reports failures as translation keys; the player sees them as toasts.
     QObject::connect(&game, &Game::toast, &router, &Router::toast);
     QObject::connect(&reports, &Reports::toast, &router, &Router::toast);
+    // A player's reports live beside their own file: another player brings their own.
+    QObject::connect(&players, &Players::switched, &reports,
+                     [this] { reports.store().set_path(reports_path(player)); });
 }
 
 Services::~Services() = default;

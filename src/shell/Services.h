@@ -6,7 +6,10 @@
 #include "services/Clock.h"
 #include "services/Game.h"
 #include "services/LocaleManager.h"
+#include "services/OtherQueues.h"
 #include "services/Player.h"
+#include "services/Players.h"
+#include "services/Profiles.h"
 #include "services/Reports.h"
 #include "services/Settings.h"
 #include "services/Sfx.h"
@@ -55,11 +58,15 @@ private:
 
 public:
     Clock &clock;
+    // The device's players; every per-player store below starts on the current one's folder.
+    Profiles profiles;
     Settings settings;
     LocaleManager locale;
     Player player;
     Backend backend;
     Game game;
+    OtherQueues other_queues;
+    Players players;
     Reports reports;
     Router router;
     ScreenInfo screen_info;

@@ -218,7 +218,8 @@ void TestKeyboardAndMotion::switches_are_stored_in_the_settings_file()
     sw->setFocus(Qt::TabFocusReason);
     QTest::keyClick(sw, Qt::Key_Space);
     QVERIFY(sw->isChecked());
-    const QString path = QDir(s.data_dir()).filePath(u"settings.cfg"_s);
+    // The switch is the player's own preference, kept in their profile's file.
+    const QString path = Players::settings_file(s->profiles.current_folder());
     ConfigFile file;
     QVERIFY(file.load(path));
     QCOMPARE(file.value(u"prefs"_s, key), QVariant(true));
@@ -226,7 +227,7 @@ void TestKeyboardAndMotion::switches_are_stored_in_the_settings_file()
     // A new run reads it back and the switch shows it.
     Screen *again = s.open(u"settings"_s);
     QVERIFY(again->findChild<ToggleSwitch *>(toggle)->isChecked());
-    Settings reread(path);
+    Settings reread(QDir(s.data_dir()).filePath(Settings::FILE_NAME), path);
     QCOMPARE(reread.get_value(key), QVariant(true));
     // The friendly palette is in force for every figure drawn from now on.
     QCOMPARE(FigurePainter::colour_safe(), key == u"colour_safe_enabled");
@@ -292,7 +293,7 @@ void TestKeyboardAndMotion::tab_follows_the_reading_order_data()
         QTest::addRow("sections %s", qPrintable(language)) << u"level_map"_s << language << sections;
         QTest::addRow("menu %s", qPrintable(language))
             << u"main_menu"_s << language
-            << QStringList{u"Mascot"_s, u"Play"_s, u"Daily"_s, u"Shop"_s, u"Settings"_s};
+            << QStringList{u"Mascot"_s, u"Play"_s, u"Daily"_s, u"Shop"_s, u"Settings"_s, u"Players"_s};
         QTest::addRow("languages %s", qPrintable(language))
             << u"language"_s << language
             << QStringList{u"Lang_ar"_s, u"Lang_tr"_s, u"Lang_en"_s} + text_sizes;

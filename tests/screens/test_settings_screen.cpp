@@ -172,7 +172,11 @@ void TestSettingsScreen::time_limit_switches_are_one_choice()
     QCOMPARE(relaxed->isChecked(), limits == Settings::TimeLimits::Relaxed);
     QCOMPARE(off->isChecked(), limits == Settings::TimeLimits::Off);
     // Kept for the next run, and shown so when the screen opens again.
-    QCOMPARE(Settings(QDir(s.data_dir()).filePath(Settings::FILE_NAME)).time_limits(), limits);
+    // The player's own choice, kept in their folder.
+    QCOMPARE(Settings(QDir(s.data_dir()).filePath(Settings::FILE_NAME),
+                      Players::settings_file(s->profiles.current_folder()))
+                 .time_limits(),
+             limits);
     Screen *again = s.open(u"settings"_s);
     QCOMPARE(element<ToggleSwitch>(again, u"RelaxedTime"_s)->isChecked(),
              limits == Settings::TimeLimits::Relaxed);
@@ -293,7 +297,7 @@ void TestSettingsScreen::delete_everything_starts_over()
     QVERIFY(!s->settings.has_chosen_language());
     QCOMPARE(s->router.next_after_splash(), u"language"_s);
     // Nothing comes back on the next start either.
-    Player reread(QDir(s.data_dir()).filePath(Player::FILE_NAME));
+    Player reread(Players::player_file(s->profiles.current_folder()));
     QCOMPARE(reread.points(), 0);
     QCOMPARE(reread.companion(), Player::DEFAULT_COMPANION);
 }

@@ -121,7 +121,7 @@ void TestWindowFit::screens_fit_data()
 {
     add_windows({u"language"_s, u"nickname"_s, u"main_menu"_s, u"level_map"_s, u"stage_select"_s,
                  u"settings"_s, u"shop"_s, u"characters"_s, u"account"_s, u"result"_s, u"failed_result"_s,
-                 u"dialog"_s, u"review"_s, u"reports"_s, u"daily"_s, u"daily_result"_s});
+                 u"dialog"_s, u"review"_s, u"reports"_s, u"daily"_s, u"daily_result"_s, u"players"_s});
 }
 
 void TestWindowFit::screens_fit()
@@ -137,6 +137,17 @@ void TestWindowFit::screens_fit()
     for (int stage = 1; stage <= 4; ++stage)
         s->player.debug_set_stars(u"logic"_s, stage, stage % 3 + 1);
     s->player.debug_set_points(245);
+    if (name == u"players") {
+        // A family of three: the chooser's cards wrap into rows.
+        const QString first = s->profiles.current();
+        for (const QString &nickname : {u"Deniz"_s, u"Omar"_s}) {
+            QCOMPARE(s->players.add(), QString());
+            s->player.set_nickname(nickname);
+        }
+        s->players.switch_to(first);
+        s->locale.set_language(language);
+        s->settings.set_value(Settings::TEXT_SIZE, text_size);
+    }
     s.show_stage(window);
     QString screen = name;
     QVariantMap params{{u"section"_s, u"logic"_s}};
@@ -183,8 +194,8 @@ void TestWindowFit::screens_fit()
             u"DELETE_TITLE"_s, u"DELETE_MESSAGE"_s, u"DELETE_CONFIRM"_s, [] {}, true);
     QCoreApplication::processEvents();
     // Lists may scroll; the first start, the menu, the result and a dialog fit without.
-    const QStringList lists{u"level_map"_s, u"stage_select"_s, u"settings"_s, u"shop"_s, u"characters"_s,
-                            u"account"_s,   u"review"_s,       u"reports"_s,  u"daily"_s};
+    const QStringList lists{u"level_map"_s, u"stage_select"_s, u"settings"_s, u"shop"_s,  u"characters"_s,
+                            u"account"_s,   u"review"_s,       u"reports"_s,  u"daily"_s, u"players"_s};
     // At the largest text, the result's figures and ways on may need more than the window's height.
     const bool may_scroll = lists.contains(name) || (screen == u"result" && text_size >= 200);
     const QStringList faults = FitCheck::faults(s->router.view(), may_scroll);

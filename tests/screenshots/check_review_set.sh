@@ -30,8 +30,8 @@ for image in "$out"/*_*x*.png; do
   fi
   digest_of[$key]="$screen"
 done
-# 13 pictures a language and size: 3 languages on the two canvas sizes, 2 in five other windows.
-[ "$count" -ge 208 ] || fail "only $count images written"
+# 14 pictures a language and size: 3 languages on the two canvas sizes, 2 in five other windows.
+[ "$count" -ge 224 ] || fail "only $count images written"
 for sheet in contact_sheet contact_sheet_360x640 contact_sheet_720x957 contact_sheet_720x680 \
              contact_sheet_1920x1080 contact_sheet_640x360; do
   [ -s "$out/$sheet.png" ] || fail "no $sheet.png"

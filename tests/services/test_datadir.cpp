@@ -1,3 +1,4 @@
+#include "FileText.h"
 #include "services/DataDir.h"
 #include "services/OldDataFolder.h"
 #include "services/Player.h"
@@ -12,19 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool write(const QString &path, const QByteArray &text)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
-}
-
-QByteArray read(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
 
 // What an earlier version left in $XDG_DATA_HOME/Zentorra/Zentorra: the player's files, the
 // session, a developer mode's settings and a folder of its own.
@@ -129,7 +117,7 @@ void TestDataDir::the_platform_keeps_settings_apart_from_progress()
 void TestDataDir::an_old_folder_moves_without_loss()
 {
     for (const auto &[name, bytes] : OLD_FILES)
-        QVERIFY(write(old_folder() + u'/' + name, bytes));
+        QVERIFY(FileText::write(old_folder() + u'/' + name, bytes));
 
     // The stores opened as a start opens them find what the old version wrote.
     Settings settings;
@@ -142,7 +130,7 @@ void TestDataDir::an_old_folder_moves_without_loss()
 
     for (const auto &[name, bytes] : OLD_FILES) {
         const QString folder = goes_to_config(name) ? u"/config/zentorra/"_s : u"/data/zentorra/"_s;
-        QCOMPARE(read(_home->path() + folder + name), bytes);
+        QCOMPARE(FileText::read(_home->path() + folder + name), bytes);
     }
     // One folder level, and nothing left behind.
     QVERIFY(!QFileInfo::exists(old_folder()));
@@ -151,19 +139,19 @@ void TestDataDir::an_old_folder_moves_without_loss()
 
 void TestDataDir::a_file_already_in_place_is_never_overwritten()
 {
-    QVERIFY(write(old_folder() + u"/player.cfg"_s, "[profile]\nnickname=\"Old\"\n"));
-    QVERIFY(write(old_folder() + u"/pending.json"_s, "[]"));
-    QVERIFY(write(_home->path() + u"/data/zentorra/player.cfg"_s, "[profile]\nnickname=\"New\"\n"));
+    QVERIFY(FileText::write(old_folder() + u"/player.cfg"_s, "[profile]\nnickname=\"Old\"\n"));
+    QVERIFY(FileText::write(old_folder() + u"/pending.json"_s, "[]"));
+    QVERIFY(FileText::write(_home->path() + u"/data/zentorra/player.cfg"_s, "[profile]\nnickname=\"New\"\n"));
     QCOMPARE(DataDir::path(), _home->path() + u"/data/zentorra"_s);
-    QCOMPARE(read(_home->path() + u"/data/zentorra/player.cfg"_s), "[profile]\nnickname=\"New\"\n");
-    QCOMPARE(read(_home->path() + u"/data/zentorra/pending.json"_s), "[]");
+    QCOMPARE(FileText::read(_home->path() + u"/data/zentorra/player.cfg"_s), "[profile]\nnickname=\"New\"\n");
+    QCOMPARE(FileText::read(_home->path() + u"/data/zentorra/pending.json"_s), "[]");
     // The old file stays, and so does its folder.
-    QCOMPARE(read(old_folder() + u"/player.cfg"_s), "[profile]\nnickname=\"Old\"\n");
+    QCOMPARE(FileText::read(old_folder() + u"/player.cfg"_s), "[profile]\nnickname=\"Old\"\n");
 }
 
 void TestDataDir::a_chosen_folder_leaves_the_old_one_alone()
 {
-    QVERIFY(write(old_folder() + u"/player.cfg"_s, "[profile]\nnickname=\"Old\"\n"));
+    QVERIFY(FileText::write(old_folder() + u"/player.cfg"_s, "[profile]\nnickname=\"Old\"\n"));
     const QString chosen = _home->path() + u"/chosen"_s;
     qputenv("ZENTORRA_DATA_DIR", chosen.toUtf8());
     QCOMPARE(DataDir::path(), chosen);

@@ -8,6 +8,7 @@
 #include "shell/LaunchOptions.h"
 #include "ui/ThemeBuilder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QtTest>
@@ -18,20 +19,10 @@ using Mode = DeveloperOptions::Mode;
 
 namespace {
 
-// The player's own files, as a real profile leaves them, so a test can prove they are never touched.
-void write_real_profile(const QString &dir)
+bool write_file(const QString &path, const QByteArray &text)
 {
-    QFile player(dir + u"/"_s + Player::FILE_NAME);
-    QVERIFY(player.open(QIODevice::WriteOnly));
-    player.write("[profile]\nnickname=\"Leyla\"\npoints=900\n");
-    player.close();
-    QFile settings(dir + u"/"_s + Settings::FILE_NAME);
-    QVERIFY(settings.open(QIODevice::WriteOnly));
-    settings.write("[settings]\nlanguage=\"tr\"\nsound=false\n");
-    QFile reports(dir + u"/"_s + ReportStore::FILE_NAME);
-    QVERIFY(reports.open(QIODevice::WriteOnly));
-    reports.write(
-        R"([{"id":"r-1","question":"logic-01-1","question_text":"Real","reason":"wrong","status":"sent"}])");
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
 
 QByteArray contents(const QString &path)
@@ -40,18 +31,31 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Services on a data folder that already holds a real profile, made with these developer options.
+// Services on a data folder that already holds a real player (their progress and preferences in
+// their profile's folder, the device's in the data folder), made with these developer options.
 struct Run {
     QTemporaryDir dir;
-    QByteArray real_player, real_settings, real_reports;
+    QStringList real_files;
+    QList<QByteArray> real_contents;
     std::unique_ptr<TestServices> s;
 
     explicit Run(const QStringList &arguments)
     {
-        write_real_profile(dir.path());
-        real_player = contents(dir.filePath(Player::FILE_NAME));
-        real_settings = contents(dir.filePath(Settings::FILE_NAME));
-        real_reports = contents(dir.filePath(ReportStore::FILE_NAME));
+        const QString device_settings = dir.filePath(Settings::FILE_NAME);
+        const Profiles profiles(dir.path(), device_settings);
+        const QString folder = profiles.current_folder();
+        real_files = {Players::player_file(folder), Players::settings_file(folder), device_settings,
+                      QDir(folder).filePath(ReportStore::FILE_NAME)};
+        const QList<QByteArray> texts{
+            "[profile]\nnickname=\"Leyla\"\npoints=900\n",
+            "[prefs]\nlanguage=\"tr\"\nreduced_motion_enabled=true\n", "[prefs]\nsfx_enabled=false\n",
+            R"([{"id":"r-1","question":"logic-01-1","question_text":"Real","reason":"wrong","status":"sent"}])"};
+        for (int i = 0; i < real_files.size(); ++i) {
+            if (!write_file(real_files.at(i), texts.at(i)))
+                qFatal("cannot write the real player's files");
+        }
+        for (const QString &file : real_files)
+            real_contents << contents(file);
         TestServices::Setup setup;
         setup.developer = LaunchOptions::parse(arguments);
         setup.data_dir = dir.path();
@@ -60,9 +64,11 @@ struct Run {
     }
     bool real_files_untouched() const
     {
-        return contents(dir.filePath(Player::FILE_NAME)) == real_player &&
-               contents(dir.filePath(Settings::FILE_NAME)) == real_settings &&
-               contents(dir.filePath(ReportStore::FILE_NAME)) == real_reports;
+        for (int i = 0; i < real_files.size(); ++i) {
+            if (contents(real_files.at(i)) != real_contents.at(i))
+                return false;
+        }
+        return true;
     }
 };
 
@@ -77,6 +83,8 @@ private Q_SLOTS:
     void one_mode_at_most();
     void release_build_ignores_them();
     void e2e_starts_from_fresh_stores();
+    void players_of_a_mode_are_a_family_of_its_own_data();
+    void players_of_a_mode_are_a_family_of_its_own();
     void all_stages_plays_as_tester_in_arabic();
     void preview_fills_sample_progress_without_saving();
     void preview_keeps_the_loaded_nickname_when_the_given_one_is_refused();
@@ -112,6 +120,31 @@ void TestDeveloperOptions::release_build_ignores_them()
     const Services::Options options =
         LaunchOptions::read({u"zentorra"_s, u"--screen=result"_s, u"--screenshot=/tmp/x.png"_s}, false);
     QCOMPARE(DeveloperOptions(options.developer).mode(), Mode::None);
+}
+
+void TestDeveloperOptions::players_of_a_mode_are_a_family_of_its_own_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::newRow("e2e") << u"--e2e"_s;
+    QTest::newRow("all_stages") << u"--all_stages"_s;
+}
+
+void TestDeveloperOptions::players_of_a_mode_are_a_family_of_its_own()
+{
+    QFETCH(QString, option);
+    Run run({option});
+    Services &s = **run.s;
+    const QString real = run.real_files.first();
+    // A driver adding players and switching between them stays among the mode's own.
+    QCOMPARE(s.players.add(), QString());
+    QVERIFY(s.player.set_nickname(u"Second"_s));
+    s.players.switch_to(s.profiles.ids().first());
+    QVERIFY(s.player.set_nickname(u"First"_s));
+    QVERIFY(run.real_files_untouched());
+    QCOMPARE(s.profiles.count(), 2);
+    for (const QString &id : s.profiles.ids())
+        QVERIFY(!real.startsWith(s.profiles.folder(id)));
+    QVERIFY(s.player.storage_path() != real);
 }
 
 void TestDeveloperOptions::e2e_starts_from_fresh_stores()

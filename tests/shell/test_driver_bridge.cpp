@@ -139,6 +139,7 @@ private Q_SLOTS:
     void type_and_key_reach_the_field_data();
     void type_and_key_reach_the_field();
     void back_goes_back_then_asks_to_quit();
+    void a_player_is_picked_by_name();
     void wait_for_a_screen_answers_when_it_opens();
     void wait_for_a_name_answers_when_it_shows();
     void wait_times_out_on_the_clock_data();
@@ -448,6 +449,23 @@ void TestDriverBridge::back_goes_back_then_asks_to_quit()
     // Nowhere left to go back to: the platform's back request leaves the game.
     QCOMPARE(ask(R"({"cmd":"back"})").value(u"ok"_s), QJsonValue(true));
     QCOMPARE(quit.count(), 1);
+}
+
+void TestDriverBridge::a_player_is_picked_by_name()
+{
+    Services &s = **_s;
+    QVERIFY(s.player.set_nickname(u"Ayla"_s));
+    s.locale.set_language(u"en"_s);
+    QCOMPARE(s.players.add(), QString());
+    QVERIFY(s.player.set_nickname(u"Omar"_s));
+    s.locale.set_language(u"en"_s);
+    QVERIFY(_s->open(u"players"_s));
+    QCOMPARE(names(R"({"cmd":"list","prefix":"Profile_"})"), (QStringList{u"Profile_1"_s, u"Profile_2"_s}));
+    QCOMPARE(ask(R"({"cmd":"find","name":"AddProfile"})").value(u"exists"_s), QJsonValue(true));
+    QCOMPARE(ask(R"({"cmd":"click","name":"Profile_1"})").value(u"ok"_s), QJsonValue(true));
+    QCOMPARE(ask(R"({"cmd":"wait","screen":"main_menu","timeout_ms":5000})").value(u"ok"_s),
+             QJsonValue(true));
+    QCOMPARE(s.player.nickname(), u"Ayla"_s);
 }
 
 void TestDriverBridge::wait_for_a_screen_answers_when_it_opens()

@@ -35,10 +35,16 @@ QJsonValue OnlinePlay::right_response(const Question &question)
 QString OnlinePlay::answer_all(GameDevice &g, const std::shared_ptr<RoundSession> &session, bool right,
                                int *answered)
 {
+    return answer_all(g.game, session, right, answered);
+}
+
+QString OnlinePlay::answer_all(Game &game, const std::shared_ptr<RoundSession> &session, bool right,
+                               int *answered)
+{
     while (!session->is_finished()) {
         const QJsonValue response =
             right ? right_response(session->current()) : QJsonValue(u"surely not this"_s);
-        const Game::AnswerOutcome outcome = QCoro::waitFor(g.game.answer(session, response, 2.5));
+        const Game::AnswerOutcome outcome = QCoro::waitFor(game.answer(session, response, 2.5));
         if (!outcome.error.isEmpty())
             return outcome.error;
         if (answered)
@@ -49,15 +55,20 @@ QString OnlinePlay::answer_all(GameDevice &g, const std::shared_ptr<RoundSession
 
 OnlinePlay::Round OnlinePlay::play(GameDevice &g, const QString &section, int stage, bool right)
 {
+    return play(g.game, section, stage, right);
+}
+
+OnlinePlay::Round OnlinePlay::play(Game &game, const QString &section, int stage, bool right)
+{
     Round round;
-    const Game::StartResult start = QCoro::waitFor(g.game.start_round(section, stage));
+    const Game::StartResult start = QCoro::waitFor(game.start_round(section, stage));
     if (!start.session) {
         round.error = start.error;
         return round;
     }
-    round.error = answer_all(g, start.session, right, &round.answers);
+    round.error = answer_all(game, start.session, right, &round.answers);
     if (round.error.isEmpty())
-        round.summary = QCoro::waitFor(g.game.finish(start.session));
+        round.summary = QCoro::waitFor(game.finish(start.session));
     return round;
 }
 

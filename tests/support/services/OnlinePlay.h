@@ -22,8 +22,11 @@ public:
     // Answers every question left in the round (right, or wrong when asked); the first error, or empty.
     static QString answer_all(GameDevice &g, const std::shared_ptr<RoundSession> &session, bool right,
                               int *answered = nullptr);
+    static QString answer_all(Game &game, const std::shared_ptr<RoundSession> &session, bool right,
+                              int *answered = nullptr);
     // Starts the stage, answers every question (right, or wrong when asked) and finishes.
     static Round play(GameDevice &g, const QString &section, int stage, bool right = true);
+    static Round play(Game &game, const QString &section, int stage, bool right = true);
 
     // The server's own profile of the device's account, as get_profile gives it.
     static QJsonObject server_profile(GameDevice &g);
