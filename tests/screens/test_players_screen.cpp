@@ -1,6 +1,7 @@
 #include "FakeClock.h"
 #include "TestServices.h"
 #include "core/RoundSummary.h"
+#include "services/Reports.h"
 #include "ui/AutoText.h"
 #include "ui/ThemeBuilder.h"
 #include "ui/Variation.h"
@@ -131,7 +132,13 @@ void TestPlayersScreen::players_never_touch_each_other()
         QCOMPARE(QCoro::waitFor((*s)->game.buy_hint()), QString());
         omar_points = (*s)->player.points();
         QVERIFY(omar_points < 200);
+        QuestionReport report;
+        report.id = u"r-omar"_s;
+        report.question_id = u"logic-01-1"_s;
+        report.reason = u"unclear"_s;
+        QVERIFY((*s)->reports.store().add(report));
         (*s)->players.switch_to(ayla);
+        QVERIFY((*s)->reports.store().reports().isEmpty());
         QCOMPARE((*s)->player.points(), 40);
         QCOMPARE((*s)->player.hints(), 3);
         QCOMPARE((*s)->player.stars(u"logic"_s, 1), 2);
@@ -140,6 +147,7 @@ void TestPlayersScreen::players_never_touch_each_other()
         QCOMPARE((*s)->player.nickname(), u"Omar"_s);
         QCOMPARE((*s)->player.hints(), 4);
         QCOMPARE((*s)->player.is_completed(u"logic"_s, 2), false);
+        QVERIFY((*s)->reports.store().find(u"logic-01-1"_s));
         (*s)->players.switch_to(ayla);
     }
     // A restart finds the last player and each one's own progress.

@@ -19,14 +19,15 @@ using Step = ProfileUpgrade::Step;
 namespace {
 
 // A data folder as the single-player version leaves it: a player with progress, an online session
-// (its sealed bytes), a finish waiting in the queue, the device's key and the window's place, and
-// the preferences in the one settings file.
+// (its sealed bytes), a finish waiting in the queue, a question report kept on the device, the
+// device's key and the window's place, and the preferences in the one settings file.
 const QList<std::pair<QString, QByteArray>> PLAYER_FILES = {
     {u"player.cfg"_s, "[profile]\nnickname=\"Ayla\"\npoints=120\nhints=5\ncompanion=\"mira\"\n"
                       "[progress]\nstars={\"logic:1\":3,\"logic:2\":2}\nscored={\"q1\":true}\n"},
     {u"session.dat"_s, QByteArray("\x00\x01sealed\xff", 9)},
     {u"pending.json"_s, "[{\"name\":\"finish_round\",\"params\":{\"p_attempt\":\"a1\"}}]"},
     {u"abandoned.json"_s, "[]"},
+    {u"reports.json"_s, R"([{"id":"r-1","question":"logic-01-1","reason":"wrong","status":"kept"}])"},
 };
 const QList<std::pair<QString, QByteArray>> DEVICE_FILES = {
     {u"device.key"_s, "0123456789abcdef"},
