@@ -243,7 +243,9 @@ QCoro::Task<Game::StartResult> Game::start_daily_round(CancelToken round)
     }
     QJsonObject args;
     args.insert(u"p_date"_s, key);
-    StartResult started = co_await start_remote(u"start_daily_round"_s, args, QString(), 0, untimed, round);
+    StartResult started =
+        co_await start_remote(untimed ? u"start_untimed_daily_round"_s : u"start_daily_round"_s, args,
+                              QString(), 0, untimed, round);
     if (started.session)
         started.session->set_daily_date(key);
     co_return started;

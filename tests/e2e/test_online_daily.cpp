@@ -1,5 +1,6 @@
 #include "OnlinePlay.h"
 #include "core/DailyRound.h"
+#include "services/Settings.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -66,6 +67,36 @@ private Q_SLOTS:
         g->player.reset_all(); // a device that forgot the day still hears it from the service
         QCOMPARE(QCoro::waitFor(g->game.sync_profile()), QString());
         QCOMPARE(QCoro::waitFor(g->game.start_daily_round()).error, u"DAILY_DONE"_s);
+    }
+
+    // Without time limits the day's answers are priced with no speed bonus by the service too; with
+    // them, the same quick answers earn it.
+    void the_day_pays_speed_only_with_time_limits_data()
+    {
+        QTest::addColumn<Settings::TimeLimits>("limits");
+        QTest::addColumn<bool>("speed_paid");
+        QTest::newRow("normal") << Settings::TimeLimits::Normal << true;
+        QTest::newRow("off") << Settings::TimeLimits::Off << false;
+    }
+    void the_day_pays_speed_only_with_time_limits()
+    {
+        QFETCH(Settings::TimeLimits, limits);
+        QFETCH(bool, speed_paid);
+        auto g = device(u"Calm"_s);
+        QVERIFY(g);
+        g->settings.set_time_limits(limits);
+        const auto session = QCoro::waitFor(g->game.start_daily_round()).session;
+        QVERIFY(session && session->remote());
+        QCOMPARE(session->untimed(), !speed_paid);
+        QCOMPARE(OnlinePlay::answer_all(*g, session, true), QString());
+        int speed = 0;
+        for (const AnswerResult &result : session->results())
+            speed += result.points.speed;
+        QCOMPARE(speed > 0, speed_paid);
+        const QString user = g->device.backend->user_id();
+        QCOMPARE(
+            _stack->sql(u"select bool_and(untimed) from public.attempts where player = '%1'"_s.arg(user)),
+            speed_paid ? u"f"_s : u"t"_s);
     }
 
 private:

@@ -49,8 +49,8 @@ select is(
         'public.create_recovery_code', 'public.delete_my_data', 'public.ensure_player',
         'public.finish_daily_round', 'public.finish_round', 'public.get_profile', 'public.my_reports',
         'public.preview_recovery', 'public.report_question', 'public.restore_with_code', 'public.set_companion',
-        'public.set_rest_days', 'public.start_daily_round', 'public.start_round', 'public.start_untimed_round',
-        'public.submit_answer', 'public.use_hint'],
+        'public.set_rest_days', 'public.start_daily_round', 'public.start_round',
+        'public.start_untimed_daily_round', 'public.start_untimed_round', 'public.submit_answer', 'public.use_hint'],
   'signed in, the game''s functions are callable besides');
 select ok(not has_function_privilege('anon', 'extensions.pg_stat_statements_reset(oid, oid, bigint)', 'execute')
           and not has_function_privilege('authenticated', 'extensions.pg_stat_statements_reset(oid, oid, bigint)',
