@@ -15,6 +15,14 @@
         <source>Found: {place}</source>
         <translation>تم العثور عليه: {place}</translation>
     </message>
+    <message id="A11Y_REVIEW_PHOTO">
+        <source>The photo. Its differences: {places}</source>
+        <translation>الصورة. الاختلافات فيها: {places}</translation>
+    </message>
+    <message id="A11Y_REVIEW_PHOTO_PLAIN">
+        <source>The photo of the differences</source>
+        <translation>صورة الاختلافات</translation>
+    </message>
     <message id="A11Y_FIGURE_OPTION">
         <source>Option {n}: {figure}</source>
         <translation>الخيار {n}: {figure}</translation>

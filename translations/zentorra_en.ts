@@ -15,6 +15,14 @@
         <source>Found: {place}</source>
         <translation>Found: {place}</translation>
     </message>
+    <message id="A11Y_REVIEW_PHOTO">
+        <source>The photo. Its differences: {places}</source>
+        <translation>The photo. Its differences: {places}</translation>
+    </message>
+    <message id="A11Y_REVIEW_PHOTO_PLAIN">
+        <source>The photo of the differences</source>
+        <translation>The photo of the differences</translation>
+    </message>
     <message id="A11Y_FIGURE_OPTION">
         <source>Option {n}: {figure}</source>
         <translation>Option {n}: {figure}</translation>

@@ -15,6 +15,14 @@
         <source>Found: {place}</source>
         <translation>Bulundu: {place}</translation>
     </message>
+    <message id="A11Y_REVIEW_PHOTO">
+        <source>The photo. Its differences: {places}</source>
+        <translation>Fotoğraf. Farkları: {places}</translation>
+    </message>
+    <message id="A11Y_REVIEW_PHOTO_PLAIN">
+        <source>The photo of the differences</source>
+        <translation>Farkların fotoğrafı</translation>
+    </message>
     <message id="A11Y_FIGURE_OPTION">
         <source>Option {n}: {figure}</source>
         <translation>Seçenek {n}: {figure}</translation>

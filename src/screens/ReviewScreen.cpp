@@ -73,6 +73,20 @@ QWidget *question_media(const Question &question)
     picture->setPixmap(
         QPixmap::fromImage(image.scaledToHeight(ReviewScreen::PICTURE_HEIGHT, Qt::SmoothTransformation)));
     picture->setAlignment(Qt::AlignCenter);
+    // The review may tell what the eye finds: the changed places, in the language on screen.
+    const QJsonArray places = question.spot_descriptions();
+    Spoken::name(picture, [places] {
+        QStringList words;
+        for (const QJsonValue &place : places) {
+            const QString text = Locale::text(place).trimmed();
+            if (!text.isEmpty())
+                words << text;
+        }
+        if (words.isEmpty())
+            return Translations::text(u"A11Y_REVIEW_PHOTO_PLAIN"_s);
+        const QString separator = Locale::current() == u"ar" ? u"، "_s : u"; "_s;
+        return Translations::text(u"A11Y_REVIEW_PHOTO"_s, {{u"places"_s, words.join(separator)}});
+    });
     return picture;
 }
 

@@ -1,5 +1,6 @@
 #include "RoundFixture.h"
 #include "core/Locale.h"
+#include "core/QuestionBank.h"
 #include "core/ReviewItem.h"
 #include "screens/MyReportsScreen.h"
 #include "screens/QuestionScreen.h"
@@ -126,6 +127,37 @@ private Q_SLOTS:
         QCOMPARE(label_text(late, u"Given"_s), Translations::text_in(u"REVIEW_NO_ANSWER"_s, lang));
         QCOMPARE(label_text(late, u"Right"_s), said(u"REVIEW_RIGHT"_s, late_right));
         QCOMPARE(review->layoutDirection(), lang == u"ar" ? Qt::RightToLeft : Qt::LeftToRight);
+    }
+
+    // A photo of differences is described by its changed places, in the language on screen.
+    void the_photo_tells_its_differences_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("ar") << u"ar"_s;
+        QTest::newRow("en") << u"en"_s;
+    }
+    void the_photo_tells_its_differences()
+    {
+        QFETCH(QString, lang);
+        TestServices s;
+        s->locale.set_language(lang);
+        s.show_stage(QSize(360, 640));
+        std::optional<Question> photo;
+        for (const Question &question : QuestionBank::all_questions())
+            if (!photo && !question.spot_descriptions().isEmpty())
+                photo = question;
+        QVERIFY(photo);
+        const QVariantMap params{
+            {u"review"_s, ReviewItem::to_json({{*photo, QJsonValue(), false}}).toVariantList()}};
+        auto *review = s.open_as<ReviewScreen>(u"review"_s, params);
+        QVERIFY(review);
+        auto *picture = review->findChild<QLabel *>(u"Picture"_s);
+        QVERIFY(picture);
+        const QString first = Locale::text_in(photo->spot_descriptions().first(), lang);
+        QVERIFY(!first.isEmpty());
+        QVERIFY2(picture->accessibleName().contains(first), qPrintable(picture->accessibleName()));
+        QVERIFY(picture->accessibleName().startsWith(
+            Translations::text_in(u"A11Y_REVIEW_PHOTO"_s, lang, {{u"places"_s, QString()}})));
     }
 
     void the_result_opens_the_round_just_played()
