@@ -29,11 +29,12 @@ QLocale language_locale()
     return QLocale(Locale::current());
 }
 
-// A dot in a mark's colour before its name, for the calendar's key.
+// A mark's shape in its colour before its name, for the calendar's key.
 QString key_entry(DailyStreak::Mark mark, const QString &key)
 {
-    return u"<span style=\"color:%1\">\u25CF</span>&nbsp;%2"_s.arg(DailyCalendar::colour_of(mark).name(),
-                                                                   Translations::text(key).toHtmlEscaped());
+    return u"<span style=\"color:%1\">%2</span>&nbsp;%3"_s.arg(DailyCalendar::colour_of(mark).name(),
+                                                               QString(DailyCalendar::glyph_of(mark)),
+                                                               Translations::text(key).toHtmlEscaped());
 }
 
 } // namespace

@@ -43,6 +43,24 @@ QColor DailyCalendar::colour_of(DailyStreak::Mark mark)
     return UITokens::SURFACE_ALT;
 }
 
+QChar DailyCalendar::glyph_of(DailyStreak::Mark mark)
+{
+    switch (mark) {
+    case DailyStreak::Mark::Played:
+        return QChar(0x25CF); // a full circle
+    case DailyStreak::Mark::Rest:
+        return QChar(0x25A0); // a square
+    case DailyStreak::Mark::Saved:
+        return QChar(0x2605); // a star
+    case DailyStreak::Mark::Missed:
+        return QChar(0x2298); // a struck-through circle
+    case DailyStreak::Mark::Open:
+    case DailyStreak::Mark::None:
+        break;
+    }
+    return QChar(0x25CB); // a ring
+}
+
 int DailyCalendar::column_of(const QDate &day) const
 {
     return (day.dayOfWeek() - _week_start + 7) % 7;
@@ -106,19 +124,52 @@ void DailyCalendar::paintEvent(QPaintEvent *)
     for (int day = 1; day <= _first.daysInMonth(); ++day) {
         const QRectF box = day_rect(day);
         const DailyStreak::Mark how = mark(day);
-        const QRectF dot = box.adjusted(side * 0.08, side * 0.08, -side * 0.08, -side * 0.08);
-        if (how == DailyStreak::Mark::Open) {
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(colour_of(how), LayoutScale::pxf(4)));
-        } else {
-            p.setBrush(colour_of(how));
-            p.setPen(Qt::NoPen);
-        }
-        p.drawEllipse(dot);
+        paint_mark(p, box, how);
         p.setPen(how == DailyStreak::Mark::None || how == DailyStreak::Mark::Open ? UITokens::INK
                                                                                   : UITokens::SURFACE);
         if (how == DailyStreak::Mark::Missed || how == DailyStreak::Mark::Saved)
             p.setPen(UITokens::INK);
         p.drawText(box, Qt::AlignCenter, Locale::format_number(day));
     }
+}
+
+void DailyCalendar::paint_mark(QPainter &p, const QRectF &box, DailyStreak::Mark how) const
+{
+    const qreal side = box.width();
+    const QRectF dot = box.adjusted(side * 0.08, side * 0.08, -side * 0.08, -side * 0.08);
+    const QColor colour = colour_of(how);
+    p.save();
+    if (how == DailyStreak::Mark::Open) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(colour, LayoutScale::pxf(4)));
+    } else {
+        p.setBrush(colour);
+        p.setPen(Qt::NoPen);
+    }
+    if (how == DailyStreak::Mark::Rest)
+        p.drawRoundedRect(dot, side * 0.14, side * 0.14);
+    else
+        p.drawEllipse(dot);
+    if (how == DailyStreak::Mark::Missed) {
+        // Struck through, from the end of the reading direction's top to the start's bottom.
+        p.setPen(QPen(UITokens::INK_SOFT, LayoutScale::pxf(3), Qt::SolidLine, Qt::RoundCap));
+        const qreal inset = side * 0.22;
+        p.drawLine(QPointF(dot.right() - inset, dot.top() + inset),
+                   QPointF(dot.left() + inset, dot.bottom() - inset));
+    } else if (how == DailyStreak::Mark::Saved) {
+        // A small star at the top corner, ringed so that it stands off the dot.
+        const qreal r = side * 0.17;
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        const QPointF centre(rtl ? dot.left() + r * 0.6 : dot.right() - r * 0.6, dot.top() + r * 0.6);
+        QPolygonF star;
+        for (int i = 0; i < 10; ++i) {
+            const qreal radius = i % 2 == 0 ? r : r * 0.45;
+            const qreal angle = -M_PI / 2 + i * M_PI / 5;
+            star << centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
+        }
+        p.setPen(QPen(UITokens::SURFACE, LayoutScale::pxf(2)));
+        p.setBrush(UITokens::INK);
+        p.drawPolygon(star);
+    }
+    p.restore();
 }

@@ -7,8 +7,11 @@
 #include <QStringList>
 #include <QWidget>
 
-// One month of the daily puzzle: its name, the weekdays and every day as a dot in the colour of how
-// it stands (played, rest, saved, missed, today still open). Weeks start on the language's own first
+class QPainter;
+
+// One month of the daily puzzle: its name, the weekdays and every day as a mark in the colour and
+// shape of how it stands (played, rest, saved, missed, today still open): the shape tells the marks
+// apart for a player who cannot tell their colours. Weeks start on the language's own first
 // day and read in its direction, since their order carries meaning; the digits are the game's.
 class DailyCalendar : public QWidget {
     Q_OBJECT
@@ -30,6 +33,8 @@ public:
     int rows() const;
 
     static QColor colour_of(DailyStreak::Mark mark);
+    // The character that stands for a mark's shape in a line of text (the calendar's key).
+    static QChar glyph_of(DailyStreak::Mark mark);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -45,6 +50,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void paint_mark(QPainter &p, const QRectF &box, DailyStreak::Mark how) const;
     int column_of(const QDate &day) const;
     qreal cell() const;
     qreal left() const;
