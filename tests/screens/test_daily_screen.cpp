@@ -13,6 +13,7 @@
 #include "ui/components/Toast.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -175,6 +176,39 @@ private Q_SLOTS:
     }
 
     // Two rest days at most, kept with the player; a third is refused with a word why.
+    // Told apart without colour: the same day under each mark, drawn in grey, has a shape of its own.
+    void the_marks_differ_in_shape_as_well_as_colour()
+    {
+        using Mark = DailyStreak::Mark;
+        const QList<Mark> marks{Mark::Played, Mark::Rest, Mark::Saved, Mark::Missed, Mark::Open};
+        const QDate first(2027, 3, 1);
+        // Where the first day's cell is darker than the page, whatever its colour.
+        const auto shape = [&first](Mark mark) {
+            DailyCalendar calendar;
+            calendar.set_month(first, {{first, mark}}, u"March"_s, QStringList(7, u"x"_s), Qt::Monday);
+            calendar.resize(calendar.sizeHint());
+            QImage shot(calendar.size(), QImage::Format_ARGB32);
+            shot.fill(Qt::white);
+            calendar.render(&shot);
+            const QRect cell = calendar.day_rect(1).toAlignedRect();
+            QList<bool> inked;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    inked << (qGray(shot.pixel(x, y)) < 200);
+            return inked;
+        };
+        for (int a = 0; a < marks.size(); ++a) {
+            for (int b = a + 1; b < marks.size(); ++b) {
+                const QList<bool> one = shape(marks.at(a)), other = shape(marks.at(b));
+                QCOMPARE(one.size(), other.size());
+                int differing = 0;
+                for (qsizetype i = 0; i < one.size(); ++i)
+                    differing += one.at(i) != other.at(i);
+                QVERIFY2(differing > one.size() / 50, qPrintable(u"marks %1 and %2"_s.arg(a).arg(b)));
+            }
+        }
+    }
+
     void rest_days_are_chosen_in_the_settings()
     {
         Device d = device();
