@@ -1,7 +1,9 @@
 // The game's start-up as the game makes it, with the main menu as the first screen, reporting the
 // window's first paint.
 #include "FirstPaint.h"
+#include "services/Sfx.h"
 #include "shell/MainWindow.h"
+#include "shell/Router.h"
 #include "shell/Services.h"
 #include "ui/ThemeBuilder.h"
 

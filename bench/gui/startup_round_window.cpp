@@ -3,8 +3,11 @@
 // until the result screen stands. Reports "first-frame" at the window's first paint and
 // "round-over" once the result screen is on display.
 #include "FirstPaint.h"
+#include "services/Sfx.h"
+#include "shell/DeveloperOptions.h"
 #include "shell/LaunchOptions.h"
 #include "shell/MainWindow.h"
+#include "shell/Router.h"
 #include "shell/Services.h"
 #include "ui/ThemeBuilder.h"
 

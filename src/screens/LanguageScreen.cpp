@@ -5,6 +5,9 @@
 
 #include "core/Locale.h"
 #include "screens/PopIn.h"
+#include "services/LocaleManager.h"
+#include "services/Settings.h"
+#include "shell/Router.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
 #include "ui/FirstFocus.h"

@@ -1,7 +1,10 @@
 #include "screens/NicknameScreen.h"
 
 #include "screens/PopIn.h"
+#include "services/Game.h"
+#include "services/Player.h"
 #include "services/Translations.h"
+#include "shell/Router.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
 #include "ui/FirstFocus.h"

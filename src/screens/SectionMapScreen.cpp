@@ -3,6 +3,8 @@
 
 #include "core/SectionCatalog.h"
 #include "screens/PopIn.h"
+#include "services/Player.h"
+#include "shell/Router.h"
 #include "shell/Services.h"
 #include "ui/FirstFocus.h"
 #include "ui/Scaled.h"

@@ -12,6 +12,10 @@
 #include "ui/UIFx.h"
 #include "ui/Variation.h"
 
+#include "services/Game.h"
+#include "services/LocaleManager.h"
+#include "services/Settings.h"
+#include "shell/Router.h"
 #include "ui_SettingsScreen.h"
 
 #include <QDesktopServices>

@@ -1,7 +1,13 @@
 #include "shell/DeveloperOptions.h"
 
 #include "core/RoundSummary.h"
+#include "services/Backend.h"
+#include "services/Clock.h"
 #include "services/DataDir.h"
+#include "services/LocaleManager.h"
+#include "services/Player.h"
+#include "services/Settings.h"
+#include "shell/Router.h"
 #include "shell/Services.h"
 #include "shell/ShellLog.h"
 

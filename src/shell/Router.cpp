@@ -1,5 +1,7 @@
 #include "shell/Router.h"
 
+#include "services/Player.h"
+#include "services/Settings.h"
 #include "services/SignalWait.h"
 #include "shell/FadeCover.h"
 #include "shell/Screen.h"

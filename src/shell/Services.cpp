@@ -2,10 +2,22 @@
 #include "ui/TextSize.h"
 
 #include "core/ContentRoot.h"
+#include "services/Ads.h"
+#include "services/Backend.h"
+#include "services/Clock.h"
 #include "services/DataDir.h"
+#include "services/Game.h"
+#include "services/LocaleManager.h"
+#include "services/Player.h"
+#include "services/Settings.h"
+#include "services/Sfx.h"
+#include "shell/ButtonHook.h"
+#include "shell/DeveloperOptions.h"
 #include "shell/LaunchOptions.h"
+#include "shell/Router.h"
 #include "ui/AutoText.h"
 #include "ui/Motion.h"
+#include "ui/ScreenInfo.h"
 #include "ui/components/FigurePainter.h"
 
 #include <QCoreApplication>
@@ -29,19 +41,50 @@ Services::Options applied(Services::Options options)
 
 } // namespace
 
+Services::Options::Options() = default;
+Services::Options::Options(Options &&) noexcept = default;
+Services::Options &Services::Options::operator=(Options &&) noexcept = default;
+Services::Options::~Options() = default;
+
+// The services themselves, in the order they are made.
+struct Services::Parts {
+    Parts(Options given, Services &services)
+        : options(applied(std::move(given))), own_clock(std::move(options.clock)), clock(*own_clock),
+          locale(settings, options.system_language), backend(options.backend, DataDir::path(), clock),
+          game(backend, player, settings), router(services), screen_info(*router.view()), sfx(settings),
+          ads(clock), button_hook(sfx), developer(options.developer)
+    {
+    }
+
+    Options options;
+    std::unique_ptr<Clock> own_clock;
+    Clock &clock;
+    Settings settings;
+    LocaleManager locale;
+    Player player;
+    Backend backend;
+    Game game;
+    Router router;
+    ScreenInfo screen_info;
+    Sfx sfx;
+    Ads ads;
+    ButtonHook button_hook;
+    DeveloperOptions developer;
+};
+
 Services::Services()
     : Services(LaunchOptions::read(QCoreApplication::arguments(), LaunchOptions::debug_build()))
 {
 }
 
 Services::Services(Options options)
-    : _options(applied(std::move(options))), _clock(std::move(_options.clock)), clock(*_clock), settings(),
-      locale(settings, _options.system_language), player(), backend(_options.backend, DataDir::path(), clock),
-      game(backend, player, settings), router(*this), screen_info(*router.view()), sfx(settings), ads(clock),
-      _button_hook(sfx), _developer(_options.developer)
+    : _parts(std::make_unique<Parts>(std::move(options), *this)), clock(_parts->clock),
+      settings(_parts->settings), locale(_parts->locale), player(_parts->player), backend(_parts->backend),
+      game(_parts->game), router(_parts->router), screen_info(_parts->screen_info), sfx(_parts->sfx),
+      ads(_parts->ads)
 {
     // The stores have loaded; a developer mode may move them to files of its own.
-    _developer.prepare(*this);
+    _parts->developer.prepare(*this);
     // Reduced motion is decided here once for all decoration, and follows the switch while it runs.
     Motion::set_reduced(settings.reduced_motion_enabled());
     // So is the figure palette: every figure drawn after a change uses the palette chosen.
@@ -66,3 +109,13 @@ Services::Services(Options options)
 }
 
 Services::~Services() = default;
+
+const Services::Options &Services::options() const
+{
+    return _parts->options;
+}
+
+const DeveloperOptions &Services::developer() const
+{
+    return _parts->developer;
+}

@@ -1,30 +1,37 @@
 #pragma once
 
-#include "services/Ads.h"
-#include "services/Backend.h"
 #include "services/BackendConfig.h"
-#include "services/Clock.h"
-#include "services/Game.h"
-#include "services/LocaleManager.h"
-#include "services/Player.h"
-#include "services/Settings.h"
-#include "services/Sfx.h"
-#include "shell/ButtonHook.h"
-#include "shell/DeveloperOptions.h"
-#include "shell/Router.h"
-#include "ui/ScreenInfo.h"
 
 #include <QHash>
+#include <QString>
 #include <memory>
 #include <optional>
 
+class Ads;
+class Backend;
+class Clock;
+class DeveloperOptions;
+class Game;
+class LocaleManager;
+class Player;
+class Router;
+class ScreenInfo;
+class Settings;
+class Sfx;
+
 // Every global service of the game, made once in the order they depend on each other and taken
 // down in reverse. Screens are given them when they are made; tests make their own on a temporary
-// data folder.
+// data folder. Only names are declared here: a file includes the header of each service it uses,
+// so that a change to one service rebuilds only its users.
 class Services {
 public:
     // What a run of the game is told from outside: the command line (see LaunchOptions) or a test.
     struct Options {
+        Options();
+        Options(Options &&) noexcept;
+        Options &operator=(Options &&) noexcept;
+        ~Options();
+
         QString content_root;  // the usual search (ContentRoot) when empty
         QString data_dir;      // the usual choice (DataDir) when empty
         BackendConfig backend; // offline when it names no service
@@ -44,26 +51,22 @@ public:
     Services(const Services &) = delete;
     Services &operator=(const Services &) = delete;
 
-    const Options &options() const { return _options; }
-    const DeveloperOptions &developer() const { return _developer; }
+    const Options &options() const;
+    const DeveloperOptions &developer() const;
 
 private:
-    Options _options;
-    std::unique_ptr<Clock> _clock;
+    struct Parts;
+    std::unique_ptr<Parts> _parts; // made before the references below are bound to its members
 
 public:
     Clock &clock;
-    Settings settings;
-    LocaleManager locale;
-    Player player;
-    Backend backend;
-    Game game;
-    Router router;
-    ScreenInfo screen_info;
-    Sfx sfx;
-    Ads ads;
-
-private:
-    ButtonHook _button_hook;
-    DeveloperOptions _developer;
+    Settings &settings;
+    LocaleManager &locale;
+    Player &player;
+    Backend &backend;
+    Game &game;
+    Router &router;
+    ScreenInfo &screen_info;
+    Sfx &sfx;
+    Ads &ads;
 };

@@ -1,5 +1,7 @@
 #include "TestServices.h"
 #include "screens/CharactersScreen.h"
+#include "services/Clock.h"
+#include "services/Sfx.h"
 #include "services/Translations.h"
 #include "ui/ThemeBuilder.h"
 #include "ui/Variation.h"

@@ -4,6 +4,8 @@
 #include "core/SectionCatalog.h"
 #include "screens/SectionMapScreen.h"
 #include "screens/StageSelectScreen.h"
+#include "services/LocaleManager.h"
+#include "shell/Router.h"
 #include "ui/AutoText.h"
 #include "ui/OutlinedLabel.h"
 #include "ui/ThemeBuilder.h"

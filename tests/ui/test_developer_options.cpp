@@ -2,8 +2,12 @@
 #include "TestServices.h"
 #include "core/RoundSummary.h"
 #include "services/ConfigFile.h"
+#include "services/LocaleManager.h"
+#include "services/Player.h"
+#include "services/Settings.h"
 #include "shell/DeveloperOptions.h"
 #include "shell/LaunchOptions.h"
+#include "shell/Router.h"
 #include "ui/ThemeBuilder.h"
 
 #include <QFile>

@@ -1,6 +1,8 @@
 #include "TestServices.h"
 
+#include "services/Clock.h"
 #include "services/DataDir.h"
+#include "shell/Router.h"
 
 #include <QTest>
 
