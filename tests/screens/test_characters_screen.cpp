@@ -1,6 +1,7 @@
 #include "TestServices.h"
 #include "screens/CharactersScreen.h"
 #include "services/Clock.h"
+#include "services/Player.h"
 #include "services/Sfx.h"
 #include "services/Translations.h"
 #include "ui/ThemeBuilder.h"

@@ -3,6 +3,7 @@
 #include "services/Clock.h"
 #include "services/ConfigFile.h"
 #include "services/LocaleManager.h"
+#include "services/Player.h"
 #include "services/Settings.h"
 #include "shell/MainWindow.h"
 #include "shell/Router.h"

@@ -5,6 +5,7 @@
 #include "screens/SectionMapScreen.h"
 #include "screens/StageSelectScreen.h"
 #include "services/LocaleManager.h"
+#include "services/Player.h"
 #include "shell/Router.h"
 #include "ui/AutoText.h"
 #include "ui/OutlinedLabel.h"

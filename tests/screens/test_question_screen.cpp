@@ -3,6 +3,7 @@
 #include "screens/QuestionLayout.h"
 #include "screens/QuestionScreen.h"
 #include "services/Ads.h"
+#include "services/Player.h"
 #include "services/Translations.h"
 #include "shell/Router.h"
 #include "ui/LayoutScale.h"

@@ -3,6 +3,7 @@
 #include "core/Scoring.h"
 #include "core/SectionCatalog.h"
 #include "services/Clock.h"
+#include "services/Player.h"
 #include "services/Sfx.h"
 #include "services/Translations.h"
 #include "shell/Router.h"
