@@ -697,6 +697,10 @@
         <source>Sections</source>
         <translation>الأقسام</translation>
     </message>
+    <message id="MEMORIZE_READY">
+        <source>Ready</source>
+        <translation>جاهز</translation>
+    </message>
     <message id="MEMORIZE_TITLE">
         <source>Memorise this!</source>
         <translation>احفظ ما تراه!</translation>
@@ -949,6 +953,10 @@
     <message id="SETTINGS_REDUCED_MOTION">
         <source>Reduce motion</source>
         <translation>تقليل الحركة</translation>
+    </message>
+    <message id="SETTINGS_NO_TIME_LIMITS">
+        <source>No time limits</source>
+        <translation>بلا وقت محدد</translation>
     </message>
     <message id="SETTINGS_RELAXED_TIME">
         <source>Relaxed time limits</source>

@@ -673,6 +673,10 @@
         <source>Sections</source>
         <translation>Sections</translation>
     </message>
+    <message id="MEMORIZE_READY">
+        <source>Ready</source>
+        <translation>Ready</translation>
+    </message>
     <message id="MEMORIZE_TITLE">
         <source>Memorise this!</source>
         <translation>Memorise this!</translation>
@@ -913,6 +917,10 @@
     <message id="SETTINGS_REDUCED_MOTION">
         <source>Reduce motion</source>
         <translation>Reduce motion</translation>
+    </message>
+    <message id="SETTINGS_NO_TIME_LIMITS">
+        <source>No time limits</source>
+        <translation>No time limits</translation>
     </message>
     <message id="SETTINGS_RELAXED_TIME">
         <source>Relaxed time limits</source>

@@ -667,6 +667,10 @@
         <source>Sections</source>
         <translation>Kategoriler</translation>
     </message>
+    <message id="MEMORIZE_READY">
+        <source>Ready</source>
+        <translation>Hazırım</translation>
+    </message>
     <message id="MEMORIZE_TITLE">
         <source>Memorise this!</source>
         <translation>Bunu aklında tut!</translation>
@@ -904,6 +908,10 @@
     <message id="SETTINGS_REDUCED_MOTION">
         <source>Reduce motion</source>
         <translation>Hareketi azalt</translation>
+    </message>
+    <message id="SETTINGS_NO_TIME_LIMITS">
+        <source>No time limits</source>
+        <translation>Süre sınırı yok</translation>
     </message>
     <message id="SETTINGS_RELAXED_TIME">
         <source>Relaxed time limits</source>

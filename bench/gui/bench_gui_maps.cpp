@@ -2,6 +2,7 @@
 // each from the router's call to the first painted frame, and one frame of the stage map's glide:
 // its own work, and how much of the map the frame repaints.
 #include "Median.h"
+#include "app/ScreenTable.h"
 #include "screens/StageSelectScreen.h"
 #include "services/Clock.h"
 #include "services/DataDir.h"
@@ -81,6 +82,7 @@ int main(int argc, char **argv)
     SteppedClock &clock = *owned_clock;
     options.clock = std::move(owned_clock);
     Services services(std::move(options));
+    ScreenTable::add_to(services.router.screens());
     services.player.set_nickname(u"Sami"_s);
     for (int stage = 1; stage <= 12; ++stage)
         services.player.debug_set_stars(u"logic"_s, stage, 2);

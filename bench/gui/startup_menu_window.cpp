@@ -1,6 +1,7 @@
 // The game's start-up as the game makes it, with the main menu as the first screen, reporting the
 // window's first paint.
 #include "FirstPaint.h"
+#include "app/ScreenTable.h"
 #include "services/Sfx.h"
 #include "shell/MainWindow.h"
 #include "shell/Router.h"
@@ -18,6 +19,7 @@ int main(int argc, char **argv)
     QApplication::setOrganizationName(u"Zentorra"_s);
     ThemeBuilder::install(app);
     Services services;
+    ScreenTable::add_to(services.router.screens());
     MainWindow window(services.router);
     FirstPaint first_paint;
     app.installEventFilter(&first_paint);

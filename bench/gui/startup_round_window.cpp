@@ -3,6 +3,7 @@
 // until the result screen stands. Reports "first-frame" at the window's first paint and
 // "round-over" once the result screen is on display.
 #include "FirstPaint.h"
+#include "app/ScreenTable.h"
 #include "services/Sfx.h"
 #include "shell/DeveloperOptions.h"
 #include "shell/LaunchOptions.h"
@@ -24,6 +25,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(u"Zentorra"_s);
     QApplication::setOrganizationName(u"Zentorra"_s);
     Services services(LaunchOptions::read(QCoreApplication::arguments(), true));
+    ScreenTable::add_to(services.router.screens());
     ThemeBuilder::install(app);
     MainWindow window(services.router);
     FirstPaint first_paint;

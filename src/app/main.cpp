@@ -1,3 +1,4 @@
+#include "app/ScreenTable.h"
 #include "core/ContentRoot.h"
 #include "services/Ads.h"
 #include "services/Clock.h"
@@ -39,6 +40,7 @@ int main(int argc, char **argv)
     }
     // The services choose the content root, where the theme finds the game's font.
     Services services;
+    ScreenTable::add_to(services.router.screens());
     ThemeBuilder::install(app);
     // Which content the game plays tells an installed game apart from one run from its source tree.
     qCInfo(lc_shell).noquote() << "Content root:" << ContentRoot::path();

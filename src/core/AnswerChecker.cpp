@@ -54,9 +54,10 @@ void append_code_point(QString &out, char32_t c)
     }
 }
 
-QString type_of(const Question &question)
+// A question without a type is a choice; one whose type names no kind is answered by nothing.
+std::optional<QuestionKind> kind_of(const Question &question)
 {
-    return question.contains(u"type"_s) ? question.type() : u"choice"_s;
+    return question.contains(u"type"_s) ? question.kind() : QuestionKind::Choice;
 }
 
 } // namespace
@@ -108,25 +109,28 @@ bool AnswerChecker::is_correct(const Question &question, const QJsonValue &respo
 {
     if (response.isNull() || response.isUndefined())
         return false;
-    const QString type = type_of(question);
-    if (type == u"choice") {
+    const std::optional<QuestionKind> kind = kind_of(question);
+    if (!kind)
+        return false;
+    switch (*kind) {
+    case QuestionKind::Choice: {
         if (!response.isDouble())
             return false;
         const QJsonValue answer = question.answer();
         return answer.isDouble() && JsonValues::whole(response) == JsonValues::whole(answer);
     }
-    if (type == u"input") {
+    case QuestionKind::Input: {
         const QString given = normalize(Locale::text_in(response, lang));
         const QStringList accepted = accepted_answers(question, lang);
         return std::any_of(accepted.cbegin(), accepted.cend(),
                            [&given](const QString &answer) { return normalize(answer) == given; });
     }
-    if (type == u"letters") {
+    case QuestionKind::Letters: {
         // A question without a word (as the online service sends them) cannot be answered offline.
         const QString word = letters_word(question, lang);
         return !word.isEmpty() && normalize(Locale::text_in(response, lang)) == normalize(word);
     }
-    if (type == u"difference") {
+    case QuestionKind::Difference:
         return response.isArray() && question.answer().isArray() &&
                int_list(response) == int_list(question.answer());
     }
@@ -164,20 +168,26 @@ QString AnswerChecker::correct_text(const Question &question)
 
 QString AnswerChecker::correct_text(const Question &question, const QString &lang)
 {
-    const QString type = type_of(question);
-    if (type == u"choice") {
+    const std::optional<QuestionKind> kind = kind_of(question);
+    if (!kind)
+        return QString();
+    switch (*kind) {
+    case QuestionKind::Choice: {
         const QJsonArray options = question.options();
         const int index = JsonValues::whole(question.answer(), -1);
         if (index < 0 || index >= options.size() || Question::option_is_figure(options.at(index)))
             return QString();
         return Locale::text_in(options.at(index), lang);
     }
-    if (type == u"input") {
+    case QuestionKind::Input: {
         const QStringList accepted = accepted_answers(question, lang);
         return accepted.isEmpty() ? QString() : accepted.first();
     }
-    if (type == u"letters")
+    case QuestionKind::Letters:
         return letters_word(question, lang);
+    case QuestionKind::Difference:
+        break;
+    }
     return QString();
 }
 

@@ -13,13 +13,18 @@ using namespace Qt::StringLiterals;
 
 HintData Hints::local_hint(const Question &question, const HintState &state, const QString &lang)
 {
-    const QString type = question.type();
-    if (type == u"choice")
+    const std::optional<QuestionKind> kind = question.kind();
+    if (!kind)
+        return HintData();
+    switch (*kind) {
+    case QuestionKind::Choice:
         return choice_hint(question);
-    if (type == u"input" || type == u"letters")
+    case QuestionKind::Input:
+    case QuestionKind::Letters:
         return letter_hint(question, state, lang);
-    if (type == u"difference")
+    case QuestionKind::Difference:
         return difference_hint(question, state);
+    }
     return HintData();
 }
 

@@ -36,6 +36,11 @@ QString Question::type() const
     return JsonValues::string(_record->value(u"type"));
 }
 
+std::optional<QuestionKind> Question::kind() const
+{
+    return QuestionKinds::parse(type());
+}
+
 QString Question::difficulty() const
 {
     return JsonValues::string(_record->value(u"difficulty"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Figure.h"
+#include "core/QuestionKind.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -31,6 +32,8 @@ public:
     int order() const;
     QString status() const; // "draft" when absent, empty when not a text
     QString type() const;   // as stored; empty when absent
+    // The kind the stored type names; none when it is absent or names no kind.
+    std::optional<QuestionKind> kind() const;
     QString difficulty() const;
     QJsonValue text() const; // a localized text
     QString section() const; // written by the bank at load
@@ -62,6 +65,8 @@ public:
     Figure changed_figure() const { return figure().changed(changes()); }
     QString picture() const;
     QJsonArray spots() const { return _record->value(u"spots").toArray(); }
+    // What changed at each spot, a localized text each; empty when the content gives none.
+    QJsonArray spot_descriptions() const { return _record->value(u"spot_descriptions").toArray(); }
     QJsonArray ignore() const { return _record->value(u"ignore").toArray(); }
     // The photo of one side ("a" or "b") under the content root; empty when the picture name could
     // reach outside the differences folder (records also come from the online service).

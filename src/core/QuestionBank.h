@@ -16,8 +16,6 @@
 class QuestionBank {
 public:
     static inline const QString DIR = QStringLiteral("data/questions/");
-    static inline const QStringList TYPES{QStringLiteral("choice"), QStringLiteral("input"),
-                                          QStringLiteral("letters"), QStringLiteral("difference")};
     static inline const QStringList DIFFICULTIES{QStringLiteral("easy"), QStringLiteral("medium"),
                                                  QStringLiteral("hard")};
 

@@ -36,16 +36,24 @@ void QuestionValidator::check(const Question &question)
     check_header(question);
     check_text(question);
     check_duplicate(question);
-    const QString type = question.type();
-    if (type == u"choice")
-        check_choice(question);
-    else if (type == u"input")
-        check_input(question);
-    else if (type == u"letters")
-        check_letters(question);
-    else if (type == u"difference")
-        check_difference(question);
-    if (type != u"difference") // a colour-only difference carries a pattern as well
+    const std::optional<QuestionKind> kind = question.kind();
+    if (kind) {
+        switch (*kind) {
+        case QuestionKind::Choice:
+            check_choice(question);
+            break;
+        case QuestionKind::Input:
+            check_input(question);
+            break;
+        case QuestionKind::Letters:
+            check_letters(question);
+            break;
+        case QuestionKind::Difference:
+            check_difference(question);
+            break;
+        }
+    }
+    if (kind != QuestionKind::Difference) // a colour-only difference carries a pattern as well
         check_colours(question);
 }
 
@@ -59,7 +67,7 @@ void QuestionValidator::check_id(const Question &question)
 
 void QuestionValidator::check_header(const Question &question)
 {
-    if (!QuestionBank::TYPES.contains(question.type()))
+    if (!question.kind())
         report(u"unknown type"_s);
     if (!QuestionBank::DIFFICULTIES.contains(question.difficulty()))
         report(u"bad difficulty"_s);
@@ -74,13 +82,18 @@ void QuestionValidator::check_header(const Question &question)
 
 void QuestionValidator::check_text(const Question &question)
 {
+    check_localized(question.text(), u"text"_s);
+}
+
+void QuestionValidator::check_localized(const QJsonValue &localized, const QString &what)
+{
     // Each language must carry its own text: neither "all" nor English stands in here. A text that is
     // not a map carries no language of its own, so it misses all three.
-    const QJsonObject text = question.text().toObject();
+    const QJsonObject text = localized.toObject();
     for (const QString &lang : Locale::SUPPORTED) {
         const QJsonValue value = text.value(lang);
         if (value.isUndefined() || Locale::text_in(value, lang).trimmed().isEmpty())
-            report(u"missing text "_s + lang);
+            report(u"missing "_s + what + u' ' + lang);
     }
 }
 
@@ -219,6 +232,15 @@ void QuestionValidator::check_difference(const Question &question)
             const QString path = question.photo_path(side);
             if (path.isEmpty() || !QFileInfo::exists(path))
                 report(u"missing picture "_s + question.picture());
+        }
+        // Optional; where given, a screen reader says each spot's words when it is found.
+        if (question.contains(u"spot_descriptions"_s)) {
+            const QJsonValue words = question.value(u"spot_descriptions"_s);
+            if (!words.isArray() || words.toArray().size() != spots)
+                report(u"spot descriptions must match the spots"_s);
+            else
+                for (qsizetype i = 0; i < spots; ++i)
+                    check_localized(words.toArray().at(i), u"spot description %1"_s.arg(i));
         }
         return;
     }

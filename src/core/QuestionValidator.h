@@ -20,6 +20,8 @@ private:
     void check_id(const Question &question);
     void check_header(const Question &question);
     void check_text(const Question &question);
+    // "missing WHAT LANG" for each language without its own text.
+    void check_localized(const QJsonValue &localized, const QString &what);
     void check_duplicate(const Question &question);
     void check_choice(const Question &question);
     void check_input(const Question &question);

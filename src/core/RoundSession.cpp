@@ -50,7 +50,9 @@ AnswerResult RoundSession::submit(const QJsonValue &response, double seconds, bo
     _streak = result.correct ? _streak + 1 : 0;
     result.streak = _streak;
     result.already_scored = _player.has_scored(result.question_id);
-    result.points = Scoring::answer_points(result.correct, seconds, _streak, result.already_scored);
+    // No tier of the speed bonus reaches an endless time.
+    const double priced = _untimed ? std::numeric_limits<double>::infinity() : seconds;
+    result.points = Scoring::answer_points(result.correct, priced, _streak, result.already_scored);
     result.seconds = recorded_seconds(seconds);
     result.correct_response = question.contains(u"answer"_s) ? question.answer() : QJsonValue();
     return append(result);

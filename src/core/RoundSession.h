@@ -36,6 +36,9 @@ public:
     void add_hint_used() { ++_hints_used; }
     bool remote() const { return _remote; }
     void set_remote(bool remote) { _remote = remote; }
+    // Played without time limits: no clock, so no speed to reward. Decided when the round starts.
+    bool untimed() const { return _untimed; }
+    void set_untimed(bool untimed) { _untimed = untimed; }
 
     Question current() const; // an empty record once finished
     bool is_finished() const { return _index >= _questions.size(); }
@@ -60,4 +63,5 @@ private:
     QString _attempt_id;
     int _hints_used = 0;
     bool _remote = false;
+    bool _untimed = false;
 };

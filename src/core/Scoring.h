@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <algorithm>
 
 // The game rules file and the formulas that price answers and rounds with them. The file is read
 // lazily and kept for the run; a missing or damaged file leaves every rule at its fallback, silently.
@@ -14,6 +15,8 @@ public:
     static inline const QString PATH = QStringLiteral("data/game_rules.json");
     // A character without an unlock entry can never be unlocked by play.
     static constexpr int UNLOCK_NEVER = 9999;
+    // A stage or a round shows at most this many stars, whatever the rules' table pays.
+    static constexpr int MAX_STARS = 3;
 
     static QJsonObject rules();
     static QJsonValue rule(const QString &key, const QJsonValue &fallback = 0);
@@ -38,6 +41,8 @@ public:
     // The streak already counts this answer; the seconds are as measured, not rounded.
     static PointsBreakdown answer_points(bool correct, double seconds, int streak, bool already_scored);
     static int stars_for(int correct);
+    // Stars as a stage or a round shows them: from 0 to MAX_STARS.
+    static int capped_stars(int stars) { return std::clamp(stars, 0, MAX_STARS); }
     static bool passed(int correct);
     static int stage_bonus(int old_stars, int new_stars);
 

@@ -4,13 +4,13 @@
 #include "ui/components/TextSizePicker.h"
 
 #include "core/Locale.h"
-#include "screens/PopIn.h"
 #include "services/LocaleManager.h"
 #include "services/Settings.h"
 #include "shell/Router.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
 #include "ui/FirstFocus.h"
+#include "ui/PopIn.h"
 #include "ui/Scaled.h"
 #include "ui_LanguageScreen.h"
 

@@ -1,6 +1,5 @@
 #include "screens/MainMenuScreen.h"
 
-#include "screens/PopIn.h"
 #include "services/LocaleManager.h"
 #include "services/Player.h"
 #include "shell/Router.h"
@@ -9,6 +8,7 @@
 #include "ui/FirstFocus.h"
 #include "ui/GameFonts.h"
 #include "ui/OutlinedLabel.h"
+#include "ui/PopIn.h"
 #include "ui/Scaled.h"
 #include "ui/ScreenInfo.h"
 #include "ui/ScreenKit.h"

@@ -1,6 +1,5 @@
 #include "screens/NicknameScreen.h"
 
-#include "screens/PopIn.h"
 #include "services/Game.h"
 #include "services/Player.h"
 #include "services/Translations.h"
@@ -8,6 +7,7 @@
 #include "shell/Services.h"
 #include "ui/AutoText.h"
 #include "ui/FirstFocus.h"
+#include "ui/PopIn.h"
 #include "ui/Scaled.h"
 #include "ui/Spoken.h"
 #include "ui/UIFx.h"

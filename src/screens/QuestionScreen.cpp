@@ -3,8 +3,6 @@
 #include "core/AnswerChecker.h"
 #include "core/Locale.h"
 #include "core/Scoring.h"
-#include "screens/QuestionLayout.h"
-#include "screens/SectionFrame.h"
 #include "services/Clock.h"
 #include "services/Game.h"
 #include "services/Player.h"
@@ -14,13 +12,16 @@
 #include "shell/Router.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
+#include "ui/QuestionLayout.h"
 #include "ui/Scaled.h"
 #include "ui/ScreenInfo.h"
 #include "ui/ScreenKit.h"
+#include "ui/SectionFrame.h"
 #include "ui/ThemeBuilder.h"
 #include "ui/UIFx.h"
 #include "ui/UITokens.h"
 #include "ui/Variation.h"
+#include "ui/WindowPresence.h"
 #include "ui/answers/AnswerWidgets.h"
 #include "ui/components/CharacterView.h"
 #include "ui/components/CountdownBar.h"
@@ -62,7 +63,10 @@ QuestionScreen::QuestionScreen(Services &services, const QVariantMap &params, QW
     });
     _layout->hint()->installEventFilter(this);
     connect(&services.player, &Player::changed, this, &QuestionScreen::refresh_hint_text);
-    connect(&services.router, &Router::modal_changed, this, &QuestionScreen::dialog_changed);
+    connect(&services.router, &Router::modal_changed, this,
+            [this](bool open) { set_paused(DIALOG_OPEN, open); });
+    connect(new WindowPresence(this), &WindowPresence::away_changed, this,
+            [this](bool away) { set_paused(WINDOW_AWAY, away); });
     refresh_hint_text();
     AutoText::set_final(_layout->question_text(), Translations::text(u"LOADING"_s));
     start(_section.id(), whole_param(u"stage"_s, 1));
@@ -139,17 +143,52 @@ QCoro::Task<> QuestionScreen::memorise(Question question)
     _layout->add_media(content);
     content->show();
 
-    _memorise_s = std::max(0.0, question.memorize_seconds()) * services().settings.time_limit_factor();
+    // Without limits the content stays until the player says they are ready, and no bar runs.
+    const bool untimed = session->untimed();
     CountdownBar *bar = _layout->timer_bar();
-    bar->start(_memorise_s, false);
-    bar->show();
+    _ready = false;
+    if (untimed) {
+        QPushButton *ready =
+            ScreenKit::button(u"Ready"_s, u"MEMORIZE_READY"_s, u"SuccessButton"_s, u"next"_s);
+        connect(ready, &QPushButton::clicked, this, [this] {
+            _ready = true;
+            wake_memorise();
+        });
+        // Where the answers will come: the card keeps its room for the content.
+        ready->setSizePolicy(QSizePolicy::Ignored, ready->sizePolicy().verticalPolicy());
+        _layout->place_answers(ready, false);
+        ready->show();
+        // Between the way out and the hint, where the answers will stand.
+        QWidget::setTabOrder(_layout->quit(), ready);
+        QWidget::setTabOrder(ready, _layout->hint());
+        ready->setFocus(Qt::OtherFocusReason);
+        _memorise_s = 0;
+    } else {
+        _memorise_s = std::max(0.0, question.memorize_seconds()) * services().settings.time_limit_factor();
+        bar->start(_memorise_s, false);
+        bar->show();
+    }
     _memorise_started_ms = services().clock.monotonic_ms();
+    if (_paused_at_ms >= 0)
+        _paused_at_ms = _memorise_started_ms;
     _memorising = true;
     refresh_frames();
 
-    co_await services().clock.sleep(_memorise_s, _calls);
-    if (!on_display || _calls->is_cancelled())
-        co_return;
+    // Each wait ends at the phase's end, at Ready, or when a pause ends, which moves the end later.
+    for (;;) {
+        _memorise_wake = std::make_shared<Cancellation>();
+        const CancelToken wake = Cancellation::any_of(_calls, _memorise_wake);
+        if (untimed || is_paused()) {
+            Cancellation::Wait woken = wake->until_cancelled();
+            co_await woken;
+        } else
+            co_await services().clock.sleep(memorise_left(), wake);
+        if (!on_display || _calls->is_cancelled())
+            co_return;
+        if (_ready || (!untimed && !is_paused() && memorise_left() <= 0))
+            break;
+    }
+    _memorise_wake.reset();
     _memorising = false;
     refresh_frames();
     AutoText::set_enabled(title, false);
@@ -165,7 +204,7 @@ void QuestionScreen::open_question(const Question &question)
     _layout->set_question_text(text, QuestionLayout::text_size(int(AnswerChecker::characters(text).size()),
                                                                info.is_portrait() || info.is_tall(), plain));
 
-    if (question.has_figure() && question.type() != u"difference") {
+    if (question.has_figure() && question.kind() != QuestionKind::Difference) {
         auto *view = new FigureView;
         view->setObjectName(u"QuestionFigure"_s);
         view->set_figure(question.figure());
@@ -176,7 +215,7 @@ void QuestionScreen::open_question(const Question &question)
 
     AnswerWidget *widget = AnswerWidgets::create(question, services().screen_info, services().sfx);
     widget->setObjectName(u"Answers"_s);
-    _layout->place_answers(widget, question.type() == u"difference");
+    _layout->place_answers(widget, question.kind() == QuestionKind::Difference);
     // On display before its setup, which may look at the window it stands in.
     widget->show();
     widget->setup(question);
@@ -194,7 +233,9 @@ void QuestionScreen::open_question(const Question &question)
         QWidget::setTabOrder(stops.at(i - 1), stops.at(i));
 
     // Relaxed limits stretch the clock only: points still count the seconds actually taken.
-    _time_limit = std::max(0.0, question.time_limit()) * services().settings.time_limit_factor();
+    _time_limit = session->untimed()
+                      ? 0.0
+                      : std::max(0.0, question.time_limit()) * services().settings.time_limit_factor();
     if (_time_limit > 0) {
         _layout->timer_bar()->start(_time_limit);
         _layout->timer_bar()->show();
@@ -226,16 +267,16 @@ void QuestionScreen::tick()
 {
     const qint64 now = services().clock.monotonic_ms();
     CountdownBar *bar = _layout->timer_bar();
+    if (is_paused())
+        return;
     if (_memorising) {
-        bar->set_remaining(_memorise_s - (now - _memorise_started_ms) / 1000.0);
+        bar->set_remaining(memorise_left());
         return;
     }
     if (!_waiting || _time_limit <= 0) {
         refresh_frames();
         return;
     }
-    if (_paused_at_ms >= 0)
-        return;
     const double remaining = _time_limit - (now - _started_ms) / 1000.0;
     bar->set_remaining(remaining);
     if (remaining <= 0) {
@@ -290,7 +331,7 @@ QCoro::Task<> QuestionScreen::handle_answer(QJsonValue response, bool timed_out)
         hold_verdict();
         co_return;
     }
-    co_await services().clock.sleep(FEEDBACK_RIGHT_S, _calls);
+    co_await services().clock.sleep(feedback_s(true), _calls);
     if (!on_display || _leaving || _calls->is_cancelled())
         co_return;
     move_on();
@@ -312,7 +353,7 @@ QCoro::Task<> QuestionScreen::hold_verdict()
     // itself after a while, unless the player is busy with the screen meanwhile.
     if (services().settings.relaxed_time_enabled())
         co_return;
-    co_await services().clock.sleep(FEEDBACK_WRONG_S, _calls);
+    co_await services().clock.sleep(feedback_s(false), _calls);
     if (!on_display || _leaving || _calls->is_cancelled() || held != _held_verdicts || !_holding || _touched)
         co_return;
     move_on();
@@ -396,16 +437,40 @@ void QuestionScreen::ask_for_result()
     services().router.replace(u"result"_s, {{u"summary"_s, _summary->to_json().toVariantMap()}});
 }
 
-void QuestionScreen::dialog_changed(bool open)
+double QuestionScreen::feedback_s(bool right) const
 {
+    return (right ? FEEDBACK_RIGHT_S : FEEDBACK_WRONG_S) * services().settings.time_limit_factor();
+}
+
+void QuestionScreen::set_paused(PauseReason reason, bool paused)
+{
+    const bool was_paused = is_paused();
+    _pause_reasons = paused ? (_pause_reasons | reason) : (_pause_reasons & ~reason);
+    if (was_paused == is_paused())
+        return;
     const qint64 now = services().clock.monotonic_ms();
-    if (open && _paused_at_ms < 0) {
+    if (paused) {
         _paused_at_ms = now;
-    } else if (!open && _paused_at_ms >= 0) {
-        // The question resumes with the time it had left, and its answer time leaves the dialog out.
-        _started_ms += now - _paused_at_ms;
-        _paused_at_ms = -1;
+        return;
     }
+    // The question and the memorise phase resume with the time they had left, and the answer time
+    // leaves the pause out.
+    const qint64 stood = now - _paused_at_ms;
+    _started_ms += stood;
+    _memorise_started_ms += stood;
+    _paused_at_ms = -1;
+    wake_memorise();
+}
+
+double QuestionScreen::memorise_left() const
+{
+    return _memorise_s - (services().clock.monotonic_ms() - _memorise_started_ms) / 1000.0;
+}
+
+void QuestionScreen::wake_memorise()
+{
+    if (_memorise_wake)
+        _memorise_wake->cancel();
 }
 
 bool QuestionScreen::handle_back()

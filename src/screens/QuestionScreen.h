@@ -26,6 +26,7 @@ class QuestionLayout;
 class QuestionScreen : public Screen {
     Q_OBJECT
 public:
+    // Both pauses after a verdict run RELAXED_TIME_FACTOR times as long with limits relaxed or off.
     static constexpr double FEEDBACK_RIGHT_S = 1.0;
     // The right answer after a wrong verdict stays until the player goes on, or this long without
     // input (relaxed limits off).
@@ -47,6 +48,10 @@ public:
     bool is_waiting() const { return _waiting; }
     bool is_leaving() const { return _leaving; }
     bool is_holding_verdict() const { return _holding; }
+    // The round stands still: a dialog covers it, or the player is away from the window.
+    bool is_paused() const { return _pause_reasons != 0; }
+    // How long the verdict stays before the game goes on by itself, with the player's time limits.
+    double feedback_s(bool right) const;
 
     // One frame of the clock: the memorise bar, or the countdown of a timed question and its time-out.
     // Read from the monotonic clock each time, so a slow frame never stretches a limit.
@@ -76,8 +81,12 @@ private:
     QCoro::Task<> record_finish(std::shared_ptr<RoundSession> round);
     // The result screen takes this one's place as soon as the finish is recorded.
     void ask_for_result();
-    // The clock stands still while a dialog covers the question.
-    void dialog_changed(bool open);
+    // The question's clock and the memorise countdown stand still while any reason holds.
+    enum PauseReason { DIALOG_OPEN = 1, WINDOW_AWAY = 2 };
+    void set_paused(PauseReason reason, bool paused);
+    double memorise_left() const;
+    // Ends the memorise phase's current wait, so that it looks again at the time and the Ready button.
+    void wake_memorise();
 
     QCoro::Task<> press_hint();
     QCoro::Task<> buy_hint();
@@ -101,10 +110,13 @@ private:
     int _hint_step = 0;
     std::optional<RoundSummary> _summary;
     bool _result_asked = false;
-    qint64 _paused_at_ms = -1; // while a dialog is open: when it came up
-    int _held_verdicts = 0;    // wrong verdicts held so far, so that a late wait knows it is stale
-    bool _holding = false;     // a wrong verdict waits for the player to go on
-    bool _touched = false;     // input came while the verdict is held
+    int _pause_reasons = 0;
+    qint64 _paused_at_ms = -1; // while paused: since when
+    bool _ready = false;       // the player ended an untimed memorise phase
+    CancelToken _memorise_wake;
+    int _held_verdicts = 0; // wrong verdicts held so far, so that a late wait knows it is stale
+    bool _holding = false;  // a wrong verdict waits for the player to go on
+    bool _touched = false;  // input came while the verdict is held
     // The round's calls and waits end when the player leaves it: nothing of it reaches a later screen.
     // A wait so ended may resume while the screen is being destroyed, so every wait checks it.
     const CancelToken _calls = std::make_shared<Cancellation>();

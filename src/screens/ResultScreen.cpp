@@ -8,7 +8,6 @@
 #include "core/Locale.h"
 #include "core/Scoring.h"
 #include "core/SectionCatalog.h"
-#include "screens/SectionFrame.h"
 #include "services/Ads.h"
 #include "services/Clock.h"
 #include "services/Sfx.h"
@@ -21,6 +20,7 @@
 #include "ui/Motion.h"
 #include "ui/Scaled.h"
 #include "ui/ScreenKit.h"
+#include "ui/SectionFrame.h"
 #include "ui/Spoken.h"
 #include "ui/ThemeBuilder.h"
 #include "ui/UIFx.h"
@@ -204,7 +204,7 @@ void ResultScreen::build_stars(QVBoxLayout *content)
 {
     auto *stars = new QWidget;
     stars->setObjectName(u"Stars"_s);
-    const int earned = std::clamp(_summary.stars, 0, 3);
+    const int earned = Scoring::capped_stars(_summary.stars);
     Spoken::name(stars, [earned] {
         return Translations::text(u"A11Y_STARS"_s, {{u"n"_s, Locale::format_number(earned)}});
     });
@@ -212,7 +212,7 @@ void ResultScreen::build_stars(QVBoxLayout *content)
     row->setContentsMargins(0, 0, 0, 0);
     Scaled::set_spacing(row, GAP); // as it had inside the column
     row->addStretch(1);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < Scoring::MAX_STARS; ++i) {
         auto *star = new StarIcon(nullptr, false);
         star->setObjectName(u"Star_%1"_s.arg(i));
         // Large text leaves the stars less room: they stand smaller, the middle one still larger.

@@ -2,11 +2,11 @@
 #include "ui/LayoutScale.h"
 
 #include "core/SectionCatalog.h"
-#include "screens/PopIn.h"
 #include "services/Player.h"
 #include "shell/Router.h"
 #include "shell/Services.h"
 #include "ui/FirstFocus.h"
+#include "ui/PopIn.h"
 #include "ui/Scaled.h"
 #include "ui/UITokens.h"
 #include "ui/components/SectionCard.h"

@@ -2,7 +2,7 @@
 #include "ui/components/TextSizePicker.h"
 
 #include "core/Locale.h"
-#include "screens/PrivacyPage.h"
+#include "services/PrivacyPage.h"
 #include "services/Translations.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
@@ -21,6 +21,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -69,7 +70,7 @@ SettingsScreen::SettingsScreen(Services &services, QVariantMap params, QWidget *
         this->services().game.save_settings();
     });
     connect_toggle(_ui->Sound, Settings::SFX_ENABLED);
-    connect_toggle(_ui->RelaxedTime, Settings::RELAXED_TIME_ENABLED);
+    connect_time_limits();
     connect_toggle(_ui->ReducedMotion, Settings::REDUCED_MOTION_ENABLED);
     connect_toggle(_ui->ColourSafe, Settings::COLOUR_SAFE_ENABLED);
     connect_toggle(_ui->Notifications, Settings::NOTIFICATIONS_ENABLED);
@@ -119,6 +120,28 @@ void SettingsScreen::connect_toggle(QAbstractButton *toggle, const QString &key)
         services().settings.set_value(key, on);
         services().game.save_settings();
     });
+}
+
+void SettingsScreen::connect_time_limits()
+{
+    // Relaxed and no limits are two answers to one question: turning one on turns the other off.
+    Settings &settings = services().settings;
+    const auto show = [this, &settings] {
+        const QSignalBlocker relaxed(_ui->RelaxedTime);
+        const QSignalBlocker off(_ui->NoTimeLimits);
+        _ui->RelaxedTime->setChecked(settings.time_limits() == Settings::TimeLimits::Relaxed);
+        _ui->NoTimeLimits->setChecked(settings.time_limits() == Settings::TimeLimits::Off);
+    };
+    show();
+    const auto choose = [this, &settings, show](Settings::TimeLimits limits, bool on) {
+        settings.set_time_limits(on ? limits : Settings::TimeLimits::Normal);
+        show();
+        services().game.save_settings();
+    };
+    connect(_ui->RelaxedTime, &QAbstractButton::toggled, this,
+            [choose](bool on) { choose(Settings::TimeLimits::Relaxed, on); });
+    connect(_ui->NoTimeLimits, &QAbstractButton::toggled, this,
+            [choose](bool on) { choose(Settings::TimeLimits::Off, on); });
 }
 
 void SettingsScreen::refresh()

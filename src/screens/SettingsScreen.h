@@ -26,6 +26,7 @@ public:
 
 private:
     void connect_toggle(QAbstractButton *toggle, const QString &key);
+    void connect_time_limits();
     void refresh();
     void open_privacy();
     QCoro::Task<> delete_everything();

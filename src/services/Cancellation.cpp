@@ -28,3 +28,14 @@ std::shared_ptr<Cancellation> Cancellation::any_of(const std::shared_ptr<Cancell
     }
     return either;
 }
+
+void Cancellation::Wait::await_suspend(std::coroutine_handle<> handle)
+{
+    resumer = QObject::connect(
+        &cancellation, &Cancellation::cancelled, &cancellation,
+        [this, handle] {
+            QObject::disconnect(resumer);
+            handle.resume();
+        },
+        Qt::QueuedConnection);
+}

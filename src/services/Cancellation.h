@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include <coroutine>
 #include <memory>
 
 // Ends a group of calls together: those of one round, when the player leaves it, starts another or
@@ -20,6 +21,19 @@ public:
     // Cancelled when either is (a null one never is).
     static std::shared_ptr<Cancellation> any_of(const std::shared_ptr<Cancellation> &first,
                                                 const std::shared_ptr<Cancellation> &second);
+
+    // co_await it: resumes once cancelled (at once when it already is). Like QCoro's signal waits it
+    // resumes from the event loop, after cancel() has returned, so the waiter may let go of the
+    // cancellation that woke it.
+    struct Wait {
+        Cancellation &cancellation;
+        QMetaObject::Connection resumer{};
+
+        bool await_ready() const noexcept { return cancellation.is_cancelled(); }
+        void await_suspend(std::coroutine_handle<> handle);
+        void await_resume() const noexcept {}
+    };
+    Wait until_cancelled() { return Wait{*this}; }
 
 Q_SIGNALS:
     void cancelled();

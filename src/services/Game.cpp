@@ -161,19 +161,23 @@ QCoro::Task<Game::StartResult> Game::start_round(QString section_id, int stage, 
     if (round != _round.lock())
         _end_round();
     _round = round;
+    const bool untimed = !_settings.time_limits_enabled();
     if (!remote()) {
         const int wanted = SectionCatalog::questions_per_stage();
         const QList<Question> playable = QuestionBank::stage_questions(section_id, stage);
         if (playable.size() < wanted)
             co_return StartResult{nullptr, u"STAGE_NOT_READY"_s};
-        co_return StartResult{
-            std::make_shared<RoundSession>(section_id, stage, playable.mid(0, wanted), _player), QString()};
+        auto session = std::make_shared<RoundSession>(section_id, stage, playable.mid(0, wanted), _player);
+        session->set_untimed(untimed);
+        co_return StartResult{session, QString()};
     }
     QPointer<Game> alive(this);
     QJsonObject args;
     args.insert(u"p_section"_s, section_id);
     args.insert(u"p_stage"_s, stage);
-    const RpcResult result = co_await _backend.call_rpc(u"start_round"_s, args, round);
+    // An untimed round has a start of its own, which prices its answers without speed.
+    const RpcResult result =
+        co_await _backend.call_rpc(untimed ? u"start_untimed_round"_s : u"start_round"_s, args, round);
     if (!alive)
         co_return StartResult{nullptr, CONNECTION_LOST};
     if (round && round->is_cancelled())
@@ -195,6 +199,7 @@ QCoro::Task<Game::StartResult> Game::start_round(QString section_id, int stage, 
     }
     auto session = std::make_shared<RoundSession>(section_id, stage, questions, _player);
     session->set_remote(true);
+    session->set_untimed(untimed);
     session->set_attempt_id(attempt);
     co_return StartResult{session, QString()};
 }

@@ -112,11 +112,6 @@ bool Player::is_completed(const QString &section_id, int stage) const
     return _stars.contains(QuestionBank::stage_key(section_id, stage));
 }
 
-bool Player::is_unlocked(const QString &section_id, int stage) const
-{
-    return stage <= 1 || is_completed(section_id, stage - 1);
-}
-
 QStringList Player::completed_keys(const QString &section_id) const
 {
     // Walks the player's keys, never the stage numbers: a section's stage count comes from content and
@@ -394,6 +389,6 @@ void Player::debug_set_points(int points)
 
 void Player::debug_set_stars(const QString &section_id, int stage, int value)
 {
-    _stars.insert(QuestionBank::stage_key(section_id, stage), qBound(1, value, 3));
+    _stars.insert(QuestionBank::stage_key(section_id, stage), qBound(1, value, Scoring::MAX_STARS));
     Q_EMIT changed();
 }

@@ -44,8 +44,7 @@ public:
 
     int stars(const QString &section_id, int stage) const override;
     bool has_scored(const QString &question_id) const override { return _scored.contains(question_id); }
-    bool is_completed(const QString &section_id, int stage) const;
-    bool is_unlocked(const QString &section_id, int stage) const;
+    bool is_completed(const QString &section_id, int stage) const override;
     int completed_count(const QString &section_id) const;
     int total_completed() const { return int(_stars.size()); }
     int total_stars(const QString &section_id) const;

@@ -16,6 +16,7 @@ const QList<std::pair<QString, QVariant>> &Settings::defaults()
         {REDUCED_MOTION_ENABLED, false},
         {TEXT_SIZE, 0},
         {COLOUR_SAFE_ENABLED, false},
+        {TIME_LIMITS_OFF, false},
     };
     return table;
 }
@@ -45,6 +46,24 @@ void Settings::set_value(const QString &key, const QVariant &value)
     _store.insert(key, value);
     write();
     Q_EMIT changed(key, value);
+}
+
+Settings::TimeLimits Settings::time_limits() const
+{
+    // Only a true boolean switches: a damaged value ("yes", 1) leaves the limits as they come.
+    const auto on = [this](const QString &key) {
+        const QVariant value = get_value(key);
+        return value.typeId() == QMetaType::Bool && value.toBool();
+    };
+    if (on(TIME_LIMITS_OFF))
+        return TimeLimits::Off;
+    return on(RELAXED_TIME_ENABLED) ? TimeLimits::Relaxed : TimeLimits::Normal;
+}
+
+void Settings::set_time_limits(TimeLimits limits)
+{
+    set_value(TIME_LIMITS_OFF, limits == TimeLimits::Off);
+    set_value(RELAXED_TIME_ENABLED, limits == TimeLimits::Relaxed);
 }
 
 void Settings::reset()

@@ -23,8 +23,12 @@ public:
     // The text size in percent the player chose; 0 until they choose, when the desktop's decides.
     static inline const QString TEXT_SIZE = QStringLiteral("text_size");
     static inline const QString COLOUR_SAFE_ENABLED = QStringLiteral("colour_safe_enabled");
+    // Stands beside the relaxed switch rather than replacing it, so that a file written before it
+    // keeps its meaning; where both are on, off wins.
+    static inline const QString TIME_LIMITS_OFF = QStringLiteral("time_limits_off");
     // How much longer every time limit runs (the memorise phase too) with relaxed limits on.
     static constexpr int RELAXED_TIME_FACTOR = 2;
+    enum class TimeLimits { Normal, Relaxed, Off };
     // In the order a reset announces them.
     static const QList<std::pair<QString, QVariant>> &defaults();
 
@@ -41,12 +45,18 @@ public:
     bool sfx_enabled() const { return get_value(SFX_ENABLED).toBool(); }
     double sfx_volume() const { return get_value(SFX_VOLUME).toDouble(); }
     bool notifications_enabled() const { return get_value(NOTIFICATIONS_ENABLED).toBool(); }
-    bool relaxed_time_enabled() const { return get_value(RELAXED_TIME_ENABLED).toBool(); }
+    TimeLimits time_limits() const;
+    // Both switches at once, so that the player's one choice leaves no contradiction in the file.
+    void set_time_limits(TimeLimits limits);
+    // Limits relaxed or off: whatever a player may need more time for (a verdict, a toast) waits longer.
+    bool relaxed_time_enabled() const { return time_limits() != TimeLimits::Normal; }
+    // False with limits off: no clock, no speed bonus, and memorising lasts until the player is ready.
+    bool time_limits_enabled() const { return time_limits() != TimeLimits::Off; }
     bool reduced_motion_enabled() const { return get_value(REDUCED_MOTION_ENABLED).toBool(); }
     int text_size() const { return get_value(TEXT_SIZE).toInt(); }
     bool colour_safe_enabled() const { return get_value(COLOUR_SAFE_ENABLED).toBool(); }
-    // What a question's time limit is multiplied by: RELAXED_TIME_FACTOR with relaxed limits, else 1.
-    // Points still count the seconds actually taken.
+    // What a question's time limit (and any wait a relaxed player gets longer) is multiplied by:
+    // RELAXED_TIME_FACTOR with limits relaxed or off, else 1. Points still count the seconds actually taken.
     int time_limit_factor() const { return relaxed_time_enabled() ? RELAXED_TIME_FACTOR : 1; }
 
     // Moving the file neither reloads nor clears: the next write puts the values in memory there.

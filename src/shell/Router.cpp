@@ -218,7 +218,8 @@ void Router::toast(const QString &text)
         in->setEndValue(1.0);
         in->setDuration(Motion::ms(TOAST_IN_MS));
         seq->addAnimation(in);
-        seq->addPause(TOAST_HOLD_MS);
+        // Limits relaxed or off: the message stays longer, for a player who reads slowly.
+        seq->addPause(TOAST_HOLD_MS * _services.settings.time_limit_factor());
         auto *out = new QPropertyAnimation(fx, "opacity");
         out->setEndValue(0.0);
         out->setDuration(Motion::ms(TOAST_OUT_MS));

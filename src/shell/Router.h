@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/Screen.h"
-#include "shell/ScreenTable.h"
+#include "shell/ScreenRegistry.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
@@ -23,7 +23,7 @@ class Router : public QObject {
 public:
     static constexpr int FADE_MS = 150; // each half of a fade
     static constexpr int TOAST_IN_MS = 150;
-    static constexpr int TOAST_HOLD_MS = 1800;
+    static constexpr int TOAST_HOLD_MS = 1800; // times the time limit factor
     static constexpr int TOAST_OUT_MS = 300;
 
     // Screens are made with these services; the router is one of them.
@@ -32,7 +32,8 @@ public:
 
     // The widget that holds the screen and the overlay; the window shows it.
     QWidget *view() const;
-    ScreenTable &screens() { return _screens; }
+    // Empty until the program adds its screens (the game: app/ScreenTable).
+    ScreenRegistry &screens() { return _screens; }
 
     void go(const QString &name, const QVariantMap &params = {});
     void go_root(const QString &name, const QVariantMap &params = {}, bool animate = true);
@@ -96,7 +97,7 @@ private:
     bool blocks_key_for(QObject *watched) const;
 
     Services &_services;
-    ScreenTable _screens;
+    ScreenRegistry _screens;
     std::unique_ptr<QWidget> _view;
     FadeCover *_fade = nullptr;
     QPointer<Screen> _screen;

@@ -186,6 +186,10 @@ void TestContent::named_pictures_exist()
             if (!QFile::exists(ContentRoot::file(path)))
                 missing << q.id() + u": "_s + path;
         }
+        // A screen reader says what changed at each spot as it is found (the validator checks the
+        // languages); a photo without them would be played by the count alone.
+        if (q.spot_descriptions().size() != q.spots().size())
+            missing << q.id() + u": spots without their descriptions"_s;
         for (const QJsonValue &spot : q.value(u"spots"_s).toArray()) {
             const QJsonArray s = spot.toArray();
             const bool inside = s.size() == 3 && s[0].toDouble(-1) >= 0 && s[0].toDouble() <= 1 &&

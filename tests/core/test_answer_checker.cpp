@@ -109,6 +109,10 @@ private Q_SLOTS:
                                      << "en" << false;
         QTest::newRow("missing type is choice") << uR"({"answer":1})"_s << "1"
                                                 << "en" << true;
+        QTest::newRow("a type that is no text is not choice") << uR"({"type":1,"answer":1})"_s << "1"
+                                                              << "en" << false;
+        QTest::newRow("an unknown type is not choice") << uR"({"type":"Choice","answer":1})"_s << "1"
+                                                       << "en" << false;
         QTest::newRow("choice without answer") << uR"({"type":"choice"})"_s << "0"
                                                << "en" << false;
 

@@ -47,7 +47,7 @@ private Q_SLOTS:
     void constants()
     {
         QCOMPARE(QuestionBank::DIR, u"data/questions/"_s);
-        QCOMPARE(QuestionBank::TYPES, (QStringList{u"choice"_s, u"input"_s, u"letters"_s, u"difference"_s}));
+        QCOMPARE(QuestionKinds::TYPES, (QStringList{u"choice"_s, u"input"_s, u"letters"_s, u"difference"_s}));
         QCOMPARE(QuestionBank::DIFFICULTIES, (QStringList{u"easy"_s, u"medium"_s, u"hard"_s}));
     }
 

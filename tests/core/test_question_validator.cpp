@@ -105,6 +105,8 @@ private Q_SLOTS:
             << patched(u"choice"_s, R"({"type":"riddle"})") << QStringList{u"[v-choice] unknown type"_s};
         QTest::newRow("no type") << patched(u"choice"_s, R"({"type":null})")
                                  << QStringList{u"[v-choice] unknown type"_s};
+        QTest::newRow("type in capitals")
+            << patched(u"choice"_s, R"({"type":"Choice"})") << QStringList{u"[v-choice] unknown type"_s};
         QTest::newRow("bad difficulty")
             << patched(u"input"_s, R"({"difficulty":"Easy"})") << QStringList{u"[v-input] bad difficulty"_s};
         QTest::newRow("no difficulty")
@@ -221,6 +223,22 @@ private Q_SLOTS:
         QTest::newRow("photo without spots")
             << patched(u"photo"_s, R"({"spots":[],"answer":[]})")
             << QStringList{u"[v-photo] picture answer must list every spot"_s};
+        QTest::newRow("photo with a description for every spot")
+            << patched(u"photo"_s, R"({"spot_descriptions":[{"ar":"أ","tr":"b","en":"c"},
+                {"ar":"د","tr":"e","en":"f"},{"ar":"ز","tr":"h","en":"i"}]})")
+            << QStringList{};
+        QTest::newRow("photo with a description too few")
+            << patched(u"photo"_s, R"({"spot_descriptions":[{"ar":"أ","tr":"b","en":"c"}]})")
+            << QStringList{u"[v-photo] spot descriptions must match the spots"_s};
+        QTest::newRow("photo descriptions not a list")
+            << patched(u"photo"_s, R"({"spot_descriptions":"the lamp"})")
+            << QStringList{u"[v-photo] spot descriptions must match the spots"_s};
+        QTest::newRow("photo description missing a language")
+            << patched(u"photo"_s, R"({"spot_descriptions":[{"ar":"أ","tr":"b","en":"c"},
+                {"all":"e","en":"f"},{"ar":"ز","tr":" ","en":"i"}]})")
+            << QStringList{u"[v-photo] missing spot description 1 ar"_s,
+                           u"[v-photo] missing spot description 1 tr"_s,
+                           u"[v-photo] missing spot description 2 tr"_s};
         QTest::newRow("photo with one side") << patched(u"photo"_s, R"({"picture":"half"})")
                                              << QStringList{u"[v-photo] missing picture half"_s};
         QTest::newRow("photo with no side")

@@ -105,6 +105,24 @@ private Q_SLOTS:
         QCOMPARE(result.points.speed, 1);
     }
 
+    void an_untimed_round_pays_no_speed_bonus()
+    {
+        ContentFixture content;
+        content.write_rules(standard_rules());
+        MemoryProgress player;
+        RoundSession session(u"logic"_s, 1, five_questions(), player);
+        session.set_untimed(true);
+        // Even an instant answer: without a clock there is no speed to reward. The rest is paid.
+        const AnswerResult first = session.submit(RIGHT, 0.0);
+        QCOMPARE(first.points.speed, 0);
+        QCOMPARE(first.points.total, 5);
+        QCOMPARE(first.seconds, 0.0);
+        const AnswerResult wrong = session.submit(WRONG, 1.0);
+        QCOMPARE(wrong.points.total, wrong.points.penalty);
+        QVERIFY(wrong.points.penalty < 0);
+        QCOMPARE(session.summary().answer_points, 5 + wrong.points.penalty);
+    }
+
     void timed_out_is_wrong_and_breaks_the_streak_data()
     {
         QTest::addColumn<bool>("scored_before");

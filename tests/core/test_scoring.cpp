@@ -220,6 +220,27 @@ private Q_SLOTS:
         QVERIFY(Scoring::passed(4));
     }
 
+    void stars_show_from_none_to_three_data()
+    {
+        QTest::addColumn<int>("stars");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("below none") << -1 << 0;
+        QTest::newRow("none") << 0 << 0;
+        QTest::newRow("two") << 2 << 2;
+        QTest::newRow("three") << 3 << 3;
+        // A rules table (or a stored profile) may give more than a stage can show.
+        QTest::newRow("four") << 4 << 3;
+        QTest::newRow("the largest whole number") << INT_MAX << 3;
+        QTest::newRow("the smallest whole number") << INT_MIN << 0;
+    }
+
+    void stars_show_from_none_to_three()
+    {
+        QFETCH(int, stars);
+        QFETCH(int, shown);
+        QCOMPARE(Scoring::capped_stars(stars), shown);
+    }
+
     void stage_bonus_data()
     {
         QTest::addColumn<int>("old_stars");

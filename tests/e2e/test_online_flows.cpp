@@ -23,6 +23,8 @@ private Q_SLOTS:
 
     void fresh_device_plays_a_round_online();
     void a_whole_round_goes_over_one_connection();
+    void the_service_pays_no_speed_without_time_limits_data();
+    void the_service_pays_no_speed_without_time_limits();
     void finish_while_down_is_replayed_once();
     void service_down_and_back();
     void revoked_refresh_token_means_new_account();
@@ -109,6 +111,45 @@ void TestOnlineFlows::a_whole_round_goes_over_one_connection()
     QVERIFY(!round.summary.pending);
     QCOMPARE(round.answers, SectionCatalog::questions_per_stage());
     QCOMPARE(relay.connections(), 1);
+}
+
+void TestOnlineFlows::the_service_pays_no_speed_without_time_limits_data()
+{
+    QTest::addColumn<Settings::TimeLimits>("limits");
+    QTest::addColumn<bool>("speed_paid");
+    QTest::newRow("normal") << Settings::TimeLimits::Normal << true;
+    QTest::newRow("relaxed") << Settings::TimeLimits::Relaxed << true;
+    QTest::newRow("off") << Settings::TimeLimits::Off << false;
+}
+
+void TestOnlineFlows::the_service_pays_no_speed_without_time_limits()
+{
+    QFETCH(Settings::TimeLimits, limits);
+    QFETCH(bool, speed_paid);
+    auto g = OnlinePlay::device(*_stack);
+    g->settings.set_time_limits(limits);
+    QCOMPARE(QCoro::waitFor(g->game.create_profile(u"Calm"_s)), QString());
+    const Game::StartResult start = QCoro::waitFor(g->game.start_round(_section, 1));
+    QVERIFY2(start.session, qPrintable(start.error));
+    QCOMPARE(start.session->untimed(), !speed_paid);
+    // Every answer right, each in a few seconds: quick enough for a bonus where a clock runs.
+    QCOMPARE(OnlinePlay::answer_all(*g, start.session, true), QString());
+    int speed = 0;
+    for (const AnswerResult &result : start.session->results()) {
+        QVERIFY(result.correct);
+        speed += result.points.speed;
+    }
+    QCOMPARE(speed > 0, speed_paid);
+    // The service keeps the round as it was started, so the finish prices it the same way.
+    const QString user = g->device.backend->user_id();
+    QCOMPARE(_stack->sql(u"select bool_and(untimed) from public.attempts where player = '%1'"_s.arg(user)),
+             speed_paid ? u"f"_s : u"t"_s);
+    const RoundSummary summary = QCoro::waitFor(g->game.finish(start.session));
+    QVERIFY(!summary.pending);
+    qint64 answered = 0;
+    for (const AnswerResult &result : start.session->results())
+        answered += result.points.total;
+    QCOMPARE(qint64(summary.answer_points), answered);
 }
 
 void TestOnlineFlows::finish_while_down_is_replayed_once()

@@ -203,6 +203,7 @@ void TestKeyboardAndMotion::switches_are_stored_in_the_settings_file_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("factor"); // the time limit factor once it is on
     QTest::newRow("relaxed time") << u"RelaxedTime"_s << u"relaxed_time_enabled"_s << 2;
+    QTest::newRow("no time limits") << u"NoTimeLimits"_s << u"time_limits_off"_s << 2;
     QTest::newRow("reduced motion") << u"ReducedMotion"_s << u"reduced_motion_enabled"_s << 1;
     QTest::newRow("colour-blind friendly") << u"ColourSafe"_s << u"colour_safe_enabled"_s << 1;
 }
@@ -263,10 +264,10 @@ void TestKeyboardAndMotion::tab_follows_the_reading_order_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("order");
     const QStringList text_sizes{u"TextSize_100"_s, u"TextSize_125"_s, u"TextSize_150"_s, u"TextSize_200"_s};
-    const QStringList settings = QStringList{u"Back"_s, u"Lang_ar"_s, u"Lang_tr"_s, u"Lang_en"_s} +
-                                 text_sizes +
-                                 QStringList{u"Sound"_s,      u"RelaxedTime"_s, u"ReducedMotion"_s,
-                                             u"ColourSafe"_s, u"Privacy"_s,     u"Delete"_s};
+    const QStringList settings =
+        QStringList{u"Back"_s, u"Lang_ar"_s, u"Lang_tr"_s, u"Lang_en"_s} + text_sizes +
+        QStringList{u"Sound"_s,      u"RelaxedTime"_s, u"NoTimeLimits"_s, u"ReducedMotion"_s,
+                    u"ColourSafe"_s, u"Privacy"_s,     u"Delete"_s};
     // The chosen companion's button takes no input, so it is no stop.
     const QStringList characters{u"Back"_s, u"Pick_mira"_s, u"Pick_rafi"_s, u"Pick_sami"_s};
     for (const QString &language : {u"en"_s, u"ar"_s}) {

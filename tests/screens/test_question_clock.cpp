@@ -37,22 +37,34 @@ private Q_SLOTS:
     void memorised_figure_shows_for_its_seconds();
     void answer_and_time_out_in_one_frame_give_one_verdict_data();
     void answer_and_time_out_in_one_frame_give_one_verdict();
-    void the_clock_stands_still_under_a_dialog_data();
-    void the_clock_stands_still_under_a_dialog();
+    void the_clock_stands_still_under_a_dialog_or_away_data();
+    void the_clock_stands_still_under_a_dialog_or_away();
     void a_hint_bought_under_the_stopped_clock_helps_the_same_question();
     void the_clock_shows_its_seconds_and_warns_in_the_last_fifth();
     void the_last_seconds_tick_softly_data();
     void the_last_seconds_tick_softly();
     void reduced_motion_keeps_the_bar_still();
     void the_last_ten_seconds_are_spoken_once();
+    void time_limits_decide_the_clock_and_the_speed_bonus_data();
+    void time_limits_decide_the_clock_and_the_speed_bonus();
+    void ready_ends_a_memorise_phase_without_limits();
+    void a_right_verdict_stays_longer_with_eased_limits_data();
+    void a_right_verdict_stays_longer_with_eased_limits();
+    void leaving_the_window_pauses_the_memorise_phase();
 
 private:
     using Round = RoundFixture::Opened;
     static QString text_of(QWidget *screen, const QString &name);
     static QStringList verdict_sounds(const QSignalSpy &played);
     static void wait_for_sounds(Services &s);
+    // The stage's first two questions answered right: the third opens with its text to memorise.
+    static void answer_up_to_the_memorised_text(Round &r);
     // Moves the clock on and runs the frame the screen would run then.
     static void frame_after(Round &r, double seconds);
+    // The player turns to another window (or minimises the game's), and back.
+    static void leave_window(QWidget *window, bool minimise, QWidget &other);
+    static void return_to_window(QWidget *window, bool minimise);
+    static RoundFixture::Options with_limits(Settings::TimeLimits limits);
 };
 
 QString TestQuestionClock::text_of(QWidget *screen, const QString &name)
@@ -77,6 +89,15 @@ void TestQuestionClock::wait_for_sounds(Services &s)
     if (!s.sfx.is_ready()) {
         QSignalSpy ready(&s.sfx, &Sfx::ready);
         QVERIFY(ready.wait(10000));
+    }
+}
+
+void TestQuestionClock::answer_up_to_the_memorised_text(Round &r)
+{
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(RoundFixture::wait_answerable(*r.s));
+        RoundFixture::answer(r.screen, true);
+        r.pause(true);
     }
 }
 
@@ -130,11 +151,7 @@ void TestQuestionClock::memorise_phase_comes_before_the_clock()
 {
     Round r = RoundFixture::open(RoundFixture::TIMED);
     QVERIFY(r.screen);
-    for (int i = 0; i < 2; ++i) {
-        QVERIFY(RoundFixture::wait_answerable(*r.s));
-        RoundFixture::answer(r.screen, true);
-        r.pause(true);
-    }
+    answer_up_to_the_memorised_text(r);
 
     // The phase: its title, its text, the bar running down over the default four seconds.
     QVERIFY(!r.screen->is_waiting());
@@ -259,32 +276,49 @@ void TestQuestionClock::answer_and_time_out_in_one_frame_give_one_verdict()
     QCOMPARE(verdict_sounds(played), QStringList{answer_first ? u"correct"_s : u"wrong"_s});
 }
 
-void TestQuestionClock::the_clock_stands_still_under_a_dialog_data()
+void TestQuestionClock::the_clock_stands_still_under_a_dialog_or_away_data()
 {
-    QTest::addColumn<QString>("opener");
-    QTest::newRow("the leave confirmation") << u"Quit"_s;
-    QTest::newRow("the hint purchase") << u"Hint"_s;
+    QTest::addColumn<QString>("opener"); // the button that opens a dialog; none: the player goes away
+    QTest::addColumn<bool>("minimise");
+    QTest::newRow("the leave confirmation") << u"Quit"_s << false;
+    QTest::newRow("the hint purchase") << u"Hint"_s << false;
+    QTest::newRow("another window takes the input") << QString() << false;
+    QTest::newRow("the game is minimised") << QString() << true;
 }
 
-void TestQuestionClock::the_clock_stands_still_under_a_dialog()
+void TestQuestionClock::the_clock_stands_still_under_a_dialog_or_away()
 {
     QFETCH(QString, opener);
+    QFETCH(bool, minimise);
     Round r = RoundFixture::open(RoundFixture::TIMED);
     QVERIFY(r.screen);
     r.services().player.set_hints(0);
     r.services().player.set_points(100);
     QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QWidget *window = r.screen->window();
+    QVERIFY(QTest::qWaitForWindowActive(window));
     auto *bar = r.screen->findChild<QProgressBar *>();
     frame_after(r, 4);
-    QTest::mouseClick(r.screen->findChild<QPushButton *>(opener), Qt::LeftButton);
-    QVERIFY(r.services().router.has_modal());
-    // Longer under the dialog than the question had left: nothing runs out.
+    QWidget other;
+    if (opener.isEmpty()) {
+        leave_window(window, minimise, other);
+    } else {
+        QTest::mouseClick(r.screen->findChild<QPushButton *>(opener), Qt::LeftButton);
+        QVERIFY(r.services().router.has_modal());
+    }
+    QVERIFY(r.screen->is_paused());
+    // Longer under the dialog, or away, than the question had left: nothing runs out.
     frame_after(r, 2 * RoundFixture::TIME_LIMIT);
     QVERIFY(r.screen->is_waiting());
     QVERIFY(r.screen->session->results().isEmpty());
     QCOMPARE(double(bar->value()) / bar->maximum(), 0.6);
-    QTest::mouseClick(r.services().router.modal()->findChild<QPushButton *>(u"Cancel"_s), Qt::LeftButton);
-    QVERIFY(!r.services().router.has_modal());
+    if (opener.isEmpty()) {
+        return_to_window(window, minimise);
+    } else {
+        QTest::mouseClick(r.services().router.modal()->findChild<QPushButton *>(u"Cancel"_s), Qt::LeftButton);
+        QVERIFY(!r.services().router.has_modal());
+    }
+    QVERIFY(!r.screen->is_paused());
 
     // Resumed with the six seconds that were left.
     frame_after(r, 5.99);
@@ -414,6 +448,167 @@ void TestQuestionClock::the_last_ten_seconds_are_spoken_once()
         }
     }
     QCOMPARE(about_time, QStringList{Translations::text(u"TIMER_LEFT"_s, {{u"n"_s, 10}})});
+}
+
+void TestQuestionClock::leave_window(QWidget *window, bool minimise, QWidget &other)
+{
+    if (minimise) {
+        window->setWindowState(Qt::WindowMinimized);
+        return;
+    }
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!window->isActiveWindow());
+}
+
+void TestQuestionClock::return_to_window(QWidget *window, bool minimise)
+{
+    if (minimise)
+        window->setWindowState(Qt::WindowNoState);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+RoundFixture::Options TestQuestionClock::with_limits(Settings::TimeLimits limits)
+{
+    RoundFixture::Options options;
+    options.relaxed_time = limits == Settings::TimeLimits::Relaxed;
+    options.no_time_limits = limits == Settings::TimeLimits::Off;
+    // Three points for an answer within three seconds.
+    options.speed_bonus = QJsonArray{QJsonObject{{u"within_seconds"_s, 3}, {u"points"_s, 3}}};
+    return options;
+}
+
+void TestQuestionClock::time_limits_decide_the_clock_and_the_speed_bonus_data()
+{
+    QTest::addColumn<Settings::TimeLimits>("limits");
+    QTest::addColumn<bool>("clock");
+    QTest::addColumn<int>("speed");
+    QTest::newRow("normal") << Settings::TimeLimits::Normal << true << 3;
+    QTest::newRow("relaxed") << Settings::TimeLimits::Relaxed << true << 3;
+    QTest::newRow("off") << Settings::TimeLimits::Off << false << 0;
+}
+
+void TestQuestionClock::time_limits_decide_the_clock_and_the_speed_bonus()
+{
+    QFETCH(Settings::TimeLimits, limits);
+    QFETCH(bool, clock);
+    QFETCH(int, speed);
+    Round r = RoundFixture::open(RoundFixture::TIMED, with_limits(limits));
+    QVERIFY(r.screen);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    auto *timer = r.screen->findChild<CountdownBar *>();
+    QCOMPARE(timer->isVisible(), clock);
+    // A quick right answer earns the speed bonus only where a clock ran.
+    frame_after(r, 1);
+    RoundFixture::answer(r.screen, true);
+    QCOMPARE(r.screen->session->results().last().points.speed, speed);
+    QCOMPARE(r.screen->session->results().last().points.total, RoundFixture::POINTS + speed);
+    r.pause(true);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    // Far past every limit the question still waits without a clock.
+    frame_after(r, 3 * RoundFixture::TIME_LIMIT);
+    QCOMPARE(r.screen->is_waiting(), !clock);
+    QCOMPARE(timer->isVisible(), clock);
+    if (!clock) {
+        RoundFixture::answer(r.screen, true);
+        QVERIFY(!r.screen->session->results().last().timed_out);
+        QCOMPARE(r.screen->session->results().last().seconds, 3.0 * RoundFixture::TIME_LIMIT);
+    }
+}
+
+void TestQuestionClock::ready_ends_a_memorise_phase_without_limits()
+{
+    Round r = RoundFixture::open(RoundFixture::TIMED, with_limits(Settings::TimeLimits::Off));
+    QVERIFY(r.screen);
+    answer_up_to_the_memorised_text(r);
+    // The content stays, without a bar, far beyond its four seconds.
+    QCOMPARE(text_of(r.screen, u"MemorizeText"_s), u"Seven"_s);
+    auto *ready = r.screen->findChild<QPushButton *>(u"Ready"_s);
+    QVERIFY(ready && ready->isVisible());
+    QVERIFY(!r.screen->findChild<CountdownBar *>()->isVisible());
+    frame_after(r, 60);
+    QVERIFY(!r.screen->widget());
+    QCOMPARE(text_of(r.screen, u"MemorizeText"_s), u"Seven"_s);
+    // Named for a screen reader, and the focus is on it: the keyboard ends the phase at once.
+    QCOMPARE(ready->text(), Translations::text(u"MEMORIZE_READY"_s));
+    QCOMPARE(QApplication::focusWidget(), ready);
+    QCOMPARE(r.screen->findChild<QPushButton *>(u"Quit"_s)->nextInFocusChain(), ready);
+    QTest::keyClick(ready, Qt::Key_Space);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QCOMPARE(text_of(r.screen, u"QuestionText"_s), u"Green?"_s);
+    QVERIFY(!r.screen->findChild<QLabel *>(u"MemorizeText"_s));
+    QVERIFY(!r.screen->findChild<CountdownBar *>()->isVisible());
+    // The figure's phase waits for the player the same way.
+    RoundFixture::answer(r.screen, true);
+    r.pause(true);
+    QVERIFY(r.screen->findChild<FigureView *>());
+    frame_after(r, 60);
+    QVERIFY(!r.screen->widget());
+    QTest::mouseClick(r.screen->findChild<QPushButton *>(u"Ready"_s), Qt::LeftButton);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QCOMPARE(text_of(r.screen, u"QuestionText"_s), u"Black?"_s);
+}
+
+void TestQuestionClock::a_right_verdict_stays_longer_with_eased_limits_data()
+{
+    QTest::addColumn<Settings::TimeLimits>("limits");
+    QTest::addColumn<double>("verdict_s");
+    QTest::newRow("normal") << Settings::TimeLimits::Normal << 1.0;
+    QTest::newRow("relaxed") << Settings::TimeLimits::Relaxed << 2.0;
+    QTest::newRow("off") << Settings::TimeLimits::Off << 2.0;
+}
+
+void TestQuestionClock::a_right_verdict_stays_longer_with_eased_limits()
+{
+    QFETCH(Settings::TimeLimits, limits);
+    QFETCH(double, verdict_s);
+    Round r = RoundFixture::open(RoundFixture::TIMED, with_limits(limits));
+    QVERIFY(r.screen);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    RoundFixture::answer(r.screen, true);
+    r.clock->advance(verdict_s - 0.01);
+    QCOMPARE(r.screen->session->index(), 1);
+    QVERIFY(!r.screen->is_waiting());
+    QVERIFY(text_of(r.screen, u"Feedback"_s).startsWith(Translations::text(u"FEEDBACK_CORRECT"_s)));
+    r.clock->advance(0.01);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QCOMPARE(text_of(r.screen, u"Feedback"_s), QString());
+}
+
+void TestQuestionClock::leaving_the_window_pauses_the_memorise_phase()
+{
+    Round r = RoundFixture::open(RoundFixture::TIMED);
+    QVERIFY(r.screen);
+    answer_up_to_the_memorised_text(r);
+    QWidget *window = r.screen->window();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *bar = r.screen->findChild<QProgressBar *>();
+    frame_after(r, 1);
+    QWidget other;
+    leave_window(window, false, other);
+    frame_after(r, 30);
+    QVERIFY(!r.screen->widget());
+    QCOMPARE(bar->value(), 3000);
+    // A dialog opened and closed meanwhile does not end the pause early.
+    QTest::mouseClick(r.screen->findChild<QPushButton *>(u"Quit"_s), Qt::LeftButton);
+    QTest::mouseClick(r.services().router.modal()->findChild<QPushButton *>(u"Cancel"_s), Qt::LeftButton);
+    QVERIFY(r.screen->is_paused());
+    r.clock->advance(30);
+    QVERIFY(!r.screen->widget());
+    return_to_window(window, false);
+    QVERIFY(QTest::qWaitFor([&r] { return !r.screen->is_paused(); }));
+    // The three seconds it had left, to the millisecond.
+    r.clock->advance(2.99);
+    QCoreApplication::processEvents();
+    QVERIFY(!r.screen->widget());
+    r.clock->advance(0.01);
+    QVERIFY(RoundFixture::wait_answerable(*r.s));
+    QCOMPARE(text_of(r.screen, u"QuestionText"_s), u"Green?"_s);
+    // The question's own limit starts whole after the phase.
+    QCOMPARE(bar->maximum(), RoundFixture::TIME_LIMIT * 1000);
+    QCOMPARE(bar->value(), bar->maximum());
 }
 
 QTEST_MAIN(TestQuestionClock)

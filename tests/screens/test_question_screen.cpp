@@ -1,12 +1,13 @@
 #include "ManualClock.h"
 #include "RoundFixture.h"
-#include "screens/QuestionLayout.h"
 #include "screens/QuestionScreen.h"
 #include "services/Ads.h"
 #include "services/Player.h"
+#include "services/Settings.h"
 #include "services/Translations.h"
 #include "shell/Router.h"
 #include "ui/LayoutScale.h"
+#include "ui/QuestionLayout.h"
 #include "ui/ThemeBuilder.h"
 #include "ui/UITokens.h"
 #include "ui/answers/AnswerWidget.h"
@@ -406,21 +407,23 @@ void TestQuestionScreen::the_verdict_stands_beside_its_answer()
 
 void TestQuestionScreen::a_wrong_verdict_waits_for_the_player_data()
 {
-    QTest::addColumn<bool>("relaxed");
+    QTest::addColumn<Settings::TimeLimits>("limits");
     QTest::addColumn<bool>("input");
     QTest::addColumn<bool>("goes_by_itself");
-    QTest::newRow("no input: it goes after 4 s") << false << false << true;
-    QTest::newRow("a tap meanwhile: it waits") << false << true << false;
-    QTest::newRow("relaxed limits: it waits") << true << false << false;
+    QTest::newRow("no input: it goes after 4 s") << Settings::TimeLimits::Normal << false << true;
+    QTest::newRow("a tap meanwhile: it waits") << Settings::TimeLimits::Normal << true << false;
+    QTest::newRow("relaxed limits: it waits") << Settings::TimeLimits::Relaxed << false << false;
+    QTest::newRow("no time limits: it waits") << Settings::TimeLimits::Off << false << false;
 }
 
 void TestQuestionScreen::a_wrong_verdict_waits_for_the_player()
 {
-    QFETCH(bool, relaxed);
+    QFETCH(Settings::TimeLimits, limits);
     QFETCH(bool, input);
     QFETCH(bool, goes_by_itself);
     RoundFixture::Options options;
-    options.relaxed_time = relaxed;
+    options.relaxed_time = limits == Settings::TimeLimits::Relaxed;
+    options.no_time_limits = limits == Settings::TimeLimits::Off;
     Round r = RoundFixture::open(RoundFixture::MIXED, options);
     QVERIFY(r.screen);
     answer(r, true);

@@ -1,10 +1,10 @@
 #include "TestServices.h"
 #include "core/Scoring.h"
-#include "screens/PrivacyPage.h"
 #include "screens/SettingsScreen.h"
 #include "services/Game.h"
 #include "services/LocaleManager.h"
 #include "services/Player.h"
+#include "services/PrivacyPage.h"
 #include "services/Settings.h"
 #include "services/Sfx.h"
 #include "services/Translations.h"
@@ -47,6 +47,8 @@ private Q_SLOTS:
     void language_button_switches_the_whole_window();
     void offline_shows_only_what_works_offline();
     void sound_choice_is_stored_and_silences_clicks();
+    void time_limit_switches_are_one_choice_data();
+    void time_limit_switches_are_one_choice();
     void privacy_page_in_the_current_language_data();
     void privacy_page_in_the_current_language();
     void privacy_needs_a_plain_host_data();
@@ -144,6 +146,44 @@ void TestSettingsScreen::sound_choice_is_stored_and_silences_clicks()
     QVERIFY(s->settings.sfx_enabled());
     QTest::mouseClick(element<QPushButton>(screen, u"Lang_en"_s), Qt::LeftButton);
     QVERIFY(!sounds.isEmpty());
+}
+
+void TestSettingsScreen::time_limit_switches_are_one_choice_data()
+{
+    QTest::addColumn<QStringList>("taps"); // switches tapped in turn
+    QTest::addColumn<Settings::TimeLimits>("limits");
+    QTest::newRow("no limits") << QStringList{u"NoTimeLimits"_s} << Settings::TimeLimits::Off;
+    QTest::newRow("relaxed, then no limits")
+        << QStringList{u"RelaxedTime"_s, u"NoTimeLimits"_s} << Settings::TimeLimits::Off;
+    QTest::newRow("no limits, then relaxed")
+        << QStringList{u"NoTimeLimits"_s, u"RelaxedTime"_s} << Settings::TimeLimits::Relaxed;
+    QTest::newRow("no limits on and off again")
+        << QStringList{u"NoTimeLimits"_s, u"NoTimeLimits"_s} << Settings::TimeLimits::Normal;
+}
+
+void TestSettingsScreen::time_limit_switches_are_one_choice()
+{
+    QFETCH(QStringList, taps);
+    QFETCH(Settings::TimeLimits, limits);
+    TestServices s;
+    Screen *screen = s.open(u"settings"_s);
+    QVERIFY(screen);
+    auto *relaxed = element<ToggleSwitch>(screen, u"RelaxedTime"_s);
+    auto *off = element<ToggleSwitch>(screen, u"NoTimeLimits"_s);
+    QVERIFY(off && off->isVisible());
+    QCOMPARE(off->text(), Translations::text(u"SETTINGS_NO_TIME_LIMITS"_s));
+    for (const QString &name : taps)
+        QTest::mouseClick(element<ToggleSwitch>(screen, name), Qt::LeftButton);
+    QCOMPARE(s->settings.time_limits(), limits);
+    QCOMPARE(relaxed->isChecked(), limits == Settings::TimeLimits::Relaxed);
+    QCOMPARE(off->isChecked(), limits == Settings::TimeLimits::Off);
+    // Kept for the next run, and shown so when the screen opens again.
+    QCOMPARE(Settings(QDir(s.data_dir()).filePath(Settings::FILE_NAME)).time_limits(), limits);
+    Screen *again = s.open(u"settings"_s);
+    QCOMPARE(element<ToggleSwitch>(again, u"RelaxedTime"_s)->isChecked(),
+             limits == Settings::TimeLimits::Relaxed);
+    QCOMPARE(element<ToggleSwitch>(again, u"NoTimeLimits"_s)->isChecked(),
+             limits == Settings::TimeLimits::Off);
 }
 
 void TestSettingsScreen::privacy_page_in_the_current_language_data()

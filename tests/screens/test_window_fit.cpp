@@ -15,6 +15,7 @@
 
 #include <QJsonObject>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -170,8 +171,8 @@ void TestWindowFit::rounds_fit_data()
 {
     // The fixture's rounds, and stages of the game's own content: drawn options, a photo difference,
     // letter tiles and a memorise phase.
-    add_windows({u"every kind"_s, u"timed and memorised"_s, u"logic:1"_s, u"differences:8"_s, u"words:1"_s,
-                 u"memory:3"_s});
+    add_windows({u"every kind"_s, u"timed and memorised"_s, u"untimed and memorised"_s, u"logic:1"_s,
+                 u"differences:8"_s, u"words:1"_s, u"memory:3"_s});
 }
 
 void TestWindowFit::rounds_fit()
@@ -189,7 +190,10 @@ void TestWindowFit::rounds_fit()
                                                        .game_content = true,
                                                        .text_size = text_size})
             : RoundFixture::open(name == u"every kind" ? RoundFixture::MIXED : RoundFixture::TIMED,
-                                 {.window = window, .language = language, .text_size = text_size});
+                                 {.window = window,
+                                  .language = language,
+                                  .no_time_limits = name == u"untimed and memorised",
+                                  .text_size = text_size});
     QVERIFY(r.screen);
     // Large text may make a question taller than the window: then, and only then, it scrolls.
     const bool may_scroll = text_size >= TextSize::LARGE;
@@ -199,9 +203,14 @@ void TestWindowFit::rounds_fit()
         QCoreApplication::processEvents();
         QStringList faults = FitCheck::faults(view, may_scroll);
         QVERIFY2(faults.isEmpty(), qPrintable(u"question %1 opening: %2"_s.arg(i).arg(report(faults))));
-        // The clock stands still: a memorise phase ends when the test moves it.
-        if (!QTest::qWaitFor([&r] { return r.screen->is_waiting() && r.screen->widget(); }, 100))
-            r.clock->advance(r.screen->session->current().memorize_seconds());
+        // The clock stands still: a memorise phase ends when the test moves it, or without limits
+        // when the player is ready.
+        if (!QTest::qWaitFor([&r] { return r.screen->is_waiting() && r.screen->widget(); }, 100)) {
+            if (auto *ready = r.screen->findChild<QPushButton *>(u"Ready"_s))
+                QTest::mouseClick(ready, Qt::LeftButton);
+            else
+                r.clock->advance(r.screen->session->current().memorize_seconds());
+        }
         QVERIFY(RoundFixture::wait_answerable(*r.s));
         QCoreApplication::processEvents();
         faults = FitCheck::faults(view, may_scroll);

@@ -25,6 +25,10 @@ private Q_SLOTS:
     void moving_the_file_keeps_memory_until_the_next_write();
     void damaged_file_reads_what_it_can();
     void failed_write_keeps_the_value_in_memory();
+    void time_limits_are_read_from_the_file_data();
+    void time_limits_are_read_from_the_file();
+    void choosing_time_limits_leaves_one_switch_on_data();
+    void choosing_time_limits_leaves_one_switch_on();
 };
 
 void TestSettings::fresh_install_reads_defaults()
@@ -125,7 +129,7 @@ void TestSettings::reset_forgets_and_announces_in_table_order()
     QSignalSpy changed(&settings, &Settings::changed);
     settings.reset();
     QVERIFY(!QFile::exists(path()));
-    QCOMPARE(changed.count(), 8);
+    QCOMPARE(changed.count(), 9);
     const QStringList order{u"language"_s,
                             u"sfx_enabled"_s,
                             u"sfx_volume"_s,
@@ -133,9 +137,10 @@ void TestSettings::reset_forgets_and_announces_in_table_order()
                             u"relaxed_time_enabled"_s,
                             u"reduced_motion_enabled"_s,
                             u"text_size"_s,
-                            u"colour_safe_enabled"_s};
-    const QVariantList values{QString(), true, 0.8, true, false, false, 0, false};
-    for (int i = 0; i < 8; ++i) {
+                            u"colour_safe_enabled"_s,
+                            u"time_limits_off"_s};
+    const QVariantList values{QString(), true, 0.8, true, false, false, 0, false, false};
+    for (int i = 0; i < 9; ++i) {
         QCOMPARE(changed[i][0].toString(), order[i]);
         QVERIFY(ConfigFile::same(changed[i][1], values[i]));
         QVERIFY(ConfigFile::same(settings.get_value(order[i]), values[i]));
@@ -187,6 +192,70 @@ void TestSettings::failed_write_keeps_the_value_in_memory()
     settings.set_value(u"language"_s, u"ar"_s);
     QCOMPARE(settings.language(), u"ar"_s);
     QCOMPARE(changed.count(), 1);
+}
+
+void TestSettings::time_limits_are_read_from_the_file_data()
+{
+    QTest::addColumn<QString>("lines"); // the prefs section of a file written earlier
+    QTest::addColumn<Settings::TimeLimits>("limits");
+    QTest::addColumn<int>("factor");
+    QTest::newRow("nothing set") << QString() << Settings::TimeLimits::Normal << 1;
+    // A file from before limits could be switched off keeps its meaning.
+    QTest::newRow("the old relaxed switch")
+        << u"relaxed_time_enabled=true"_s << Settings::TimeLimits::Relaxed << 2;
+    QTest::newRow("relaxed switched off")
+        << u"relaxed_time_enabled=false"_s << Settings::TimeLimits::Normal << 1;
+    QTest::newRow("limits off") << u"time_limits_off=true"_s << Settings::TimeLimits::Off << 2;
+    QTest::newRow("both on: off wins")
+        << u"relaxed_time_enabled=true\ntime_limits_off=true"_s << Settings::TimeLimits::Off << 2;
+    QTest::newRow("a mistyped value") << u"time_limits_off=\"yes\""_s << Settings::TimeLimits::Normal << 1;
+}
+
+void TestSettings::time_limits_are_read_from_the_file()
+{
+    QFETCH(QString, lines);
+    QFETCH(Settings::TimeLimits, limits);
+    QFETCH(int, factor);
+    QFile file(path());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(u"[prefs]\n%1\n"_s.arg(lines).toUtf8());
+    file.close();
+    Settings settings(path());
+    QCOMPARE(settings.time_limits(), limits);
+    QCOMPARE(settings.time_limit_factor(), factor);
+    QCOMPARE(settings.time_limits_enabled(), limits != Settings::TimeLimits::Off);
+    QCOMPARE(settings.relaxed_time_enabled(), limits != Settings::TimeLimits::Normal);
+}
+
+void TestSettings::choosing_time_limits_leaves_one_switch_on_data()
+{
+    QTest::addColumn<Settings::TimeLimits>("from");
+    QTest::addColumn<Settings::TimeLimits>("to");
+    using L = Settings::TimeLimits;
+    for (L from : {L::Normal, L::Relaxed, L::Off}) {
+        for (L to : {L::Normal, L::Relaxed, L::Off})
+            QTest::addRow("%d to %d", int(from), int(to)) << from << to;
+    }
+}
+
+void TestSettings::choosing_time_limits_leaves_one_switch_on()
+{
+    QFETCH(Settings::TimeLimits, from);
+    QFETCH(Settings::TimeLimits, to);
+    {
+        Settings settings(path());
+        settings.set_time_limits(from);
+        settings.set_time_limits(to);
+        QCOMPARE(settings.time_limits(), to);
+    }
+    ConfigFile file;
+    file.load(path());
+    const bool relaxed = file.value(u"prefs"_s, u"relaxed_time_enabled"_s).toBool();
+    const bool off = file.value(u"prefs"_s, u"time_limits_off"_s).toBool();
+    QVERIFY(!(relaxed && off));
+    QCOMPARE(relaxed, to == Settings::TimeLimits::Relaxed);
+    QCOMPARE(off, to == Settings::TimeLimits::Off);
+    QCOMPARE(Settings(path()).time_limits(), to);
 }
 
 QTEST_MAIN(TestSettings)

@@ -52,9 +52,14 @@ QJsonArray sections()
     return read_json(ROOT + QStringLiteral("/data/sections.json")).toObject().value(u"sections").toArray();
 }
 
+// Each scene's spots; the art writes them beside its words for what changed at each.
 QJsonObject spot_table()
 {
-    return read_json(asset(QStringLiteral("differences/spots.json"))).toObject();
+    const QJsonObject scenes = read_json(asset(QStringLiteral("differences/spots.json"))).toObject();
+    QJsonObject spots;
+    for (auto it = scenes.constBegin(); it != scenes.constEnd(); ++it)
+        spots.insert(it.key(), it.value().toObject().value(u"spots").toArray());
+    return spots;
 }
 
 // How a photo change looks at the size a phone shows the pair: stacked in a portrait phone's

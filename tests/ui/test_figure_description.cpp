@@ -1,9 +1,11 @@
 #include "AnswerHost.h"
 #include "TestServices.h"
 #include "services/Sfx.h"
+#include "services/Translations.h"
 #include "ui/Announcer.h"
 #include "ui/FigureDescription.h"
 #include "ui/answers/ChoiceAnswers.h"
+#include "ui/answers/DiffPhotoView.h"
 #include "ui/answers/DifferenceAnswer.h"
 #include "ui/components/FigureView.h"
 
@@ -44,6 +46,8 @@ private Q_SLOTS:
     void figure_views_are_pictures_with_their_description();
     void picture_options_say_what_they_show();
     void found_differences_are_said_as_they_are_found();
+    void found_photo_spots_are_said_in_the_current_language_data();
+    void found_photo_spots_are_said_in_the_current_language();
 };
 
 void TestFigureDescription::items_are_said_by_colour_shape_and_place_data()
@@ -179,6 +183,60 @@ void TestFigureDescription::found_differences_are_said_as_they_are_found()
     widget->tap_item(0);
     QVERIFY(announced.size() >= 2);
     QCOMPARE(announced.at(1).at(1).toString(), u"Found: a yellow heart at the top left"_s);
+}
+
+void TestFigureDescription::found_photo_spots_are_said_in_the_current_language_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("described");
+    QTest::addColumn<QString>("place"); // what the announcement says the found place is
+    QTest::newRow("en") << u"en"_s << true << u"the boat at the bottom left is missing"_s;
+    QTest::newRow("ar") << u"ar"_s << true << u"القارب في أسفل اليسار اختفى"_s;
+    QTest::newRow("tr") << u"tr"_s << true << u"sol alttaki tekne kayboldu"_s;
+    // Content without words for its spots: the count of those found is all there is to say.
+    QTest::newRow("no descriptions") << u"en"_s << false << QString();
+}
+
+void TestFigureDescription::found_photo_spots_are_said_in_the_current_language()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, described);
+    QFETCH(QString, place);
+    TestServices services;
+    // After the services, which start in the system's language.
+    AnswerHost::prepare(language);
+    AnswerHost host(QSize(1400, 800));
+    auto *widget = new DifferenceAnswer(host.info(), services->sfx, 3);
+    const QJsonArray spots{QJsonArray{0.2, 0.8, 0.06}, QJsonArray{0.8, 0.2, 0.06}};
+    QJsonObject record{{u"id"_s, u"p-1"_s},
+                       {u"type"_s, u"difference"_s},
+                       {u"picture"_s, u"nowhere"_s},
+                       {u"spots"_s, spots},
+                       {u"answer"_s, QJsonArray{0, 1}}};
+    if (described)
+        record.insert(u"spot_descriptions"_s,
+                      QJsonArray{QJsonObject{{u"en"_s, u"the boat at the bottom left is missing"_s},
+                                             {u"ar"_s, u"القارب في أسفل اليسار اختفى"_s},
+                                             {u"tr"_s, u"sol alttaki tekne kayboldu"_s}},
+                                 QJsonObject{{u"en"_s, u"the sun at the top right is bigger"_s},
+                                             {u"ar"_s, u"الشمس في أعلى اليمين صارت أكبر"_s},
+                                             {u"tr"_s, u"sağ üstteki güneş büyüdü"_s}}});
+    host.show(widget, Question(record));
+    auto *right = widget->findChild<DiffPhotoView *>(u"RightPicture"_s);
+    QVERIFY(right);
+    QSignalSpy announced(&Announcer::instance(), &Announcer::announced);
+    QTest::mouseClick(right, Qt::LeftButton, {},
+                      right->spot_center(*DiffPhotoView::Spot::from_json(spots.at(0))).toPoint());
+    QCOMPARE(widget->found(), QList<int>{0});
+    QCOMPARE(announced.count(), 1);
+    const QString said = announced.first().at(1).toString();
+    if (described) {
+        QCOMPARE(said, Translations::text(u"A11Y_DIFFERENCE_FOUND"_s, {{u"place"_s, place}}));
+        QVERIFY(said.contains(place));
+        QCOMPARE(spoken(widget, QAccessible::Description), said);
+    } else {
+        QCOMPARE(said, Translations::text(u"DIFF_FOUND"_s, {{u"found"_s, 1}, {u"total"_s, 2}}));
+    }
 }
 
 QTEST_MAIN(TestFigureDescription)

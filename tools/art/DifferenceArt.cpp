@@ -1,6 +1,7 @@
 #include "DifferenceArt.h"
 
 #include "ArtKit.h"
+#include "SpotWords.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -38,6 +39,16 @@ enum class Kind {
     Kite,
     Apple
 };
+
+// The key of the kind in the nouns of the spot descriptions.
+QString kind_name(Kind kind)
+{
+    static const QStringList names{u"tree"_qs,      u"flower"_qs, u"house"_qs,   u"sun"_qs,  u"cloud"_qs,
+                                   u"balloon"_qs,   u"fish"_qs,   u"boat"_qs,    u"star"_qs, u"mushroom"_qs,
+                                   u"butterfly"_qs, u"car"_qs,    u"snowman"_qs, u"rock"_qs, u"planet"_qs,
+                                   u"kite"_qs,      u"apple"_qs};
+    return names.at(int(kind));
+}
 
 struct Thing {
     Kind kind;
@@ -607,6 +618,20 @@ QRectF zone_rect(const Theme &theme, Zone zone, double s)
     return QRectF(s, s, W - 2 * s, H - 2 * s);
 }
 
+// What was done to the thing, read from the result: a recolouring may have taken it away instead.
+SpotWords::Change change_between(const Thing &before, const Thing &after)
+{
+    if (after.gone)
+        return SpotWords::Change::Gone;
+    if (after.s != before.s)
+        return SpotWords::Change::Bigger;
+    if (after.flip != before.flip)
+        return SpotWords::Change::Turned;
+    if (after.variant != before.variant)
+        return SpotWords::Change::Detail;
+    return SpotWords::Change::Colour;
+}
+
 } // namespace
 
 DifferenceArt::Pair DifferenceArt::render(const QString &scene)
@@ -638,6 +663,7 @@ DifferenceArt::Pair DifferenceArt::render(const QString &scene)
 
     QList<Thing> changed = things;
     QJsonArray spots;
+    QJsonArray descriptions;
     QList<int> order;
     for (int i = 0; i < things.size(); ++i)
         order.append(i);
@@ -685,6 +711,8 @@ DifferenceArt::Pair DifferenceArt::render(const QString &scene)
         const double radius = qMax(reach + 8, 34.0);
         auto round3 = [](double v) { return std::round(v * 1000) / 1000; };
         spots.append(QJsonArray{round3(t.c.x() / WIDTH), round3(t.c.y() / HEIGHT), round3(radius / WIDTH)});
+        descriptions.append(SpotWords::describe(kind_name(t.kind), change_between(things[i], t),
+                                                QPointF(t.c.x() / WIDTH, t.c.y() / HEIGHT)));
     }
-    return {paint(theme, things, seed), paint(theme, changed, seed), spots};
+    return {paint(theme, things, seed), paint(theme, changed, seed), spots, descriptions};
 }

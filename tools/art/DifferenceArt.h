@@ -19,7 +19,8 @@ public:
     struct Pair {
         QImage a;
         QImage b;
-        QJsonArray spots; // each [x, y, r]: centre as fractions of width and height, radius of width
+        QJsonArray spots;        // each [x, y, r]: centre as fractions of width and height, radius of width
+        QJsonArray descriptions; // for each spot, what changed there in words of every language
     };
 
     static Pair render(const QString &scene);

@@ -77,7 +77,7 @@ bool differences(const QDir &assets)
         const DifferenceArt::Pair pair = DifferenceArt::render(scene);
         ok &= save(pair.a, assets.filePath(u"differences/%1_a.webp"_qs.arg(scene)), "WEBP", 85);
         ok &= save(pair.b, assets.filePath(u"differences/%1_b.webp"_qs.arg(scene)), "WEBP", 85);
-        spots.insert(scene, pair.spots);
+        spots.insert(scene, QJsonObject{{u"spots"_qs, pair.spots}, {u"descriptions"_qs, pair.descriptions}});
     }
     QSaveFile file(assets.filePath(u"differences/spots.json"_qs));
     ok &= file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(spots).toJson()) > 0 && file.commit();

@@ -191,6 +191,8 @@ MadeQuestion DifferenceQuestions::photo_difference(int index) const
                        {u"answer"_s, answer}};
     if (!p.ignore.isEmpty())
         record.insert(u"ignore"_s, p.ignore);
+    if (!p.descriptions.isEmpty())
+        record.insert(u"spot_descriptions"_s, p.descriptions);
     return {record, u"photo:"_s + p.name};
 }
 
@@ -212,11 +214,12 @@ QList<DifferenceQuestions::Photo> DifferenceQuestions::read_photos(const QString
     const QJsonObject all = doc.object();
     for (auto it = all.begin(); it != all.end(); ++it) {
         const QJsonValue v = it.value();
-        // Either a list of spots, or an object with "spots" and optionally "ignore".
+        // Either a list of spots, or an object with "spots" and optionally "ignore" and "descriptions".
         const QJsonArray spots = v.isArray() ? v.toArray() : v.toObject().value(u"spots"_s).toArray();
         if (spots.isEmpty())
             continue;
-        photos.append({it.key(), spots, v.toObject().value(u"ignore"_s).toArray()});
+        photos.append({it.key(), spots, v.toObject().value(u"ignore"_s).toArray(),
+                       v.toObject().value(u"descriptions"_s).toArray()});
     }
     return photos;
 }

@@ -14,6 +14,7 @@ public:
         QString name;
         QJsonArray spots;
         QJsonArray ignore;
+        QJsonArray descriptions; // what changed at each spot, a localized text each; may be empty
     };
 
     DifferenceQuestions(const QList<Photo> &photos, int stages) : _photos(photos), _stages(stages) {}

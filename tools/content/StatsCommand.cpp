@@ -56,7 +56,7 @@ int StatsCommand::run(const QStringList &arguments)
         }
         Console::out() << section.id() << ": " << stages << " stages, " << ready << " ready, " << count
                        << " questions\n"
-                       << "  type: " << tally(types, QuestionBank::TYPES) << '\n'
+                       << "  type: " << tally(types, QuestionKinds::TYPES) << '\n'
                        << "  status: " << tally(statuses, {u"approved"_s, u"draft"_s}) << '\n'
                        << "  difficulty: " << tally(difficulties, QuestionBank::DIFFICULTIES) << '\n';
     }

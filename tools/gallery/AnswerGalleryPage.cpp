@@ -123,7 +123,7 @@ void AnswerGalleryPage::add(const QString &caption, const QString &question_id, 
     AnswerWidget *widget = AnswerWidgets::create(question, services().screen_info, services().sfx);
     widget->setObjectName(u"Answers"_s);
     // The question screen lets a difference grow into its free height; here a cell stands for it.
-    if (question.type() == u"difference")
+    if (question.kind() == QuestionKind::Difference)
         widget->setMinimumHeight(560);
     column->addWidget(widget, 1);
     widget->setup(question);

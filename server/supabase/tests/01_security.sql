@@ -45,7 +45,7 @@ select is(
         'extensions.pg_stat_statements_info', 'public.buy_hint', 'public.buy_item', 'public.create_recovery_code',
         'public.delete_my_data', 'public.ensure_player', 'public.finish_round', 'public.get_profile',
         'public.preview_recovery', 'public.restore_with_code', 'public.set_companion',
-        'public.start_round', 'public.submit_answer', 'public.use_hint'],
+        'public.start_round', 'public.start_untimed_round', 'public.submit_answer', 'public.use_hint'],
   'signed in, the game''s functions are callable besides');
 select ok(not has_function_privilege('anon', 'extensions.pg_stat_statements_reset(oid, oid, bigint)', 'execute')
           and not has_function_privilege('authenticated', 'extensions.pg_stat_statements_reset(oid, oid, bigint)',

@@ -9,12 +9,16 @@
 
 AnswerWidget *AnswerWidgets::create(const Question &question, ScreenInfo &screen_info, Sfx &sfx)
 {
-    const QString type = question.type();
-    if (type == u"input")
+    // Every type that names no other kind, none at all included, is answered by choosing.
+    switch (question.kind().value_or(QuestionKind::Choice)) {
+    case QuestionKind::Input:
         return new InputAnswer;
-    if (type == u"letters")
+    case QuestionKind::Letters:
         return new LettersAnswer;
-    if (type == u"difference")
+    case QuestionKind::Difference:
         return new DifferenceAnswer(screen_info, sfx, Scoring::difference_max_mistakes());
+    case QuestionKind::Choice:
+        break;
+    }
     return new ChoiceAnswers(screen_info);
 }

@@ -1,6 +1,7 @@
 #include "ui/answers/DifferenceAnswer.h"
 
 #include "core/JsonValues.h"
+#include "core/Locale.h"
 #include "services/Sfx.h"
 #include "services/Translations.h"
 #include "ui/AdaptiveBox.h"
@@ -273,9 +274,14 @@ void DifferenceAnswer::mark_found(int index)
 
 QString DifferenceAnswer::found_words(int index) const
 {
-    // A photo's spots have no words of their own: the count says how far the player is.
-    if (_photo_left)
-        return _counter->text();
+    if (_photo_left) {
+        // The content's words for what changed there; without them, the count says how far the
+        // player is.
+        const QString words = Locale::text(_question.spot_descriptions().at(index));
+        if (words.trimmed().isEmpty())
+            return _counter->text();
+        return Translations::text(u"A11Y_DIFFERENCE_FOUND"_s, {{u"place"_s, words}});
+    }
     const Figure &changed = _figure_right->figure();
     if (index < 0 || index >= changed.items.size())
         return QString();

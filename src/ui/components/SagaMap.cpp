@@ -83,13 +83,7 @@ void SagaMap::setup(const Section &section, const QStringList &images)
     _tiles = QList<Tile>(images.size());
     const QString id = section.id();
     _stages = SectionCatalog::stages_of(id);
-    _current_stage = 1;
-    for (int s = _stages; s >= 1; --s) {
-        if (_player.is_unlocked(id, s)) {
-            _current_stage = s;
-            break;
-        }
-    }
+    _current_stage = _player.current_stage(id, _stages);
     update_height();
 
     qDeleteAll(_buttons);

@@ -3,6 +3,7 @@
 #include "ui/LayoutScale.h"
 
 #include "core/Locale.h"
+#include "core/Scoring.h"
 #include "services/Translations.h"
 #include "ui/GameFonts.h"
 #include "ui/OutlinedLabel.h"
@@ -26,7 +27,7 @@ void StageButton::setup(int stage, bool unlocked, int stars, const QColor &color
     _unlocked = unlocked;
     // Only the stages that open are stops for Tab; a locked one still answers a tap with why not.
     setFocusPolicy(unlocked ? Qt::StrongFocus : Qt::NoFocus);
-    _earned_stars = std::clamp(stars, 0, 3);
+    _earned_stars = Scoring::capped_stars(stars);
     setObjectName(u"Stage_%1"_s.arg(stage));
     setText(QString());
     Scaled::set_minimum_size(this, QSize(100, 112));
@@ -118,6 +119,6 @@ void StageButton::paintEvent(QPaintEvent *)
                         Locale::format_number(_stage), font, Qt::white, QColor::fromRgbF(0, 0, 0, 0.18),
                         LayoutScale::pxf(NUMBER_OUTLINE));
     const qreal r = std::min(0.1 * w, LayoutScale::pxf(11));
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < Scoring::MAX_STARS; ++i)
         UIDraw::star(p, QPointF(w / 2 + (i - 1) * 2.3 * r, sink + 0.8 * face), r, i < _earned_stars);
 }

@@ -174,7 +174,14 @@ RoundFixture::Opened RoundFixture::open(int stage, const Options &options)
     o.s = std::make_unique<TestServices>(std::move(set));
     if (!options.game_content)
         write(o.s->content());
-    o.services().settings.set_value(Settings::RELAXED_TIME_ENABLED, options.relaxed_time);
+    if (!options.speed_bonus.isEmpty()) {
+        QJsonObject timed_rules = rules();
+        timed_rules.insert(u"speed_bonus"_s, options.speed_bonus);
+        o.s->content().write_rules(timed_rules);
+    }
+    o.services().settings.set_time_limits(options.no_time_limits ? Settings::TimeLimits::Off
+                                          : options.relaxed_time ? Settings::TimeLimits::Relaxed
+                                                                 : Settings::TimeLimits::Normal);
     o.services().settings.set_value(Settings::TEXT_SIZE, options.text_size);
     o.s->show_stage(options.window);
     o.screen = open_round(*o.s, stage, options.section);
@@ -183,9 +190,10 @@ RoundFixture::Opened RoundFixture::open(int stage, const Options &options)
 
 void RoundFixture::Opened::pause(bool was_right)
 {
-    clock->advance(was_right ? QuestionScreen::FEEDBACK_RIGHT_S : QuestionScreen::FEEDBACK_WRONG_S);
-    // With relaxed limits a wrong verdict waits for the player to go on.
     QuestionScreen *now = question_screen(*s);
+    clock->advance(now ? now->feedback_s(was_right) : QuestionScreen::FEEDBACK_RIGHT_S);
+    // With relaxed limits a wrong verdict waits for the player to go on.
+    now = question_screen(*s);
     if (now && now->is_holding_verdict())
         QTest::mouseClick(now->findChild<QPushButton *>(QStringLiteral("Continue")), Qt::LeftButton);
 }

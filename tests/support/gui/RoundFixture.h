@@ -40,7 +40,7 @@ public:
         ManualClock *clock = nullptr;
         QuestionScreen *screen = nullptr;
         Services &services() { return **s; }
-        // The feedback pause after a verdict.
+        // The feedback pause after a verdict, as long as the player's time limits make it.
         void pause(bool was_right);
     };
     struct Options {
@@ -49,8 +49,10 @@ public:
         QString section = SECTION;
         QString language = QStringLiteral("en");
         bool relaxed_time = false;
-        bool game_content = false; // the game's own sections and questions instead of the section "x"
-        int text_size = 0;         // the player's text size in percent; 0: none chosen
+        bool no_time_limits = false; // wins over relaxed_time, as in the settings
+        QJsonArray speed_bonus{};    // the rules' tiers; none by default
+        bool game_content = false;   // the game's own sections and questions instead of the section "x"
+        int text_size = 0;           // the player's text size in percent; 0: none chosen
     };
     static Opened open(int stage, const Options &options);
     static Opened open(int stage) { return open(stage, Options()); }

@@ -1,5 +1,6 @@
 #include "TestServices.h"
 
+#include "app/ScreenTable.h"
 #include "services/Clock.h"
 #include "services/DataDir.h"
 #include "shell/Router.h"
@@ -25,6 +26,7 @@ TestServices::TestServices(Setup setup)
     options.developer = setup.developer;
     options.demo_combo = setup.demo_combo;
     _services = std::make_unique<Services>(std::move(options));
+    ScreenTable::add_to(_services->router.screens());
 }
 
 TestServices::~TestServices()

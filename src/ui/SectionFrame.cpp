@@ -1,4 +1,4 @@
-#include "screens/SectionFrame.h"
+#include "ui/SectionFrame.h"
 
 #include "core/SectionCatalog.h"
 #include "ui/ScreenKit.h"

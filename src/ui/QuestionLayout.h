@@ -5,7 +5,6 @@
 
 #include <optional>
 
-class AnswerWidget;
 class CharacterView;
 class ProgressDots;
 class QBoxLayout;
@@ -50,7 +49,8 @@ public:
     // once the event under way has returned, since the widget may be the one reporting right now.
     void clear();
     void add_media(QWidget *element);
-    void place_answers(AnswerWidget *widget, bool fill);
+    // The answer widget, or what stands in the answers' place before they come (the Ready button).
+    void place_answers(QWidget *widget, bool fill);
     // The question's text at its size; the card never gets narrower than its longest word.
     void set_question_text(const QString &text, int pixel_size);
     // The feedback line reads in the direction of its own text; without a colour it keeps the last one.

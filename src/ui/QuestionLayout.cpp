@@ -1,10 +1,9 @@
-#include "screens/QuestionLayout.h"
+#include "ui/QuestionLayout.h"
 #include "ui/LayoutScale.h"
 #include "ui/TextFit.h"
 #include "ui/TextSize.h"
 
 #include "core/Locale.h"
-#include "screens/SectionFrame.h"
 #include "services/Translations.h"
 #include "ui/AdaptiveBox.h"
 #include "ui/AutoText.h"
@@ -12,10 +11,10 @@
 #include "ui/Scaled.h"
 #include "ui/ScreenInfo.h"
 #include "ui/ScreenKit.h"
+#include "ui/SectionFrame.h"
 #include "ui/Spoken.h"
 #include "ui/UITokens.h"
 #include "ui/Variation.h"
-#include "ui/answers/AnswerWidget.h"
 #include "ui/components/CharacterView.h"
 #include "ui/components/CountdownBar.h"
 #include "ui/components/ProgressDots.h"
@@ -276,7 +275,7 @@ void QuestionLayout::add_media(QWidget *element)
     _media->addWidget(element);
 }
 
-void QuestionLayout::place_answers(AnswerWidget *widget, bool fill)
+void QuestionLayout::place_answers(QWidget *widget, bool fill)
 {
     _answers->addWidget(widget, fill ? 1 : 0);
     // A widget that fills the area takes the free height; any other takes what it needs, and the

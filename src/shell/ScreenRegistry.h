@@ -2,23 +2,18 @@
 
 #include <QHash>
 #include <QString>
-#include <QStringList>
 #include <QVariantMap>
 #include <functional>
 
 class Screen;
 class Services;
 
-// Which class builds the screen of each name. A screen becomes reachable by one line in
-// ScreenTable.cpp; a name without a class is refused like a name the game does not know.
-class ScreenTable {
+// Which class builds the screen of each name. The router opens screens from it; which screens the
+// game has is the composition root's choice (app/ScreenTable), so the shell names none of them. A
+// name without a class is refused like a name the game does not know.
+class ScreenRegistry {
 public:
     using Factory = std::function<Screen *(Services &, const QVariantMap &)>;
-
-    ScreenTable();
-
-    // Every screen name of the game, built yet or not.
-    static const QStringList &names();
 
     bool has(const QString &name) const { return _factories.contains(name); }
     Screen *create(const QString &name, Services &services, const QVariantMap &params) const;

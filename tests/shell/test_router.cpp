@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSequentialAnimationGroup>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -55,8 +56,8 @@ private Q_SLOTS:
     void second_go_in_same_frame_is_dropped();
     void go_replace_root_and_back_walk_the_history();
     void back_with_empty_history_is_refused();
-    void unknown_or_unbuilt_screen_changes_nothing_data();
-    void unknown_or_unbuilt_screen_changes_nothing();
+    void unknown_screen_changes_nothing_data();
+    void unknown_screen_changes_nothing();
     void change_fades_and_blocks_input();
     void instant_change_skips_the_fade();
     void screen_may_take_the_back_request();
@@ -70,6 +71,8 @@ private Q_SLOTS:
     void toast_is_placed_above_the_bottom();
     void newer_toast_replaces_older_at_once();
     void toast_fades_out_and_goes();
+    void toast_stays_longer_with_eased_limits_data();
+    void toast_stays_longer_with_eased_limits();
     void toast_survives_screen_change_and_takes_no_input();
     void game_messages_show_as_toasts();
     void late_buttons_bounce_and_click();
@@ -152,22 +155,14 @@ void TestRouter::back_with_empty_history_is_refused()
     QCOMPARE(router().current(), u"plain"_s);
 }
 
-void TestRouter::unknown_or_unbuilt_screen_changes_nothing_data()
+void TestRouter::unknown_screen_changes_nothing_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("not a screen") << u"nowhere"_s;
-    // A name of the game whose screen is not in the table yet, while there is one.
-    const ScreenTable table;
-    for (const QString &name : ScreenTable::names()) {
-        if (!table.has(name)) {
-            QTest::newRow("a screen not built yet") << name;
-            break;
-        }
-    }
     QTest::newRow("empty") << QString();
 }
 
-void TestRouter::unknown_or_unbuilt_screen_changes_nothing()
+void TestRouter::unknown_screen_changes_nothing()
 {
     QFETCH(QString, name);
     router().go_root(u"plain"_s, {{u"k"_s, 1}}, false);
@@ -373,6 +368,33 @@ void TestRouter::toast_fades_out_and_goes()
     QCOMPARE(qobject_cast<FxEffect *>(toast->graphicsEffect())->opacity(), 1.0);
     QTRY_VERIFY_WITH_TIMEOUT(toast.isNull(), 3000);
     QVERIFY(!router().current_toast());
+}
+
+void TestRouter::toast_stays_longer_with_eased_limits_data()
+{
+    QTest::addColumn<Settings::TimeLimits>("limits");
+    QTest::addColumn<int>("hold_ms"); // at full strength, between the fades
+    QTest::newRow("normal") << Settings::TimeLimits::Normal << 1800;
+    QTest::newRow("relaxed") << Settings::TimeLimits::Relaxed << 3600;
+    QTest::newRow("off") << Settings::TimeLimits::Off << 3600;
+}
+
+void TestRouter::toast_stays_longer_with_eased_limits()
+{
+    QFETCH(Settings::TimeLimits, limits);
+    QFETCH(int, hold_ms);
+    // The fades follow the motion setting; what a reader needs is the time between them.
+    const int shown_ms = Motion::ms(Router::TOAST_IN_MS) + hold_ms + Motion::ms(Router::TOAST_OUT_MS);
+    (*_s)->settings.set_time_limits(limits);
+    router().toast(u"slowly"_s);
+    QPointer<Toast> toast = router().current_toast();
+    auto *fx = qobject_cast<FxEffect *>(toast->graphicsEffect());
+    QSequentialAnimationGroup *run = nullptr;
+    QTRY_VERIFY((run = fx->findChild<QSequentialAnimationGroup *>()));
+    // From its first frame to its last, without waiting that long.
+    QCOMPARE(run->totalDuration(), shown_ms);
+    run->setCurrentTime(shown_ms);
+    QTRY_VERIFY(toast.isNull());
 }
 
 void TestRouter::toast_survives_screen_change_and_takes_no_input()

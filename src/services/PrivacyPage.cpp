@@ -1,4 +1,4 @@
-#include "screens/PrivacyPage.h"
+#include "services/PrivacyPage.h"
 
 #include "core/ContentRoot.h"
 #include "services/ConfigFile.h"

@@ -1,4 +1,4 @@
-#include "screens/PopIn.h"
+#include "ui/PopIn.h"
 
 #include "ui/UIFx.h"
 
