@@ -1,8 +1,9 @@
 # Helpers shared by every CMakeLists of the project.
 
-# Adds one static library from every source below the given folders (globbed, so that adding a
-# class needs no CMake edit). INCLUDE names the include root when it is not the folders themselves:
-# the game's layers share src/, so that every include names its layer ("ui/ButtonBox.h").
+# Adds one library (static, or shared with ZENTORRA_SHARED_LAYERS) from every source below the given
+# folders (globbed, so that adding a class needs no CMake edit). INCLUDE names the include root when
+# it is not the folders themselves: the game's layers share src/, so that every include names its
+# layer ("ui/ButtonBox.h").
 function(zentorra_library name)
   cmake_parse_arguments(ARG "" "INCLUDE" "DIRS;LINK" ${ARGN})
   set(_include ${ARG_DIRS})
@@ -24,7 +25,14 @@ function(zentorra_library name)
     target_link_libraries(${name} INTERFACE ${ARG_LINK})
     return()
   endif()
-  add_library(${name} STATIC ${_sources})
+  if(ZENTORRA_SHARED_LAYERS)
+    add_library(${name} SHARED ${_sources})
+    # Every symbol a layer uses comes from a layer below it or a system library: a call up into a
+    # higher layer fails the layer's own link.
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  else()
+    add_library(${name} STATIC ${_sources})
+  endif()
   target_include_directories(${name} PUBLIC ${_include})
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
   set_target_properties(${name} PROPERTIES AUTOUIC_SEARCH_PATHS "${ARG_DIRS}")
@@ -92,6 +100,9 @@ endfunction()
 # from the layer up into a higher one (ui reaching the shell's services()) then fails this link
 # instead of hiding inside the game's.
 function(zentorra_layer_check library)
+  if(ZENTORRA_SHARED_LAYERS)
+    return() # the shared library's own link checks the same (zentorra_library)
+  endif()
   add_executable(${library}_layer_check "${PROJECT_SOURCE_DIR}/cmake/layer_check.cpp")
   target_link_libraries(${library}_layer_check PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>")
 endfunction()

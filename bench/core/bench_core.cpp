@@ -1,8 +1,8 @@
 // Loading, validating and answer normalisation over a generated bank of 2,000 questions in 8 sections,
 // against the budgets of this machine; then the same bank at 16 times the size (32,000 questions): its
-// reload, and how long the window's thread is held when the bank is read ahead (the call that starts
-// it, and the first use once the splash's time has passed). Prints each figure; exits 1 when one is
-// out of budget.
+// reload (and, as a figure, a reload that must parse every file again), and how long the window's
+// thread is held when the bank is read ahead (the call that starts it, and the first use once the
+// splash's time has passed). Prints each figure; exits 1 when one is out of budget.
 
 #include "core/AnswerChecker.h"
 #include "core/ContentRoot.h"
@@ -127,12 +127,15 @@ bool write_content(const QString &root, int questions_per_section = QUESTIONS / 
     return write(root + u"/data/sections.json"_s, QJsonObject{{u"sections"_s, sections}});
 }
 
-// The median of RUNS timings in milliseconds, after one warm-up run.
-double median_ms(const std::function<void()> &work, int runs = RUNS)
+// The median of RUNS timings in milliseconds, after one warm-up run; `before` runs untimed ahead of
+// each run.
+double median_ms(const std::function<void()> &work, int runs = RUNS, const std::function<void()> &before = {})
 {
     work();
     QList<double> times;
     for (int i = 0; i < runs; ++i) {
+        if (before)
+            before();
         QElapsedTimer timer;
         timer.start();
         work();
@@ -193,12 +196,15 @@ int main(int argc, char *argv[])
     ContentRoot::set_path(scaled_dir.path());
     QuestionBank::reset();
     const double scaled_reload = median_ms([] { QuestionBank::reload(); }, SCALED_RUNS);
+    // With nothing kept of an earlier reading, as when every file has changed: all are parsed again.
+    const double scaled_fresh =
+        median_ms([] { QuestionBank::reload(); }, SCALED_RUNS, [] { QuestionBank::reset(); });
     QuestionBank::reset();
     QElapsedTimer held;
     held.start();
     QuestionBank::load_ahead();
     const double ahead_call = held.nsecsElapsed() / 1e6;
-    QThread::msleep(qMax<unsigned long>(200, 3 * (unsigned long)scaled_reload));
+    QThread::msleep(qMax<unsigned long>(200, 3 * (unsigned long)scaled_fresh));
     held.restart();
     const qsizetype first_stage = QuestionBank::stage_questions(u"section0"_s, 1).size();
     const double first_use = held.nsecsElapsed() / 1e6;
@@ -214,6 +220,8 @@ int main(int argc, char *argv[])
     ok = report("AnswerChecker normalize", per_second, "answers/s", NORMALIZE_BUDGET_PER_S, false) && ok;
     std::printf("at %dx: %d questions\n", SCALE, SCALE * QUESTIONS);
     ok = report("reload", scaled_reload, "ms", SCALED_RELOAD_BUDGET_MS, true) && ok;
+    std::printf("%-28s %12.2f ms         (every file parsed again; no budget of its own)\n",
+                "reload, every file changed", scaled_fresh);
     ok = report("read ahead: the call", ahead_call, "ms", FRAME_BUDGET_MS, true) && ok;
     ok = report("read ahead: first use", first_use, "ms", FRAME_BUDGET_MS, true) && ok;
     return ok ? 0 : 1;

@@ -6,6 +6,8 @@
 #include "screens/StageSelectScreen.h"
 #include "services/Clock.h"
 #include "services/DataDir.h"
+#include "services/Player.h"
+#include "services/Sfx.h"
 #include "shell/MainWindow.h"
 #include "shell/Router.h"
 #include "shell/Services.h"

@@ -2,6 +2,8 @@
 // a column of buttons) and the two frames the router waits for, without the fades, in the canvas's
 // window, a phone's (at half the scale) and a full desktop's.
 #include "services/DataDir.h"
+#include "services/Player.h"
+#include "services/Sfx.h"
 #include "shell/MainWindow.h"
 #include "shell/Router.h"
 #include "shell/Services.h"

@@ -2,7 +2,9 @@
 // window's first paint.
 #include "FirstPaint.h"
 #include "app/ScreenTable.h"
+#include "services/Sfx.h"
 #include "shell/MainWindow.h"
+#include "shell/Router.h"
 #include "shell/Services.h"
 #include "ui/ThemeBuilder.h"
 

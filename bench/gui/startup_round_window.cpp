@@ -4,8 +4,11 @@
 // "round-over" once the result screen is on display.
 #include "FirstPaint.h"
 #include "app/ScreenTable.h"
+#include "services/Sfx.h"
+#include "shell/DeveloperOptions.h"
 #include "shell/LaunchOptions.h"
 #include "shell/MainWindow.h"
+#include "shell/Router.h"
 #include "shell/Services.h"
 #include "ui/ThemeBuilder.h"
 

@@ -6,6 +6,7 @@
 #include "RoundFixture.h"
 #include "screens/QuestionScreen.h"
 #include "screens/ResultScreen.h"
+#include "shell/Router.h"
 #include "ui/ThemeBuilder.h"
 
 #include <QApplication>

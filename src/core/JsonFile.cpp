@@ -5,21 +5,27 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
-JsonFile JsonFile::read(const QString &path)
+QByteArray JsonFile::contents(const QString &path, Status &status)
 {
-    JsonFile result;
     const QFileInfo info(path);
     if (!info.exists()) {
-        result._status = Status::Missing;
-        return result;
+        status = Status::Missing;
+        return QByteArray();
     }
     QFile file(path);
     if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        result._status = Status::Unreadable;
-        return result;
+        status = Status::Unreadable;
+        return QByteArray();
     }
+    status = Status::Ok;
+    return file.readAll();
+}
+
+JsonFile JsonFile::parse(const QByteArray &bytes)
+{
+    JsonFile result;
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         result._status = Status::NotObject;
         return result;
@@ -27,4 +33,16 @@ JsonFile JsonFile::read(const QString &path)
     result._status = Status::Ok;
     result._object = document.object();
     return result;
+}
+
+JsonFile JsonFile::read(const QString &path)
+{
+    Status status = Status::Missing;
+    const QByteArray bytes = contents(path, status);
+    if (status != Status::Ok) {
+        JsonFile result;
+        result._status = status;
+        return result;
+    }
+    return parse(bytes);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -9,6 +10,11 @@ public:
     enum class Status { Ok, Missing, Unreadable, NotObject };
 
     static JsonFile read(const QString &path);
+    // A file's bytes, for a reader that looks at them before parsing: empty, with the status Missing
+    // or Unreadable, when there are none to be had (Ok otherwise).
+    static QByteArray contents(const QString &path, Status &status);
+    // Bytes read by contents(), parsed.
+    static JsonFile parse(const QByteArray &bytes);
 
     Status status() const { return _status; }
     bool ok() const { return _status == Status::Ok; }

@@ -49,6 +49,7 @@ private:
     struct Loaded;
     // Reads the files given as (section id, path): touches nothing shared, so it runs on any thread.
     static Loaded read(const QList<std::pair<QString, QString>> &files);
+    static Loaded read_file(const QString &section_id, const QString &path);
     static QList<std::pair<QString, QString>> section_files();
     static void take(Loaded loaded);
     static void drop_ahead();

@@ -2,7 +2,10 @@
 
 #include "core/JsonValues.h"
 #include "core/Locale.h"
+#include "services/Game.h"
+#include "services/Sfx.h"
 #include "services/Translations.h"
+#include "shell/Router.h"
 #include "shell/Services.h"
 #include "ui/Announcer.h"
 #include "ui/AutoText.h"

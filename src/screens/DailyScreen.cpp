@@ -2,7 +2,12 @@
 
 #include "core/DailyRound.h"
 #include "core/Locale.h"
+#include "services/Clock.h"
+#include "services/Game.h"
+#include "services/LocaleManager.h"
+#include "services/Player.h"
 #include "services/Translations.h"
+#include "shell/Router.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
 #include "ui/FirstFocus.h"

@@ -4,6 +4,9 @@
 #include "ui/components/TextSizePicker.h"
 
 #include "core/Locale.h"
+#include "services/LocaleManager.h"
+#include "services/Settings.h"
+#include "shell/Router.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
 #include "ui/FirstFocus.h"

@@ -2,6 +2,10 @@
 
 #include "core/DailyRound.h"
 #include "core/Locale.h"
+#include "services/Game.h"
+#include "services/LocaleManager.h"
+#include "services/Player.h"
+#include "shell/Router.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
 #include "ui/FirstFocus.h"
@@ -9,6 +13,7 @@
 #include "ui/OutlinedLabel.h"
 #include "ui/PopIn.h"
 #include "ui/Scaled.h"
+#include "ui/ScreenInfo.h"
 #include "ui/ScreenKit.h"
 #include "ui/ThemeBuilder.h"
 #include "ui/UIFx.h"

@@ -1,6 +1,9 @@
 #include "screens/MyReportsScreen.h"
 
 #include "core/Locale.h"
+#include "services/QuestionReport.h"
+#include "services/ReportStore.h"
+#include "services/Reports.h"
 #include "services/Translations.h"
 #include "shell/Services.h"
 #include "ui/FirstFocus.h"

@@ -1,6 +1,9 @@
 #include "screens/NicknameScreen.h"
 
+#include "services/Game.h"
+#include "services/Player.h"
 #include "services/Translations.h"
+#include "shell/Router.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
 #include "ui/FirstFocus.h"

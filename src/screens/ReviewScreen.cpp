@@ -2,7 +2,11 @@
 
 #include "core/Locale.h"
 #include "core/QuestionBank.h"
+#include "services/Game.h"
+#include "services/QuestionReport.h"
+#include "services/Reports.h"
 #include "services/Translations.h"
+#include "shell/Router.h"
 #include "shell/Services.h"
 #include "ui/FigureDescription.h"
 #include "ui/FirstFocus.h"

@@ -2,6 +2,8 @@
 #include "ui/LayoutScale.h"
 
 #include "core/SectionCatalog.h"
+#include "services/Player.h"
+#include "shell/Router.h"
 #include "shell/Services.h"
 #include "ui/FirstFocus.h"
 #include "ui/PopIn.h"

@@ -13,6 +13,13 @@
 #include "ui/UIFx.h"
 #include "ui/Variation.h"
 
+#include "services/Game.h"
+#include "services/LocaleManager.h"
+#include "services/Player.h"
+#include "services/Players.h"
+#include "services/Profiles.h"
+#include "services/Settings.h"
+#include "shell/Router.h"
 #include "ui_SettingsScreen.h"
 
 #include <QDesktopServices>

@@ -1,6 +1,9 @@
 #include "screens/SplashScreen.h"
 
 #include "core/QuestionBank.h"
+#include "services/Clock.h"
+#include "services/Game.h"
+#include "shell/Router.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"
 #include "ui/FirstFocus.h"

@@ -1,8 +1,11 @@
 #include "shell/DriverBridge.h"
 
+#include "services/Clock.h"
+#include "shell/DeveloperOptions.h"
 #include "shell/DriverInput.h"
 #include "shell/DriverRequest.h"
 #include "shell/DriverWait.h"
+#include "shell/Router.h"
 #include "shell/Services.h"
 #include "shell/ShellLog.h"
 

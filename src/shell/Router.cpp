@@ -1,6 +1,10 @@
 #include "shell/Router.h"
 
+#include "services/Player.h"
+#include "services/Profiles.h"
+#include "services/Settings.h"
 #include "services/SignalWait.h"
+#include "shell/DeveloperOptions.h"
 #include "shell/FadeCover.h"
 #include "shell/Screen.h"
 #include "shell/Services.h"

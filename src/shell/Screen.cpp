@@ -1,5 +1,6 @@
 #include "shell/Screen.h"
 
+#include "services/Player.h"
 #include "shell/Router.h"
 #include "shell/Services.h"
 #include "ui/components/ScreenHeader.h"

@@ -1,35 +1,42 @@
 #pragma once
 
-#include "services/Ads.h"
-#include "services/Backend.h"
 #include "services/BackendConfig.h"
-#include "services/Clock.h"
-#include "services/Game.h"
-#include "services/LocaleManager.h"
-#include "services/OtherQueues.h"
-#include "services/Player.h"
-#include "services/Players.h"
-#include "services/Profiles.h"
-#include "services/Reports.h"
-#include "services/Settings.h"
-#include "services/Sfx.h"
-#include "services/Speech.h"
-#include "shell/ButtonHook.h"
-#include "shell/DeveloperOptions.h"
-#include "shell/Router.h"
-#include "ui/ScreenInfo.h"
 
 #include <QHash>
+#include <QString>
 #include <memory>
 #include <optional>
 
+class Ads;
+class Backend;
+class Clock;
+class DeveloperOptions;
+class Game;
+class LocaleManager;
+class OtherQueues;
+class Player;
+class Players;
+class Profiles;
+class Reports;
+class Router;
+class ScreenInfo;
+class Settings;
+class Sfx;
+class Speech;
+
 // Every global service of the game, made once in the order they depend on each other and taken
 // down in reverse. Screens are given them when they are made; tests make their own on a temporary
-// data folder.
+// data folder. Only names are declared here: a file includes the header of each service it uses,
+// so that a change to one service rebuilds only its users.
 class Services {
 public:
     // What a run of the game is told from outside: the command line (see LaunchOptions) or a test.
     struct Options {
+        Options();
+        Options(Options &&) noexcept;
+        Options &operator=(Options &&) noexcept;
+        ~Options();
+
         QString content_root;  // the usual search (ContentRoot) when empty
         QString data_dir;      // the usual choice (DataDir) when empty
         BackendConfig backend; // offline when it names no service
@@ -49,32 +56,28 @@ public:
     Services(const Services &) = delete;
     Services &operator=(const Services &) = delete;
 
-    const Options &options() const { return _options; }
-    const DeveloperOptions &developer() const { return _developer; }
+    const Options &options() const;
+    const DeveloperOptions &developer() const;
 
 private:
-    Options _options;
-    std::unique_ptr<Clock> _clock;
+    struct Parts;
+    std::unique_ptr<Parts> _parts; // made before the references below are bound to its members
 
 public:
     Clock &clock;
     // The device's players; every per-player store below starts on the current one's folder.
-    Profiles profiles;
-    Settings settings;
-    LocaleManager locale;
-    Player player;
-    Backend backend;
-    Game game;
-    OtherQueues other_queues;
-    Players players;
-    Reports reports;
-    Router router;
-    ScreenInfo screen_info;
-    Sfx sfx;
-    Speech speech;
-    Ads ads;
-
-private:
-    ButtonHook _button_hook;
-    DeveloperOptions _developer;
+    Profiles &profiles;
+    Settings &settings;
+    LocaleManager &locale;
+    Player &player;
+    Backend &backend;
+    Game &game;
+    OtherQueues &other_queues;
+    Players &players;
+    Reports &reports;
+    Router &router;
+    ScreenInfo &screen_info;
+    Sfx &sfx;
+    Speech &speech;
+    Ads &ads;
 };

@@ -226,6 +226,75 @@ private Q_SLOTS:
         QCOMPARE(QuestionBank::all_questions().size(), 2);
     }
 
+    // A reload of a file that did not change reuses what its last reading found: a change that keeps
+    // the size, or a write through a handle, must not slip past it.
+    void reload_sees_a_change_of_the_same_size_and_not_what_handles_wrote()
+    {
+        ContentFixture content;
+        content.write_sections(ContentFixture::sections_of({u"logic"_s, u"maths"_s}));
+        const auto write = [&content](const QString &section, const QString &id) {
+            content.write_questions(section, {QJsonObject{{u"id"_s, id},
+                                                          {u"stage"_s, 1},
+                                                          {u"order"_s, 1},
+                                                          {u"status"_s, u"approved"_s},
+                                                          {u"answer"_s, 1}}});
+        };
+        write(u"logic"_s, u"a"_s);
+        write(u"maths"_s, u"m"_s);
+        QuestionBank::reload();
+        Question held = QuestionBank::stage_questions(u"logic"_s, 1).first();
+        held.set_answer(2);
+
+        // Written past the fixture, which would reset the bank: the same number of bytes.
+        QFile file(content.path() + u"/data/questions/logic.json"_s);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QByteArray after = before;
+        after.replace(R"("id": "a")", R"("id": "b")");
+        QVERIFY(after != before);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(after), before.size());
+        file.close();
+        QuestionBank::reload();
+        QCOMPARE(ids_of(QuestionBank::all_questions()), (QStringList{u"b"_s, u"m"_s}));
+        QCOMPARE(held.answer(), QJsonValue(2)); // the handle keeps its own record
+
+        Question maths = QuestionBank::stage_questions(u"maths"_s, 1).first();
+        maths.set_answer(3);
+        QuestionBank::reload(); // nothing changed on disk
+        const Question again = QuestionBank::stage_questions(u"maths"_s, 1).first();
+        QVERIFY(!again.same_record(maths));
+        QCOMPARE(again.answer(), QJsonValue(1));
+        QCOMPARE(again.section(), u"maths"_s);
+    }
+
+    // The files are read side by side; what the bank holds is in the catalog's order all the same,
+    // with a long first file that is read last.
+    void many_files_join_in_catalog_order()
+    {
+        ContentFixture content;
+        QStringList sections;
+        for (int s = 0; s < 12; ++s)
+            sections.append(u"s%1"_s.arg(s, 2, 10, QChar(u'0')));
+        content.write_sections(ContentFixture::sections_of(sections));
+        QStringList expected;
+        for (int s = 0; s < sections.size(); ++s) {
+            QJsonArray questions;
+            const int count = s == 0 ? 3000 : 2;
+            for (int n = 0; n < count; ++n) {
+                const QString id = sections.at(s) + u'-' + QString::number(n);
+                questions.append(QJsonObject{{u"id"_s, id}, {u"stage"_s, 1 + n % 3}, {u"order"_s, -n}});
+                expected.append(id);
+            }
+            content.write_questions(sections.at(s), questions);
+        }
+        QuestionBank::reload();
+        QCOMPARE(ids_of(QuestionBank::all_questions()), expected);
+        QCOMPARE(ids_of(QuestionBank::stage_questions(u"s00"_s, 3)).first(), u"s00-2999"_s);
+        QCOMPARE(ids_of(QuestionBank::stage_questions(u"s11"_s, 2)), QStringList{u"s11-1"_s});
+    }
+
     void while_nothing_is_loaded_every_use_reads_again()
     {
         ContentFixture content;

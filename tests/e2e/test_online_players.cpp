@@ -3,6 +3,11 @@
 #include "OnlineStack.h"
 #include "TestServices.h"
 #include "core/SectionCatalog.h"
+#include "services/LocaleManager.h"
+#include "services/OtherQueues.h"
+#include "services/Players.h"
+#include "services/Profiles.h"
+#include "shell/Router.h"
 #include "ui/ThemeBuilder.h"
 
 #include <QDateTime>

@@ -1,4 +1,5 @@
 #include "TestServices.h"
+#include "services/Game.h"
 #include "ui/AutoText.h"
 #include "ui/ThemeBuilder.h"
 

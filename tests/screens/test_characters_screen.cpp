@@ -1,5 +1,8 @@
 #include "TestServices.h"
 #include "screens/CharactersScreen.h"
+#include "services/Clock.h"
+#include "services/Player.h"
+#include "services/Sfx.h"
 #include "services/Translations.h"
 #include "ui/ThemeBuilder.h"
 #include "ui/Variation.h"

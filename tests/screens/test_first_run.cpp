@@ -2,6 +2,9 @@
 #include "ManualClock.h"
 #include "TestServices.h"
 #include "screens/SplashScreen.h"
+#include "services/LocaleManager.h"
+#include "services/Player.h"
+#include "shell/Router.h"
 #include "ui/AutoText.h"
 #include "ui/ThemeBuilder.h"
 

@@ -1,6 +1,8 @@
 #include "RoundFixture.h"
 #include "screens/QuestionScreen.h"
+#include "services/Player.h"
 #include "services/Translations.h"
+#include "shell/Router.h"
 #include "ui/ThemeBuilder.h"
 #include "ui/Variation.h"
 #include "ui/answers/AnswerWidget.h"

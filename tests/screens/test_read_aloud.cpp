@@ -1,7 +1,12 @@
 #include "RecordingSpeech.h"
 #include "RoundFixture.h"
 #include "screens/QuestionScreen.h"
+#include "services/LocaleManager.h"
+#include "services/Settings.h"
+#include "services/Sfx.h"
+#include "services/Speech.h"
 #include "services/Translations.h"
+#include "shell/Router.h"
 #include "ui/components/ModalDialog.h"
 
 #include <QApplication>

@@ -6,7 +6,11 @@
 #include "screens/QuestionScreen.h"
 #include "screens/ResultScreen.h"
 #include "screens/ReviewScreen.h"
+#include "services/LocaleManager.h"
+#include "services/QuestionReport.h"
+#include "services/Reports.h"
 #include "services/Translations.h"
+#include "shell/Router.h"
 #include "ui/ThemeBuilder.h"
 #include "ui/components/Toast.h"
 

@@ -1,4 +1,5 @@
 #include "TestServices.h"
+#include "services/Clock.h"
 #include "services/Settings.h"
 #include "ui/LayoutScale.h"
 #include "ui/TextSize.h"

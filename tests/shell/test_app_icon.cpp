@@ -2,6 +2,7 @@
 #include "core/ContentRoot.h"
 #include "shell/AppIcon.h"
 #include "shell/MainWindow.h"
+#include "shell/Router.h"
 
 #include <QFile>
 #include <QTemporaryDir>

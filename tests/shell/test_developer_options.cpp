@@ -4,8 +4,17 @@
 #include "core/QuestionBank.h"
 #include "core/RoundSummary.h"
 #include "services/ConfigFile.h"
+#include "services/LocaleManager.h"
+#include "services/Player.h"
+#include "services/Players.h"
+#include "services/Profiles.h"
+#include "services/QuestionReport.h"
+#include "services/ReportStore.h"
+#include "services/Reports.h"
+#include "services/Settings.h"
 #include "shell/DeveloperOptions.h"
 #include "shell/LaunchOptions.h"
+#include "shell/Router.h"
 #include "ui/ThemeBuilder.h"
 
 #include <QDir>

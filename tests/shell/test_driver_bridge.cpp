@@ -1,5 +1,8 @@
 #include "FakeClock.h"
 #include "TestServices.h"
+#include "services/LocaleManager.h"
+#include "services/Player.h"
+#include "services/Players.h"
 #include "shell/DriverBridge.h"
 #include "shell/DriverInput.h"
 #include "shell/LaunchOptions.h"

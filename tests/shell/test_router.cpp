@@ -1,5 +1,8 @@
 #include "TestServices.h"
+#include "services/Game.h"
+#include "services/Player.h"
 #include "services/Settings.h"
+#include "services/Sfx.h"
 #include "services/Translations.h"
 #include "shell/FadeCover.h"
 #include "shell/MainWindow.h"

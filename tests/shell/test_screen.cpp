@@ -1,5 +1,7 @@
 #include "TestServices.h"
 #include "core/ContentRoot.h"
+#include "services/Backend.h"
+#include "services/Clock.h"
 #include "shell/Router.h"
 #include "shell/Screen.h"
 #include "ui/ThemeBuilder.h"

@@ -1,4 +1,5 @@
 #include "TestServices.h"
+#include "services/LocaleManager.h"
 #include "services/Translations.h"
 #include "shell/UiScale.h"
 #include "ui/AutoText.h"

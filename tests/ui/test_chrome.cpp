@@ -1,6 +1,7 @@
 #include "TestServices.h"
 #include "WidgetShot.h"
 #include "core/ContentRoot.h"
+#include "services/LocaleManager.h"
 #include "services/Player.h"
 #include "ui/GameFonts.h"
 #include "ui/OutlinedLabel.h"

@@ -1,4 +1,5 @@
 #include "TestServices.h"
+#include "services/LocaleManager.h"
 #include "ui/GameFonts.h"
 #include "ui/GameStyle.h"
 #include "ui/ThemeBuilder.h"

@@ -1,5 +1,6 @@
 #include "AnswerHost.h"
 #include "TestServices.h"
+#include "services/Sfx.h"
 #include "services/Translations.h"
 #include "ui/Announcer.h"
 #include "ui/FigureDescription.h"

@@ -1,5 +1,8 @@
 #include "AnswerHost.h"
 #include "TestServices.h"
+#include "services/LocaleManager.h"
+#include "services/Player.h"
+#include "shell/Router.h"
 #include "ui/Announcer.h"
 #include "ui/ThemeBuilder.h"
 #include "ui/answers/ChoiceAnswers.h"

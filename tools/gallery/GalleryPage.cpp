@@ -2,6 +2,8 @@
 
 #include "LockSample.h"
 #include "core/Locale.h"
+#include "services/LocaleManager.h"
+#include "services/Player.h"
 #include "shell/Router.h"
 #include "shell/Services.h"
 #include "ui/AutoText.h"

@@ -1,5 +1,7 @@
 #include "AnswerGalleryPage.h"
 #include "GalleryPage.h"
+#include "services/LocaleManager.h"
+#include "services/Sfx.h"
 #include "shell/LaunchOptions.h"
 #include "shell/MainWindow.h"
 #include "shell/Router.h"

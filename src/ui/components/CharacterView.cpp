@@ -3,6 +3,7 @@
 #include "core/Cosmetics.h"
 #include "core/Locale.h"
 #include "core/Section.h"
+#include "services/Player.h"
 #include "services/Translations.h"
 #include "ui/AccessibleRoles.h"
 #include "ui/ButtonBox.h"
@@ -60,7 +61,7 @@ double uniform(QRandomGenerator &random, double low, double high)
 
 } // namespace
 
-CharacterView::CharacterView(QWidget *parent) : QWidget(parent)
+CharacterView::CharacterView(QWidget *parent) : QWidget(parent), _character_id(Player::DEFAULT_COMPANION)
 {
     Scaled::set_minimum_size(this, QSize(200, 200));
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "services/Player.h"
 #include "ui/components/CharacterPainter.h"
 
 #include <QAbstractAnimation>
@@ -66,7 +65,7 @@ private:
     void throw_confetti();
     void on_frame();
 
-    QString _character_id = Player::DEFAULT_COMPANION;
+    QString _character_id; // the default companion until one is set
     QString _prop;
     QString _accessory;
     QString _mood = QStringLiteral("idle");

@@ -1,7 +1,9 @@
 #include "TestServices.h"
 
 #include "app/ScreenTable.h"
+#include "services/Clock.h"
 #include "services/DataDir.h"
+#include "shell/Router.h"
 
 #include <QTest>
 
