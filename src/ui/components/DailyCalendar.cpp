@@ -87,7 +87,8 @@ QRectF DailyCalendar::day_rect(int day) const
     int column = index % 7;
     if (layoutDirection() == Qt::RightToLeft)
         column = 6 - column;
-    const qreal top = LayoutScale::pxf(TITLE_HEIGHT + WEEKDAY_HEIGHT) + (index / 7) * cell();
+    const int row = index / 7;
+    const qreal top = LayoutScale::pxf(TITLE_HEIGHT + WEEKDAY_HEIGHT) + row * cell();
     return QRectF(left() + column * cell(), top, cell(), cell());
 }
 
@@ -98,7 +99,7 @@ QSize DailyCalendar::sizeHint() const
 
 QSize DailyCalendar::minimumSizeHint() const
 {
-    return QSize(LayoutScale::px(7 * CELL * 3 / 4), sizeHint().height());
+    return QSize(LayoutScale::px(NARROWEST), sizeHint().height());
 }
 
 void DailyCalendar::paintEvent(QPaintEvent *)

@@ -40,6 +40,8 @@ public:
     QSize minimumSizeHint() const override;
 
     static constexpr int CELL = 64;
+    // A narrow window may squeeze the days to three quarters of their room, no further.
+    static constexpr int NARROWEST = 7 * CELL * 3 / 4;
     static constexpr int TITLE_HEIGHT = 52;
     static constexpr int WEEKDAY_HEIGHT = 40;
     static constexpr int DAY_FONT = 24;
