@@ -138,11 +138,14 @@ begin
   if pg_catalog.cardinality(v_ids) < 5 then
     raise exception 'daily_not_ready';
   end if;
-  -- The day's rounds left before: those with answers are settled as they stand (their penalties
-  -- counted), those without are dropped, and what they showed pays nothing in this one.
+  -- The day's rounds left half-way before: those with answers are settled as they stand (their
+  -- penalties counted), those without are dropped, and what they showed pays nothing in this one. A
+  -- round answered to the end is left open: its finish may still wait in the game's queue, and closing
+  -- it here would lose the day that finish records.
   for v_open in
     select a.* from public.attempts a
      where a.player = v_player.id and a.daily_date = v_date and a.finished_at is null and a.current_index > 0
+       and a.current_index < pg_catalog.cardinality(a.question_ids)
      order by a.created_at, a.id
        for update
   loop
@@ -162,6 +165,29 @@ begin
   returning id into v_attempt;
   return pg_catalog.jsonb_build_object('attempt_id', v_attempt::text, 'questions', v_questions,
                                        'daily_date', p_date);
+end
+$$;
+
+-- A stage's finish is no way to end the day's round: it would pay stars to no stage and record no day.
+create or replace function public.finish_round(p_attempt text) returns jsonb
+language plpgsql volatile security definer
+set search_path = ''
+as $$
+declare
+  v_player public.players := zentorra.lock_player(zentorra.current_player());
+  v_attempt public.attempts := zentorra.lock_attempt(v_player.id, p_attempt);
+begin
+  if v_attempt.daily_date is not null then
+    raise exception 'bad_attempt';
+  end if;
+  -- A finish sent again (a retry, or a queued replay) applies nothing more.
+  if v_attempt.summary is not null then
+    return v_attempt.summary;
+  end if;
+  if v_attempt.current_index < pg_catalog.cardinality(v_attempt.question_ids) then
+    raise exception 'round_not_complete';
+  end if;
+  return zentorra.settle_round(v_player.id, v_attempt, zentorra.rules(), true);
 end
 $$;
 

@@ -1,7 +1,7 @@
 -- The daily round: the same ids as the game's rule, the date window, one finish a day paid once,
 -- and the days in the profile.
 begin;
-select plan(36);
+select plan(40);
 
 -- The vectors' content in place of the fixture's: choice questions whose answer is the first option.
 delete from public.questions;
@@ -93,6 +93,21 @@ select tests.new_player('Other') as other \gset
 select is(array(select jsonb_array_elements(
                   tests.rpc(format('public.start_daily_round(%L)', :'today')) -> 'questions') ->> 'id'),
           zentorra.daily_question_ids(:'today'::date, 1), 'every player plays the same round that day');
+
+-- A stage's finish refuses the day's round.
+select tests.rpc(format('public.start_daily_round(%L)', :'today')) as others_round \gset
+select :'others_round'::jsonb ->> 'attempt_id' as oa \gset
+select count(tests.answer(:'oa', q ->> 'id', '0', 2.0)) as answered
+  from jsonb_array_elements(:'others_round'::jsonb -> 'questions') q \gset
+select throws_ok(format($$select tests.call(%L)$$, format('public.finish_round(%L)', :'oa')), 'P0001',
+                 'bad_attempt', 'finish_round does not end a daily round');
+-- Answered to the end, its finish still queued on the device: starting the day again leaves it open.
+select tests.rpc(format('public.start_daily_round(%L)', :'today')) ->> 'attempt_id' as again \gset
+select is((select finished_at from public.attempts where id = :'oa'::uuid), null,
+          'a round of the day answered to the end stays open for its queued finish');
+select is(tests.rpc(format('public.finish_daily_round(%L)', :'oa')) ->> 'daily_date', :'today',
+          'and its finish still counts the day');
+select is((select count(*)::int from public.daily_days where player = :'other'), 1, 'the day is recorded');
 
 select * from finish();
 rollback;
