@@ -9,10 +9,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A question of no known kind is read as a choice, as the answer checker reads it.
 bool is_choice(const Question &question)
 {
-    const QString type = question.type();
-    return type != u"input" && type != u"letters" && type != u"difference";
+    return question.kind().value_or(QuestionKind::Choice) == QuestionKind::Choice;
 }
 
 // The option at the index when the index is a whole number inside the list, else undefined.
@@ -34,7 +34,7 @@ QJsonObject figure_of(const QJsonValue &option)
 
 QString ReviewItem::given_text(const QString &lang) const
 {
-    if (!answered() || question.type() == u"difference")
+    if (!answered() || question.kind() == QuestionKind::Difference)
         return QString();
     if (!is_choice(question))
         return JsonValues::string(response).trimmed();

@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -54,12 +53,7 @@ DailyScreen::DailyScreen(Services &services, const QVariantMap &params, QWidget 
     use_header(*header);
     main->layout()->addWidget(header);
 
-    QScrollArea *scroll = ScreenKit::vertical_scroll();
-    auto *page = new QWidget;
-    page->setObjectName(u"Content"_s);
-    auto *column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    Scaled::set_spacing(column, GAP);
+    QVBoxLayout *column = ScreenKit::scrolled_column(main, GAP);
 
     auto *card = new QFrame;
     card->setObjectName(u"Card"_s);
@@ -101,10 +95,6 @@ DailyScreen::DailyScreen(Services &services, const QVariantMap &params, QWidget 
     _legend->setAlignment(Qt::AlignCenter);
     column->addWidget(_legend);
     column->addStretch(1);
-    scroll->setWidget(page);
-    page->setAutoFillBackground(false); // the backdrop shows through
-    main->layout()->addWidget(scroll);
-    static_cast<QBoxLayout *>(main->layout())->setStretchFactor(scroll, 1);
 
     refresh();
     connect(&services.player, &Player::changed, this, &DailyScreen::refresh);

@@ -3,7 +3,6 @@
 #include "ui/LayoutScale.h"
 #include "ui/ResponsiveMargin.h"
 #include "ui/ScreenInfo.h"
-#include "ui/TextSize.h"
 
 #include "core/DailyRound.h"
 #include "core/Locale.h"
@@ -166,7 +165,7 @@ ResultScreen::ResultScreen(Services &services, const QVariantMap &params, QWidge
     Scaled::set_fixed_size(character, QSize(CHARACTER_SIDE, CHARACTER_SIDE));
     character->set_mood(_summary.passed || (daily && _summary.correct > 0) ? u"celebrate"_s : u"sad"_s);
     // With large text the figures and the ways on need the room the companion takes.
-    if (LayoutScale::text_factor() * 100 >= TextSize::LARGE)
+    if (LayoutScale::large_text())
         character->hide();
     verdict->addWidget(character, 0, Qt::AlignHCenter);
 
@@ -225,7 +224,7 @@ void ResultScreen::build_stars(QVBoxLayout *content)
         auto *star = new StarIcon(nullptr, false);
         star->setObjectName(u"Star_%1"_s.arg(i));
         // Large text leaves the stars less room: they stand smaller, the middle one still larger.
-        const bool large = LayoutScale::text_factor() * 100 >= TextSize::LARGE;
+        const bool large = LayoutScale::large_text();
         const int side = (i == 1 ? MIDDLE_STAR_SIDE : STAR_SIDE) * (large ? 3 : 4) / 4;
         Scaled::set_fixed_size(star, QSize(side, side));
         row->addWidget(star, 0, Qt::AlignVCenter);
@@ -265,7 +264,7 @@ void ResultScreen::build_buttons(QVBoxLayout *content)
     Router &router = services().router;
     const QString section = _section.id();
     const int stage = _summary.stage;
-    const bool large = LayoutScale::text_factor() * 100 >= TextSize::LARGE;
+    const bool large = LayoutScale::large_text();
     // The way back and the replay share a row, so that the ways on fit in a short landscape window;
     // with large text the next stage joins them.
     auto *others = new QWidget;

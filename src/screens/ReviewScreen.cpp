@@ -24,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -46,11 +45,10 @@ void add_local_explain(ReviewItem &item)
     }
 }
 
-FigureView *small_figure(const QJsonObject &json, const QString &name)
+FigureView *small_figure(const Figure &figure, const QString &name)
 {
     auto *view = new FigureView;
     view->setObjectName(name);
-    const Figure figure = Figure::from_json(json);
     view->set_figure(figure);
     Scaled::set_fixed_size(view, QSize(ReviewScreen::FIGURE_SIDE, ReviewScreen::FIGURE_SIDE));
     Spoken::name(view, [figure] { return FigureDescription::figure(figure, Locale::current()); });
@@ -62,10 +60,9 @@ FigureView *small_figure(const QJsonObject &json, const QString &name)
 QWidget *question_media(const Question &question)
 {
     if (question.has_figure())
-        return small_figure(question.value(u"figure"_s).toObject(), u"Figure"_s);
+        return small_figure(question.figure(), u"Figure"_s);
     if (const std::optional<Figure> memorised = question.memorize_figure())
-        return small_figure(question.value(u"memorize"_s).toObject().value(u"figure"_s).toObject(),
-                            u"Figure"_s);
+        return small_figure(*memorised, u"Figure"_s);
     const QString photo = question.photo_path(u"a"_s);
     if (photo.isEmpty())
         return nullptr;
@@ -105,7 +102,7 @@ void add_answer(QVBoxLayout *card, const QString &name, const QString &key, cons
     line->setPalette(palette);
     card->addWidget(line);
     if (!figure.isEmpty())
-        card->addWidget(small_figure(figure, name + u"Figure"_s), 0, Qt::AlignHCenter);
+        card->addWidget(small_figure(Figure::from_json(figure), name + u"Figure"_s), 0, Qt::AlignHCenter);
 }
 
 } // namespace
@@ -157,7 +154,7 @@ QFrame *ReviewScreen::build_item(int index)
     } else {
         // A difference's answer is its taps: only whether they found every change is worth a line.
         const QString given =
-            item.question.type() == u"difference"
+            item.question.kind() == QuestionKind::Difference
                 ? Translations::text(item.correct ? u"REVIEW_FOUND_ALL"_s : u"REVIEW_FOUND_NOT_ALL"_s)
                 : item.given_text(lang);
         add_answer(inside, u"Given"_s, u"REVIEW_YOURS"_s, given, item.given_figure(), verdict);

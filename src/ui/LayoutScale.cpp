@@ -1,5 +1,7 @@
 #include "ui/LayoutScale.h"
 
+#include "ui/TextSize.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -38,4 +40,9 @@ int LayoutScale::px(double canvas)
 QMargins LayoutScale::margins(const QMargins &canvas)
 {
     return QMargins(px(canvas.left()), px(canvas.top()), px(canvas.right()), px(canvas.bottom()));
+}
+
+bool LayoutScale::large_text()
+{
+    return _text_factor * 100 >= TextSize::LARGE;
 }

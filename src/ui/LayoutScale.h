@@ -24,6 +24,8 @@ public:
     static void set_factor(double factor);
     // The player's text size on top of the scale (1 for 100 %): it enlarges text, not the layouts.
     static double text_factor() { return _text_factor; }
+    // The player reads large text (TextSize::LARGE or more): answers stand in one column, screens may scroll.
+    static bool large_text();
     static void set_text_factor(double factor);
 
     // A canvas length in the window's pixels; a length that is not zero never shrinks to nothing.

@@ -1,7 +1,6 @@
 #include "ui/QuestionLayout.h"
 #include "ui/LayoutScale.h"
 #include "ui/TextFit.h"
-#include "ui/TextSize.h"
 
 #include "core/Locale.h"
 #include "services/Translations.h"
@@ -104,7 +103,7 @@ void QuestionLayout::build_body(QVBoxLayout *main, ScreenInfo &info, const Secti
     Scaled::set_spacing(box, BODY_GAP);
     // The body fills the window, its pictures giving way where it is short; only large text can
     // make it taller than the window, and then it scrolls.
-    if (LayoutScale::text_factor() * 100 >= TextSize::LARGE) {
+    if (LayoutScale::large_text()) {
         QScrollArea *scroll = ScreenKit::vertical_scroll();
         scroll->setObjectName(u"BodyScroll"_s);
         scroll->setWidget(_body);

@@ -13,8 +13,7 @@ namespace {
 
 bool has_options(const Question &question)
 {
-    static const QStringList others{u"input"_s, u"letters"_s, u"difference"_s};
-    return !others.contains(question.type());
+    return question.kind().value_or(QuestionKind::Choice) == QuestionKind::Choice;
 }
 
 QString option_text(const QJsonValue &option, const QString &language)
@@ -47,7 +46,7 @@ QString sentences(const QStringList &parts, const QString &language)
 QString QuestionSpeech::question(const Question &question, const QString &language)
 {
     QStringList parts{Locale::text_in(question.text(), language)};
-    if (question.has_figure() && question.type() != u"difference"_s)
+    if (question.has_figure() && question.kind() != QuestionKind::Difference)
         parts << FigureDescription::figure(question.figure(), language);
     if (has_options(question)) {
         QStringList options;

@@ -1,6 +1,5 @@
 #include "ui/answers/ChoiceAnswers.h"
 #include "ui/LayoutScale.h"
-#include "ui/TextSize.h"
 
 #include "core/AnswerChecker.h"
 #include "core/JsonValues.h"
@@ -62,7 +61,7 @@ void ChoiceAnswers::setup(const Question &question)
         _is_figure.append(figure);
     }
     // Large text needs the whole width for a text option.
-    const bool large_text = LayoutScale::text_factor() * 100 >= TextSize::LARGE;
+    const bool large_text = LayoutScale::large_text();
     const bool any_text =
         std::any_of(_is_figure.cbegin(), _is_figure.cend(), [](bool figure) { return !figure; });
     _columns = short_layout && !(large_text && any_text) ? 2 : 1;

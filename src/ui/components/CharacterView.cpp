@@ -101,19 +101,18 @@ void CharacterView::set_accessory(const QString &item)
     if (item == _accessory)
         return;
     _accessory = item;
+    const std::optional<Cosmetics::Item> worn = item.isEmpty() ? std::nullopt : Cosmetics::find(item);
+    _accessory_owner = worn ? worn->character : QString();
     update();
 }
 
 QImage CharacterView::shown_picture() const
 {
     // An accessory's pictures show its own character wearing it: never put on another one.
-    if (!_accessory.isEmpty()) {
-        const std::optional<Cosmetics::Item> worn = Cosmetics::find(_accessory);
-        if (worn && worn->character == _character_id) {
-            const QImage wearing = CharacterPictures::picture(_accessory, _mood);
-            if (!wearing.isNull())
-                return wearing;
-        }
+    if (!_accessory.isEmpty() && _accessory_owner == _character_id) {
+        const QImage wearing = CharacterPictures::picture(_accessory, _mood);
+        if (!wearing.isNull())
+            return wearing;
     }
     return CharacterPictures::picture(_character_id, _mood);
 }

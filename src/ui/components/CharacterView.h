@@ -68,6 +68,7 @@ private:
     QString _character_id; // the default companion until one is set
     QString _prop;
     QString _accessory;
+    QString _accessory_owner; // whose the accessory is, looked up once when it is set
     QString _mood = QStringLiteral("idle");
     CharacterPainter::Pose _pose;
     QList<CharacterPainter::Piece> _confetti;
