@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <cstdlib>
 
 #include "HttpRequestParser.h"
 
@@ -26,10 +27,13 @@ inline QStringList request_transcript(const HttpRequestParser::Limits &limits,
                 seen.append(QString::number(parser.refusal_status()));
                 return seen;
             }
+            // A body past the limit must have been refused, never handed on.
+            if (call.body.size() > limits.max_body)
+                std::abort();
             QString request = QString::fromLatin1(call.method) + ' ' + call.path + ' ' +
                               QString::fromLatin1(call.body) + (parser.close_after() ? ", close" : "");
-            for (const auto &[name, value] : call.headers) {
-                if (with_fields)
+            if (with_fields) {
+                for (const auto &[name, value] : call.headers)
                     request +=
                         ' ' + QString::fromLatin1(name.toHex()) + '=' + QString::fromLatin1(value.toHex());
             }
