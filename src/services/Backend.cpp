@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QUrl>
+#include <utility>
 
 #include <algorithm>
 
@@ -108,7 +109,7 @@ void Backend::use_folder(const QString &data_dir)
     }
     ++_generation;
     _flushing = false;
-    _renewing = false;
+    const bool renewing = std::exchange(_renewing, false);
     _folder = data_dir;
     _store = SessionStore(QDir(data_dir).filePath(SESSION_PATH), _passphrase);
     _pending = PendingQueue(QDir(data_dir).filePath(PENDING_PATH));
@@ -116,6 +117,10 @@ void Backend::use_folder(const QString &data_dir)
     _session = _store.load().value_or(Session{});
     _pending.load();
     _abandoned.load();
+    // The calls waiting for the renewal of the player before end with it, before any renewal of this
+    // one could wake them with a session that is not theirs.
+    if (renewing)
+        Q_EMIT session_renewed(u"offline"_s);
 }
 
 Backend::~Backend()
@@ -136,8 +141,12 @@ QCoro::Task<QString> Backend::ensure_session()
         co_return QString();
     if (_renewing) {
         // Renewal tokens are single-use: a second renewal with the same one could revoke the session.
+        const int generation = _generation;
         const auto renewed = co_await next_signal(this, &Backend::session_renewed);
-        co_return renewed ? std::get<0>(*renewed) : u"offline"_s;
+        // A change of player ends the wait: the renewal was the player's before.
+        if (!renewed || generation != _generation)
+            co_return u"offline"_s;
+        co_return std::get<0>(*renewed);
     }
     QPointer<Backend> alive(this);
     const int generation = _generation;

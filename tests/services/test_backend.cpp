@@ -13,6 +13,7 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -55,6 +56,7 @@ private Q_SLOTS:
     void foreign_session_file_means_new_account();
     void session_prefix_is_part_of_the_key();
     void device_secret_stands_in_for_a_missing_machine_id();
+    void a_call_waiting_on_a_renewal_ends_with_a_switch_of_player();
     void renews_inside_expiry_margin_data();
     void renews_inside_expiry_margin();
     void token_lifetime_from_the_answer_data();
@@ -1067,4 +1069,35 @@ void TestBackend::never_logs_secrets()
 }
 
 QTEST_MAIN(TestBackend)
+// A call that finds the player's renewal under way waits for it; when the player changes meanwhile it
+// ends with that renewal, and never goes out later under the next player's account.
+void TestBackend::a_call_waiting_on_a_renewal_ends_with_a_switch_of_player()
+{
+    BackendDevice device;
+    device.seal_session(valid_session(device.clock, -10));
+    device.restart();
+    QTemporaryDir next_player;
+    std::optional<RpcResult> waiting;
+    bool switched = false;
+    const auto wait_for_the_renewal = [&device, &waiting]() -> QCoro::Task<> {
+        waiting = co_await device.backend->call_rpc(u"waiting_call"_s);
+    };
+    device.net.on_send = [&](const QString &url) {
+        if (switched || !url.contains(REFRESH))
+            return;
+        switched = true;
+        wait_for_the_renewal();
+        device.backend->use_folder(next_player.path());
+    };
+    device.net.script(RPC + u"get_profile"_s, {ScriptedTransport::json(200, QJsonObject())});
+    QVERIFY(!QCoro::waitFor(device.backend->call_rpc(u"get_profile"_s)).ok);
+    QVERIFY(switched);
+    QTRY_VERIFY(waiting.has_value());
+    QVERIFY(!waiting->ok);
+    // The next player's own renewal comes and goes; the call of the one before stays unsent.
+    device.net.script(SIGNUP, {ScriptedTransport::tokens(u"access-B"_s, u"refresh-B"_s, u"user-B"_s)});
+    QVERIFY(QCoro::waitFor(device.backend->call_rpc(u"get_profile"_s)).ok);
+    QVERIFY(device.net.sent_to(RPC + u"waiting_call"_s).isEmpty());
+}
+
 #include "test_backend.moc"
