@@ -118,6 +118,7 @@ void DailyScreen::refresh()
     const QDate today = services().game.today();
     const DailyStreak streak = player.daily_streak(today);
     const std::optional<int> score = player.daily_score(today);
+    const QString refused = player.daily_refusal(today);
     const QVariantMap total{{u"total"_s, Locale::format_number(DailyRound::QUESTIONS)}};
     if (score) {
         QVariantMap args = total;
@@ -126,7 +127,7 @@ void DailyScreen::refresh()
         AutoText::set(
             _next_in, u"DAILY_NEXT_IN"_s,
             {{u"n"_s, Locale::format_number(DailyRound::hours_to_next_day(services().clock.local_time()))}});
-    } else if (const QString refused = player.daily_refusal(today); !refused.isEmpty()) {
+    } else if (!refused.isEmpty()) {
         // The clock reads a day before the last one played: nothing to play until it catches up.
         AutoText::set(_state, refused);
         AutoText::set_final(_next_in, QString());
@@ -135,7 +136,7 @@ void DailyScreen::refresh()
         AutoText::set_final(_next_in, QString());
     }
     _next_in->setVisible(bool(score));
-    _play->setVisible(!score && player.daily_refusal(today).isEmpty());
+    _play->setVisible(!score && refused.isEmpty());
     AutoText::set(_streak, u"DAILY_STREAK"_s, {{u"n"_s, Locale::format_number(streak.length())}});
     AutoText::set(_savers, u"DAILY_SAVERS"_s, {{u"n"_s, Locale::format_number(streak.savers())}});
 

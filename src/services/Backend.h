@@ -75,7 +75,6 @@ public:
     // before end as if cancelled, and a replay of their queue stops where it stands: what it had not
     // yet sent stays in their folder.
     void use_folder(const QString &data_dir);
-    const QString &folder() const { return _folder; }
 
 Q_SIGNALS:
     void online_changed(bool online);

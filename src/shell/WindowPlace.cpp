@@ -37,6 +37,13 @@ private:
     QString _file;
 };
 
+// The place a read file keeps.
+QRect place_in(const ConfigFile &config)
+{
+    const auto whole = [&config](const QString &key) { return config.value(SECTION, key).toInt(); };
+    return QRect(whole(u"x"_s), whole(u"y"_s), whole(u"width"_s), whole(u"height"_s));
+}
+
 } // namespace
 
 QSize WindowPlace::first_size(const QSize &available, const QSize &canvas)
@@ -65,10 +72,7 @@ QString WindowPlace::default_file()
 QRect WindowPlace::load(const QString &file)
 {
     ConfigFile config;
-    if (!config.load(file))
-        return {};
-    const auto whole = [&config](const QString &key) { return config.value(SECTION, key).toInt(); };
-    return QRect(whole(u"x"_s), whole(u"y"_s), whole(u"width"_s), whole(u"height"_s));
+    return config.load(file) ? place_in(config) : QRect();
 }
 
 void WindowPlace::save(const QWidget &window, const QString &file)
@@ -90,10 +94,11 @@ void WindowPlace::follow(QWidget &window, const QSize &canvas, const QString &fi
     QList<QRect> areas;
     for (const QScreen *screen : QGuiApplication::screens())
         areas << screen->availableGeometry();
-    if (const QRect saved = restorable(load(file), areas); !saved.isEmpty()) {
+    ConfigFile config;
+    const bool kept = config.load(file);
+    if (const QRect saved = restorable(kept ? place_in(config) : QRect(), areas); !saved.isEmpty()) {
         window.setGeometry(saved);
-        ConfigFile config;
-        if (config.load(file) && config.value(SECTION, u"maximized"_s).toBool())
+        if (config.value(SECTION, u"maximized"_s).toBool())
             window.setWindowState(window.windowState() | Qt::WindowMaximized);
     } else {
         const QScreen *screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();

@@ -46,7 +46,6 @@ void ScreenInfo::set_text_factor(double factor)
     LayoutScale::set_text_factor(factor);
     if (_viewport)
         Scaled::reapply(*_viewport);
-    Q_EMIT text_factor_changed(factor);
 }
 
 void ScreenInfo::update_area()
@@ -58,7 +57,6 @@ void ScreenInfo::update_area()
         LayoutScale::set_factor(scale);
         if (_viewport)
             Scaled::reapply(*_viewport);
-        Q_EMIT scale_changed(scale);
     }
     const bool now = portrait(size);
     if (now == _portrait)

@@ -34,8 +34,6 @@ public:
 
 Q_SIGNALS:
     void orientation_changed(bool is_portrait);
-    void scale_changed(double scale);
-    void text_factor_changed(double factor);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -3,7 +3,6 @@
 #include <QFrame>
 #include <QString>
 
-class QButtonGroup;
 class QLineEdit;
 class QPushButton;
 

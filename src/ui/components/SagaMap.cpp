@@ -7,7 +7,6 @@
 #include "core/SectionCatalog.h"
 #include "services/Player.h"
 #include "ui/PictureFile.h"
-#include "ui/Scaled.h"
 #include "ui/components/CharacterView.h"
 #include "ui/components/RoadCurve.h"
 #include "ui/components/StageButton.h"
